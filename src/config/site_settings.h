@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+// Values the system leaves to its builder live here, as named settings with
+// built-in defaults. Tests point them at local servers; nothing else sets them.
+namespace vl {
+
+struct SiteSettings {
+    std::string firmwareServerBase = "https://firmware.vostrelin.example/headset/";
+    std::string firmwareServerBaseChina = "https://firmware-cn.vostrelin.example/headset/";
+    std::string helpOverviewUrl = "https://support.vostrelin.example/manager/overview";
+    std::string helpReleaseNotesUrl = "https://support.vostrelin.example/manager/release-notes";
+    std::string helpRecognitionFailureUrl = "https://support.vostrelin.example/manager/recognition";
+    std::string supportMailAddress = "support@vostrelin.example";
+    // CA bundle for HTTPS; empty means the system's default trust store.
+    std::string caBundlePath;
+};
+
+// The process-wide settings. Read them through a copy; tests replace them whole.
+SiteSettings siteSettings();
+void setSiteSettings(const SiteSettings& settings);
+
+}  // namespace vl
