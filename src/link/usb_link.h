@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// Opening and closing the CSR headsets as plain USB devices: libusb-1.0 over
+// the product table (mode 0) or the libusb-0.1 probe (mode 1).
+
+struct bt_usb_product_entry {
+    uint16_t vendor_id;
+    uint16_t product_id;
+};
+
+// 61 normal product codes, then the same products in firmware management mode.
+extern const std::array<bt_usb_product_entry, 122> bt_usb_product_table;
+
+enum bt_usb_open_mode : int { BT_USB_OPEN_LIBUSB1 = 0, BT_USB_OPEN_COMPAT_PROBE = 1 };
+
+// Result texts are written NUL-terminated, cut to `text_size` bytes.
+inline constexpr size_t kBtUsbTextSize = 256;
+
+// Mode 0: 0 opened, -1 to -5 failures; mode 1: 0 opened, 1 to 3 failures.
+int bt_usb_open(int codes[2], char* text, size_t text_size, int mode);
+// Repeats the open while it returns a positive result, a second apart, up to
+// `tries` tries (results 2 and 3 count as two). The last result.
+int bt_usb_open_retry(int codes[2], char* text, size_t text_size, int tries, int mode);
+void bt_usb_close();
+void bt_usb_compat_close();
+int bt_usb_handle_count();
+// 1 and the index made current for 0 or 1; 0 and nothing changed otherwise.
+int bt_usb_select_handle(int index);
+// Bytes received from endpoint 0x81 of the current handle (0 on failure).
+int bt_usb_interrupt_read(uint8_t* buffer, int length, unsigned timeout_ms);
