@@ -6,8 +6,10 @@
 namespace vl {
 
 struct SiteSettings {
-    std::string firmwareServerBase = "https://firmware.vostrelin.example/headset/";
-    std::string firmwareServerBaseChina = "https://firmware-cn.vostrelin.example/headset/";
+    // The firmware server: a host and its fixed folder "/vidadedozurezererara/",
+    // under which lie the lists "Firmware", "Revisions", "Software" and the images.
+    std::string firmwareServerBase = "https://firmware.vostrelin.example/vidadedozurezererara/";
+    std::string firmwareServerBaseChina = "https://firmware-cn.vostrelin.example/vidadedozurezererara/";
     std::string helpOverviewUrl = "https://support.vostrelin.example/manager/overview";
     std::string helpReleaseNotesUrl = "https://support.vostrelin.example/manager/release-notes";
     std::string helpRecognitionFailureUrl = "https://support.vostrelin.example/manager/recognition";
