@@ -14,6 +14,8 @@ struct SiteSettings {
     std::string helpReleaseNotesUrl = "https://support.vostrelin.example/manager/release-notes";
     std::string helpRecognitionFailureUrl = "https://support.vostrelin.example/manager/recognition";
     std::string supportMailAddress = "support@vostrelin.example";
+    // The maker's web site, named in the message about a failed settings backup.
+    std::string makerWebSite = "www.vostrelin.example";
     // CA bundle for HTTPS; empty means the system's default trust store.
     std::string caBundlePath;
 };
