@@ -142,6 +142,10 @@ class KUVOBluetoothDeviceData {
  public:
   // A new record: every number 0, texts and the date absent, no speed dials.
   KUVOBluetoothDeviceData() = default;
+  // A record holding exactly the given storage. The keyed-archive reader
+  // needs it to restore absent speed dials, which setSpeedDialAt_with turns
+  // into empty texts.
+  explicit KUVOBluetoothDeviceData(const vl::DeviceRecordFields& fields) : f_(fields) {}
 
   const vl::DeviceRecordFields& fields() const { return f_; }
   friend bool operator==(const KUVOBluetoothDeviceData&, const KUVOBluetoothDeviceData&) = default;

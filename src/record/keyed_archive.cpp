@@ -1,0 +1,610 @@
+#include "record/keyed_archive.h"
+
+#include <fcntl.h>
+#include <plist/plist.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <variant>
+
+namespace vl::keyed {
+
+// ================================================================ writing
+
+struct ArchiveWriter::Entry {
+  std::string key;
+  std::variant<bool, int64_t, double, std::optional<std::string>, std::optional<Date>> value;
+};
+
+ArchiveWriter::ArchiveWriter(std::string className, std::vector<std::string> classChain)
+    : className_(std::move(className)), classChain_(std::move(classChain)) {
+  if (classChain_.empty()) classChain_ = {className_, "NSObject"};
+}
+
+ArchiveWriter::~ArchiveWriter() = default;
+
+namespace {
+
+// Owning handle for a plist node.
+struct PlistDeleter {
+  void operator()(void* p) const { plist_free(static_cast<plist_t>(p)); }
+};
+using PlistPtr = std::unique_ptr<void, PlistDeleter>;
+
+plist_t classEntry(const std::vector<std::string>& chain) {
+  plist_t d = plist_new_dict();
+  plist_dict_set_item(d, "$classname", plist_new_string(chain.front().c_str()));
+  plist_t classes = plist_new_array();
+  for (const auto& c : chain) plist_array_append_item(classes, plist_new_string(c.c_str()));
+  plist_dict_set_item(d, "$classes", classes);
+  return d;
+}
+
+double toReferenceSeconds(Date d) {
+  using namespace std::chrono;
+  const auto us = duration_cast<microseconds>(d.time_since_epoch()).count();
+  return static_cast<double>(us - kReferenceDateUnixSeconds * 1000000) / 1e6;
+}
+
+}  // namespace
+
+template <typename V>
+void ArchiveWriter::put(const std::string& key, V value) {
+  for (auto& e : entries_) {
+    if (e.key == key) {
+      e.value = std::move(value);
+      return;
+    }
+  }
+  entries_.push_back({key, std::move(value)});
+}
+
+void ArchiveWriter::encodeBool(const std::string& key, bool value) { put(key, value); }
+void ArchiveWriter::encodeInt32(const std::string& key, int32_t value) {
+  put(key, static_cast<int64_t>(value));
+}
+void ArchiveWriter::encodeInt64(const std::string& key, int64_t value) { put(key, value); }
+void ArchiveWriter::encodeDouble(const std::string& key, double value) { put(key, value); }
+void ArchiveWriter::encodeString(const std::string& key, const std::optional<std::string>& value) {
+  put(key, value);
+}
+void ArchiveWriter::encodeDate(const std::string& key, const std::optional<Date>& value) {
+  put(key, value);
+}
+
+Bytes ArchiveWriter::finish() const {
+  // Objects are numbered as the platform's archiver numbers them: the root
+  // takes slot 1, each object value is appended when its key is encoded, and
+  // a class description is appended once, after the first object using it.
+  PlistPtr top(plist_new_dict());
+  plist_t objects = plist_new_array();
+  plist_array_append_item(objects, plist_new_string("$null"));
+  plist_t rootDict = plist_new_dict();
+  plist_array_append_item(objects, rootDict);
+
+  uint64_t dateClassUid = 0;
+  for (const auto& e : entries_) {
+    plist_t v = nullptr;
+    if (const bool* b = std::get_if<bool>(&e.value)) {
+      v = plist_new_bool(*b ? 1 : 0);
+    } else if (const int64_t* i = std::get_if<int64_t>(&e.value)) {
+      // Negative numbers are stored as their 64-bit two's complement.
+      v = plist_new_uint(static_cast<uint64_t>(*i));
+    } else if (const double* d = std::get_if<double>(&e.value)) {
+      v = plist_new_real(*d);
+    } else if (const auto* s = std::get_if<std::optional<std::string>>(&e.value)) {
+      if (!*s) {
+        v = plist_new_uid(0);
+      } else {
+        v = plist_new_uid(plist_array_get_size(objects));
+        plist_array_append_item(objects, plist_new_string((*s)->c_str()));
+      }
+    } else if (const auto* dt = std::get_if<std::optional<Date>>(&e.value)) {
+      if (!*dt) {
+        v = plist_new_uid(0);
+      } else {
+        const uint64_t uid = plist_array_get_size(objects);
+        plist_t date = plist_new_dict();
+        plist_array_append_item(objects, date);
+        if (dateClassUid == 0) {
+          dateClassUid = plist_array_get_size(objects);
+          plist_array_append_item(objects, classEntry({"NSDate", "NSObject"}));
+        }
+        plist_dict_set_item(date, "NS.time", plist_new_real(toReferenceSeconds(**dt)));
+        plist_dict_set_item(date, "$class", plist_new_uid(dateClassUid));
+        v = plist_new_uid(uid);
+      }
+    }
+    plist_dict_set_item(rootDict, e.key.c_str(), v);
+  }
+  plist_dict_set_item(rootDict, "$class", plist_new_uid(plist_array_get_size(objects)));
+  plist_array_append_item(objects, classEntry(classChain_));
+
+  plist_dict_set_item(top.get(), "$version", plist_new_uint(kArchiverVersion));
+  plist_dict_set_item(top.get(), "$archiver", plist_new_string(kArchiverName));
+  plist_t topRef = plist_new_dict();
+  plist_dict_set_item(topRef, "root", plist_new_uid(1));
+  plist_dict_set_item(top.get(), "$top", topRef);
+  plist_dict_set_item(top.get(), "$objects", objects);
+
+  char* bin = nullptr;
+  uint32_t length = 0;
+  plist_to_bin(static_cast<plist_t>(top.get()), &bin, &length);
+  if (!bin) return {};
+  Bytes out(reinterpret_cast<uint8_t*>(bin), reinterpret_cast<uint8_t*>(bin) + length);
+  plist_to_bin_free(bin);
+  return out;
+}
+
+// ================================================================ reading
+
+const char* describe(ArchiveError e) {
+  switch (e) {
+    case ArchiveError::none: return "no error";
+    case ArchiveError::empty: return "empty file";
+    case ArchiveError::tooLarge: return "file too large for an archive";
+    case ArchiveError::notPropertyList: return "not a binary property list";
+    case ArchiveError::notKeyedArchive: return "not a keyed archive";
+    case ArchiveError::badRoot: return "archive has no root object";
+    case ArchiveError::badReference: return "archive root refers outside the object table";
+    case ArchiveError::wrongClass: return "archive root is of another class";
+  }
+  return "unknown error";
+}
+
+namespace {
+
+plist_t asNode(void* p) { return static_cast<plist_t>(p); }
+
+bool isType(plist_t n, plist_type t) { return n && plist_get_node_type(n) == t; }
+
+std::optional<std::string> stringOf(plist_t n) {
+  if (!isType(n, PLIST_STRING)) return std::nullopt;
+  uint64_t len = 0;
+  const char* p = plist_get_string_ptr(n, &len);
+  if (!p) return std::string();
+  return std::string(p, len);
+}
+
+std::optional<uint64_t> uidOf(plist_t n) {
+  if (!isType(n, PLIST_UID)) return std::nullopt;
+  uint64_t v = 0;
+  plist_get_uid_val(n, &v);
+  return v;
+}
+
+// A number as the platform's coder sees it.
+struct Number {
+  enum Kind { integer, real, boolean } kind;
+  int64_t i = 0;
+  double d = 0;
+};
+
+std::optional<Number> numberOf(plist_t n) {
+  if (!n) return std::nullopt;
+  switch (plist_get_node_type(n)) {
+    case PLIST_UINT: {
+      uint64_t v = 0;
+      plist_get_uint_val(n, &v);
+      // Binary property lists store negative integers as 64-bit two's
+      // complement; the library hands them back as that bit pattern.
+      return Number{Number::integer, static_cast<int64_t>(v), 0};
+    }
+    case PLIST_REAL: {
+      double v = 0;
+      plist_get_real_val(n, &v);
+      return Number{Number::real, 0, v};
+    }
+    case PLIST_BOOLEAN: {
+      uint8_t v = 0;
+      plist_get_bool_val(n, &v);
+      return Number{Number::boolean, v ? 1 : 0, 0};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// A real that holds an integer, as that integer.
+DecodeStatus realToInt64(double d, int64_t& out) {
+  if (!std::isfinite(d) || d != std::trunc(d)) return DecodeStatus::wrongType;
+  if (d < -0x1p63 || d >= 0x1p63) return DecodeStatus::outOfRange;
+  out = static_cast<int64_t>(d);
+  return DecodeStatus::ok;
+}
+
+std::optional<Date> dateFromReferenceSeconds(double t) {
+  if (!std::isfinite(t)) return std::nullopt;
+  // Keep within what a microsecond count and the system clock can hold
+  // (about +-292 years around 1970 for a nanosecond clock).
+  constexpr double kLimit = 9.0e9;
+  const double unix = t + static_cast<double>(kReferenceDateUnixSeconds);
+  if (unix > kLimit || unix < -kLimit) return std::nullopt;
+  const auto us = std::llround(unix * 1e6);
+  return Date(std::chrono::duration_cast<Date::duration>(std::chrono::microseconds(us)));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Archive
+
+Archive::Archive(Archive&& o) noexcept
+    : plist_(o.plist_), objects_(o.objects_), objectCount_(o.objectCount_), rootUid_(o.rootUid_) {
+  o.plist_ = nullptr;
+  o.objects_ = nullptr;
+  o.objectCount_ = 0;
+}
+
+Archive& Archive::operator=(Archive&& o) noexcept {
+  if (this != &o) {
+    if (plist_) plist_free(asNode(plist_));
+    plist_ = o.plist_;
+    objects_ = o.objects_;
+    objectCount_ = o.objectCount_;
+    rootUid_ = o.rootUid_;
+    o.plist_ = nullptr;
+    o.objects_ = nullptr;
+    o.objectCount_ = 0;
+  }
+  return *this;
+}
+
+Archive::~Archive() {
+  if (plist_) plist_free(asNode(plist_));
+}
+
+std::optional<Archive> Archive::parse(std::span<const uint8_t> bytes, ArchiveError* err) {
+  auto fail = [err](ArchiveError e) -> std::optional<Archive> {
+    if (err) *err = e;
+    return std::nullopt;
+  };
+  if (err) *err = ArchiveError::none;
+  if (bytes.empty()) return fail(ArchiveError::empty);
+  if (bytes.size() > kMaxArchiveBytes) return fail(ArchiveError::tooLarge);
+  // Only the binary form: it is what the archiver writes, and the library's
+  // binary parser checks every offset and count against the buffer.
+  static constexpr char kMagic[] = "bplist00";
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 8) != 0) return fail(ArchiveError::notPropertyList);
+
+  plist_t root = nullptr;
+  plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
+  if (!root) return fail(ArchiveError::notPropertyList);
+  Archive a;
+  a.plist_ = root;  // owned from here on
+  if (!isType(root, PLIST_DICT)) return fail(ArchiveError::notKeyedArchive);
+
+  if (plist_t archiver = plist_dict_get_item(root, "$archiver")) {
+    auto name = stringOf(archiver);
+    if (!name || *name != kArchiverName) return fail(ArchiveError::notKeyedArchive);
+  }
+  if (plist_t version = plist_dict_get_item(root, "$version")) {
+    auto n = numberOf(version);
+    if (!n || n->kind != Number::integer || n->i > kArchiverVersion || n->i <= 0)
+      return fail(ArchiveError::notKeyedArchive);
+  }
+  plist_t objects = plist_dict_get_item(root, "$objects");
+  plist_t topDict = plist_dict_get_item(root, "$top");
+  if (!isType(objects, PLIST_ARRAY) || !isType(topDict, PLIST_DICT)) return fail(ArchiveError::notKeyedArchive);
+  auto rootUid = uidOf(plist_dict_get_item(topDict, "root"));
+  if (!rootUid) return fail(ArchiveError::badRoot);
+  const std::size_t count = plist_array_get_size(objects);
+  if (*rootUid >= count) return fail(ArchiveError::badReference);
+  if (*rootUid == 0) return fail(ArchiveError::badRoot);  // a nil root
+
+  a.objects_ = objects;
+  a.objectCount_ = count;
+  a.rootUid_ = *rootUid;
+  return a;
+}
+
+std::optional<ArchivedObject> Archive::object(uint64_t uid) const {
+  if (uid >= objectCount_) return std::nullopt;
+  plist_t n = plist_array_get_item(asNode(objects_), static_cast<uint32_t>(uid));
+  if (!n) return std::nullopt;
+  return ArchivedObject(this, n, uid);
+}
+
+ArchivedObject Archive::root() const { return *object(rootUid_); }
+
+std::optional<ArchivedObject> Archive::rootOfClass(const std::string& expectedClass, ArchiveError* err) const {
+  ArchivedObject r = root();
+  if (!r.isKindOfClass(expectedClass)) {
+    if (err) *err = ArchiveError::wrongClass;
+    return std::nullopt;
+  }
+  if (err) *err = ArchiveError::none;
+  return r;
+}
+
+// ---------------------------------------------------------------- ArchivedObject
+
+bool ArchivedObject::isNull() const {
+  auto s = stringOf(asNode(node_));
+  return s && *s == "$null";
+}
+
+void* ArchivedObject::valueForKey(const std::string& key) const {
+  plist_t n = asNode(node_);
+  if (!isType(n, PLIST_DICT) || key == "$class") return nullptr;
+  return plist_dict_get_item(n, key.c_str());
+}
+
+DecodeStatus ArchivedObject::resolve(void* value, std::optional<ArchivedObject>& out) const {
+  auto uid = uidOf(asNode(value));
+  if (!uid || !archive_) return DecodeStatus::wrongType;
+  auto target = archive_->object(*uid);
+  if (!target) return DecodeStatus::wrongType;  // past the object table
+  if (target->isNull()) {
+    out = std::nullopt;
+  } else {
+    out = *target;
+  }
+  return DecodeStatus::ok;
+}
+
+std::optional<std::string> ArchivedObject::stringValue() const {
+  plist_t n = asNode(node_);
+  if (isType(n, PLIST_STRING)) {
+    if (isNull()) return std::nullopt;
+    return stringOf(n);
+  }
+  if (isType(n, PLIST_DICT) && (isKindOfClass("NSString") || isKindOfClass("NSMutableString"))) {
+    // NS.string holds the characters inline.
+    return stringOf(plist_dict_get_item(n, "NS.string"));
+  }
+  return std::nullopt;
+}
+
+std::optional<Date> ArchivedObject::dateValue() const {
+  plist_t n = asNode(node_);
+  if (!isType(n, PLIST_DICT) || !isKindOfClass("NSDate")) return std::nullopt;
+  auto t = numberOf(plist_dict_get_item(n, "NS.time"));
+  if (!t || t->kind == Number::boolean) return std::nullopt;
+  return dateFromReferenceSeconds(t->kind == Number::real ? t->d : static_cast<double>(t->i));
+}
+
+std::optional<std::string> ArchivedObject::className() const {
+  auto chain = classChain();
+  if (chain.empty()) return std::nullopt;
+  return chain.front();
+}
+
+std::vector<std::string> ArchivedObject::classChain() const {
+  std::vector<std::string> chain;
+  plist_t n = asNode(node_);
+  if (!isType(n, PLIST_DICT) || !archive_) return chain;
+  auto uid = uidOf(plist_dict_get_item(n, "$class"));
+  if (!uid) return chain;
+  auto cls = archive_->object(*uid);
+  if (!cls) return chain;
+  plist_t c = asNode(cls->node_);
+  if (!isType(c, PLIST_DICT)) return chain;
+  auto name = stringOf(plist_dict_get_item(c, "$classname"));
+  if (!name) return chain;
+  chain.push_back(*name);
+  plist_t classes = plist_dict_get_item(c, "$classes");
+  if (isType(classes, PLIST_ARRAY)) {
+    const uint32_t size = plist_array_get_size(classes);
+    for (uint32_t i = 0; i < size; ++i) {
+      auto s = stringOf(plist_array_get_item(classes, i));
+      if (s && *s != chain.front()) chain.push_back(*s);
+    }
+  }
+  return chain;
+}
+
+bool ArchivedObject::isKindOfClass(const std::string& name) const {
+  for (const auto& c : classChain())
+    if (c == name) return true;
+  return false;
+}
+
+std::vector<std::string> ArchivedObject::keys() const {
+  std::vector<std::string> out;
+  plist_t n = asNode(node_);
+  if (!isType(n, PLIST_DICT)) return out;
+  plist_dict_iter it = nullptr;
+  plist_dict_new_iter(n, &it);
+  if (!it) return out;
+  for (;;) {
+    char* key = nullptr;
+    plist_t v = nullptr;
+    plist_dict_next_item(n, it, &key, &v);
+    if (!v) {
+      free(key);
+      break;
+    }
+    if (key && std::strcmp(key, "$class") != 0) out.emplace_back(key);
+    free(key);
+  }
+  free(it);
+  return out;
+}
+
+bool ArchivedObject::containsValueForKey(const std::string& key) const { return valueForKey(key) != nullptr; }
+
+DecodeStatus ArchivedObject::decodeInt64(const std::string& key, int64_t& out) const {
+  plist_t v = asNode(valueForKey(key));
+  if (!v) return DecodeStatus::missing;
+  auto n = numberOf(v);
+  if (!n) return DecodeStatus::wrongType;
+  if (n->kind == Number::real) {
+    int64_t i = 0;
+    const DecodeStatus st = realToInt64(n->d, i);
+    if (st == DecodeStatus::ok) out = i;
+    return st;
+  }
+  out = n->i;
+  return DecodeStatus::ok;
+}
+
+DecodeStatus ArchivedObject::decodeInt32(const std::string& key, int32_t& out) const {
+  int64_t wide = 0;
+  DecodeStatus st = decodeInt64(key, wide);
+  if (st != DecodeStatus::ok) return st;
+  if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
+    return DecodeStatus::outOfRange;
+  out = static_cast<int32_t>(wide);
+  return DecodeStatus::ok;
+}
+
+DecodeStatus ArchivedObject::decodeDouble(const std::string& key, double& out) const {
+  plist_t v = asNode(valueForKey(key));
+  if (!v) return DecodeStatus::missing;
+  auto n = numberOf(v);
+  if (!n || n->kind == Number::boolean) return DecodeStatus::wrongType;
+  out = n->kind == Number::real ? n->d : static_cast<double>(n->i);
+  return DecodeStatus::ok;
+}
+
+DecodeStatus ArchivedObject::decodeBool(const std::string& key, bool& out) const {
+  plist_t v = asNode(valueForKey(key));
+  if (!v) return DecodeStatus::missing;
+  auto n = numberOf(v);
+  if (!n || n->kind == Number::real) return DecodeStatus::wrongType;
+  out = n->i != 0;
+  return DecodeStatus::ok;
+}
+
+DecodeStatus ArchivedObject::decodeObject(const std::string& key, std::optional<ArchivedObject>& out) const {
+  void* v = valueForKey(key);
+  if (!v) return DecodeStatus::missing;
+  std::optional<ArchivedObject> r;
+  DecodeStatus st = resolve(v, r);
+  if (st == DecodeStatus::ok) out = r;
+  return st;
+}
+
+DecodeStatus ArchivedObject::decodeString(const std::string& key, std::optional<std::string>& out) const {
+  std::optional<ArchivedObject> obj;
+  DecodeStatus st = decodeObject(key, obj);
+  if (st != DecodeStatus::ok) return st;
+  if (!obj) {
+    out = std::nullopt;
+    return DecodeStatus::ok;
+  }
+  auto s = obj->stringValue();
+  if (!s) return DecodeStatus::wrongType;
+  out = std::move(s);
+  return DecodeStatus::ok;
+}
+
+DecodeStatus ArchivedObject::decodeDate(const std::string& key, std::optional<Date>& out) const {
+  std::optional<ArchivedObject> obj;
+  DecodeStatus st = decodeObject(key, obj);
+  if (st != DecodeStatus::ok) return st;
+  if (!obj) {
+    out = std::nullopt;
+    return DecodeStatus::ok;
+  }
+  auto d = obj->dateValue();
+  if (!d) return DecodeStatus::wrongType;
+  out = d;
+  return DecodeStatus::ok;
+}
+
+std::optional<std::vector<ArchivedObject>> ArchivedObject::arrayElements() const {
+  plist_t n = asNode(node_);
+  if (!isType(n, PLIST_DICT)) return std::nullopt;
+  plist_t items = plist_dict_get_item(n, "NS.objects");
+  if (!isType(items, PLIST_ARRAY)) return std::nullopt;
+  std::vector<ArchivedObject> out;
+  const uint32_t size = plist_array_get_size(items);
+  out.reserve(size);
+  for (uint32_t i = 0; i < size; ++i) {
+    std::optional<ArchivedObject> element;
+    if (resolve(plist_array_get_item(items, i), element) != DecodeStatus::ok) return std::nullopt;
+    // Arrays cannot hold nil; a "$null" element is kept as the null entry.
+    out.push_back(element ? *element : *archive_->object(0));
+  }
+  return out;
+}
+
+// ================================================================ files
+
+FileReadStatus readFileBounded(const std::filesystem::path& path, std::size_t maxBytes, Bytes& out) {
+  out.clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return ec ? FileReadStatus::ioError : FileReadStatus::missing;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return FileReadStatus::ioError;
+  // Read at most one byte past the limit: the size on disk may change
+  // between a size query and the read.
+  out.resize(maxBytes + 1);
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  const auto got = static_cast<std::size_t>(in.gcount());
+  if (in.bad()) {
+    out.clear();
+    return FileReadStatus::ioError;
+  }
+  if (got > maxBytes) {
+    out.clear();
+    return FileReadStatus::tooLarge;
+  }
+  out.resize(got);
+  return FileReadStatus::ok;
+}
+
+namespace {
+
+bool writeAll(int fd, const uint8_t* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::error_code& ec) {
+  ec.clear();
+  const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  // A unique name in the same folder, so the rename stays on one file system.
+  std::random_device rd;
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(rd()));
+  const auto temp = folder / ("." + path.filename().string() + suffix);
+
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    ec.assign(errno, std::generic_category());
+    return false;
+  }
+  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  int saved = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    saved = errno;
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    saved = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    ec.assign(saved ? saved : EIO, std::generic_category());
+    return false;
+  }
+  // Make the rename itself durable.
+  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+}  // namespace vl::keyed
