@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "record/KUVOBluetoothDeviceData.h"
+#include "record/record_bits.h"
 
 namespace {
 
@@ -13,13 +14,9 @@ int32_t rankOfSecondaryType(int32_t type) { return type == 1 ? -1 : type; }
 
 int32_t signOf(int64_t d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 
-// Difference that cannot overflow: the sign is what callers rely on.
-int32_t difference(int32_t a, int32_t b) {
-  const int64_t d = int64_t{a} - int64_t{b};
-  if (d > INT32_MAX) return INT32_MAX;
-  if (d < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(d);
-}
+// Differences saturate so that extreme values keep the right sign.
+using vl::record_bits::saturatedDifference;
+int32_t difference(int32_t a, int32_t b) { return saturatedDifference(a, b); }
 
 // Leading white space, optional sign, decimal digits up to the first other
 // character; 0 when there is no number; saturates at the 32-bit range.
