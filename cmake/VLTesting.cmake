@@ -1,6 +1,6 @@
 # Test helpers shared by every tests/<area>/CMakeLists.txt.
 #
-# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT] [UMOCKDEV] [NO_TSAN])
+# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [QT] [UMOCKDEV] [NO_TSAN])
 #   A GoogleTest executable; each test case becomes a ctest entry.
 #   QT        needs Qt (skipped when VL_WITH_QT is OFF) and runs offscreen.
 #   UMOCKDEV  runs under umockdev-wrapper (emulated device nodes); skipped in
@@ -36,28 +36,30 @@ function(vl_add_gtest name)
   if(T_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
+  # The environment goes in through `cmake -E env` as the test's launcher: a
+  # list-valued ENVIRONMENT property does not survive test discovery.
   set(env "VL_TEST_ARTIFACTS=${VL_TEST_ARTIFACTS}")
   if(T_QT)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
-  set(labels ${T_LABELS})
-  if(T_UMOCKDEV)
-    list(APPEND labels umockdev)
-    list(APPEND env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0")
-    # Run each case through umockdev-wrapper so the preload library is in place.
-    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR umockdev-wrapper)
-    gtest_discover_tests(${name}
-      DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 300
-      TEST_PREFIX "${name}."
-      DISCOVERY_MODE PRE_TEST)
+  # One label per test (a list does not survive test discovery).
+  if(T_LABELS)
+    list(GET T_LABELS 0 label)
   else()
-    gtest_discover_tests(${name}
-      DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 300
-      TEST_PREFIX "${name}."
-      DISCOVERY_MODE PRE_TEST)
+    set(label unit)
   endif()
+  set(launcher ${CMAKE_COMMAND} -E env ${env})
+  if(T_UMOCKDEV)
+    set(label umockdev)
+    # umockdev's preload library must come first; ASan tolerates it with this.
+    list(APPEND launcher "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0" umockdev-wrapper)
+  endif()
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${launcher})
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS ${label} TIMEOUT 300
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 add_custom_target(vl_fuzzers)
