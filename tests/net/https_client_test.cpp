@@ -10,6 +10,9 @@
 #include "https_server/https_test_server.h"
 
 namespace vl::net {
+
+std::ostream& operator<<(std::ostream& out, FetchError e) { return out << fetchErrorName(e); }
+
 namespace {
 
 using test::HttpsTestServer;
@@ -153,7 +156,9 @@ TEST_F(HttpsClientTest, SystemTrustStoreDoesNotTrustTheTestAuthority) {
     const SiteSettings saved = s;
     s.caBundlePath.clear();
     setSiteSettings(s);
-    FetchResult r = fetch(server_->base() + "Software", quick());
+    RequestOptions o = quick();
+    o.idleTimeoutMs = 10'000;  // loading the system's store is slow under sanitizers
+    FetchResult r = fetch(server_->base() + "Software", o);
     setSiteSettings(saved);
     EXPECT_EQ(r.error, FetchError::Certificate) << r.message;
 }
