@@ -609,5 +609,8 @@ class KUVOBluetoothDeviceData {
   static vl::RecordText getTarnelDiskPathWithDevice(int32_t device);
 
  private:
+  // Packed words, FM fields and speed dials: shared by both copies.
+  void copyWordsFmAndDials(const KUVOBluetoothDeviceData& source);
+
   vl::DeviceRecordFields f_;
 };
