@@ -231,7 +231,46 @@ std::optional<Date> dateFromReferenceSeconds(double t) {
   return Date(std::chrono::duration_cast<Date::duration>(std::chrono::microseconds(us)));
 }
 
+std::optional<ScalarValue> scalarOf(plist_t n) {
+  if (auto s = stringOf(n)) return ScalarValue(*s);
+  auto num = numberOf(n);
+  if (!num) return std::nullopt;
+  switch (num->kind) {
+    case Number::boolean: return ScalarValue(num->i != 0);
+    case Number::integer: return ScalarValue(num->i);
+    case Number::real: return ScalarValue(num->d);
+  }
+  return std::nullopt;
+}
+
+// Size and magic checks shared by every parse; the library's binary parser
+// then checks every offset and count against the buffer.
+plist_t parseBinary(std::span<const uint8_t> bytes, ArchiveError& err) {
+  err = ArchiveError::none;
+  if (bytes.empty()) {
+    err = ArchiveError::empty;
+    return nullptr;
+  }
+  if (bytes.size() > kMaxArchiveBytes) {
+    err = ArchiveError::tooLarge;
+    return nullptr;
+  }
+  static constexpr char kMagic[] = "bplist00";
+  plist_t root = nullptr;
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), kMagic, 8) == 0)
+    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
+  if (!root) err = ArchiveError::notPropertyList;
+  return root;
+}
+
 }  // namespace
+
+std::optional<ScalarValue> parseScalarPropertyList(std::span<const uint8_t> bytes) {
+  ArchiveError err;
+  PlistPtr root(parseBinary(bytes, err));
+  if (!root) return std::nullopt;
+  return scalarOf(asNode(root.get()));
+}
 
 // ---------------------------------------------------------------- Archive
 
@@ -266,16 +305,10 @@ std::optional<Archive> Archive::parse(std::span<const uint8_t> bytes, ArchiveErr
     return std::nullopt;
   };
   if (err) *err = ArchiveError::none;
-  if (bytes.empty()) return fail(ArchiveError::empty);
-  if (bytes.size() > kMaxArchiveBytes) return fail(ArchiveError::tooLarge);
-  // Only the binary form: it is what the archiver writes, and the library's
-  // binary parser checks every offset and count against the buffer.
-  static constexpr char kMagic[] = "bplist00";
-  if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 8) != 0) return fail(ArchiveError::notPropertyList);
-
-  plist_t root = nullptr;
-  plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
-  if (!root) return fail(ArchiveError::notPropertyList);
+  // Only the binary form: it is what the archiver writes.
+  ArchiveError parseErr = ArchiveError::none;
+  plist_t root = parseBinary(bytes, parseErr);
+  if (!root) return fail(parseErr);
   Archive a;
   a.plist_ = root;  // owned from here on
   if (!isType(root, PLIST_DICT)) return fail(ArchiveError::notKeyedArchive);
@@ -324,6 +357,11 @@ std::optional<ArchivedObject> Archive::rootOfClass(const std::string& expectedCl
 }
 
 // ---------------------------------------------------------------- ArchivedObject
+
+std::optional<ScalarValue> ArchivedObject::scalarValue() const {
+  if (isNull()) return std::nullopt;
+  return scalarOf(asNode(node_));
+}
 
 bool ArchivedObject::isNull() const {
   auto s = stringOf(asNode(node_));

@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 namespace vl::keyed {
@@ -102,6 +103,16 @@ enum class DecodeStatus {
   outOfRange,  // a number that does not fit the requested type
 };
 
+// A plain property-list scalar: what $objects holds for NSNumber and
+// NSString values, and the root of a plain (non-archive) property list.
+// Integers of every stored width come back as int64_t (negative ones are
+// stored as 64-bit two's complement); 32-bit reals as double; ASCII and
+// UTF-16 strings as UTF-8.
+using ScalarValue = std::variant<bool, int64_t, double, std::string>;
+
+// Parses a binary property list whose root is a scalar.
+std::optional<ScalarValue> parseScalarPropertyList(std::span<const uint8_t> bytes);
+
 class Archive;
 
 // A view of one entry of $objects. Valid while its Archive lives.
@@ -114,6 +125,8 @@ class ArchivedObject {
   // The "$null" entry (nil).
   bool isNull() const;
 
+  // The entry when it is a plain scalar (not "$null", not a reference).
+  std::optional<ScalarValue> scalarValue() const;
   // Plain string entries, or instances holding NS.string (mutable strings).
   std::optional<std::string> stringValue() const;
   // NSDate instances (NS.time seconds since 2001-01-01).
