@@ -1,0 +1,631 @@
+#include "sim/hid_sim.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "config/vendor.h"
+#include "link/clock.h"
+#include "link/hid_link.h"
+
+namespace vl::sim {
+namespace {
+
+constexpr uint64_t kForever = std::numeric_limits<uint64_t>::max() / 2;
+constexpr uint64_t kWaitStepMs = 10;  // a waiting read looks at the device this often
+constexpr size_t kOverlongReport = 100;
+constexpr uint8_t kOversizedCount = 200;
+
+uint16_t crc16Xmodem(const uint8_t* data, size_t length) {
+    uint16_t crc = 0;
+    for (size_t i = 0; i < length; ++i) {
+        crc = static_cast<uint16_t>(crc ^ (data[i] << 8));
+        for (int b = 0; b < 8; ++b) crc = static_cast<uint16_t>((crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1);
+    }
+    return crc;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ reply
+
+HidSimReply::HidSimReply(HidSimDevice& device, const HidSimRequest& request) : device_(device), request_(request) {}
+
+void HidSimReply::status(uint8_t status, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> bytes;
+    const auto echo = static_cast<uint8_t>(request_.command);
+    if (device_.shape == HidShape::Report62) {
+        bytes = {echo, status};
+        bytes.insert(bytes.end(), data.begin(), data.end());
+    } else {
+        bytes.assign(device_.reportSize(), 0);
+        bytes[0] = device_.statusReportId;
+        bytes[1] = echo;
+        bytes[2] = status;
+        std::copy_n(data.begin(), std::min(data.size(), bytes.size() - 3), bytes.begin() + 3);
+    }
+    raw(std::move(bytes));
+}
+
+void HidSimReply::raw(std::vector<uint8_t> bytes) {
+    HidSimMessage m;
+    m.bytes = std::move(bytes);
+    m.dueMs = extraDelayMs_;  // relative; made absolute when queued
+    messages_.push_back(std::move(m));
+}
+
+// ----------------------------------------------------------------- device
+
+HidSimDevice::HidSimDevice(uint16_t productId, HidShape s) : vendorId(kMakerVendorId), shape(s), productId_(productId) {}
+
+uint16_t HidSimDevice::productId() const {
+    std::lock_guard lock(mutex_);
+    return productId_;
+}
+
+size_t HidSimDevice::reportSize() const {
+    switch (shape) {
+    case HidShape::Report1023: return kBtHidStatusReportSize;
+    case HidShape::Report65: return kBtHidReport65Size;
+    case HidShape::Report62: return kBtHidReport62Size;
+    }
+    return 0;
+}
+
+void HidSimDevice::setKeyWords(uint8_t key, std::vector<uint16_t> words) {
+    std::lock_guard lock(mutex_);
+    keys_[key] = std::move(words);
+}
+
+std::vector<uint16_t> HidSimDevice::keyWords(uint8_t key) const {
+    std::lock_guard lock(mutex_);
+    auto it = keys_.find(key);
+    return it == keys_.end() ? std::vector<uint16_t>{} : it->second;
+}
+
+bool HidSimDevice::hasKey(uint8_t key) const {
+    std::lock_guard lock(mutex_);
+    return keys_.count(key) != 0 || keys62_.count(key) != 0;
+}
+
+void HidSimDevice::setKeyText(uint8_t key, const std::string& text) {
+    std::vector<uint16_t> words{0};
+    for (unsigned char c : text) words.push_back(c);
+    setKeyWords(key, std::move(words));
+}
+
+void HidSimDevice::setKeyBytes62(uint8_t key, std::vector<uint8_t> bytes) {
+    std::lock_guard lock(mutex_);
+    keys62_[key] = std::move(bytes);
+}
+
+std::vector<uint8_t> HidSimDevice::keyBytes62(uint8_t key) const {
+    std::lock_guard lock(mutex_);
+    auto it = keys62_.find(key);
+    return it == keys62_.end() ? std::vector<uint8_t>{} : it->second;
+}
+
+void HidSimDevice::injectFault(HidFault fault, int commands) {
+    std::lock_guard lock(mutex_);
+    fault_ = fault;
+    faultCommands_ = fault == HidFault::None ? 0 : commands;
+}
+
+std::vector<HidSimRequest> HidSimDevice::requests() const {
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
+std::vector<HidSimRequest> HidSimDevice::writes() const {
+    std::lock_guard lock(mutex_);
+    std::vector<HidSimRequest> out;
+    for (const auto& r : log_)
+        if (r.kind == HidSimRequest::Write) out.push_back(r);
+    return out;
+}
+
+size_t HidSimDevice::inputReportPolls() const {
+    std::lock_guard lock(mutex_);
+    return polls_;
+}
+
+size_t HidSimDevice::reportsRead() const {
+    std::lock_guard lock(mutex_);
+    return reportsRead_;
+}
+
+void HidSimDevice::clearRequests() {
+    std::lock_guard lock(mutex_);
+    log_.clear();
+    polls_ = 0;
+    reportsRead_ = 0;
+}
+
+bool HidSimDevice::plugged() const {
+    std::lock_guard lock(mutex_);
+    const_cast<HidSimDevice*>(this)->refresh();
+    return plugged_;
+}
+
+void HidSimDevice::refresh() {
+    if (!plugged_ && plugAtMs_ != 0 && clock().nowMs() >= plugAtMs_) {
+        plugged_ = true;
+        plugAtMs_ = 0;
+        if (pendingProductId_) productId_ = pendingProductId_;
+        pendingProductId_ = 0;
+    }
+}
+
+bool HidSimDevice::alive(uint64_t generation) {
+    refresh();
+    return plugged_ && generation == generation_;
+}
+
+void HidSimDevice::handleCommand(const HidSimRequest& request, HidSimReply& reply) {
+    const uint8_t cmd = static_cast<uint8_t>(request.command);
+    switch (cmd) {
+    case 0x01: answerVersion(request, reply); return;
+    case 0x02:
+        if (shape == HidShape::Report65) break;
+        reply.ok(std::vector<uint8_t>(bdAddress, bdAddress + 6));
+        return;
+    case 0x03:
+        if (shape == HidShape::Report65) break;
+        answerKeyRead(request, reply);
+        return;
+    case 0x04:
+        if (shape == HidShape::Report65) break;
+        answerKeyWrite(request, reply);
+        return;
+    case 0x06:
+        if (shape != HidShape::Report62) break;
+        {  // chunk write: the CRC-16 of the chunk, low byte first
+            const size_t n = std::min<size_t>(request.bytes.size() > 3 ? request.bytes[3] : 0,
+                                              request.bytes.size() > 4 ? request.bytes.size() - 4 : 0);
+            const uint16_t crc = crc16Xmodem(request.bytes.data() + 4, n);
+            reply.ok({static_cast<uint8_t>(crc & 0xFF), static_cast<uint8_t>(crc >> 8)});
+        }
+        return;
+    case 0x0A:
+        if (shape != HidShape::Report62) break;
+        reply.ok({1});
+        return;
+    default: break;
+    }
+    if (shape == HidShape::Report62) {
+        const int len = bt_hid_reply_length_62(cmd);
+        reply.ok(std::vector<uint8_t>(len > 2 ? static_cast<size_t>(len - 2) : 0, 0));
+    } else {
+        reply.ok();
+    }
+}
+
+void HidSimDevice::answerVersion(const HidSimRequest& request, HidSimReply& reply) {
+    if (shape == HidShape::Report62) {
+        const bool pack = request.bytes.size() > 3 && request.bytes[3] == 1;
+        if (pack)
+            reply.ok({languagePack[1], languagePack[2], 0, 0, languagePack[0]});
+        else
+            reply.ok({version[0], version[1], version[2], version[3], build});
+    } else if (shape == HidShape::Report65) {
+        reply.ok({version[0], version[1], version[2], version[3]});
+    } else {
+        reply.ok({version[0], version[1], version[2], version[3], build, languagePack[0], languagePack[1],
+                  languagePack[2]});
+    }
+}
+
+void HidSimDevice::answerKeyRead(const HidSimRequest& request, HidSimReply& reply) {
+    const size_t keyByte = shape == HidShape::Report62 ? 3 : 2;
+    if (request.bytes.size() <= keyByte) {
+        reply.status(2);
+        return;
+    }
+    const uint8_t key = request.bytes[keyByte];
+    if (shape == HidShape::Report62) {
+        std::vector<uint8_t> payload = keyBytes62(key);
+        payload.resize(58, 0);
+        reply.ok(payload);
+        return;
+    }
+    if (!hasKey(key)) {
+        reply.status(2);
+        return;
+    }
+    std::vector<uint16_t> words = keyWords(key);
+    words.resize(std::min<size_t>(words.size(), (kBtHidStatusReportSize - 5) / 2));
+    std::vector<uint8_t> data{key, static_cast<uint8_t>(words.size())};
+    for (uint16_t w : words) {
+        data.push_back(static_cast<uint8_t>(w >> 8));
+        data.push_back(static_cast<uint8_t>(w & 0xFF));
+    }
+    reply.ok(data);
+}
+
+void HidSimDevice::answerKeyWrite(const HidSimRequest& request, HidSimReply& reply) {
+    const auto& b = request.bytes;
+    if (shape == HidShape::Report62) {
+        if (b.size() < 4) {
+            reply.status(2);
+            return;
+        }
+        setKeyBytes62(b[3], std::vector<uint8_t>(b.begin() + 4, b.end()));
+        reply.ok();
+        return;
+    }
+    if (b.size() < 4) {
+        reply.status(2);
+        return;
+    }
+    const size_t n = std::min<size_t>(b[3], (b.size() - 4) / 2);
+    std::vector<uint16_t> words;
+    for (size_t i = 0; i < n; ++i) words.push_back(static_cast<uint16_t>(b[4 + 2 * i] << 8 | b[5 + 2 * i]));
+    setKeyWords(b[2], std::move(words));
+    reply.ok();
+}
+
+int HidSimDevice::write(uint64_t generation, const std::string& path, const uint8_t* data, size_t length) {
+    HidSimRequest request;
+    HidFault fault = HidFault::None;
+    {
+        std::lock_guard lock(mutex_);
+        if (!alive(generation)) return -1;
+        request.kind = HidSimRequest::Write;
+        request.timeMs = clock().nowMs();
+        request.path = path;
+        request.bytes.assign(data, data + length);
+        const size_t cmdByte = shape == HidShape::Report62 ? 2 : 1;
+        request.command = length > cmdByte ? data[cmdByte] : -1;
+        if (logRequests) log_.push_back(request);
+        if (faultCommands_ != 0) {
+            fault = fault_;
+            if (faultCommands_ > 0) --faultCommands_;
+        }
+        busyForever_ = false;
+        if (fault == HidFault::FailWrite) return -1;
+        if (fault == HidFault::Unplug) {
+            plugged_ = false;
+            ++generation_;
+            queue_.clear();
+            chunkOffset_ = 0;
+            return static_cast<int>(length);
+        }
+        if (fault == HidFault::NoReply) return static_cast<int>(length);
+        if (fault == HidFault::BusyForever) {
+            busyForever_ = true;
+            busyEcho_ = static_cast<uint8_t>(request.command);
+            nextBusyMs_ = request.timeMs + latencyMs;
+            return static_cast<int>(length);
+        }
+    }
+
+    HidSimReply reply(*this, request);
+    handleCommand(request, reply);
+    std::vector<HidSimMessage>& messages = reply.messages();
+
+    if (!messages.empty()) {
+        HidSimMessage& first = messages.front();
+        switch (fault) {
+        case HidFault::ShortReply:
+            if (shape == HidShape::Report62)
+                first.bytes.resize(first.bytes.size() / 2);
+            else
+                first.bytes.resize(2);
+            break;
+        case HidFault::OverlongReply:
+            if (shape == HidShape::Report62)
+                first.bytes.resize(first.bytes.size() + 10, 0xEE);
+            else
+                first.bytes.resize(kOverlongReport, 0xEE);
+            break;
+        case HidFault::OversizedCount:
+            if (shape == HidShape::Report62)
+                first.chunkLengthOverride = kOversizedCount;
+            else if (first.bytes.size() > 4)
+                first.bytes[4] = kOversizedCount;
+            break;
+        default: break;
+        }
+    }
+
+    std::lock_guard lock(mutex_);
+    if (!alive(generation)) return static_cast<int>(length);
+    uint64_t due = request.timeMs + latencyMs;
+    for (int i = 0; i < busyRepliesPerCommand; ++i) {
+        HidSimReply busy(*this, request);
+        busy.busy();
+        HidSimMessage m = std::move(busy.messages().front());
+        m.dueMs = due;
+        queue_.push_back(std::move(m));
+        due += busyIntervalMs;
+    }
+    for (HidSimMessage& m : messages) {
+        due += m.dueMs;
+        m.dueMs = due;
+        queue_.push_back(std::move(m));
+    }
+    return static_cast<int>(length);
+}
+
+void HidSimDevice::copyOut(const HidSimMessage& m, uint8_t* data, size_t length, int& result) {
+    const size_t n = std::min(length, m.bytes.size());
+    std::memcpy(data, m.bytes.data(), n);
+    ++reportsRead_;
+    result = static_cast<int>(n);
+}
+
+int HidSimDevice::read(uint64_t generation, uint8_t* data, size_t length, int timeoutMs) {
+    const uint64_t start = clock().nowMs();
+    const uint64_t deadline = timeoutMs < 0 ? start + 24ull * 3600 * 1000 : start + static_cast<uint64_t>(timeoutMs);
+    for (;;) {
+        uint64_t due = kForever;
+        {
+            std::lock_guard lock(mutex_);
+            if (!alive(generation)) return -1;
+            const uint64_t now = clock().nowMs();
+            if (shape != HidShape::Report62) {
+                if (busyForever_) {
+                    if (nextBusyMs_ <= now) {
+                        nextBusyMs_ = now + std::max<uint64_t>(busyIntervalMs, 1);
+                        HidSimRequest r;
+                        r.command = busyEcho_;
+                        HidSimReply busy(*this, r);
+                        busy.busy();
+                        int result = 0;
+                        copyOut(busy.messages().front(), data, length, result);
+                        return result;
+                    }
+                    due = nextBusyMs_;
+                } else if (!queue_.empty()) {
+                    if (queue_.front().dueMs <= now) {
+                        int result = 0;
+                        copyOut(queue_.front(), data, length, result);
+                        queue_.erase(queue_.begin());
+                        return result;
+                    }
+                    due = queue_.front().dueMs;
+                }
+            }
+            if (now >= deadline) return timeoutMs < 0 ? -1 : 0;
+            due = std::min({due, deadline, now + kWaitStepMs});
+            due = std::max(due, now + 1);
+            due -= now;
+        }
+        clock().sleepMs(due);
+    }
+}
+
+int HidSimDevice::getInputReport(uint64_t generation, const std::string& path, uint8_t* data, size_t length) {
+    std::lock_guard lock(mutex_);
+    if (!alive(generation) || length < 2) return -1;
+    HidSimRequest request;
+    request.kind = HidSimRequest::GetInputReport;
+    request.timeMs = clock().nowMs();
+    request.path = path;
+    request.bytes = {data[0]};
+    if (logRequests) log_.push_back(std::move(request));
+    ++polls_;
+    if (data[0] != kBtHidInputChunkReportId) return -1;
+    const size_t size = std::min(length, kBtHidReport62Size);
+    std::memset(data + 1, 0, size - 1);
+    const uint64_t now = clock().nowMs();
+    if (shape == HidShape::Report62 && busyForever_ && nextBusyMs_ <= now) {
+        nextBusyMs_ = now + std::max<uint64_t>(busyIntervalMs, 1);
+        data[1] = 2;
+        data[2] = busyEcho_;
+        data[3] = 1;
+        return static_cast<int>(size);
+    }
+    if (shape != HidShape::Report62 || queue_.empty() || queue_.front().dueMs > now) return static_cast<int>(size);
+    HidSimMessage& m = queue_.front();
+    const size_t n = std::min({chunkSize, m.bytes.size() - chunkOffset_, kBtHidChunkDataMax, size - 2});
+    data[1] = static_cast<uint8_t>(n);
+    if (chunkOffset_ == 0 && m.chunkLengthOverride >= 0) data[1] = static_cast<uint8_t>(m.chunkLengthOverride);
+    std::memcpy(data + 2, m.bytes.data() + chunkOffset_, n);
+    chunkOffset_ += n;
+    if (chunkOffset_ >= m.bytes.size()) {
+        queue_.erase(queue_.begin());
+        chunkOffset_ = 0;
+    }
+    return static_cast<int>(size);
+}
+
+int HidSimDevice::feature(uint64_t generation, const std::string& path, HidSimRequest::Kind kind, uint8_t* data,
+                          size_t length) {
+    std::lock_guard lock(mutex_);
+    if (!alive(generation) || length == 0) return -1;
+    HidSimRequest request;
+    request.kind = kind;
+    request.timeMs = clock().nowMs();
+    request.path = path;
+    request.bytes.assign(data, data + length);
+    log_.push_back(request);
+    if (kind == HidSimRequest::SendFeatureReport) {
+        features_[data[0]].assign(data, data + length);
+        return static_cast<int>(length);
+    }
+    auto it = features_.find(data[0]);
+    if (it == features_.end()) return -1;
+    const size_t n = std::min(length, it->second.size());
+    std::memcpy(data, it->second.data(), n);
+    return static_cast<int>(n);
+}
+
+// ----------------------------------------------------------------- handle
+
+class HidSimHandle final : public HidHandle {
+public:
+    HidSimHandle(std::shared_ptr<HidSimDevice> device, uint64_t generation, std::string path,
+                 std::shared_ptr<std::atomic<int>> openCount)
+        : device_(std::move(device)), generation_(generation), path_(std::move(path)), openCount_(std::move(openCount)) {
+        ++*openCount_;
+    }
+    ~HidSimHandle() override { --*openCount_; }
+
+    int write(const uint8_t* data, size_t length) override { return device_->write(generation_, path_, data, length); }
+    int read(uint8_t* data, size_t length, int timeoutMs) override {
+        return device_->read(generation_, data, length, timeoutMs);
+    }
+    int getInputReport(uint8_t* data, size_t length) override {
+        return device_->getInputReport(generation_, path_, data, length);
+    }
+    int getFeatureReport(uint8_t* data, size_t length) override {
+        return device_->feature(generation_, path_, HidSimRequest::GetFeatureReport, data, length);
+    }
+    int sendFeatureReport(const uint8_t* data, size_t length) override {
+        std::vector<uint8_t> copy(data, data + length);
+        return device_->feature(generation_, path_, HidSimRequest::SendFeatureReport, copy.data(), copy.size());
+    }
+
+private:
+    std::shared_ptr<HidSimDevice> device_;
+    uint64_t generation_;
+    std::string path_;
+    std::shared_ptr<std::atomic<int>> openCount_;
+};
+
+// -------------------------------------------------------------------- hub
+
+
+HidSimHub::HidSimHub(bool install) : installed_(install) {
+    if (installed_) setHidBackend(this);
+}
+
+HidSimHub::~HidSimHub() {
+    if (installed_) setHidBackend(nullptr);
+    std::lock_guard lock(mutex_);
+    for (auto& d : devices_) {
+        std::lock_guard dlock(d->mutex_);
+        d->hub_ = nullptr;
+    }
+}
+
+std::shared_ptr<HidSimDevice> HidSimHub::add(std::shared_ptr<HidSimDevice> device) {
+    std::lock_guard lock(mutex_);
+    {
+        std::lock_guard dlock(device->mutex_);
+        device->hub_ = this;
+    }
+    ids_[device.get()] = nextId_++;
+    devices_.push_back(device);
+    return device;
+}
+
+void HidSimHub::addForeign(uint16_t vendorId, uint16_t productId, uint16_t usagePage, uint16_t usage) {
+    auto d = std::make_shared<HidSimDevice>(productId);
+    d->vendorId = vendorId;
+    d->interfaces = {{usagePage, usage}};
+    d->injectFault(HidFault::NoReply, -1);
+    add(d);
+}
+
+void HidSimHub::unplug(HidSimDevice& device) {
+    std::lock_guard lock(device.mutex_);
+    device.plugged_ = false;
+    device.plugAtMs_ = 0;
+    ++device.generation_;
+    device.queue_.clear();
+    device.chunkOffset_ = 0;
+    device.busyForever_ = false;
+}
+
+void HidSimHub::replug(const std::shared_ptr<HidSimDevice>& device, uint64_t delayMs) {
+    std::lock_guard lock(device->mutex_);
+    if (device->plugged_) return;
+    if (delayMs == 0) {
+        device->plugged_ = true;
+        if (device->pendingProductId_) device->productId_ = device->pendingProductId_;
+        device->pendingProductId_ = 0;
+        device->plugAtMs_ = 0;
+    } else {
+        device->plugAtMs_ = clock().nowMs() + delayMs;
+    }
+}
+
+void HidSimHub::reenumerate(const std::shared_ptr<HidSimDevice>& device, uint16_t newProductId, uint64_t delayMs) {
+    unplug(*device);
+    {
+        std::lock_guard lock(device->mutex_);
+        device->pendingProductId_ = newProductId;
+    }
+    replug(device, delayMs);
+}
+
+void HidSimHub::enterFirmwareManagementMode(const std::shared_ptr<HidSimDevice>& device, uint64_t delayMs) {
+    reenumerate(device, static_cast<uint16_t>(device->productId() | 0x8000), delayMs);
+}
+
+void HidSimHub::remove(HidSimDevice& device) {
+    unplug(device);
+    std::lock_guard lock(mutex_);
+    devices_.erase(std::remove_if(devices_.begin(), devices_.end(), [&](auto& d) { return d.get() == &device; }),
+                   devices_.end());
+    ids_.erase(&device);
+}
+
+int HidSimHub::enumerations() const {
+    std::lock_guard lock(mutex_);
+    return enumerations_;
+}
+
+int HidSimHub::exits() const {
+    std::lock_guard lock(mutex_);
+    return exits_;
+}
+
+int HidSimHub::openHandles() const { return openCount_->load(); }
+
+int HidSimHub::enumerate(std::vector<HidDeviceInfo>& out) {
+    out.clear();
+    std::lock_guard lock(mutex_);
+    ++enumerations_;
+    if (failEnumerate) return -1;
+    for (const auto& d : devices_) {
+        std::lock_guard dlock(d->mutex_);
+        d->refresh();
+        if (!d->plugged_) continue;
+        for (size_t i = 0; i < d->interfaces.size(); ++i) {
+            HidDeviceInfo info;
+            char path[48];
+            std::snprintf(path, sizeof path, "sim-hid:%d:%zu", ids_[d.get()], i);
+            info.path = path;
+            info.vendorId = d->vendorId;
+            info.productId = d->productId_;
+            info.usagePage = d->interfaces[i].usagePage;
+            info.usage = d->interfaces[i].usage;
+            out.push_back(std::move(info));
+        }
+    }
+    return 0;
+}
+
+std::unique_ptr<HidHandle> HidSimHub::openPath(const std::string& path) {
+    int id = 0;
+    size_t iface = 0;
+    if (std::sscanf(path.c_str(), "sim-hid:%d:%zu", &id, &iface) != 2) return nullptr;
+    std::lock_guard lock(mutex_);
+    for (const auto& d : devices_) {
+        if (ids_[d.get()] != id) continue;
+        std::lock_guard dlock(d->mutex_);
+        d->refresh();
+        if (!d->plugged_ || iface >= d->interfaces.size()) return nullptr;
+        if (d->failOpens > 0) {
+            --d->failOpens;
+            return nullptr;
+        }
+        // Like a fresh hidraw file: reports that came before the open are not seen.
+        d->queue_.clear();
+        d->chunkOffset_ = 0;
+        return std::make_unique<HidSimHandle>(d, d->generation_, path, openCount_);
+    }
+    return nullptr;
+}
+
+void HidSimHub::exit() {
+    std::lock_guard lock(mutex_);
+    ++exits_;
+}
+
+}  // namespace vl::sim
