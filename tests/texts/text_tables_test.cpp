@@ -3,21 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
+#include <atomic>
 #include <climits>
 #include <map>
-#include <ostream>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/texts/format_text.h"
 #include "app/texts/text_registry.h"
 #include "texts/text_check.h"
-
-namespace vl {
-// Failure messages name the text rather than dumping its bytes.
-void PrintTo(const RegisteredText& text, std::ostream* os) { *os << text.name; }
-}  // namespace vl
 
 namespace {
 
@@ -53,81 +49,85 @@ const std::map<std::string_view, std::pair<int, int>> kPartialTables = {
 
 const int kOutside[] = {INT_MIN, -100, -1, 0, 13, 14, 100, INT_MAX};
 
-std::string nameOf(const testing::TestParamInfo<RegisteredText>& info) {
-    std::string name;
-    for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + "_" + std::to_string(info.index);
-}
-
-class EveryText : public testing::TestWithParam<RegisteredText> {};
-
-TEST_P(EveryText, HasTheLanguagesItShould) {
-    const RegisteredText& text = GetParam();
-    ASSERT_NE(text.table, nullptr);
-    const auto partial = kPartialTables.find(text.name);
-    const auto [first, count] = partial == kPartialTables.end() ? std::pair{1, 12} : partial->second;
-    EXPECT_EQ(text.table->firstLanguage, first);
-    EXPECT_EQ(static_cast<int>(text.table->entries.size()), count);
-}
-
-TEST_P(EveryText, EntriesAreNonEmptyUtf8) {
-    const vl::TextTable& table = *GetParam().table;
-    EXPECT_FALSE(table.english.empty());
-    EXPECT_TRUE(vl::test::isValidUtf8(table.english));
-    for (std::size_t i = 0; i < table.entries.size(); ++i) {
-        EXPECT_FALSE(table.entries[i].empty()) << "language " << table.firstLanguage + static_cast<int>(i);
-        EXPECT_TRUE(vl::test::isValidUtf8(table.entries[i]))
-            << "language " << table.firstLanguage + static_cast<int>(i);
+// Runs a check over every registered text, naming the text in each failure.
+template <typename Check>
+void forEveryText(Check&& check) {
+    for (const RegisteredText& text : vl::registeredTexts()) {
+        SCOPED_TRACE(text.name);
+        check(text);
     }
 }
 
-TEST_P(EveryText, TranslationsFillTheSamePlaceholdersAsEnglish) {
-    const RegisteredText& text = GetParam();
-    const vl::TextTable& table = *text.table;
-    const auto english = sortedPlaceholders(table.english);
-    const auto englishSecond = sortedPlaceholders(vl::formatText(table.english, {"W"}));
-    for (std::size_t i = 0; i < table.entries.size(); ++i) {
-        const int language = table.firstLanguage + static_cast<int>(i);
-        EXPECT_EQ(sortedPlaceholders(table.entries[i]), english) << "language " << language;
-        if (text.formattedTwice) {
-            EXPECT_EQ(sortedPlaceholders(vl::formatText(table.entries[i], {"W"})), englishSecond)
-                << "language " << language << " after the first formatting";
+TEST(EveryText, HasTheLanguagesItShould) {
+    forEveryText([](const RegisteredText& text) {
+        ASSERT_NE(text.table, nullptr);
+        const auto partial = kPartialTables.find(text.name);
+        const auto [first, count] = partial == kPartialTables.end() ? std::pair{1, 12} : partial->second;
+        EXPECT_EQ(text.table->firstLanguage, first);
+        EXPECT_EQ(static_cast<int>(text.table->entries.size()), count);
+    });
+}
+
+TEST(EveryText, EntriesAreNonEmptyUtf8) {
+    forEveryText([](const RegisteredText& text) {
+        const vl::TextTable& table = *text.table;
+        EXPECT_FALSE(table.english.empty());
+        EXPECT_TRUE(vl::test::isValidUtf8(table.english));
+        for (std::size_t i = 0; i < table.entries.size(); ++i) {
+            EXPECT_FALSE(table.entries[i].empty()) << "language " << table.firstLanguage + static_cast<int>(i);
+            EXPECT_TRUE(vl::test::isValidUtf8(table.entries[i]))
+                << "language " << table.firstLanguage + static_cast<int>(i);
         }
-    }
-    if (text.formattedTwice) {
-        EXPECT_EQ(englishSecond.size(), 1u);
-    }
+    });
+}
+
+TEST(EveryText, TranslationsFillTheSamePlaceholdersAsEnglish) {
+    forEveryText([](const RegisteredText& text) {
+        const vl::TextTable& table = *text.table;
+        const auto english = sortedPlaceholders(table.english);
+        const auto englishSecond = sortedPlaceholders(vl::formatText(table.english, {"W"}));
+        for (std::size_t i = 0; i < table.entries.size(); ++i) {
+            const int language = table.firstLanguage + static_cast<int>(i);
+            EXPECT_EQ(sortedPlaceholders(table.entries[i]), english) << "language " << language;
+            if (text.formattedTwice) {
+                EXPECT_EQ(sortedPlaceholders(vl::formatText(table.entries[i], {"W"})), englishSecond)
+                    << "language " << language << " after the first formatting";
+            }
+        }
+        if (text.formattedTwice) {
+            EXPECT_EQ(englishSecond.size(), 1u);
+        }
+    });
 }
 
 // Words that are inserted into patterns must not carry a '%' of their own.
-TEST_P(EveryText, PlainTextsHoldNoPercent) {
-    const vl::TextTable& table = *GetParam().table;
-    if (!vl::placeholdersOf(table.english).empty() || table.english.find('%') != std::string_view::npos) {
-        return;  // a pattern
-    }
-    for (std::string_view entry : table.entries) {
-        EXPECT_EQ(entry.find('%'), std::string_view::npos) << entry;
-    }
-}
-
-TEST_P(EveryText, EveryOtherIndexFallsBackToEnglish) {
-    const RegisteredText& text = GetParam();
-    const vl::TextTable& table = *text.table;
-    for (int n : kOutside) {
-        EXPECT_EQ(table.in(n), table.english) << n;
-    }
-    for (int n = 1; n <= 12; ++n) {
-        if (!table.covers(n)) {
-            EXPECT_EQ(table.in(n), table.english) << n;
-        } else {
-            EXPECT_EQ(table.in(n), table.entries[static_cast<std::size_t>(n - table.firstLanguage)]) << n;
+TEST(EveryText, PlainTextsHoldNoPercent) {
+    forEveryText([](const RegisteredText& text) {
+        const vl::TextTable& table = *text.table;
+        if (!vl::placeholdersOf(table.english).empty() || table.english.find('%') != std::string_view::npos) {
+            return;  // a pattern
         }
-    }
+        for (std::string_view entry : table.entries) {
+            EXPECT_EQ(entry.find('%'), std::string_view::npos) << entry;
+        }
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, EveryText, testing::ValuesIn(vl::registeredTexts().begin(),
-                                                                   vl::registeredTexts().end()),
-                         nameOf);
+TEST(EveryText, EveryOtherIndexFallsBackToEnglish) {
+    forEveryText([](const RegisteredText& text) {
+        const vl::TextTable& table = *text.table;
+        for (int n : kOutside) {
+            EXPECT_EQ(table.in(n), table.english) << n;
+        }
+        for (int n = 1; n <= 12; ++n) {
+            if (!table.covers(n)) {
+                EXPECT_EQ(table.in(n), table.english) << n;
+            } else {
+                EXPECT_EQ(table.in(n), table.entries[static_cast<std::size_t>(n - table.firstLanguage)]) << n;
+            }
+        }
+    });
+}
 
 // Each one-argument operation returns its own table's text for every index.
 TEST(TextRegistry, OperationsReturnTheirTables) {
@@ -162,6 +162,26 @@ TEST(TextRegistry, NamesAreUniqueAndCoverTheOperations) {
                                       "getMessageBoxFileCreationFailed", "stringDeviceConversionFailedBluetoothOff"}) {
         EXPECT_TRUE(names.count(expected)) << expected;
     }
+}
+
+// Pages and workers ask for texts from their own threads; the first use of the
+// registry and every lookup must be safe while others do the same.
+TEST(TextRegistry, UsableFromManyThreadsAtOnce) {
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([t, &mismatches] {
+            for (int round = 0; round < 200; ++round) {
+                const auto all = vl::registeredTexts();
+                const RegisteredText& text = all[static_cast<std::size_t>(round + t) % all.size()];
+                const int n = (round + t) % 14;
+                if (text.table->in(n).empty()) ++mismatches;
+                if (vl::formatText(text.table->in(n), {"a", "b", "c", "d", "e", "f"}).empty()) ++mismatches;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 }  // namespace
