@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -603,8 +604,14 @@ class KUVOBluetoothDeviceData {
   static int32_t checkFMPresetValidWithRegion_FMRadioPreset(int32_t region, int32_t preset);
   static vl::RecordText getTabText_With_In_SetEquivalentTo(int32_t tab, bool shortcut, int32_t language,
                                                             vl::KeyEquivalentTarget* button);
-  static int32_t getSpeedDialString_FromArray(vl::RecordText& text, const uint16_t* units);
-  static int32_t getSpeedDialArray_FromString(uint16_t* units, const vl::RecordText& text);
+  // Speed-dial number from the headset's units (at most 20 are read; the
+  // text ends at the first zero byte). Invalid UTF-8 gives no text and 0.
+  // Returns the length of the text in UTF-16 units.
+  static int32_t getSpeedDialString_FromArray(vl::RecordText& text, std::span<const uint16_t> units);
+  // Fills up to 20 units (at most units.size()) from the text's UTF-8 bytes,
+  // zero padded; returns twice the bytes taken, 0 for an absent or empty
+  // text (the units are then left alone).
+  static int32_t getSpeedDialArray_FromString(std::span<uint16_t> units, const vl::RecordText& text);
   // Mounted camera volume of the product, with a trailing "/".
   static vl::RecordText getTarnelDiskPathWithDevice(int32_t device);
 
