@@ -16,6 +16,11 @@
 // instruction) is std::nullopt.
 //
 // The Qt controller forwards its class operations of the same names here.
+// Selector parts that already begin with '_' are joined without another one
+// (`tavk_status_default:_usb:_in:` is tavk_status_default_usb_in), which keeps
+// names free of the reserved double underscore. The controller's instance texts
+// (menu captions, save prompt, update instructions) read its current language
+// and device target; here those are arguments.
 namespace vl {
 
 class TavkTexts {
