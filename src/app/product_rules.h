@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+class KUVOBluetoothDeviceData;
+
+// Per-product rules of the application shell: which products have settings
+// pages and which page comes first, product equivalence, and the device
+// panel's name and version texts.
+namespace vl {
+
+// Products whose settings pages the manager does not offer (firmware major.minor).
+bool isSettingsLessProduct(int deviceTarget, int major, int minor);
+
+// The first settings page of a product: 7 main settings, 9 speed dial, 0 none.
+int firstSettingsPage(int deviceTarget, int major, int minor);
+
+// `code` is `deviceTarget` or one of its listed equivalents (one direction only).
+bool isDeviceTargetSameAs(int deviceTarget, int code);
+
+// Products whose version shows chip 01's version in the device panel.
+bool isTwoModuleProduct(int product);
+
+// On the firmware pages the settings button is also off for these products.
+bool settingsButtonOffOnFirmwarePages(int product, const KUVOBluetoothDeviceData& record);
+
+// Device panel product label: a name with a '.' is cut at its last blank.
+std::string devicePanelName(int product, const std::string& deviceName);
+
+// Device panel version label of a recognised unit in normal mode.
+std::string devicePanelVersion(int product, const KUVOBluetoothDeviceData& record);
+
+// "v%d.%d", "v%d.%d.%d", "v%d.%drc%d" or "v%d.%drc" by secondary version type.
+std::string formatVersion(int major, int minor, int secondaryType, int secondary);
+
+}  // namespace vl

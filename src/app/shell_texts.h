@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+// Texts the application shell shows. Until the thirteen-language tables are in
+// place every language answers in English; this file is the one place that
+// changes when they are.
+namespace vl::shell_texts {
+
+std::string title();                         // window title, same in every language
+std::string modeName(int mode, int lang);    // "MODE NOT AVAILABLE" outside 2..9
+// Status texts by page mode and USB state; "" where the mode has none.
+std::string statusDefault(int mode, int usb, int lang);
+std::string statusProcessing(int mode, int usb, int lang);
+std::string statusSuccess(int mode, int usb, int lang);
+std::string statusFailure(int mode, int usb, int lang);
+std::string continueFirmwareUpdateOrRestore(int mode, int lang);
+
+std::string next(int lang);
+std::string back(int lang);
+std::string ok(int lang);
+std::string yes(int lang);
+std::string no(int lang);
+std::string version(int lang);
+std::string promptSave(int lang);
+std::string more(int lang);          // second header label with three tabs
+std::string noDeviceLine1(int lang);
+std::string noDeviceLine2(int lang);
+std::string firmwareManagementLine1(int lang);
+std::string firmwareManagementLine2(int lang);
+
+// Menu texts.
+std::string menuHelp(int lang);
+std::string menuAbout(int lang);
+std::string menuQuit(int lang);
+std::string menuHide(int lang);
+std::string menuHideOthers(int lang);
+std::string menuShowAll(int lang);
+std::string menuOnlineHelp(int lang);
+std::string menuManagerLanguage(int lang);
+std::string menuDiagnosticLog(int lang);
+std::string menuShowPrecaution(int lang);
+std::string menuKeyboardShortcuts(int lang, bool showing);
+
+// Settings tab title (tab 1 main, 2 speed dial, 3 FM radio) or its shortcut
+// hint; "" for another tab or language.
+std::string tabText(int tab, bool shortcut, int lang);
+
+// Product display name by code ("" when unknown).
+std::string productName(int productCode);
+
+}  // namespace vl::shell_texts

@@ -1,0 +1,755 @@
+#include "app/ui/app_controller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMetaObject>
+#include <QStyle>
+#include <QThread>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/configuration_archive.h"
+#include "app/product_rules.h"
+#include "app/shell_texts.h"
+#include "app/system_version.h"
+#include "app/ui/images.h"
+#include "app/ui/main_window.h"
+#include "app/ui/message_box.h"
+#include "config/data_paths.h"
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+bool isSettingsMode(int m) { return m >= vl::kModeDeviceSettings && m <= vl::kModeDeviceSettingsSpeedDial; }
+}  // namespace
+
+VIDADedozurezEreraraAppController::VIDADedozurezEreraraAppController(const vl::PageFactory& pages, QObject* parent)
+    : QObject(parent) {
+    // The device link opens its USB libraries on first use and closes them in
+    // vl::usbLinkShutdown() at termination.
+    window_ = std::make_unique<VIDADedozurezEreraraMainWindow>();
+    pages_ = pages();
+    pageByMode_ = {pages_.managerUpdate,  pages_.deviceSelection, pages_.deviceRecognition,
+                   pages_.firmwareUpdate, pages_.firmwareRestore, pages_.deviceSettings,
+                   pages_.deviceSettingsSecond, pages_.deviceSettingsSpeedDial};
+    for (DetailViewController* page : pageByMode_) {
+        if (!page) continue;
+        page->setAppController(this);
+        window_->addPage(page);
+    }
+    connectWindow();
+
+    auto v = vl::parseSystemVersion(vl::readSystemVersionString());
+    state().osVersionPrimary = v.primary;
+    state().osVersionSecondary = v.secondary;
+    state().osVersionMinor = v.minor;
+    state().urlManagerUpdate.set({});
+    deleteTampFile();
+}
+
+VIDADedozurezEreraraAppController::~VIDADedozurezEreraraAppController() = default;
+
+void VIDADedozurezEreraraAppController::deleteTampFile() {
+    std::error_code ec;
+    const auto path = vl::temporaryDownloadFilePath();
+    std::fprintf(stderr, "local path[%s]\n", path.c_str());
+    if (std::filesystem::remove(path, ec))
+        std::fprintf(stderr, "Delete ok\n");
+    else
+        std::fprintf(stderr, "Delete fail [%s]\n", ec ? ec.message().c_str() : "No such file");
+}
+
+void VIDADedozurezEreraraAppController::initializeObject() {
+    auto& st = state();
+    st.strManagerVersion.set({});
+    st.strLanguageManager.set({});
+    st.applyToLanguageFirmware = true;
+    st.deviceTarget = 0;
+    st.languageManager = 0;
+    st.strLanguageFirmware.set({});
+    st.showShortcuts = false;
+    st.deviceUpdatedOrRestored = 0;
+    status_.clear();
+    statusWithWarning_ = false;
+    st.skipRestoreBackupFile = false;
+
+    QPixmap background = vl::ui::loadImage(QStringLiteral("VOSTRELIN_bg.bmp"));
+    if (!background.isNull()) window_->imgManager->setPixmap(background);
+
+    loadConfiguration();
+    if (st.languageManager.load() > 12 || st.languageManager.load() < 0) st.languageManager = 0;
+
+    st.onProcessing = false;
+    if (!st.restartToRecover.load()) {
+        setDeviceSelectionOnStartUp(true);
+        return;
+    }
+    // Recovering an interrupted firmware write: recognition at once. The switch
+    // starts the run itself unless a restart-DFU file is pending; start it here
+    // only when it did not, so exactly one run goes.
+    auto* recognition = pages_.deviceRecognition;
+    const uint64_t before = recognition ? recognition->recognitionRunsStarted() : 0;
+    setDeviceRecognitionWithStatus_info_from(false, nullptr, st.modeRestartToRecover.load());
+    if (recognition && mode() == vl::kModeDeviceRecognition && recognition->recognitionRunsStarted() == before)
+        recognition->recognize();
+    st.clearRestartToRecover();
+}
+
+void VIDADedozurezEreraraAppController::loadConfiguration() {
+    // A missing or damaged archive gives the first-start defaults field by field.
+    const vl::ConfigurationValues v = vl::readConfigurationArchive().values;
+    auto& st = state();
+    st.strManagerVersion.set(v.strManagerVersion);
+    st.strLanguageManager.set(v.strLanguageManager);
+    st.applyToLanguageFirmware = v.applyToLanguageFirmware;
+    st.languageManager = v.languageManager;
+    st.deviceTarget = v.deviceTarget;
+    st.restartToRecover = v.restartToRecover;
+    st.modeRestartToRecover = v.modeRestartToRecover;
+    st.strRestartDFUFirmwareFile.set(v.strRestartDFUFirmwareFile);
+    st.indexRestartDFUFirmwareLanguage = v.indexRestartDFUFirmwareLanguage;
+    st.deviceVersionMajorRestartDFU = v.deviceVersionMajorRestartDFU;
+    st.deviceVersionMinorRestartDFU = v.deviceVersionMinorRestartDFU;
+    st.deviceSecondaryVersionTypeRestartDFU = v.deviceSecondaryVersionTypeRestartDFU;
+    st.deviceSecondaryVersionRestartDFU = v.deviceSecondaryVersionRestartDFU;
+    st.strLanguageFirmware.set(v.strLanguageFirmware);
+}
+
+void VIDADedozurezEreraraAppController::saveConfiguration() {
+    const auto& st = state();
+    vl::ConfigurationValues v;
+    v.strManagerVersion = st.strManagerVersion.get();
+    v.strLanguageManager = st.strLanguageManager.get();
+    v.languageManager = st.languageManager.load();
+    v.applyToLanguageFirmware = st.applyToLanguageFirmware.load();
+    v.deviceTarget = st.deviceTarget.load();
+    v.strLanguageFirmware = st.strLanguageFirmware.get();
+    v.restartToRecover = st.restartToRecover.load();
+    v.modeRestartToRecover = st.modeRestartToRecover.load();
+    v.strRestartDFUFirmwareFile = st.strRestartDFUFirmwareFile.get();
+    v.indexRestartDFUFirmwareLanguage = st.indexRestartDFUFirmwareLanguage.load();
+    v.deviceVersionMajorRestartDFU = st.deviceVersionMajorRestartDFU.load();
+    v.deviceVersionMinorRestartDFU = st.deviceVersionMinorRestartDFU.load();
+    v.deviceSecondaryVersionTypeRestartDFU = st.deviceSecondaryVersionTypeRestartDFU.load();
+    v.deviceSecondaryVersionRestartDFU = st.deviceSecondaryVersionRestartDFU.load();
+    // The outcome is not reported: the next start uses the older file or the defaults.
+    (void)vl::writeConfigurationArchive(v);
+}
+
+// ---------------------------------------------------------------------------
+// Page switching
+
+DetailViewController* VIDADedozurezEreraraAppController::currentDetailViewController() const {
+    const int m = mode();
+    if (m < vl::kModeManagerUpdate || m > vl::kModeDeviceSettingsSpeedDial) return nullptr;
+    return pageByMode_[static_cast<size_t>(m - vl::kModeManagerUpdate)];
+}
+
+void VIDADedozurezEreraraAppController::setMode(int m) { state().mode = m; }
+
+bool VIDADedozurezEreraraAppController::leaveChecksPass(int target, bool startUp) {
+    const int m = shownMode_;
+    // A settings page that answered its own leave checks announced the target
+    // with setMode before asking for it.
+    if (mode() != m && mode() == target) return true;
+    if (m == vl::kModeDeviceSettings && !startUp && pages_.deviceSettings && !pages_.deviceSettings->checkACT()) {
+        setControls();
+        return false;
+    }
+    if (isSettingsMode(m) && m != target) {
+        auto* page = static_cast<vl::SettingsPage*>(pageByMode_[static_cast<size_t>(m - 2)]);
+        if (page) {
+            page->setModeToGo(target);
+            if (page->checkNeedToSave() == 1) return false;
+        }
+    }
+    return true;
+}
+
+bool VIDADedozurezEreraraAppController::canLeaveShownPage() {
+    if (endEditingHook_) return endEditingHook_();
+    DetailViewController* shown = window_->shownPage();
+    return !shown || shown->endEditing();
+}
+
+void VIDADedozurezEreraraAppController::refuseSwitch() {
+    // Mode and the page on screen stay in step when a switch does not happen.
+    state().mode = shownMode_;
+}
+
+void VIDADedozurezEreraraAppController::forgetDevice(bool resetRecord) {
+    state().recognized = false;
+    initTabData();
+    state().usbStatus = 0;
+    if (resetRecord) {
+        std::lock_guard lock(dataMutex_);
+        data_.initializeObjectWithDevice_VersionMajor_Minor(0, 0, 0);
+    }
+}
+
+void VIDADedozurezEreraraAppController::showPage(DetailViewController* page) {
+    window_->showPage(page);
+    shownMode_ = page ? page->pageMode() : 0;
+}
+
+void VIDADedozurezEreraraAppController::setDetailViewController(int m) {
+    switch (m) {
+        case vl::kModeManagerUpdate: setManagerUpdate(); break;
+        case vl::kModeDeviceSelection: setDeviceSelection(); break;
+        case vl::kModeDeviceRecognition: setDeviceRecognitionWithStatus_info_from(true, nullptr, 0); break;
+        case vl::kModeFirmwareUpdate: setFirmwareUpdateWithStatus(true); break;
+        case vl::kModeFirmwareRestore: setFirmwareRestoreWithStatus(true); break;
+        case vl::kModeDeviceSettings: setDeviceSettingsWithStatus(true); break;
+        case vl::kModeDeviceSettingsSecond: setDeviceSettingsSecondWithStatus(true); break;
+        case vl::kModeDeviceSettingsSpeedDial: setDeviceSettingsSpeedDialWithStatus(true); break;
+        default: break;
+    }
+}
+
+void VIDADedozurezEreraraAppController::setManagerUpdate() {
+    if (!canLeaveShownPage()) {
+        ++beeps_;
+        QApplication::beep();
+        refuseSwitch();
+        return;
+    }
+    state().mode = vl::kModeManagerUpdate;
+    forgetDevice(false);
+    showPage(pages_.managerUpdate);
+    if (pages_.managerUpdate) pages_.managerUpdate->initializeObject();
+    setStatusWithDefault();
+    setControls();
+}
+
+void VIDADedozurezEreraraAppController::setDeviceSelection() { switchToDeviceSelection(false, Switch::Unchecked); }
+
+void VIDADedozurezEreraraAppController::setDeviceSelectionOnStartUp(bool startUp) {
+    switchToDeviceSelection(startUp, Switch::Unchecked);
+}
+
+void VIDADedozurezEreraraAppController::switchToDeviceSelection(bool startUp, Switch checks) {
+    if (checks == Switch::Unchecked && !leaveChecksPass(vl::kModeDeviceSelection, startUp)) {
+        refuseSwitch();
+        return;
+    }
+    if (!canLeaveShownPage()) {
+        ++beeps_;
+        QApplication::beep();
+        refuseSwitch();
+        return;
+    }
+    state().mode = vl::kModeDeviceSelection;
+    forgetDevice(true);
+    showPage(pages_.deviceSelection);
+    if (pages_.deviceSelection) pages_.deviceSelection->initializeObjectOnStartUp(startUp);
+    setStatusWithDefault();
+    setControls();
+}
+
+void VIDADedozurezEreraraAppController::setDeviceRecognitionWithStatus_info_from(
+    bool status, std::shared_ptr<const KUVOBluetoothDeviceData> info, int callerMode) {
+    switchToRecognition(status, std::move(info), callerMode, Switch::Unchecked);
+}
+
+void VIDADedozurezEreraraAppController::switchToRecognition(bool status,
+                                                            std::shared_ptr<const KUVOBluetoothDeviceData> info,
+                                                            int callerMode, Switch checks) {
+    if (checks == Switch::Unchecked && !leaveChecksPass(vl::kModeDeviceRecognition, false)) {
+        refuseSwitch();
+        return;
+    }
+    if (state().deviceTarget.load() == 0) {
+        forgetDevice(true);
+        switchToDeviceSelection(false, Switch::Checked);
+        return;
+    }
+    if (!canLeaveShownPage()) {
+        ++beeps_;
+        QApplication::beep();
+        refuseSwitch();
+        return;
+    }
+    state().mode = vl::kModeDeviceRecognition;
+    forgetDevice(true);
+    auto* page = pages_.deviceRecognition;
+    showPage(page);
+    if (!page) return;
+    page->setCallerMode(callerMode);
+    page->initializeObject();
+    if (status) setStatusWithDefault();
+    setControls();
+    if (page->callerMode() != 0 && !isRestartDFU()) page->doRecognize(std::move(info));
+}
+
+void VIDADedozurezEreraraAppController::switchToDevicePage(int target, bool status) {
+    if (!leaveChecksPass(target, false)) {
+        refuseSwitch();
+        return;
+    }
+    if (state().deviceTarget.load() == 0) {
+        switchToDeviceSelection(false, Switch::Checked);
+        return;
+    }
+    if (!state().recognized.load()) {
+        switchToRecognition(true, nullptr, 0, Switch::Checked);
+        return;
+    }
+    if (!canLeaveShownPage()) {
+        ++beeps_;
+        QApplication::beep();
+        refuseSwitch();
+        return;
+    }
+    state().mode = target;
+    DetailViewController* page = pageByMode_[static_cast<size_t>(target - 2)];
+    if (isSettingsMode(target) && page) static_cast<vl::SettingsPage*>(page)->setModeToGo(0);
+    showPage(page);
+    if (!page) return;
+    bool showDefault = status;
+    if (target == vl::kModeFirmwareUpdate || target == vl::kModeFirmwareRestore) {
+        auto* firmware = static_cast<vl::FirmwarePage*>(page);
+        firmware->initializeObjectWithDefaultStatus(status);
+        if (target == vl::kModeFirmwareRestore) showDefault = status && firmware->restorePossible();
+    } else {
+        page->initializeObject();
+    }
+    if (showDefault) setStatusWithDefault();
+    setControls();
+}
+
+void VIDADedozurezEreraraAppController::setFirmwareUpdateWithStatus(bool status) {
+    switchToDevicePage(vl::kModeFirmwareUpdate, status);
+}
+void VIDADedozurezEreraraAppController::setFirmwareRestoreWithStatus(bool status) {
+    switchToDevicePage(vl::kModeFirmwareRestore, status);
+}
+void VIDADedozurezEreraraAppController::setDeviceSettingsWithStatus(bool status) {
+    switchToDevicePage(vl::kModeDeviceSettings, status);
+}
+void VIDADedozurezEreraraAppController::setDeviceSettingsSecondWithStatus(bool status) {
+    switchToDevicePage(vl::kModeDeviceSettingsSecond, status);
+}
+void VIDADedozurezEreraraAppController::setDeviceSettingsSpeedDialWithStatus(bool status) {
+    switchToDevicePage(vl::kModeDeviceSettingsSpeedDial, status);
+}
+
+bool VIDADedozurezEreraraAppController::showFirstSettingsPage() {
+    int major, minor;
+    {
+        std::lock_guard lock(dataMutex_);
+        major = data_.deviceVersionMajor();
+        minor = data_.deviceVersionMinor();
+    }
+    switch (vl::firstSettingsPage(state().deviceTarget.load(), major, minor)) {
+        case vl::kModeDeviceSettings: setDeviceSettingsWithStatus(true); return true;
+        case vl::kModeDeviceSettingsSpeedDial: setDeviceSettingsSpeedDialWithStatus(true); return true;
+        default: return false;
+    }
+}
+
+void VIDADedozurezEreraraAppController::goNext() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    const int m = mode();
+    if (m == vl::kModeManagerUpdate) return;
+    if (isSettingsMode(m)) {
+        std::lock_guard lock(dataMutex_);
+        if (vl::isSettingsLessProduct(state().deviceTarget.load(), data_.deviceVersionMajor(),
+                                      data_.deviceVersionMinor()))
+            return;
+    }
+    if (auto* page = currentDetailViewController()) page->nextAction();
+}
+
+void VIDADedozurezEreraraAppController::goBack() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    const int m = mode();
+    if (m == vl::kModeManagerUpdate) return;
+    if (isSettingsMode(m)) {
+        std::lock_guard lock(dataMutex_);
+        if (vl::isSettingsLessProduct(state().deviceTarget.load(), data_.deviceVersionMajor(),
+                                      data_.deviceVersionMinor()))
+            return;
+    }
+    if (auto* page = currentDetailViewController()) page->backAction();
+}
+
+// ---------------------------------------------------------------------------
+// Window refresh
+
+vl::WindowState VIDADedozurezEreraraAppController::computeWindowState() const {
+    vl::WindowInputs in;
+    const auto& st = state();
+    in.mode = st.mode.load();
+    in.language = st.languageManager.load();
+    in.recognized = st.recognized.load();
+    in.onProcessing = st.onProcessing.load();
+    in.showShortcuts = st.showShortcuts.load();
+    in.listTabsOpened = st.listTabsOpened.load();
+    in.usbStatus = st.usbStatus.load();
+    in.deviceTarget = st.deviceTarget.load();
+    in.record = dataCopy();
+    in.tabs = st.tabModel.get();
+    if (pages_.firmwareRestore) {
+        in.restoreTabs = pages_.firmwareRestore->tabModel();
+        in.restorePossible = pages_.firmwareRestore->restorePossible();
+    }
+    in.restartDFU = st.isRestartDFU();
+    in.restartVersion = {st.deviceSecondaryVersionTypeRestartDFU.load(), st.deviceSecondaryVersionRestartDFU.load(),
+                         st.deviceVersionMajorRestartDFU.load(), st.deviceVersionMinorRestartDFU.load()};
+    return vl::computeWindowState(in);
+}
+
+void VIDADedozurezEreraraAppController::setControls() {
+    vl::WindowState s = computeWindowState();
+    if (state().onProcessing.load()) {
+        s.panel = windowState_.panel;  // the panel is left as it was while a worker runs
+        state().listTabsOpened = false;
+    }
+    windowState_ = s;
+    applyWindowState(s);
+}
+
+void VIDADedozurezEreraraAppController::applyWindowState(const vl::WindowState& s) {
+    auto& w = *window_;
+    w.setWindowTitle(qs(s.title));
+    w.lblDetailTitle->setText(qs(s.detailTitle));
+    KUVOBluetoothMainButton* buttons[5] = {w.btnDeviceSelection, w.btnDeviceRecognition, w.btnFirmwareUpdate,
+                                           w.btnFirmwareRestore, w.btnDeviceSettings};
+    for (int i = 0; i < 5; ++i) {
+        const auto& b = s.mainButtons[static_cast<size_t>(i)];
+        buttons[i]->setOn(b.on);
+        buttons[i]->setEnabled(b.enabled);
+        buttons[i]->setVisible(!b.hidden);
+        buttons[i]->setGeometry(VIDADedozurezEreraraMainWindow::mainButtonSlot(b.slot));
+        buttons[i]->setText(qs(b.title));
+    }
+    auto apply = [](QWidget* wd, const vl::ControlState& c) {
+        wd->setEnabled(c.enabled);
+        wd->setVisible(!c.hidden);
+    };
+    apply(w.btnAbout, s.about);
+    apply(w.btnClose, s.close);
+    apply(w.btnStatus, s.status);
+    apply(w.btnLanguageManager, s.language);
+    const int lang = state().languageManager.load();
+    w.btnAbout->setText(qs(vl::shell_texts::menuAbout(lang)).section(' ', 0, 0));
+    w.btnClose->setText(qs(vl::shell_texts::menuQuit(lang)).section(' ', 0, 0));
+    QPixmap flag = vl::ui::loadImage(qs(s.languageImage));
+    if (!flag.isNull()) {
+        w.btnLanguageManager->setIcon(flag);
+        w.btnLanguageManager->setText({});
+    } else {
+        w.btnLanguageManager->setIcon({});
+        w.btnLanguageManager->setText(qs(s.languageImage).section('.', 0, 0).left(2).toUpper());
+    }
+
+    // Device panel.
+    QPixmap picture;
+    switch (s.panel.picture) {
+        case vl::PanelPicture::Emblem: picture = vl::ui::loadImage(QStringLiteral("vostrelin.icns")); break;
+        case vl::PanelPicture::Padlock:
+            picture = w.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64);
+            break;
+        case vl::PanelPicture::Product:
+            picture = vl::ui::loadImage(QStringLiteral("%1.png").arg(s.panel.productCode, 4, 16, QChar('0')).toUpper());
+            break;
+    }
+    if (picture.isNull()) picture = w.style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(72, 72);
+    w.imgProduct->setPixmap(picture.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    w.lblProduct->setText(qs(s.panel.product));
+    w.lblVersion->setText(qs(s.panel.version));
+
+    // Two-page header.
+    QWidget* header[] = {w.lblDetailTitlePagesBottomLine, w.lblDetailTitlePagesFirstBackground,
+                         w.lblDetailTitlePagesFirstForeground, w.lblDetailTitlePagesSecondBackground,
+                         w.lblDetailTitlePagesSecondForeground};
+    for (QWidget* h : header) {
+        h->setVisible(s.header.shown);
+        h->setEnabled(s.header.shown);
+    }
+    const QColor windowColour = w.mainView->palette().color(QPalette::Window);
+    const QColor titleColour = w.lblDetailTitle->palette().color(QPalette::Window);
+    auto paint = [](QLabel* l, const QColor& c) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, c);
+        l->setPalette(p);
+    };
+    paint(w.lblDetailTitlePagesFirstBackground, s.header.firstSelected ? windowColour : titleColour);
+    paint(w.lblDetailTitlePagesSecondBackground, s.header.firstSelected ? titleColour : windowColour);
+    w.lblDetailTitlePagesFirstForeground->setText(qs(s.header.firstText));
+    w.lblDetailTitlePagesSecondForeground->setText(qs(s.header.secondText));
+    w.btnDetailTitlePagesFirst->setVisible(s.header.shown && s.header.firstButtonShown);
+    w.btnDetailTitlePagesFirst->setEnabled(s.header.shown && s.header.firstButtonShown);
+    w.btnDetailTitlePagesSecond->setVisible(s.header.shown && s.header.secondButtonShown);
+    w.btnDetailTitlePagesSecond->setEnabled(s.header.shown && s.header.secondButtonShown);
+
+    // Drop-down tab list.
+    w.boxListTabsBox->setVisible(s.tabList.open);
+    const QColor selectedColour = w.palette().color(QPalette::Highlight);
+    for (int i = 0; i < 3; ++i) {
+        const bool shown = s.tabList.open && i < s.tabList.count;
+        w.btnListTabs[i]->setVisible(shown);
+        w.btnListTabs[i]->setEnabled(shown);
+        w.btnListTabs[i]->setText(qs(s.tabList.titles[static_cast<size_t>(i)]));
+        w.lblListTabs[i]->setVisible(shown);
+        paint(w.lblListTabs[i], i == s.tabList.selected ? selectedColour : windowColour);
+    }
+    if (s.tabList.open) w.boxListTabsBox->raise();
+
+    // Menus.
+    w.menuApp->setTitle(qs(s.title));
+    w.menuHelp->setTitle(qs(s.menus.help));
+    w.menuItemAbout->setText(qs(s.menus.about));
+    w.menuItemHideThis->setText(qs(s.menus.hideThis));
+    w.menuItemHideOthers->setText(qs(s.menus.hideOthers));
+    w.menuItemShowAll->setText(qs(s.menus.showAll));
+    w.menuItemQuit->setText(qs(s.menus.quit));
+    w.menuItemOnlineHelp->setText(qs(s.menus.onlineHelp));
+    w.menuItemManagerLanguage->setText(qs(s.menus.managerLanguage));
+    w.menuItemDiagnosticLog->setText(qs(s.menus.diagnosticLog));
+    w.menuItemShowPrecaution->setText(qs(s.menus.showPrecaution));
+    w.menuItemKeyboradShortcuts->setText(qs(s.menus.keyboardShortcuts));
+    w.menuItemOnlineHelp->setVisible(!s.menus.onlineHelpHidden);
+    w.menuItemOnlineHelp->setEnabled(!s.menus.onlineHelpHidden);
+    w.menuHelp->menuAction()->setVisible(!s.menus.onlineHelpHidden);
+    w.menuItemBluetoothKext->setVisible(!s.menus.bluetoothKextHidden);
+    w.menuItemBluetoothKext->setEnabled(!s.menus.bluetoothKextHidden);
+    w.menuItemShowPrecaution->setVisible(!s.menus.showPrecautionHidden);
+    w.menuItemShowPrecaution->setEnabled(!s.menus.showPrecautionHidden);
+    w.lblShortcutsKeys->setVisible(s.shortcutsKeysShown);
+}
+
+void VIDADedozurezEreraraAppController::setTitle() { window_->setWindowTitle(qs(vl::shell_texts::title())); }
+
+void VIDADedozurezEreraraAppController::setShowShortcuts(bool show) { state().showShortcuts = show; }
+
+void VIDADedozurezEreraraAppController::reflectShortcuts() {
+    enableListTabsTo(state().listTabsOpened.load());
+    setControls();
+    if (auto* page = currentDetailViewController()) page->setShortcuts();
+}
+
+void VIDADedozurezEreraraAppController::initTabData() {
+    state().tabModel.set(vl::TabModel{});
+    state().listTabsOpened = false;
+}
+
+void VIDADedozurezEreraraAppController::enableListTabsTo(bool open) {
+    state().listTabsOpened = open;
+    vl::WindowState s = windowState_;
+    vl::WindowState fresh = computeWindowState();
+    s.tabList = fresh.tabList;
+    s.tabList.open = open;
+    windowState_ = s;
+    applyWindowState(s);
+}
+
+void VIDADedozurezEreraraAppController::closeListTabs() {
+    if (!state().listTabsOpened.load() && !windowState_.tabList.open) return;
+    enableListTabsTo(false);
+}
+
+// ---------------------------------------------------------------------------
+// Status line
+
+void VIDADedozurezEreraraAppController::runOnMainThread(std::function<void()> work) {
+    if (QThread::currentThread() == thread()) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+void VIDADedozurezEreraraAppController::setStatus_withWarning(const std::string& text, bool warning) {
+    statusWithWarning_ = warning;
+    runOnMainThread([this, t = qs(text), warning] { window_->showStatus(t, warning); });
+}
+
+void VIDADedozurezEreraraAppController::setStrStatus_In(const std::string& text, int language) {
+    status_.set(text, language);
+}
+
+std::string VIDADedozurezEreraraAppController::getStrStatus() const {
+    return status_.get(state().languageManager.load());
+}
+
+void VIDADedozurezEreraraAppController::setStatusLines_withWarning(const vl::StatusLines& lines, bool warning) {
+    status_.setAll(lines);
+    setStatus_withWarning(getStrStatus(), warning);
+}
+
+void VIDADedozurezEreraraAppController::fillStatus(std::string (*text)(int, int, int)) {
+    const int m = mode(), usb = state().usbStatus.load();
+    for (int i = 0; i < vl::kLanguageCount; ++i) status_.set(text(m, usb, i), i);
+}
+
+std::string VIDADedozurezEreraraAppController::getStatusDefault() {
+    fillStatus(&vl::shell_texts::statusDefault);
+    return getStrStatus();
+}
+std::string VIDADedozurezEreraraAppController::getStatusProcessing() {
+    fillStatus(&vl::shell_texts::statusProcessing);
+    return getStrStatus();
+}
+std::string VIDADedozurezEreraraAppController::getStatusSuccess() {
+    fillStatus(&vl::shell_texts::statusSuccess);
+    return getStrStatus();
+}
+std::string VIDADedozurezEreraraAppController::getStatusFailure() {
+    fillStatus(&vl::shell_texts::statusFailure);
+    return getStrStatus();
+}
+
+void VIDADedozurezEreraraAppController::setStatusWithDefault() {
+    const int usb = state().usbStatus.load();
+    const int caller = pages_.deviceRecognition ? pages_.deviceRecognition->callerMode() : 0;
+    if (mode() == vl::kModeDeviceRecognition && caller != 0) {
+        const int callerPage = caller > 100 ? caller - 100 : caller;
+        for (int i = 0; i < vl::kLanguageCount; ++i)
+            status_.set(vl::shell_texts::statusSuccess(callerPage, usb, i) + ". " +
+                            vl::shell_texts::statusDefault(vl::kModeDeviceRecognition, usb, i),
+                        i);
+    } else {
+        getStatusDefault();
+    }
+    setStatus_withWarning(getStrStatus(), false);
+}
+
+void VIDADedozurezEreraraAppController::updateStatusInManagerLanguage() {
+    setStatus_withWarning(getStrStatus(), statusWithWarning_.load());
+}
+
+// ---------------------------------------------------------------------------
+// Message box
+
+uint64_t VIDADedozurezEreraraAppController::openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+    const std::string& message, bool warning, const std::string& cancelCaption, const std::string& okCaption,
+    int size, int purpose) {
+    const uint64_t ticket = ledger_.open(purpose);
+    // Always queued, also from the main thread, so opens and closes from any
+    // thread reach the window in the order they were asked for.
+    QMetaObject::invokeMethod(
+        this,
+        [this, ticket, m = qs(message), warning, c = qs(cancelCaption), o = qs(okCaption), size] {
+            showMessageBoxNow(ticket, m, warning, c, o, size);
+        },
+        Qt::QueuedConnection);
+    return ticket;
+}
+
+void VIDADedozurezEreraraAppController::showMessageBoxNow(uint64_t ticket, const QString& message, bool warning,
+                                                          const QString& cancel, const QString& ok, int size) {
+    if (ledger_.openTicket() != ticket) return;  // closed or replaced before it was shown
+    auto* box = window_->sheetMessageBox;
+    vl::MessageBoxSize sz = vl::messageBoxSizeFor(size, !firstSheetShown_);
+    firstSheetShown_ = true;
+    box->configure(message, warning, cancel, ok, sz.width, sz.height);
+    shownSheetTicket_ = ticket;
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+void VIDADedozurezEreraraAppController::hideMessageBoxNow(uint64_t ticket) {
+    if (ticket != shownSheetTicket_) return;
+    shownSheetTicket_ = 0;
+    window_->sheetMessageBox->hide();
+}
+
+int VIDADedozurezEreraraAppController::closeMessageBox() {
+    auto [purpose, ticket] = ledger_.close(vl::MessageBoxAnswer::Closed);
+    if (ticket != 0)
+        QMetaObject::invokeMethod(this, [this, t = ticket] { hideMessageBoxNow(t); }, Qt::QueuedConnection);
+    return purpose;
+}
+
+void VIDADedozurezEreraraAppController::messageBoxOK() {
+    const uint64_t ticket = ledger_.openTicket();
+    const int purpose = ledger_.status();
+    if (!ledger_.closeIf(ticket, vl::MessageBoxAnswer::OK)) return;
+    hideMessageBoxNow(ticket);
+    actOnAnswer(purpose, true);
+}
+
+void VIDADedozurezEreraraAppController::messageBoxCancel() {
+    const uint64_t ticket = ledger_.openTicket();
+    const int purpose = ledger_.status();
+    if (!ledger_.closeIf(ticket, vl::MessageBoxAnswer::Cancel)) return;
+    hideMessageBoxNow(ticket);
+    actOnAnswer(purpose, false);
+}
+
+void VIDADedozurezEreraraAppController::actOnAnswer(int purpose, bool ok) {
+    switch (purpose) {
+        case vl::kPurposeGoDeviceSelection:
+        case vl::kPurposeGoDeviceSelectionToo:
+            if (ok) setDeviceSelection();
+            break;
+        case vl::kPurposeSaveMainSettings:
+        case vl::kPurposeSaveFmRadio:
+        case vl::kPurposeSaveSpeedDial: {
+            vl::SettingsPage* page = purpose == vl::kPurposeSaveMainSettings ? pages_.deviceSettings
+                                     : purpose == vl::kPurposeSaveFmRadio    ? pages_.deviceSettingsSecond
+                                                                             : pages_.deviceSettingsSpeedDial;
+            if (!page) break;
+            if (ok)
+                page->save();
+            else
+                page->moveToModeToGo();
+            break;
+        }
+        case vl::kPurposeRestartToRecover:
+            if (ok) {
+                state().modeRestartToRecover = mode();
+                state().restartToRecover = true;
+                stopManager();
+            }
+            break;
+        case vl::kPurposeQuit:
+            if (ok) stopManager();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Record, quit
+
+KUVOBluetoothDeviceData VIDADedozurezEreraraAppController::dataCopy() const {
+    std::lock_guard lock(dataMutex_);
+    return data_;
+}
+
+void VIDADedozurezEreraraAppController::setData(const KUVOBluetoothDeviceData& record) {
+    std::lock_guard lock(dataMutex_);
+    data_ = record;
+}
+
+void VIDADedozurezEreraraAppController::updateData(const std::function<void(KUVOBluetoothDeviceData&)>& edit) {
+    std::lock_guard lock(dataMutex_);
+    edit(data_);
+}
+
+void VIDADedozurezEreraraAppController::stopManager() {
+    if (state().onProcessing.load()) return;
+    if (quitHook_) {
+        quitHook_();
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void VIDADedozurezEreraraAppController::connectWindow() {
+    auto& w = *window_;
+    w.mainView->onClick = [this] { closeListTabs(); };
+    connect(w.sheetMessageBox, &VIDADedozurezEreraraMessageBox::okPressed, this,
+            &VIDADedozurezEreraraAppController::messageBoxOK);
+    connect(w.sheetMessageBox, &VIDADedozurezEreraraMessageBox::cancelPressed, this,
+            &VIDADedozurezEreraraAppController::messageBoxCancel);
+    connect(w.actNext, &QAction::triggered, this, &VIDADedozurezEreraraAppController::goNext);
+    connect(w.actBack, &QAction::triggered, this, &VIDADedozurezEreraraAppController::goBack);
+}

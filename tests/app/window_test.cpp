@@ -1,0 +1,64 @@
+// The real window with the real pages, offscreen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app/ui/app_delegate.h"
+#include "app/ui/device_selection_page.h"
+#include "app/ui/main_window.h"
+#include "qt_test_env.h"
+
+namespace {
+
+QString artifact(const char* name) { return QStringLiteral(VL_TEST_ARTIFACTS "/") + QString::fromLatin1(name); }
+
+// Distinct colours in a coarse sample of the picture: a blank window has one or two.
+int distinctColours(const QImage& image) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+    return seen.size();
+}
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vl::test::qtApp();
+        delegate = std::make_unique<VIDADedozurezEreraraAppDelegate>(
+            vl::makeApplicationPages, [](const QString&, const QStringList&) { return true; });
+        delegate->applicationDidFinishLaunching();
+        vl::test::processEvents();
+    }
+    VIDADedozurezEreraraAppController* c() { return delegate->appController(); }
+
+    vl::test::ScopedDataFolder folder;
+    std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
+};
+
+TEST_F(RealWindow, StartsOnDeviceSelection) {
+    auto* w = c()->window();
+    ASSERT_TRUE(w->isVisible());
+    auto* page = qobject_cast<DeviceSelectionViewController*>(w->shownPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->deviceTargetSelected(), DeviceSelectionViewController::kDefaultTarget);
+    EXPECT_EQ(page->btnNext()->text(), QStringLiteral("NEXT"));
+    EXPECT_EQ(w->tfStatus->text(), QStringLiteral("Press NEXT to proceed."));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("VOSTRELIN Bluetooth Device Manager"));
+
+    QImage shot = w->grab().toImage();
+    EXPECT_TRUE(shot.save(artifact("window_device_selection.png")));
+    EXPECT_GT(distinctColours(shot), 8) << "the window looks blank";
+}
+
+TEST_F(RealWindow, NextOnSelectionCommitsTheDefaultTargetAndWaitsOnRecognition) {
+    auto* page = qobject_cast<DeviceSelectionViewController*>(c()->window()->shownPage());
+    ASSERT_NE(page, nullptr);
+    page->btnNext()->click();
+    EXPECT_EQ(c()->state().deviceTarget.load(), 0x5623);
+    EXPECT_EQ(c()->mode(), vl::kModeDeviceRecognition);
+    EXPECT_EQ(c()->pages().deviceRecognition->recognitionRunsStarted(), 0u) << "recognition waits for Next";
+    c()->goNext();
+    EXPECT_EQ(c()->pages().deviceRecognition->recognitionRunsStarted(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The production backend (hidapi over hidraw) for real, against the simulated
+// headset behind an emulated /dev/hidraw node. Runs under umockdev-wrapper,
+// whose preload library routes sysfs, udev and the node's ioctl, read and
+// write calls to the testbed built here.
+//
+// umockdev does not emulate poll(), so only blocking reads are used here;
+// read time-outs are covered at the backend seam by the simulator tests.
+#include <gtest/gtest.h>
+#include <linux/hidraw.h>
+#include <sys/ioctl.h>
+#include <umockdev.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "config/vendor.h"
+#include "link/hid_backend.h"
+#include "link/hid_link.h"
+#include "sim/hid_sim.h"
+
+namespace {
+
+// Two top-level collections: the vendor page the headsets talk on (report
+// ids 1 and 2) and a consumer-control page.
+const std::vector<uint8_t> kReportDescriptor = {
+    0x06, 0x00, 0xFF,  // Usage Page (vendor 0xFF00)
+    0x09, 0x01,        // Usage (1)
+    0xA1, 0x01,        // Collection (Application)
+    0x85, 0x01,        //   Report ID (1)
+    0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08,
+    0x96, 0xFE, 0x03,  //   Report Count (1022)
+    0x09, 0x01, 0x91, 0x02,  // Output
+    0x95, 0x42,        //   Report Count (66)
+    0x09, 0x01, 0x81, 0x02,  // Input
+    0xC0,              // End Collection
+    0x05, 0x0C,        // Usage Page (consumer)
+    0x09, 0x01,        // Usage (consumer control)
+    0xA1, 0x01,        // Collection (Application)
+    0x85, 0x03, 0x15, 0x00, 0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x09, 0xE9, 0x81, 0x02,
+    0xC0,
+};
+
+// Serves the node's calls from a simulated headset.
+class HidrawBridge {
+public:
+    explicit HidrawBridge(std::shared_ptr<vl::sim::HidSimDevice> device) : hub_(false) {
+        hub_.add(std::move(device));
+        handler_ = umockdev_ioctl_base_new();
+        g_signal_connect(handler_, "handle-ioctl", G_CALLBACK(&HidrawBridge::onIoctl), this);
+        g_signal_connect(handler_, "handle-read", G_CALLBACK(&HidrawBridge::onRead), this);
+        g_signal_connect(handler_, "handle-write", G_CALLBACK(&HidrawBridge::onWrite), this);
+    }
+    ~HidrawBridge() { g_object_unref(handler_); }
+    UMockdevIoctlBase* handler() { return handler_; }
+
+    std::vector<unsigned long> ioctls() {
+        std::lock_guard lock(mutex_);
+        return ioctls_;
+    }
+
+private:
+    vl::HidHandle* sim() {
+        if (!handle_) handle_ = hub_.openPath("sim-hid:1:0");
+        return handle_.get();
+    }
+
+    static gboolean onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer self) {
+        auto* bridge = static_cast<HidrawBridge*>(self);
+        const unsigned long request = umockdev_ioctl_client_get_request(client);
+        {
+            std::lock_guard lock(bridge->mutex_);
+            bridge->ioctls_.push_back(request);
+        }
+        UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
+        GError* error = nullptr;
+        if (request == HIDIOCGRDESCSIZE) {
+            UMockdevIoctlData* data = umockdev_ioctl_data_resolve(arg, 0, sizeof(int), &error);
+            if (!data) return FALSE;
+            const int size = static_cast<int>(kReportDescriptor.size());
+            std::memcpy(data->data, &size, sizeof size);
+            umockdev_ioctl_client_complete(client, 0, 0);
+            return TRUE;
+        }
+        if (request == HIDIOCGRDESC) {
+            UMockdevIoctlData* data = umockdev_ioctl_data_resolve(arg, 0, sizeof(hidraw_report_descriptor), &error);
+            if (!data) return FALSE;
+            auto* desc = reinterpret_cast<hidraw_report_descriptor*>(data->data);
+            desc->size = static_cast<uint32_t>(kReportDescriptor.size());
+            std::memcpy(desc->value, kReportDescriptor.data(), kReportDescriptor.size());
+            umockdev_ioctl_client_complete(client, 0, 0);
+            return TRUE;
+        }
+        umockdev_ioctl_client_complete(client, -1, ENOTTY);
+        return TRUE;
+    }
+
+    static gboolean onWrite(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer self) {
+        auto* bridge = static_cast<HidrawBridge*>(self);
+        UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
+        const int r = bridge->sim()->write(arg->data, static_cast<size_t>(arg->data_len));
+        umockdev_ioctl_client_complete(client, r, r < 0 ? EIO : 0);
+        return TRUE;
+    }
+
+    static gboolean onRead(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer self) {
+        auto* bridge = static_cast<HidrawBridge*>(self);
+        UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
+        std::vector<uint8_t> buf(static_cast<size_t>(arg->data_len));
+        const int r = bridge->sim()->read(buf.data(), buf.size(), 5000);
+        if (r > 0) umockdev_ioctl_data_update(arg, 0, buf.data(), r);
+        umockdev_ioctl_client_complete(client, r, r < 0 ? EIO : 0);
+        return TRUE;
+    }
+
+    vl::sim::HidSimHub hub_;
+    std::unique_ptr<vl::HidHandle> handle_;
+    UMockdevIoctlBase* handler_;
+    std::mutex mutex_;
+    std::vector<unsigned long> ioctls_;
+};
+
+class HidrawUmockdevTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testbed_ = umockdev_testbed_new();
+        ASSERT_TRUE(umockdev_in_mock_environment()) << "run through umockdev-wrapper";
+        headset_ = std::make_shared<vl::sim::HidSimDevice>(0x5623);
+        headset_->latencyMs = 0;
+        bridge_ = std::make_unique<HidrawBridge>(headset_);
+
+        // The sysfs tree of a USB headset with one HID interface, as the kernel
+        // lays it out: usb_device / usb_interface / hid / hidraw.
+        std::string hex;
+        for (uint8_t b : kReportDescriptor) {
+            char h[3];
+            std::snprintf(h, sizeof h, "%02x", b);
+            hex += h;
+        }
+        char hid[64];
+        std::snprintf(hid, sizeof hid, "/devices/1-1/1-1:1.0/0003:%04X:%04X.0001", vl::kMakerVendorId, 0x5623u);
+        char ids[256];
+        std::snprintf(ids, sizeof ids,
+                      "A: idVendor=%04x\nA: idProduct=%04x\n", vl::kMakerVendorId, 0x5623u);
+        char hidId[64];
+        std::snprintf(hidId, sizeof hidId, "E: HID_ID=0003:%08X:%08X\n", vl::kMakerVendorId, 0x5623u);
+        const std::string tree = std::string("P: /devices/1-1\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n") + ids +
+            "A: bcdDevice=0100\nA: manufacturer=Maker\nA: product=Headset\n\n"
+            "P: /devices/1-1/1-1:1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\n"
+            "P: " + hid + "\nE: SUBSYSTEM=hid\n" + hidId +
+            "E: HID_NAME=Maker Headset\nE: HID_UNIQ=\nH: report_descriptor=" + hex + "\n\n"
+            "P: " + hid + "/hidraw/hidraw0\nN: hidraw0\nE: DEVNAME=/dev/hidraw0\nE: SUBSYSTEM=hidraw\n"
+            "E: MAJOR=243\nE: MINOR=0\nA: dev=243:0\nL: device=../..\n";
+        GError* addError = nullptr;
+        ASSERT_TRUE(umockdev_testbed_add_from_string(testbed_, tree.c_str(), &addError))
+            << (addError ? addError->message : "");
+        GError* error = nullptr;
+        ASSERT_TRUE(umockdev_testbed_attach_ioctl(testbed_, "/dev/hidraw0", bridge_->handler(), &error))
+            << (error ? error->message : "");
+    }
+
+    void TearDown() override {
+        bt_hid_close();
+        if (testbed_) g_object_unref(testbed_);
+    }
+
+    UMockdevTestbed* testbed_ = nullptr;
+    std::shared_ptr<vl::sim::HidSimDevice> headset_;
+    std::unique_ptr<HidrawBridge> bridge_;
+};
+
+TEST_F(HidrawUmockdevTest, EnumeratesOneEntryPerUsagePage) {
+    std::vector<vl::HidDeviceInfo> list;
+    ASSERT_EQ(vl::hidapiBackend().enumerate(list), 0);
+    ASSERT_EQ(list.size(), 2u);
+    for (const auto& e : list) {
+        EXPECT_EQ(e.path, "/dev/hidraw0");
+        EXPECT_EQ(e.vendorId, vl::kMakerVendorId);
+        EXPECT_EQ(e.productId, 0x5623);
+    }
+    EXPECT_EQ(list[0].usagePage, 0xFF00);
+    EXPECT_EQ(list[0].usage, 1);
+    EXPECT_EQ(list[1].usagePage, 0x000C);
+    EXPECT_EQ(list[1].usage, 1);
+}
+
+TEST_F(HidrawUmockdevTest, OpensWritesAndReadsBlocking) {
+    std::unique_ptr<vl::HidHandle> handle = vl::hidapiBackend().openPath("/dev/hidraw0");
+    ASSERT_NE(handle, nullptr);
+    bt_hid_command_report command{};
+    command[0] = 1;
+    command[1] = 0x02;
+    ASSERT_EQ(handle->write(command.data(), command.size()), static_cast<int>(command.size()));
+    bt_hid_status_report status{};
+    ASSERT_EQ(handle->read(status.data(), status.size(), -1), static_cast<int>(status.size()));
+    EXPECT_EQ(status[1], 0x02);
+    EXPECT_EQ(status[2], 0);
+    EXPECT_EQ(std::vector<uint8_t>(status.begin() + 3, status.begin() + 9),
+              std::vector<uint8_t>(headset_->bdAddress, headset_->bdAddress + 6));
+    const auto writes = headset_->writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].bytes, std::vector<uint8_t>(command.begin(), command.end()));
+    const auto ioctls = bridge_->ioctls();
+    EXPECT_NE(std::find(ioctls.begin(), ioctls.end(), static_cast<unsigned long>(HIDIOCGRDESCSIZE)), ioctls.end());
+}
+
+TEST_F(HidrawUmockdevTest, LinkOpensTheHeadsetThroughHidapi) {
+    ASSERT_EQ(&vl::hidBackend(), &vl::hidapiBackend());
+    int code = 0;
+    char text[kBtHidTextSize] = {};
+    ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
+    EXPECT_EQ(code, 0x5623);
+    EXPECT_STREQ(text, "Device recognized successfully");
+}
+
+}  // namespace
