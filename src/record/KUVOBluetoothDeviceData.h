@@ -618,6 +618,8 @@ class KUVOBluetoothDeviceData {
  private:
   // Packed words, FM fields and speed dials: shared by both copies.
   void copyWordsFmAndDials(const KUVOBluetoothDeviceData& source);
+  // The scalar switches and values of both copies, TROLK switches excepted.
+  void copySwitchesAndValues(const KUVOBluetoothDeviceData& source);
 
   vl::DeviceRecordFields f_;
 };

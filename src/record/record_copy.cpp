@@ -31,31 +31,7 @@ void KUVOBluetoothDeviceData::copyWithSource_version(const KUVOBluetoothDeviceDa
   f_.devicelanguagePackTypeVerMinor = s.devicelanguagePackTypeVerMinor;
   f_.dateArchived = s.dateArchived;
 
-  f_.intercomVOX = s.intercomVOX;
-  f_.handsfreeVOX = s.handsfreeVOX;
-  f_.edr = s.edr;
-  f_.voicePrompt = s.voicePrompt;
-  f_.plc = s.plc;
-  f_.bitpoolRate = s.bitpoolRate;
-  f_.microphoneBoost = s.microphoneBoost;
-  f_.sidetone = s.sidetone;
-  f_.hushwellControl = s.hushwellControl;
-  f_.autoGainControl = s.autoGainControl;
-  f_.audioBoost = s.audioBoost;
-  f_.hdIntercom = s.hdIntercom;
-  f_.fmStationGuide = s.fmStationGuide;
-  f_.hdVoice = s.hdVoice;
-  f_.audioSourcePriority = s.audioSourcePriority;
-  f_.audioVelunde = s.audioVelunde;
-  f_.autoOnOff = s.autoOnOff;
-  f_.autoStartRecording = s.autoStartRecording;
-  f_.smartNaviSystem = s.smartNaviSystem;
-  f_.smartNaviSystem2 = s.smartNaviSystem2;
-  f_.autoOff = s.autoOff;
-  f_.simpleUI = s.simpleUI;
-  f_.T475Language = s.T475Language;
-  f_.radioTransmitGain = s.radioTransmitGain;
-  f_.audioChannelTimeout = s.audioChannelTimeout;
+  copySwitchesAndValues(source);
   f_.TROLKFMRadio = s.TROLKFMRadio;
   f_.TROLKSmartphoneConnet = s.TROLKSmartphoneConnet;
 
@@ -84,25 +60,8 @@ void KUVOBluetoothDeviceData::copyWordsFmAndDials(const KUVOBluetoothDeviceData&
   for (int i = 0; i < 3; ++i) setSpeedDialAt_with(i, s.speedDial[static_cast<size_t>(i)]);
 }
 
-void KUVOBluetoothDeviceData::configureWithSource(const KUVOBluetoothDeviceData& source) {
+void KUVOBluetoothDeviceData::copySwitchesAndValues(const KUVOBluetoothDeviceData& source) {
   const vl::DeviceRecordFields& s = source.f_;
-  f_.managerVersionMajor = 1;
-  f_.managerVersionMinor = 6;
-
-  f_.deviceRecognized = s.deviceRecognized;
-  f_.bdAddress = s.bdAddress;
-  f_.division82TevoValue = s.division82TevoValue;
-  f_.lastSixBDAddress = s.lastSixBDAddress;
-  f_.deviceName = s.deviceName;
-  setDeviceVersionMajor_Minor(s.deviceVersionMajor, s.deviceVersionMinor);
-  f_.deviceSecondaryVersionType = s.deviceSecondaryVersionType;
-  f_.deviceSecondaryVersion = s.deviceSecondaryVersion;
-  f_.devicelanguagePackType = s.devicelanguagePackType;
-  f_.devicelanguagePackTypeVerMajor = s.devicelanguagePackTypeVerMajor;
-  f_.devicelanguagePackTypeVerMinor = s.devicelanguagePackTypeVerMinor;
-
-  f_.dateArchived = std::chrono::system_clock::now();
-
   f_.intercomVOX = s.intercomVOX;
   f_.handsfreeVOX = s.handsfreeVOX;
   f_.edr = s.edr;
@@ -128,6 +87,28 @@ void KUVOBluetoothDeviceData::configureWithSource(const KUVOBluetoothDeviceData&
   f_.T475Language = s.T475Language;
   f_.radioTransmitGain = s.radioTransmitGain;
   f_.audioChannelTimeout = s.audioChannelTimeout;
+}
+
+void KUVOBluetoothDeviceData::configureWithSource(const KUVOBluetoothDeviceData& source) {
+  const vl::DeviceRecordFields& s = source.f_;
+  f_.managerVersionMajor = 1;
+  f_.managerVersionMinor = 6;
+
+  f_.deviceRecognized = s.deviceRecognized;
+  f_.bdAddress = s.bdAddress;
+  f_.division82TevoValue = s.division82TevoValue;
+  f_.lastSixBDAddress = s.lastSixBDAddress;
+  f_.deviceName = s.deviceName;
+  setDeviceVersionMajor_Minor(s.deviceVersionMajor, s.deviceVersionMinor);
+  f_.deviceSecondaryVersionType = s.deviceSecondaryVersionType;
+  f_.deviceSecondaryVersion = s.deviceSecondaryVersion;
+  f_.devicelanguagePackType = s.devicelanguagePackType;
+  f_.devicelanguagePackTypeVerMajor = s.devicelanguagePackTypeVerMajor;
+  f_.devicelanguagePackTypeVerMinor = s.devicelanguagePackTypeVerMinor;
+
+  f_.dateArchived = std::chrono::system_clock::now();
+
+  copySwitchesAndValues(source);
 
   copyWordsFmAndDials(source);
 }

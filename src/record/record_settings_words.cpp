@@ -308,21 +308,26 @@ VL_SWITCH_STORED_INVERTED(GetBasicSettingMeshReachOut, SetBasicSettingMeshReachO
 VL_SWITCH(GetBasicSetting74THDVoice, SetBasicSetting74THDVoice, basicSetting82T, layout::k74THDVoice)
 VL_FIELD(GetBasicSetting74Equalizer, SetBasicSetting74Equalizer, basicSetting82T, layout::k74Equalizer)
 
+namespace {
+// The selection -8..4 is stored as its code 0..12; the getter reads the code.
+template <class Words>
+void setAccessorySelect(Words& w, Field f, int32_t v) {
+  if (v < f.min || v > f.max) return;
+  rb::putCode(w[f.word], f.shift, f.width, v + layout::kAccessoryOffset);
+}
+}  // namespace
+
 int32_t KUVOBluetoothDeviceData::GetBasicSetting74SpeakerAccessorySelect() const {
   return rb::getField(f_.basicSetting82T, layout::k74SpeakerAccessorySelect);
 }
 void KUVOBluetoothDeviceData::SetBasicSetting74SpeakerAccessorySelect(int32_t v) {
-  const Field f = layout::k74SpeakerAccessorySelect;
-  if (v < f.min || v > f.max) return;
-  rb::putCode(f_.basicSetting82T[f.word], f.shift, f.width, v + layout::kAccessoryOffset);
+  setAccessorySelect(f_.basicSetting82T, layout::k74SpeakerAccessorySelect, v);
 }
 int32_t KUVOBluetoothDeviceData::GetBasicSetting74MicAccessorySelect() const {
   return rb::getField(f_.basicSetting82T, layout::k74MicAccessorySelect);
 }
 void KUVOBluetoothDeviceData::SetBasicSetting74MicAccessorySelect(int32_t v) {
-  const Field f = layout::k74MicAccessorySelect;
-  if (v < f.min || v > f.max) return;
-  rb::putCode(f_.basicSetting82T[f.word], f.shift, f.width, v + layout::kAccessoryOffset);
+  setAccessorySelect(f_.basicSetting82T, layout::k74MicAccessorySelect, v);
 }
 
 // ---- QCC family --------------------------------------------------------------------
