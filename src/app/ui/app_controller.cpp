@@ -167,6 +167,14 @@ bool VIDADedozurezEreraraAppController::leaveChecksPass(int target, bool startUp
     return true;
 }
 
+bool VIDADedozurezEreraraAppController::refusedByEditor() {
+    if (canLeaveShownPage()) return false;
+    ++beeps_;
+    QApplication::beep();
+    refuseSwitch();
+    return true;
+}
+
 bool VIDADedozurezEreraraAppController::canLeaveShownPage() {
     if (endEditingHook_) return endEditingHook_();
     DetailViewController* shown = window_->shownPage();
@@ -208,12 +216,7 @@ void VIDADedozurezEreraraAppController::setDetailViewController(int m) {
 }
 
 void VIDADedozurezEreraraAppController::setManagerUpdate() {
-    if (!canLeaveShownPage()) {
-        ++beeps_;
-        QApplication::beep();
-        refuseSwitch();
-        return;
-    }
+    if (refusedByEditor()) return;
     state().mode = vl::kModeManagerUpdate;
     forgetDevice(false);
     showPage(pages_.managerUpdate);
@@ -233,12 +236,7 @@ void VIDADedozurezEreraraAppController::switchToDeviceSelection(bool startUp, Sw
         refuseSwitch();
         return;
     }
-    if (!canLeaveShownPage()) {
-        ++beeps_;
-        QApplication::beep();
-        refuseSwitch();
-        return;
-    }
+    if (refusedByEditor()) return;
     state().mode = vl::kModeDeviceSelection;
     forgetDevice(true);
     showPage(pages_.deviceSelection);
@@ -264,12 +262,7 @@ void VIDADedozurezEreraraAppController::switchToRecognition(bool status,
         switchToDeviceSelection(false, Switch::Checked);
         return;
     }
-    if (!canLeaveShownPage()) {
-        ++beeps_;
-        QApplication::beep();
-        refuseSwitch();
-        return;
-    }
+    if (refusedByEditor()) return;
     state().mode = vl::kModeDeviceRecognition;
     forgetDevice(true);
     auto* page = pages_.deviceRecognition;
@@ -295,12 +288,7 @@ void VIDADedozurezEreraraAppController::switchToDevicePage(int target, bool stat
         switchToRecognition(true, nullptr, 0, Switch::Checked);
         return;
     }
-    if (!canLeaveShownPage()) {
-        ++beeps_;
-        QApplication::beep();
-        refuseSwitch();
-        return;
-    }
+    if (refusedByEditor()) return;
     state().mode = target;
     DetailViewController* page = pageByMode_[static_cast<size_t>(target - 2)];
     if (isSettingsMode(target) && page) static_cast<vl::SettingsPage*>(page)->setModeToGo(0);
@@ -348,21 +336,11 @@ bool VIDADedozurezEreraraAppController::showFirstSettingsPage() {
     }
 }
 
-void VIDADedozurezEreraraAppController::goNext() {
-    if (state().onProcessing.load()) return;
-    closeListTabs();
-    const int m = mode();
-    if (m == vl::kModeManagerUpdate) return;
-    if (isSettingsMode(m)) {
-        std::lock_guard lock(dataMutex_);
-        if (vl::isSettingsLessProduct(state().deviceTarget.load(), data_.deviceVersionMajor(),
-                                      data_.deviceVersionMinor()))
-            return;
-    }
-    if (auto* page = currentDetailViewController()) page->nextAction();
-}
+void VIDADedozurezEreraraAppController::goNext() { routeNextBack(true); }
 
-void VIDADedozurezEreraraAppController::goBack() {
+void VIDADedozurezEreraraAppController::goBack() { routeNextBack(false); }
+
+void VIDADedozurezEreraraAppController::routeNextBack(bool next) {
     if (state().onProcessing.load()) return;
     closeListTabs();
     const int m = mode();
@@ -373,7 +351,12 @@ void VIDADedozurezEreraraAppController::goBack() {
                                       data_.deviceVersionMinor()))
             return;
     }
-    if (auto* page = currentDetailViewController()) page->backAction();
+    auto* page = currentDetailViewController();
+    if (!page) return;
+    if (next)
+        page->nextAction();
+    else
+        page->backAction();
 }
 
 // ---------------------------------------------------------------------------

@@ -129,6 +129,9 @@ private:
     enum class Switch { Checked, Unchecked };
     bool leaveChecksPass(int target, bool startUp);
     bool canLeaveShownPage();
+    // Beeps and keeps the page when the page on screen will not give up its editing.
+    bool refusedByEditor();
+    void routeNextBack(bool next);
     void refuseSwitch();
     void forgetDevice(bool resetRecord);
     void showPage(DetailViewController* page);
