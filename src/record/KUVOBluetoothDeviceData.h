@@ -525,11 +525,12 @@ class KUVOBluetoothDeviceData {
   void SetBasicSetting9TEqualizer(int32_t v);
   int32_t GetBasicSetting9tUnitLanguage(int32_t device) const;
   void SetBasicSetting9TUnitLanguage_device(int32_t v, int32_t device);
-  int32_t GetBasicSettingN57UnitLanguage(int32_t device) const;
+  // The device argument of the N57, T475R and DVLXSWEVO getters is unused.
+  int32_t GetBasicSettingN57UnitLanguage(int32_t device = 0) const;
   void SetBasicSettingN57UnitLanguage_device(int32_t v, int32_t device);
   int32_t GetBasicSettingGRELTUnitLanguage(int32_t device) const;
   void SetBasicSettingGRELTUnitLanguage_device(int32_t v, int32_t device);
-  int32_t GetBasicSettingT475RUnitLanguage(int32_t device) const;
+  int32_t GetBasicSettingT475RUnitLanguage(int32_t device = 0) const;
   void SetBasicSettingT475RUnitLanguage_device(int32_t v, int32_t device);
   int32_t GetBasicSettingDmestaUnitLanguage(int32_t device) const;
   void SetBasicSettingDmestaUnitLanguage_device(int32_t v, int32_t device);
@@ -539,7 +540,7 @@ class KUVOBluetoothDeviceData {
   void SetBasicSettingQ7PinwaMeshPublicChannel(int32_t v);
   int32_t GetBasicSettingYorvaneSpeakerAccessorySelect() const;
   void SetBasicSettingYorvaneSpeakerAccessorySelect(int32_t v);
-  int32_t GetBasicSettingDVLXSWEVOUnitLanguage(int32_t device) const;
+  int32_t GetBasicSettingDVLXSWEVOUnitLanguage(int32_t device = 0) const;
   void SetBasicSettingDVLXSWEVOUnitLanguage_device(int32_t v, int32_t device);
 
   // ---- 46Q camera words -------------------------------------------------------
