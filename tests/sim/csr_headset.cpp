@@ -70,8 +70,9 @@ void CsrHeadset::setKey(uint16_t key, std::vector<uint16_t> words) {
 }
 
 void CsrHeadset::setKeyText(uint16_t key, const std::string& text) {
-    std::vector<uint16_t> words;
-    for (unsigned char c : text) words.push_back(c);
+    std::vector<uint16_t> words((text.size() + 1) / 2, 0);
+    for (size_t i = 0; i < text.size(); ++i)
+        words[i / 2] |= static_cast<uint16_t>(static_cast<unsigned char>(text[i]) << (8 * (i % 2)));
     setKey(key, std::move(words));
 }
 
@@ -111,6 +112,11 @@ void CsrHeadset::claimKeySize(uint16_t key, uint16_t words) {
 void CsrHeadset::failVarid(uint16_t varid, uint16_t status) {
     std::lock_guard lock(mutex_);
     failVarids_[varid] = status;
+}
+
+void CsrHeadset::failWrites(bool fail) {
+    std::lock_guard lock(mutex_);
+    failWrites_ = fail;
 }
 
 void CsrHeadset::queueInterrupt(std::vector<uint8_t> bytes) {
@@ -185,7 +191,9 @@ int CsrHeadset::bccmd(const uint8_t* data, uint16_t length) {
     } else if (varid == kVaridPs && payload.size() >= 6) {
         const uint16_t key = get16(payload.data());
         const size_t count = std::min<size_t>(get16(payload.data() + 2), (payload.size() - 6) / 2);
-        if (type == 2) {
+        if (type == 2 && failWrites_) {
+            status = 8;
+        } else if (type == 2) {
             std::vector<uint16_t> value(count);
             for (size_t i = 0; i < count; ++i) value[i] = get16(payload.data() + 6 + 2 * i);
             store_[key] = value;

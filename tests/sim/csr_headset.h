@@ -46,7 +46,7 @@ public:
 
     // The persistent store.
     void setKey(uint16_t key, std::vector<uint16_t> words);
-    // Text keys hold one character in the low byte of each word, as the chip stores names.
+    // Text keys hold two characters a word, the first in the low byte (a NUL pads an odd length).
     void setKeyText(uint16_t key, const std::string& text);
     std::optional<std::vector<uint16_t>> key(uint16_t key) const;
     void eraseKey(uint16_t key);
@@ -65,6 +65,8 @@ public:
     void claimKeySize(uint16_t key, uint16_t words);
     // Requests of `varid` are answered with a non-zero BCCMD status.
     void failVarid(uint16_t varid, uint16_t status);
+    // PS-key writes are refused with BCCMD status "error" (8) and not stored.
+    void failWrites(bool fail);
     // Bytes already waiting on the interrupt endpoint (a reply nobody read).
     void queueInterrupt(std::vector<uint8_t> bytes);
 
@@ -92,6 +94,7 @@ private:
     std::map<uint16_t, std::vector<uint16_t>> store_;
     std::map<uint16_t, uint16_t> claimedSizes_;
     std::map<uint16_t, uint16_t> failVarids_;
+    bool failWrites_ = false;
     std::vector<PsWrite> writes_;
     std::vector<std::vector<uint8_t>> packets_;
     std::deque<std::vector<uint8_t>> interrupt_;

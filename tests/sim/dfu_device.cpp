@@ -25,6 +25,7 @@ int DfuStateMachine::fail(uint8_t status) {
 void DfuStateMachine::settleBusy() {
     if ((state_ == dfuDNBUSY || state_ == dfuMANIFEST) && vl::clock().nowMs() >= busyUntil_) {
         if (state_ == dfuDNBUSY) {
+            blockDone_ = true;
             state_ = dfuDNLOAD_SYNC;
         } else {
             // Not manifestation tolerant: waits for the host's reset.
@@ -91,6 +92,7 @@ int DfuStateMachine::request(uint8_t requestType, uint8_t request, uint16_t valu
         }
         pending_.insert(pending_.end(), data, data + length);
         blocks_.push_back(value);
+        blockDone_ = false;
         state_ = dfuDNLOAD_SYNC;
         return length;
     case 2:  // UPLOAD
@@ -106,7 +108,9 @@ int DfuStateMachine::request(uint8_t requestType, uint8_t request, uint16_t valu
     case 3: {  // GETSTATUS
         if (!in || length < 6 || !data) return fail(errSTALLEDPKT);
         uint32_t poll = 0;
-        if (state_ == dfuDNLOAD_SYNC) {
+        if (state_ == dfuDNLOAD_SYNC && blockDone_) {
+            state_ = dfuDNLOAD_IDLE;
+        } else if (state_ == dfuDNLOAD_SYNC) {
             state_ = dfuDNBUSY;
             poll = downloadPollMs_;
             busyUntil_ = vl::clock().nowMs() + poll;

@@ -66,6 +66,7 @@ private:
     uint64_t busyUntil_ = 0;
     uint64_t detachDeadline_ = 0;
     bool firmwareValid_ = true;
+    bool blockDone_ = false;
     bool request7_ = false;
     uint8_t failNext_ = OK;
     int requests_ = 0;

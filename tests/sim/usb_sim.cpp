@@ -312,16 +312,19 @@ public:
     const UsbDeviceDesc& descriptor() const override { return desc_; }
     const std::vector<UsbConfigDesc>& configs() const override { return configs_; }
     std::unique_ptr<Usb0DeviceHandle> open(int& error) override {
-        std::lock_guard lock(core_->mutex);
-        error = 0;
-        if (!UsbSimBus::Core::alive(*node_, gen_)) error = -ENODEV;
-        else if (node_->failOpens > 0) {
-            node_->failOpens--;
-            error = -EACCES;
-        }
-        if (error) {
-            core_->lastError = std::strerror(-error);
-            return nullptr;
+        {
+            std::lock_guard lock(core_->mutex);
+            error = 0;
+            if (!UsbSimBus::Core::alive(*node_, gen_)) {
+                error = -ENODEV;
+            } else if (node_->failOpens > 0) {
+                node_->failOpens--;
+                error = -EACCES;
+            }
+            if (error) {
+                core_->lastError = std::strerror(-error);
+                return nullptr;
+            }
         }
         return std::make_unique<SimHandle0>(core_, node_, gen_);
     }
