@@ -214,16 +214,62 @@ TEST_F(HidLinkTest, AirohaMeshOpensOnlyItsVendorPageWhileQccMeshTakesTheFirstEnt
     EXPECT_TRUE(logged("62wmesh pid[3220]\n"));
 }
 
-TEST_F(HidLinkTest, MeshModuleOpenAfterTheMainUnitExposesIt) {
-    hub.emplace<HidSimDevice>(0x3170);
-    auto module = std::make_shared<HidSimDevice>(0x3120);
+// A family on the per-command hook: command 0x50 puts the main unit into
+// mesh update mode, and the mesh module enumerates as its own device.
+struct MeshMainUnit : HidSimDevice {
+    using HidSimDevice::HidSimDevice;
+    std::shared_ptr<HidSimDevice> module = std::make_shared<HidSimDevice>(0x3120);
+    void handleCommand(const vl::sim::HidSimRequest& request, vl::sim::HidSimReply& reply) override {
+        if (request.command == 0x50 && request.bytes.at(2) == 0) {
+            if (!module->hub()) hub()->add(module);
+            reply.ok();
+            return;
+        }
+        HidSimDevice::handleCommand(request, reply);
+    }
+};
+
+TEST_F(HidLinkTest, MeshModuleEnumeratesAfterTheMainUnitsCommand) {
+    auto unit = hub.emplace<MeshMainUnit>(0x3170);
+    unit->module->version[0] = 5;
     int code = 0;
     char text[kBtHidTextSize];
     EXPECT_EQ(bt_hid_open_mesh_3120(&code, text, sizeof text), -2);
-    hub.add(module);
-    EXPECT_EQ(bt_hid_open_mesh_3120(&code, text, sizeof text), 0);
+    ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
+    bt_hid_status_report status{};
+    ASSERT_EQ(bt_hid_exchange(0, makeCommand(0x50, {0}), status), 1);
+    bt_hid_close();
+
+    ASSERT_EQ(bt_hid_open_mesh_3120(&code, text, sizeof text), 0);
     EXPECT_EQ(code, 0x3120);
     EXPECT_STREQ(text, "Device recognized successfully");
+    EXPECT_TRUE(logged("62wmesh pid[3170]\n"));  // every entry of the maker is listed
+    ASSERT_EQ(bt_hid_exchange(0, makeCommand(0x01), status), 1);
+    EXPECT_EQ(status[3], 5);
+    EXPECT_EQ(unit->module->writes().size(), 1u);
+}
+
+// Two workers never interleave on the link: each holds the session for its
+// whole use, from its first open to its last close.
+TEST_F(HidLinkTest, WorkersTakeTurnsOnTheLink) {
+    auto headset = hub.emplace<HidSimDevice>(0x5623);
+    auto worker = [] {
+        for (int round = 0; round < 20; ++round) {
+            vl::LinkSession session;
+            int code = 0;
+            char text[kBtHidTextSize];
+            ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
+            bt_hid_status_report status{};
+            EXPECT_EQ(bt_hid_exchange(0, makeCommand(0x01), status), 1);
+            EXPECT_EQ(status[1], 0x01);
+            bt_hid_close();
+        }
+    };
+    std::thread a(worker), b(worker);
+    a.join();
+    b.join();
+    EXPECT_EQ(headset->writes().size(), 40u);
+    EXPECT_EQ(hub.openHandles(), 0);
 }
 
 // ---------------------------------------------------------------- re-enumeration
