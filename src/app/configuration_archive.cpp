@@ -150,15 +150,9 @@ ConfigurationRead unarchiveConfiguration(const std::vector<uint8_t>& bytes) {
 
 ConfigurationRead readConfigurationArchive(const std::filesystem::path& path) {
     keyed::Bytes bytes;
-    switch (keyed::readFileBounded(path, keyed::kMaxArchiveBytes, bytes)) {
-        case keyed::FileReadStatus::ok:
-            return unarchiveConfiguration(bytes);
-        case keyed::FileReadStatus::missing:
-            return ConfigurationRead{};
-        case keyed::FileReadStatus::tooLarge:
-        case keyed::FileReadStatus::ioError:
-            break;
-    }
+    const auto st = keyed::readFileBounded(path, keyed::kMaxArchiveBytes, bytes);
+    if (st == keyed::FileReadStatus::ok) return unarchiveConfiguration(bytes);
+    if (st == keyed::FileReadStatus::missing) return ConfigurationRead{};
     return ConfigurationRead{ConfigurationValues{}, ConfigurationReadStatus::unreadable};
 }
 
@@ -166,16 +160,7 @@ ConfigurationRead readConfigurationArchive() { return readConfigurationArchive(c
 
 bool writeConfigurationArchive(const std::filesystem::path& path, const ConfigurationValues& values,
                                std::error_code& ec) {
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), ec);
-        if (ec) return false;
-    }
-    const keyed::Bytes bytes = archiveConfiguration(values);
-    if (bytes.empty()) {
-        ec = std::make_error_code(std::errc::io_error);
-        return false;
-    }
-    return keyed::writeFileAtomically(path, bytes, ec);
+    return keyed::writeArchiveFile(path, archiveConfiguration(values), ec);
 }
 
 bool writeConfigurationArchive(const ConfigurationValues& values) {

@@ -243,6 +243,51 @@ std::optional<ScalarValue> scalarOf(plist_t n) {
   return std::nullopt;
 }
 
+uint64_t readBigEndian(const uint8_t* p, std::size_t n) {
+  uint64_t v = 0;
+  for (std::size_t i = 0; i < n; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// True when some string object of the binary property list holds a NUL
+// character. The property-list library aborts (an assertion) when asked for
+// a dictionary key with an embedded NUL, and no archive of ours has one, so
+// such input is refused before it is parsed. Offsets that do not fit are
+// left to the library's own checks.
+bool hasStringWithNul(std::span<const uint8_t> b) {
+  constexpr std::size_t kHeader = 8, kTrailer = 32;
+  if (b.size() < kHeader + kTrailer) return false;
+  const uint8_t* t = b.data() + b.size() - kTrailer;
+  const std::size_t offsetSize = t[6];
+  const uint64_t count = readBigEndian(t + 8, 8);
+  const uint64_t table = readBigEndian(t + 24, 8);
+  if (offsetSize < 1 || offsetSize > 8 || table >= b.size() || count > b.size()) return false;
+  if (count * offsetSize > b.size() - table) return false;
+  for (uint64_t i = 0; i < count; ++i) {
+    const uint64_t off = readBigEndian(b.data() + table + i * offsetSize, offsetSize);
+    if (off >= b.size()) continue;
+    const uint8_t marker = b[off];
+    const unsigned kind = marker >> 4;
+    if (kind != 0x5 && kind != 0x6 && kind != 0x7) continue;
+    uint64_t length = marker & 0x0F;
+    uint64_t start = off + 1;
+    if (length == 0x0F) {  // the length follows as an integer object
+      if (start >= b.size() || (b[start] >> 4) != 0x1) continue;
+      const std::size_t width = std::size_t{1} << (b[start] & 0x0F);
+      if (width > 8 || width > b.size() - start - 1) continue;
+      length = readBigEndian(b.data() + start + 1, width);
+      start += 1 + width;
+    }
+    const uint64_t unit = kind == 0x6 ? 2 : 1;
+    if (start > b.size() || length > (b.size() - start) / unit) continue;
+    for (uint64_t j = 0; j < length; ++j) {
+      const uint8_t* c = b.data() + start + j * unit;
+      if (c[0] == 0 && (unit == 1 || c[1] == 0)) return true;
+    }
+  }
+  return false;
+}
+
 // Size and magic checks shared by every parse; the library's binary parser
 // then checks every offset and count against the buffer.
 plist_t parseBinary(std::span<const uint8_t> bytes, ArchiveError& err) {
@@ -257,7 +302,7 @@ plist_t parseBinary(std::span<const uint8_t> bytes, ArchiveError& err) {
   }
   static constexpr char kMagic[] = "bplist00";
   plist_t root = nullptr;
-  if (bytes.size() >= 8 && std::memcmp(bytes.data(), kMagic, 8) == 0)
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), kMagic, 8) == 0 && !hasStringWithNul(bytes))
     plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
   if (!root) err = ArchiveError::notPropertyList;
   return root;
@@ -520,32 +565,32 @@ DecodeStatus ArchivedObject::decodeObject(const std::string& key, std::optional<
   return st;
 }
 
-DecodeStatus ArchivedObject::decodeString(const std::string& key, std::optional<std::string>& out) const {
+namespace {
+
+// A reference to an object converted by get; null reads absent.
+template <typename T, typename Get>
+DecodeStatus decodeReferenced(const ArchivedObject& self, const std::string& key, std::optional<T>& out, Get get) {
   std::optional<ArchivedObject> obj;
-  DecodeStatus st = decodeObject(key, obj);
+  const DecodeStatus st = self.decodeObject(key, obj);
   if (st != DecodeStatus::ok) return st;
   if (!obj) {
     out = std::nullopt;
     return DecodeStatus::ok;
   }
-  auto s = obj->stringValue();
-  if (!s) return DecodeStatus::wrongType;
-  out = std::move(s);
+  std::optional<T> v = get(*obj);
+  if (!v) return DecodeStatus::wrongType;
+  out = std::move(v);
   return DecodeStatus::ok;
 }
 
+}  // namespace
+
+DecodeStatus ArchivedObject::decodeString(const std::string& key, std::optional<std::string>& out) const {
+  return decodeReferenced(*this, key, out, [](const ArchivedObject& o) { return o.stringValue(); });
+}
+
 DecodeStatus ArchivedObject::decodeDate(const std::string& key, std::optional<Date>& out) const {
-  std::optional<ArchivedObject> obj;
-  DecodeStatus st = decodeObject(key, obj);
-  if (st != DecodeStatus::ok) return st;
-  if (!obj) {
-    out = std::nullopt;
-    return DecodeStatus::ok;
-  }
-  auto d = obj->dateValue();
-  if (!d) return DecodeStatus::wrongType;
-  out = d;
-  return DecodeStatus::ok;
+  return decodeReferenced(*this, key, out, [](const ArchivedObject& o) { return o.dateValue(); });
 }
 
 std::optional<std::vector<ArchivedObject>> ArchivedObject::arrayElements() const {
@@ -606,6 +651,19 @@ bool writeAll(int fd, const uint8_t* p, std::size_t n) {
 }
 
 }  // namespace
+
+bool writeArchiveFile(const std::filesystem::path& path, const Bytes& bytes, std::error_code& ec) {
+  ec.clear();
+  if (bytes.empty()) {  // the serialiser failed
+    ec = std::make_error_code(std::errc::io_error);
+    return false;
+  }
+  if (path.has_parent_path()) {
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) return false;
+  }
+  return writeFileAtomically(path, bytes, ec);
+}
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::error_code& ec) {
   ec.clear();

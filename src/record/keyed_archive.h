@@ -214,5 +214,8 @@ FileReadStatus readFileBounded(const std::filesystem::path& path, std::size_t ma
 // complete file or the new complete file. The temporary file is removed on
 // failure. Returns false with ec set on failure.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::error_code& ec);
+// writeFileAtomically for a whole archive from ArchiveWriter::finish: creates
+// the folder when missing; an empty archive (a serialiser failure) is an error.
+bool writeArchiveFile(const std::filesystem::path& path, const Bytes& bytes, std::error_code& ec);
 
 }  // namespace vl::keyed

@@ -232,26 +232,14 @@ BackupRead unarchiveRecordFromData(std::span<const uint8_t> bytes) {
 
 BackupRead unarchiveRecordFromFile(const std::filesystem::path& path) {
   keyed::Bytes bytes;
-  switch (keyed::readFileBounded(path, keyed::kMaxArchiveBytes, bytes)) {
-    case keyed::FileReadStatus::ok:
-      return unarchiveRecordFromData(bytes);
-    case keyed::FileReadStatus::missing:
-      return BackupRead{BackupReadResult::missing, {}};
-    case keyed::FileReadStatus::tooLarge:
-    case keyed::FileReadStatus::ioError:
-      break;
-  }
-  return BackupRead{BackupReadResult::unreadable, {}};
+  const auto st = keyed::readFileBounded(path, keyed::kMaxArchiveBytes, bytes);
+  if (st == keyed::FileReadStatus::ok) return unarchiveRecordFromData(bytes);
+  return BackupRead{st == keyed::FileReadStatus::missing ? BackupReadResult::missing : BackupReadResult::unreadable, {}};
 }
 
 bool archiveRecordToFile(const KUVOBluetoothDeviceData& record, const std::filesystem::path& path,
                          std::error_code& ec) {
-  const keyed::Bytes bytes = archivedDataWithRootRecord(record);
-  if (bytes.empty()) {
-    ec = std::make_error_code(std::errc::io_error);
-    return false;
-  }
-  return keyed::writeFileAtomically(path, bytes, ec);
+  return keyed::writeArchiveFile(path, archivedDataWithRootRecord(record), ec);
 }
 
 std::filesystem::path settingsBackupFilePath(const std::string& internalProductName) {

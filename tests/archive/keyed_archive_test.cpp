@@ -2,6 +2,7 @@
 // kinds, refusal of malformed archives, and what the writer produces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -183,6 +184,48 @@ TEST(KeyedArchiveReader, EveryTruncationOfAnArchiveIsRefused) {
     ASSERT_TRUE(Archive::parse(bytes));
     for (std::size_t len = 0; len < bytes.size(); ++len)
         EXPECT_FALSE(Archive::parse(std::span(bytes.data(), len))) << len;
+}
+
+TEST(KeyedArchiveReader, RefusesStringsWithEmbeddedNul) {
+    // The property-list library aborts on dictionary keys holding NUL, so the
+    // reader must refuse them before parsing. Patch one key of a good archive.
+    ArchiveWriter w("Foo");
+    w.encodeInt32("keyEDR", 1);
+    w.encodeString("title", std::string("ab"));
+    Bytes bytes = w.finish();
+    ASSERT_TRUE(Archive::parse(bytes));
+    const std::string key = "keyEDR";
+    auto at = std::search(bytes.begin(), bytes.end(), key.begin(), key.end());
+    ASSERT_NE(at, bytes.end());
+    at[3] = 0;
+    ArchiveError err = ArchiveError::none;
+    EXPECT_FALSE(Archive::parse(bytes, &err));
+    EXPECT_EQ(err, ArchiveError::notPropertyList);
+}
+
+TEST(KeyedArchiveReader, DeeplyNestedInputEndsCleanly) {
+    // As deep as the size limit allows: arrays of one element each, 12000
+    // levels, two-byte references and offsets.
+    const std::size_t n = 12000;
+    Bytes b = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < n; ++i) {
+        offsets.push_back(b.size());
+        if (i + 1 < n) {
+            b.insert(b.end(), {0xA1, static_cast<uint8_t>((i + 1) >> 8), static_cast<uint8_t>(i + 1)});
+        } else {
+            b.push_back(0xA0);
+        }
+    }
+    const std::size_t table = b.size();
+    for (std::size_t off : offsets) b.insert(b.end(), {static_cast<uint8_t>(off >> 8), static_cast<uint8_t>(off)});
+    const uint8_t trailer[32] = {0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, n >> 8, n & 0xFF, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(table >> 8), static_cast<uint8_t>(table)};
+    b.insert(b.end(), std::begin(trailer), std::end(trailer));
+    ASSERT_LE(b.size(), kMaxArchiveBytes);
+    ArchiveError err = ArchiveError::none;
+    EXPECT_FALSE(Archive::parse(b, &err));
+    EXPECT_EQ(err, ArchiveError::notKeyedArchive);  // parsed whole: a nest of arrays, not an archive
 }
 
 // ---- writer
