@@ -28,13 +28,13 @@ std::vector<std::string> keysOf(const std::vector<uint8_t>& bytes) {
 
 // An archive written key by key, as the controller's coder does, so tests
 // can leave keys out or store a value of the wrong kind.
-struct Spec {
+struct Shape {
     bool encrypted = true;
     void (*tweak)(ArchiveWriter&) = nullptr;  // runs after the good keys: replaces one in place
 };
-std::vector<uint8_t> handWritten(const ConfigurationValues& v, Spec spec) {
+std::vector<uint8_t> handWritten(const ConfigurationValues& v, Shape shape) {
     ArchiveWriter w(kConfigurationArchiveClassName);
-    if (spec.encrypted) w.encodeBool("keyEncrypted", true);
+    if (shape.encrypted) w.encodeBool("keyEncrypted", true);
     w.encodeString("keyStrManagerVersion", v.strManagerVersion);
     w.encodeString("keyStrLanguageManager", v.strLanguageManager);
     w.encodeBool("keyApplyToLanguageFirmware", v.applyToLanguageFirmware);
@@ -48,7 +48,7 @@ std::vector<uint8_t> handWritten(const ConfigurationValues& v, Spec spec) {
     w.encodeInt32("keyDeviceVersionMinorRestartDFU", v.deviceVersionMinorRestartDFU);
     w.encodeInt32("keyDeviceSecondaryVersionTypeRestartDFU", v.deviceSecondaryVersionTypeRestartDFU);
     w.encodeInt32("keyDeviceSecondaryVersionRestartDFU", v.deviceSecondaryVersionRestartDFU);
-    if (spec.tweak) spec.tweak(w);
+    if (shape.tweak) shape.tweak(w);
     return w.finish();
 }
 
@@ -139,6 +139,15 @@ void clearRestart(ConfigurationValues& v) {
     v.deviceVersionMinorRestartDFU = d.deviceVersionMinorRestartDFU;
     v.deviceSecondaryVersionTypeRestartDFU = d.deviceSecondaryVersionTypeRestartDFU;
     v.deviceSecondaryVersionRestartDFU = d.deviceSecondaryVersionRestartDFU;
+}
+
+TEST(ConfigurationArchive, LanguageWithoutApplyFlagReadsNo) {
+    ArchiveWriter w(kConfigurationArchiveClassName);
+    w.encodeString("keyStrLanguageManager", std::string("Finnish"));
+    const ConfigurationRead read = unarchiveConfiguration(w.finish());
+    EXPECT_EQ(read.values.languageManager, 10);
+    EXPECT_FALSE(read.values.applyToLanguageFirmware);
+    EXPECT_EQ(read.status, ConfigurationReadStatus::partial);
 }
 
 // A wrong kind under one key costs that field only; a damaged restart value
