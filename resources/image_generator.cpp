@@ -84,15 +84,26 @@ QImage productPicture(std::string_view imageName, const QString& label) {
     p.setPen(Qt::NoPen);
     p.setBrush(accent);
     p.drawRoundedRect(unit.adjusted(8, 8, -42, -8), 8, 8);
-    QRadialGradient dial(QPointF(188, 127), 20);
-    dial.setColorAt(0, QColor(120, 126, 138));
-    dial.setColorAt(1, QColor(30, 32, 38));
-    p.setBrush(dial);
-    p.setPen(QPen(accent.darker(140), 2));
-    p.drawEllipse(QPointF(188, 127), 16, 16);
-    // Antenna stub.
-    p.setPen(QPen(QColor(30, 32, 38), 7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(200, 98), QPointF(210, 74));
+    // Controls: a dial or a column of three buttons, and an antenna on some
+    // models, chosen from the name so each picture stays the same across builds.
+    std::uint32_t variant = 0;
+    for (unsigned char c : imageName) variant = variant * 31u + c;
+    if (variant & 1u) {
+        QRadialGradient dial(QPointF(188, 127), 20);
+        dial.setColorAt(0, QColor(120, 126, 138));
+        dial.setColorAt(1, QColor(30, 32, 38));
+        p.setBrush(dial);
+        p.setPen(QPen(accent.darker(140), 2));
+        p.drawEllipse(QPointF(188, 127), 16, 16);
+    } else {
+        p.setPen(QPen(accent.darker(140), 2));
+        p.setBrush(QColor(96, 102, 114));
+        for (int i = 0; i < 3; ++i) p.drawRoundedRect(QRectF(176, 104 + i * 16, 24, 12), 4, 4);
+    }
+    if (variant & 2u) {
+        p.setPen(QPen(QColor(30, 32, 38), 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(200, 98), QPointF(210, 74));
+    }
 
     // Boom microphone with its foam ball.
     QPainterPath boom;

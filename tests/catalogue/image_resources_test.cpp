@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <cstdint>
 #include <set>
@@ -50,6 +51,26 @@ TEST_F(ImageResources, EveryReturnableProductPictureLoads) {
         EXPECT_GE(img.width(), 64) << n;
         EXPECT_FALSE(vl::productPixmap(n).isNull()) << n;
     }
+}
+
+// Also leaves a contact sheet of every product picture for review.
+TEST_F(ImageResources, ProductPicturesOnOneSheet) {
+    const auto names = vl::productImageNames();
+    constexpr int kCell = 128, kColumns = 16;
+    const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
+    QImage sheet(kCell * kColumns, kCell * rows, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QImage img = vl::imageResource(names[i]);
+        ASSERT_FALSE(img.isNull()) << names[i];
+        const QPoint at(static_cast<int>(i % kColumns) * kCell, static_cast<int>(i / kColumns) * kCell);
+        p.drawImage(QRect(at, QSize(kCell, kCell)), img);
+    }
+    p.end();
+    const QString dir = QString::fromLocal8Bit(VL_TEST_ARTIFACTS);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(sheet.save(dir + "/product_pictures.png"));
 }
 
 TEST_F(ImageResources, EveryApplicationImageIsEmbeddedInItsFormat) {
