@@ -14,7 +14,7 @@ namespace vl::sim {
 namespace {
 
 constexpr uint64_t kForever = std::numeric_limits<uint64_t>::max() / 2;
-constexpr uint64_t kWaitStepMs = 10;  // a waiting read looks at the device this often
+constexpr uint64_t kWaitStepMs = 100;  // a waiting read looks at the device this often
 constexpr size_t kOverlongReport = 100;
 constexpr uint8_t kOversizedCount = 200;
 
@@ -351,7 +351,7 @@ int HidSimDevice::write(uint64_t generation, const std::string& path, const uint
 
 void HidSimDevice::copyOut(const HidSimMessage& m, uint8_t* data, size_t length, int& result) {
     const size_t n = std::min(length, m.bytes.size());
-    std::memcpy(data, m.bytes.data(), n);
+    if (n) std::memcpy(data, m.bytes.data(), n);
     ++reportsRead_;
     result = static_cast<int>(n);
 }
@@ -423,7 +423,7 @@ int HidSimDevice::getInputReport(uint64_t generation, const std::string& path, u
     const size_t n = std::min({chunkSize, m.bytes.size() - chunkOffset_, kBtHidChunkDataMax, size - 2});
     data[1] = static_cast<uint8_t>(n);
     if (chunkOffset_ == 0 && m.chunkLengthOverride >= 0) data[1] = static_cast<uint8_t>(m.chunkLengthOverride);
-    std::memcpy(data + 2, m.bytes.data() + chunkOffset_, n);
+    if (n) std::memcpy(data + 2, m.bytes.data() + chunkOffset_, n);
     chunkOffset_ += n;
     if (chunkOffset_ >= m.bytes.size()) {
         queue_.erase(queue_.begin());
