@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "config/vendor.h"
+#include "link/usb_state.h"
 #include "hid_test_fixture.h"
 
 using vl::sim::HidShape;
@@ -345,6 +346,25 @@ TEST(HidLinkSession, OneWorkerAtATime) {
         EXPECT_FALSE(second.held());
     });
     other.join();
+}
+
+}  // namespace
+
+namespace {
+
+// Each case runs in its own process, so this sees the state as the program starts.
+TEST(HidLinkState, StartsEmptyAndReachesTheUsbFields) {
+    EXPECT_EQ(bt_link_state.hid_slots[0], nullptr);
+    EXPECT_EQ(bt_link_state.hid_slots[1], nullptr);
+    vl::UsbLinkState& usb = bt_link_state.usb();
+    EXPECT_EQ(&usb, &vl::usbLinkState());
+    EXPECT_EQ(usb.usb_handle_count, 0);
+    EXPECT_EQ(usb.usb_current, 0);
+    EXPECT_EQ(usb.usb_handles[0], nullptr);
+    EXPECT_EQ(usb.usb_handles[1], nullptr);
+    EXPECT_EQ(usb.compat_handle, nullptr);
+    EXPECT_EQ(usb.bccmd_seq, 0);
+    EXPECT_EQ(usb.transfer_done, 0);
 }
 
 }  // namespace
