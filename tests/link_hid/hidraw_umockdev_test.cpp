@@ -3,8 +3,10 @@
 // whose preload library routes sysfs, udev and the node's ioctl, read and
 // write calls to the testbed built here.
 //
-// umockdev does not emulate poll(), so only blocking reads are used here;
-// read time-outs are covered at the backend seam by the simulator tests.
+// umockdev does not emulate poll(), so only blocking reads are used here
+// (the 1023/67 exchanges, which read with a time-out, are covered at the
+// backend seam); the 62-byte requests, which fetch input reports by ioctl,
+// run whole through the link.
 #include <gtest/gtest.h>
 #include <linux/hidraw.h>
 #include <sys/ioctl.h>
@@ -94,6 +96,19 @@ private:
             umockdev_ioctl_client_complete(client, 0, 0);
             return TRUE;
         }
+        // Input and feature reports: the buffer carries the report id first.
+        const unsigned nr = _IOC_NR(request);
+        const size_t len = _IOC_SIZE(request);
+        if (_IOC_TYPE(request) == 'H' && (nr == 0x0A || nr == 0x07 || nr == 0x06) && len > 0) {
+            UMockdevIoctlData* data = umockdev_ioctl_data_resolve(arg, 0, len, &error);
+            if (!data) return FALSE;
+            vl::HidHandle* sim = bridge->sim();
+            const int r = nr == 0x0A   ? sim->getInputReport(data->data, len)
+                          : nr == 0x07 ? sim->getFeatureReport(data->data, len)
+                                       : sim->sendFeatureReport(data->data, len);
+            umockdev_ioctl_client_complete(client, r, r < 0 ? EIO : 0);
+            return TRUE;
+        }
         umockdev_ioctl_client_complete(client, -1, ENOTTY);
         return TRUE;
     }
@@ -125,10 +140,11 @@ private:
 
 class HidrawUmockdevTest : public ::testing::Test {
 protected:
+    virtual vl::sim::HidShape shape() const { return vl::sim::HidShape::Report1023; }
     void SetUp() override {
         testbed_ = umockdev_testbed_new();
         ASSERT_TRUE(umockdev_in_mock_environment()) << "run through umockdev-wrapper";
-        headset_ = std::make_shared<vl::sim::HidSimDevice>(0x5623);
+        headset_ = std::make_shared<vl::sim::HidSimDevice>(0x5623, shape());
         headset_->latencyMs = 0;
         bridge_ = std::make_unique<HidrawBridge>(headset_);
 
@@ -214,6 +230,45 @@ TEST_F(HidrawUmockdevTest, LinkOpensTheHeadsetThroughHidapi) {
     ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
     EXPECT_EQ(code, 0x5623);
     EXPECT_STREQ(text, "Device recognized successfully");
+}
+
+// The 62-byte family's requests need no poll(): a write, then GET_REPORT
+// ioctls for the chunks. So here the link runs whole exchanges on hidapi.
+class Hidraw62UmockdevTest : public HidrawUmockdevTest {
+protected:
+    vl::sim::HidShape shape() const override { return vl::sim::HidShape::Report62; }
+};
+
+TEST_F(Hidraw62UmockdevTest, LinkRequestsThroughInputReports) {
+    headset_->chunkSize = 20;
+    headset_->setKeyBytes62(2, {'R', 'I', 'D', 'E', 'R'});
+    int code = 0;
+    char text[kBtHidTextSize] = {};
+    ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
+
+    bt_hid_command_report_62 command{};
+    command[0] = 1;
+    command[2] = 0x03;
+    command[3] = 2;
+    bt_hid_reply_62 reply{};
+    ASSERT_EQ(bt_hid_request_62(0, command, reply), 1);
+    EXPECT_EQ(reply[0], 2);
+    EXPECT_EQ(reply[1], 60);
+    EXPECT_EQ(reply[2], 0x03);
+    EXPECT_EQ(reply[3], 0);
+    EXPECT_EQ(std::memcmp(reply.data() + 4, "RIDER", 5), 0);
+    const auto writes = headset_->writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].bytes.size(), kBtHidReport62Size);
+    EXPECT_EQ(writes[0].bytes[1], 0x3C);
+    EXPECT_EQ(headset_->inputReportPolls(), 3u);  // three chunks of 20 bytes
+
+    uint8_t feature[8] = {5, 1, 2, 3, 4, 5, 6, 7};
+    ASSERT_NE(bt_link_state.hid_slots[0], nullptr);
+    EXPECT_EQ(bt_link_state.hid_slots[0]->sendFeatureReport(feature, sizeof feature), 8);
+    uint8_t back[8] = {5};
+    EXPECT_EQ(bt_link_state.hid_slots[0]->getFeatureReport(back, sizeof back), 8);
+    EXPECT_EQ(std::memcmp(back, feature, sizeof feature), 0);
 }
 
 }  // namespace
