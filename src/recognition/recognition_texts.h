@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts of the recognition page and its worker in the thirteen interface
+// languages (index 0 English ... 12 Polish; any other index gives English).
+// Stateless, callable from any thread.
+namespace vl::RecognitionTexts {
+
+// "1. Power off ...", "2. Follow the instruction ...", then step 3 (Next).
+std::string stringInstructionNormalActivated(int language);
+inline std::string stringInstruction(int language) { return stringInstructionNormalActivated(language); }
+// "%d. Press the [%@ >] button." with n and the Next caption.
+std::string stringInstructionPressNextButtonAt(int n, int language);
+// Pattern with one "%@": the selected product's display name.
+std::string_view stringMessageDeviceOtherThan(int language);
+// Pattern with two "%@": the manager's title twice.
+std::string_view stringMessageRestartingManager(int language);
+std::string_view stringNODeviceSelected(int language);
+
+// tavk_string_for_status:_in: — the link's English result text in language n;
+// nothing for a text the link does not write.
+std::optional<std::string> tavk_string_for_status_in(std::string_view linkText, int language);
+
+// Line n of a recognised headset: the success pattern of `mode` filled with
+// the localized link text and the ready text of the next mode.
+std::string recognizedStatusLine(int mode, int usb, std::string_view linkText, int language);
+
+// The link text for a HID search that found nothing ("Device not available").
+std::string_view deviceNotAvailable(int language);
+// A headset that stopped answering while it was being read.
+std::string_view deviceStoppedResponding(int language);
+
+}  // namespace vl::RecognitionTexts

@@ -1,0 +1,613 @@
+// The recognition worker's HID road: search, identification, versions,
+// write-back of a backup, address, settings, FM block, speed dials, completion.
+#include "recognition/recognition_worker.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <span>
+
+#include "app/product_rules.h"
+#include "app/texts/format_text.h"
+#include "link/clock.h"
+#include "link/hid_backend.h"
+#include "link/hid_catalogue.h"
+#include "link/hid_link.h"
+#include "link/link_log.h"
+#include "recognition/capability_probes.h"
+#include "recognition/recognition_texts.h"
+#include "recognition/recognition_usb_path.h"
+#include "settings/settings_tab_model.h"
+
+namespace vl {
+namespace {
+
+constexpr int kHidOpenAttempts = 3;
+constexpr int kMeshOpenAttempts = 20;
+constexpr uint64_t kRetryPauseMs = 1000;
+constexpr uint64_t kMeshExposePauseMs = 2000;
+// Words a 67-byte status report can carry after its count byte.
+constexpr int kStatusWordsMax = static_cast<int>((kBtHidStatusReportSize - 5) / 2);
+
+enum class Family { WordList, WordListSpeakerType, SwitchWord, Other };
+
+Family familyOf(int code) {
+    switch (code) {
+    case 0x3170:
+    case 0x321D: return Family::WordList;
+    case 0x3217: return Family::WordListSpeakerType;
+    case 0x5622:
+    case 0x5623:
+    case 0x5624:
+    case 0x6400: return Family::SwitchWord;
+    default: return Family::Other;
+    }
+}
+
+bool hasMeshModule(int code) { return code == 0x3170 || code == 0x3217; }
+bool hasSmartVolumeKey(int code) { return code == 0x5622 || code == 0x5624; }
+
+// Key 0x14 is read and written for 0x6400 always, for the other switch-word
+// products from firmware 1.1 on.
+bool hasVoxSensitivityKey(int code, const KUVOBluetoothDeviceData& record) {
+    if (code == 0x6400) return true;
+    if (code != 0x5622 && code != 0x5623 && code != 0x5624) return false;
+    return record.compareVersionUpToMinorWithMajor_Minor(1, 1) >= 0;
+}
+
+bool validUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t extra = 0;
+        if (c >= 0x80) {
+            if (c >= 0xC2 && c <= 0xDF) extra = 1;
+            else if (c >= 0xE0 && c <= 0xEF) extra = 2;
+            else if (c >= 0xF0 && c <= 0xF4) extra = 3;
+            else return false;
+        }
+        if (i + extra >= s.size() && extra > 0) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// One HID run on the main unit in slot 0. Every request uses the run's one
+// command report, cleared before each request so no step inherits argument
+// bytes (a stale word count) from an earlier one.
+class HidRecognition {
+public:
+    HidRecognition(AppServices& app, RecognitionRun& run, const RecognitionRequest& request)
+        : app_(app), run_(run), request_(request), record_(app.dataCopy()) {}
+
+    // Returns the result to publish; fills run_'s lines and fields.
+    int run();
+
+private:
+    // ---- requests on slot 0 of the main unit
+    void begin(uint8_t command) {
+        command_.fill(0);
+        command_[0] = kBtHidReportId;
+        command_[1] = command;
+    }
+    // A failed request with no report (or only busy ones) means the headset
+    // stopped answering: the run ends instead of timing out request by request.
+    bool exchange() {
+        if (lost_) return false;
+        status_.fill(0);
+        status_[2] = BT_HID_STATUS_NO_REPLY;
+        if (bt_hid_exchange(0, command_, status_)) return true;
+        if (status_[2] == BT_HID_STATUS_NO_REPLY || status_[2] == BT_HID_STATUS_BUSY) {
+            lost_ = true;
+            lostCommand_ = command_[1];
+            linkLog("headset stopped answering at com[%d]\n", command_[1]);
+        }
+        return false;
+    }
+    // Reads a key; on success the reply words are swapped and the count is
+    // returned (bounded by the report), else -1.
+    int readKey(uint8_t key) {
+        begin(hid::cmd::kKeyRead);
+        command_[2] = key;
+        if (!exchange()) return -1;
+        bt_hid_swap_status_words(status_);
+        return std::min<int>(status_[4], kStatusWordsMax);
+    }
+    uint16_t word(int k) const {
+        return static_cast<uint16_t>(status_[static_cast<size_t>(5 + 2 * k)] |
+                                     status_[static_cast<size_t>(6 + 2 * k)] << 8);
+    }
+    // Writes `words` to a key (command 0x04), most significant byte first.
+    void writeKey(uint8_t key, std::span<const uint16_t> words) {
+        begin(hid::cmd::kKeyWrite);
+        command_[2] = key;
+        const size_t n = std::min<size_t>(words.size(), (kBtHidCommandReportSize - 4) / 2);
+        command_[3] = static_cast<uint8_t>(n);
+        for (size_t i = 0; i < n; ++i) {
+            command_[4 + 2 * i] = static_cast<uint8_t>(words[i] & 0xFF);
+            command_[5 + 2 * i] = static_cast<uint8_t>(words[i] >> 8);
+        }
+        bt_hid_swap_command_words(command_);
+        exchange();
+    }
+
+    bool productIsTheSelectedOne();
+    void capabilityFlags();
+    void deviceName();
+    void versions();
+    void meshModuleVersion();
+    void writeBack(const KUVOBluetoothDeviceData& backup);
+    void writeBackFmBlock(const KUVOBluetoothDeviceData& backup);
+    void writeBackSpeedDials(const KUVOBluetoothDeviceData& backup);
+    void address();
+    void settings();
+    void settingsWordList(bool speakerType);
+    void settingsSwitchWord();
+    void fmBlock();
+    void speedDials();
+    int complete();
+    int failLost();
+    int failReopen(int code);
+
+    AppServices& app_;
+    RecognitionRun& run_;
+    const RecognitionRequest& request_;
+    KUVOBluetoothDeviceData record_;
+    bt_hid_command_report command_{};
+    bt_hid_status_report status_{};
+    int code_ = 0;
+    char linkText_[kBtHidTextSize] = {};
+    bool lost_ = false;
+    int lostCommand_ = 0;
+    bool reopenFailed_ = false;
+    int reopenCode_ = 0;
+};
+
+int HidRecognition::run() {
+    int openResult = -2;
+    for (int attempt = 0; attempt < kHidOpenAttempts; ++attempt) {
+        ++run_.hidOpenAttempts;
+        openResult = bt_hid_open(&code_, linkText_, sizeof linkText_);
+        if (openResult == 0) break;
+        bt_hid_close();
+        clock().sleepMs(kRetryPauseMs);
+    }
+    if (openResult != 0) return recognizeOverUsb(app_, run_, request_, openResult);
+
+    // After an update or restore the caller expects one product; another one
+    // is neither identified nor given the backup of the expected one.
+    if (!productIsTheSelectedOne()) {
+        bt_hid_close();
+        return kRecognitionOtherProduct;
+    }
+    app_.state().deviceTarget = code_;
+    linkLog("device PID[%x]\n", code_);
+
+    capabilityFlags();
+    deviceName();
+    if (!lost_) versions();
+    if (reopenFailed_) return failReopen(reopenCode_);
+    linkLog("ASDP v %s\n", request_.backup ? "record" : "(null)");
+    if (request_.backup && !lost_) {
+        linkLog("arg != nil\n");
+        writeBack(*request_.backup);
+    }
+    if (!lost_) address();
+    if (!lost_) settings();
+    if (!lost_) fmBlock();
+    if (!lost_) speedDials();
+    if (lost_) return failLost();
+    return complete();
+}
+
+bool HidRecognition::productIsTheSelectedOne() {
+    const int target = app_.state().deviceTarget.load();
+    if (request_.callerMode == 0 || target == 0) return true;
+    if (isDeviceTargetSameAs(target, code_)) return true;
+    linkLog("device PID[%x] is not the expected %x\n", code_, target);
+    return false;
+}
+
+void HidRecognition::capabilityFlags() {
+    AppState& s = app_.state();
+    s.fmRadioShowAndHide = kFmRadioShown;
+    s.fmRadioShowAndHide = get_device_info_for_fm_radio_with_pskey(code_);
+    s.motionSensorShowAndHide = 6;
+    s.device74SpeakerType = 0;
+    s.deviceInfoStatus = 0;
+    s.deviceInfoStatus = get_device_info_for_hd_speaker_with_pskey(code_);
+}
+
+void HidRecognition::deviceName() {
+    const int n = readKey(hid::key::kDeviceName);
+    if (n <= 0) {
+        record_.setDeviceName(defaultHidDeviceName(code_));
+        return;
+    }
+    // Word 0 is skipped; one character per word (its low byte), up to a zero.
+    std::string name;
+    for (int k = 1; k < n; ++k) {
+        const auto c = static_cast<char>(word(k) & 0xFF);
+        if (c == 0) break;
+        name.push_back(c);
+    }
+    record_.setDeviceName(validUtf8(name) ? name : defaultHidDeviceName(code_));
+}
+
+void HidRecognition::versions() {
+    begin(hid::cmd::kVersion);
+    uint8_t v[7] = {1, 0, 0, 0, 0, 0, 0};
+    if (exchange()) {
+        const size_t at[7] = {3, 4, 5, 6, 8, 9, 10};
+        for (int i = 0; i < 7; ++i) v[i] = status_[at[i]];
+    }
+    if (lost_) return;
+    record_.setDeviceVersionMajor_Minor(v[0], v[1]);
+    record_.setDeviceSecondaryVersionType(v[2]);
+    record_.setDeviceSecondaryVersion(v[3]);
+    record_.setDevicelanguagePackType(v[4]);
+    record_.setDevicelanguagePackTypeVerMajor(v[5]);
+    record_.setDevicelanguagePackTypeVerMinor(v[6]);
+    linkLog("languagePack version = %d.%d.%d\n", record_.devicelanguagePackType(),
+            record_.devicelanguagePackTypeVerMajor(), record_.devicelanguagePackTypeVerMinor());
+    if (!hasMeshModule(code_)) return;
+    record_.setDeviceVersion01Major_Minor(v[0], v[1]);
+    record_.setDeviceSecondaryVersionType01(v[2]);
+    record_.setDeviceSecondaryVersion01(v[3]);
+    record_.setDeviceVersionMajor_Minor(record_.deviceVersionMajor01(), record_.deviceVersionMinor01());
+    record_.setDeviceSecondaryVersionType(record_.deviceSecondaryVersionType01());
+    record_.setDeviceSecondaryVersion(record_.deviceSecondaryVersion01());
+    meshModuleVersion();
+}
+
+// The main unit exposes its mesh module as a HID device of its own after
+// command 0x50; the module is opened in slot 0, read, and the main unit is
+// opened again for the stages that follow.
+void HidRecognition::meshModuleVersion() {
+    begin(hid::cmd::kMeshUpdateMode);
+    // Only logged when it fails: the module search decides on its own.
+    status_[2] = BT_HID_STATUS_NO_REPLY;
+    if (!bt_hid_exchange(0, command_, status_)) linkLog("mesh update mode command failed\n");
+    clock().sleepMs(kMeshExposePauseMs);
+    bt_hid_close();
+
+    int moduleCode = 0;
+    char moduleText[kBtHidTextSize] = {};
+    bool opened = false;
+    for (int attempt = 0; attempt < kMeshOpenAttempts && !opened; ++attempt) {
+        const int r = code_ == 0x3170 ? bt_hid_open_mesh_3120(&moduleCode, moduleText, sizeof moduleText)
+                                      : bt_hid_open_airoha_mesh_3220(&moduleCode, moduleText, sizeof moduleText);
+        opened = r == 0;
+        if (!opened) {
+            bt_hid_close();
+            clock().sleepMs(kRetryPauseMs);
+        }
+    }
+    if (!opened) {
+        linkLog("mesh module not found\n");
+    } else {
+        uint8_t m[4] = {1, 0, 0, 0};
+        if (code_ == 0x3170) {
+            bt_hid_command_report command{};
+            bt_hid_status_report status{};
+            command[0] = kBtHidReportId;
+            command[1] = hid::cmd::kVersion;
+            if (bt_hid_exchange(0, command, status))
+                for (int i = 0; i < 4; ++i) m[i] = status[static_cast<size_t>(3 + i)];
+        } else {
+            bt_hid_command_report_62 command{};
+            bt_hid_reply_62 reply{};
+            command[0] = kBtHidReportId;
+            command[2] = hid::cmd62::kVersion;
+            if (bt_hid_request_62(0, command, reply) && reply[3] == BT_HID_STATUS_OK)
+                for (int i = 0; i < 4; ++i) m[i] = reply[static_cast<size_t>(4 + i)];
+        }
+        record_.setDeviceVersion02Major_Minor(m[0], m[1]);
+        record_.setDeviceSecondaryVersionType02(m[2]);
+        record_.setDeviceSecondaryVersion02(m[3]);
+    }
+    bt_hid_close();
+    int code = 0;
+    const int r = bt_hid_open(&code, linkText_, sizeof linkText_);
+    // The main unit that left for its module must come back as itself.
+    if (r != 0 || code != code_) {
+        reopenFailed_ = true;
+        reopenCode_ = r != 0 ? r : -2;
+    }
+}
+
+void HidRecognition::writeBack(const KUVOBluetoothDeviceData& backup) {
+    const Family family = familyOf(code_);
+    if (code_ == 0x321D || family == Family::Other) return;
+    if (code_ == 0x3170) {
+        std::array<uint16_t, 5> words{};
+        for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint16_t>(backup.basicSetting82T(static_cast<int>(i)));
+        writeKey(hid::key::kSettingsWords, words);
+    }
+    if (family == Family::SwitchWord) {
+        const std::array<uint16_t, 2> settings{backup.getSettings40(), backup.getSettings40Second()};
+        writeKey(hid::key::kSettingsWords, settings);
+        if (hasSmartVolumeKey(code_)) {
+            const std::array<uint16_t, 1> volume{static_cast<uint16_t>(backup.basicSettingVK1SmartVolumeControlAt(0))};
+            linkLog("smart volume [%d]\n", volume[0]);
+            writeKey(hid::key::kSmartVolume, volume);
+        }
+        if (hasVoxSensitivityKey(code_, backup)) {
+            const std::array<uint16_t, 1> vox{static_cast<uint16_t>(backup.basicSetting46VVOXSensitivityAt(0))};
+            writeKey(hid::key::kVoxSensitivity, vox);
+        }
+    }
+    writeBackFmBlock(backup);
+    writeBackSpeedDials(backup);
+}
+
+void HidRecognition::writeBackFmBlock(const KUVOBluetoothDeviceData& backup) {
+    std::array<uint16_t, hid::kFmBlockWords> block{};
+    block[0] = hid::kFmBlockTagWritten;
+    block[1] = static_cast<uint16_t>(backup.fmRadioCurrentFrequency());
+    block[2] = static_cast<uint16_t>(backup.fmRadioCurrentPreset());
+    for (int i = 0; i < 10; ++i) block[static_cast<size_t>(3 + i)] = static_cast<uint16_t>(backup.fmRadioPresetsAt(i));
+    block[13] = static_cast<uint16_t>(backup.fmRadioRDS());
+    block[14] = static_cast<uint16_t>(backup.fmRadioRegion());
+    writeKey(hid::key::kFmRadioBlock, block);
+}
+
+void HidRecognition::writeBackSpeedDials(const KUVOBluetoothDeviceData& backup) {
+    // An empty number is one zero word for the switch-word products, none
+    // for the mesh products.
+    const bool oneWordWhenEmpty = familyOf(code_) == Family::SwitchWord;
+    for (int i = 0; i < 3; ++i) {
+        std::array<uint16_t, hid::key::kSpeedDialMaxChars> units{};
+        const int bytes = KUVOBluetoothDeviceData::getSpeedDialArray_FromString(units, backup.speedDialAt(i));
+        size_t n = static_cast<size_t>(std::clamp(bytes / 2, 0, hid::key::kSpeedDialMaxChars));
+        if (n == 0 && oneWordWhenEmpty) n = 1;
+        writeKey(static_cast<uint8_t>(hid::key::kSpeedDial1 + i), std::span<const uint16_t>(units.data(), n));
+    }
+}
+
+void HidRecognition::address() {
+    linkLog("ASDPj %X\n", code_);
+    begin(hid::cmd::kBdAddress);
+    if (!exchange()) {
+        record_.setBdAddress(std::string());
+        return;
+    }
+    const uint8_t* a = status_.data() + 3;
+    char full[13], bracketed[15];
+    std::snprintf(full, sizeof full, "%02X%02X%02X%02X%02X%02X", a[0], a[1], a[2], a[3], a[4], a[5]);
+    std::snprintf(bracketed, sizeof bracketed, "%02X%02X%02X[%02X%02X%02X]", a[0], a[1], a[2], a[3], a[4], a[5]);
+    record_.setDeviceBdAddress(std::string(full));
+    record_.setBdAddress(std::string(bracketed));
+}
+
+void HidRecognition::settings() {
+    switch (familyOf(code_)) {
+    case Family::WordList: settingsWordList(false); break;
+    case Family::WordListSpeakerType: settingsWordList(true); break;
+    case Family::SwitchWord: settingsSwitchWord(); break;
+    case Family::Other: break;
+    }
+}
+
+// The 21 switch properties, in the order the record's setters are called.
+struct Switches {
+    int intercomVOX = 0, handsfreeVOX = 0, edr = 0, voicePrompt = 0, plc = 0, bitpoolRate = 0,
+        microphoneBoost = 0, sidetone = 0, hushwellControl = 0, audioBoost = 0, hdIntercom = 0,
+        fmStationGuide = 0, hdVoice = 0, audioSourcePriority = 0, audioVelunde = 0;
+
+    static Switches fromWord(uint16_t w) {
+        auto bit = [w](int b) { return (w >> b) & 1; };
+        Switches s;
+        s.handsfreeVOX = bit(0);
+        s.intercomVOX = bit(1);
+        s.edr = bit(2);
+        s.voicePrompt = bit(3);
+        s.plc = bit(4);
+        s.bitpoolRate = bit(5);
+        s.microphoneBoost = bit(6);
+        s.sidetone = bit(8);
+        s.hushwellControl = bit(9);
+        s.audioBoost = bit(10);
+        s.hdIntercom = bit(11);
+        s.fmStationGuide = bit(12);
+        s.hdVoice = bit(13);
+        s.audioSourcePriority = bit(14);
+        s.audioVelunde = bit(15);
+        return s;
+    }
+    // What the switch-word products are taken to hold when key 0x04 cannot be read.
+    static Switches readFailed() { return fromWord(0x1C71); }
+
+    void store(KUVOBluetoothDeviceData& r) const {
+        r.setIntercomVOX(intercomVOX);
+        r.setHandsfreeVOX(handsfreeVOX);
+        r.setEdr(edr);
+        r.setVoicePrompt(voicePrompt);
+        r.setPlc(plc);
+        r.setBitpoolRate(bitpoolRate);
+        r.setMicrophoneBoost(microphoneBoost);
+        r.setSidetone(sidetone);
+        r.setHushwellControl(hushwellControl);
+        r.setAutoGainControl(0);
+        r.setAudioBoost(audioBoost);
+        r.setHdIntercom(hdIntercom);
+        r.setFmStationGuide(fmStationGuide);
+        r.setHdVoice(hdVoice);
+        r.setSmartNaviSystem(0);
+        r.setAudioSourcePriority(audioSourcePriority);
+        r.setAudioVelunde(audioVelunde);
+        r.setAutoOnOff(0);
+        r.setAutoStartRecording(0);
+        r.setTROLKFMRadio(0);
+        r.setTROLKSmartphoneConnet(0);
+    }
+};
+
+void HidRecognition::settingsWordList(bool speakerType) {
+    const int n = readKey(hid::key::kSettingsWords);
+    if (lost_) return;
+    if (n >= 0) {
+        if (speakerType) linkLog("len = [%d]\n", n);
+        // The record holds ten words; more from the headset are ignored.
+        for (int i = 0; i < std::min(n, 10); ++i) {
+            record_.setBasicSetting82At_with(i, word(i));
+            linkLog("basicSetting82T[%d] = [%d]\n", i, record_.basicSetting82T(i));
+        }
+        if (speakerType) {
+            app_.state().device74SpeakerType = record_.GetBasicSetting74SpeakerAccessorySelect();
+            linkLog("device74SpeakerType = [%d]\n", app_.state().device74SpeakerType.load());
+        }
+    } else {
+        record_.setBasicSetting82At_with(0, 0x1C21);
+        record_.setBasicSetting82At_with(1, 0x0583);
+    }
+    Switches{}.store(record_);
+}
+
+void HidRecognition::settingsSwitchWord() {
+    const int n = readKey(hid::key::kSettingsWords);
+    if (lost_) return;
+    // A reply without word 0 carries no settings word: take the defaults.
+    const Switches switches = n >= 1 ? Switches::fromWord(word(0)) : Switches::readFailed();
+
+    if (hasSmartVolumeKey(code_)) {
+        const int m = readKey(hid::key::kSmartVolume);
+        if (lost_) return;
+        if (m >= 0) {
+            for (int i = 0; i < std::min(m, 2); ++i) record_.setBasicSettingVK1SmartVolumeControl_with(i, word(i));
+        } else {
+            record_.setBasicSettingVK1SmartVolumeControl_with(0, 0);
+            record_.setBasicSettingVK1SmartVolumeControl_with(1, 0);
+        }
+        linkLog("smart volume [%d][%d]\n", record_.basicSettingVK1SmartVolumeControlAt(0),
+                record_.basicSettingVK1SmartVolumeControlAt(1));
+    }
+    if (hasVoxSensitivityKey(code_, record_)) {
+        const int m = readKey(hid::key::kVoxSensitivity);
+        if (lost_) return;
+        if (m >= 0) {
+            for (int i = 0; i < std::min(m, 2); ++i) record_.setBasicSetting46VVOXSensitivity_with(i, word(i));
+        } else {
+            record_.setBasicSetting46VVOXSensitivity_with(0, 3);
+            record_.setBasicSetting46VVOXSensitivity_with(1, 0);
+        }
+    }
+    switches.store(record_);
+}
+
+void HidRecognition::fmBlock() {
+    const int n = readKey(hid::key::kFmRadioBlock);
+    if (lost_) return;
+    std::array<uint16_t, hid::kFmBlockWords> block{};
+    block[0] = hid::kFmBlockTagAlt;
+    // Only a whole block is taken: words past the reply's count were not sent.
+    if (n >= hid::kFmBlockWords)
+        for (int k = 0; k < hid::kFmBlockWords; ++k) block[static_cast<size_t>(k)] = word(k);
+    record_.setFmRadioMagicCode(block[0]);
+    record_.setFmRadioCurrentFrequency(block[1]);
+    record_.setFmRadioCurrentPreset(block[2]);
+    for (int i = 0; i < 10; ++i) record_.setFmRadioPresetsAt_with(i, block[static_cast<size_t>(3 + i)]);
+    record_.setFmRadioRDS(block[13]);
+    record_.setFmRadioRegion(block[14]);
+}
+
+void HidRecognition::speedDials() {
+    for (int i = 0; i < 3 && !lost_; ++i) {
+        vl::RecordText text = std::string();
+        const int n = readKey(static_cast<uint8_t>(hid::key::kSpeedDial1 + i));
+        if (n >= 0) {
+            std::array<uint16_t, hid::key::kSpeedDialMaxChars> units{};
+            const int count = std::min(n, hid::key::kSpeedDialMaxChars);
+            for (int k = 0; k < count; ++k) units[static_cast<size_t>(k)] = word(k);
+            KUVOBluetoothDeviceData::getSpeedDialString_FromArray(text, std::span<const uint16_t>(units.data(), static_cast<size_t>(count)));
+        }
+        record_.setSpeedDialAt_with(i, text.value_or(std::string()));
+    }
+}
+
+int HidRecognition::complete() {
+    record_.setManagerVersionMajor(1);
+    record_.setManagerVersionMinor(6);
+    record_.setDeviceRecognized(app_.state().deviceTarget.load());
+    run_.recognized = true;
+    run_.usbStatus = code_;
+    SettingsTabModel tabs;
+    resetTabModel(tabs);
+    fillTabModel(tabs, record_.deviceRecognized(), record_.deviceVersionMajor(), record_.deviceVersionMinor(),
+                 app_.state().fmRadioShowAndHide.load());
+    run_.tabModel.tabCount = tabs.tabCount;
+    for (size_t i = 0; i < 3; ++i) run_.tabModel.tabs[i] = tabs.tabs[i];
+    run_.tabModel.tabIndexSelected = tabs.tabIndexSelected;
+
+    const int mode = app_.state().mode.load();
+    for (int n = 0; n < kLanguageCount; ++n) {
+        run_.strStatusThreadRecognize[static_cast<size_t>(n)] =
+            RecognitionTexts::recognizedStatusLine(mode, code_, linkText_, n);
+    }
+    run_.record = record_;
+    run_.recordComplete = true;
+    run_.goFirmwareUpgradeThreadRecognize = true;
+    bt_hid_close();
+    return kRecognitionRecognized;
+}
+
+int HidRecognition::failLost() {
+    bt_hid_close();
+    for (int n = 0; n < kLanguageCount; ++n)
+        run_.strStatusThreadRecognize[static_cast<size_t>(n)] =
+            formatText("%@ [%d]", {RecognitionTexts::deviceStoppedResponding(n), decimalText(lostCommand_)});
+    run_.doWarnThreadRecognize = true;
+    return kRecognitionFailed;
+}
+
+int HidRecognition::failReopen(int code) {
+    bt_hid_close();
+    for (int n = 0; n < kLanguageCount; ++n)
+        run_.strStatusThreadRecognize[static_cast<size_t>(n)] =
+            formatText("%@ [%d]", {RecognitionTexts::deviceNotAvailable(n), decimalText(code)});
+    run_.doWarnThreadRecognize = true;
+    return kRecognitionFailed;
+}
+
+}  // namespace
+
+std::string defaultHidDeviceName(int productCode) {
+    switch (productCode) {
+    case 0x3170:
+    case 0x3217: return "VK2";
+    case 0x321D: return "VK2 Standard";
+    case 0x5622: return "VK1A";
+    case 0x5623: return "VK46Y";
+    case 0x5624: return "VK1S";
+    case 0x6400: return "VK1M";
+    default: return std::string();
+    }
+}
+
+void threadMethodRecognize(AppServices& app, RecognitionRun& run, const RecognitionRequest& request) {
+    AppState& s = app.state();
+    s.clearRestartToRecover();
+    if (request.callerMode == 0) s.deviceTarget = 0;
+    int result = kRecognitionFailed;
+    {
+        LinkSession session;
+        bt_hid_close();
+        HidRecognition recognition(app, run, request);
+        result = recognition.run();
+        bt_hid_close();
+    }
+    run.resultThreadRecognize.store(result, std::memory_order_release);
+}
+
+void applyRecognitionRun(AppServices& app, const RecognitionRun& run) {
+    if (run.result() < kRecognitionOtherProduct || !run.recordComplete) return;
+    app.setData(run.record);
+    AppState& s = app.state();
+    s.usbStatus = run.usbStatus;
+    s.tabModel.set(run.tabModel);
+    s.recognized = run.recognized;
+}
+
+}  // namespace vl

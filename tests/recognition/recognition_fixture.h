@@ -1,0 +1,57 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_fakes/recording_app_services.h"
+#include "link/hid_link.h"
+#include "recognition/recognition_worker.h"
+#include "sim/hid_families.h"
+#include "sim/hid_sim.h"
+#include "sim/virtual_clock.h"
+
+// A recognition run against simulated headsets on virtual time, with the
+// recording application in place of the controller (on the recognition page).
+class RecognitionTest : public ::testing::Test {
+protected:
+    void SetUp() override { app.state().mode = vl::kModeDeviceRecognition; }
+    void TearDown() override { bt_hid_close(); }
+
+    // Runs the worker to its end on this thread.
+    int recognize(int callerMode = 0, std::shared_ptr<const KUVOBluetoothDeviceData> backup = nullptr) {
+        vl::RecognitionRequest request;
+        request.callerMode = callerMode;
+        request.backup = std::move(backup);
+        startMs = clock->nowMs();
+        vl::threadMethodRecognize(app, run, request);
+        elapsedMs = clock->nowMs() - startMs;
+        return run.result();
+    }
+
+    // What reached a device: "cc" per command, "cc:kk" for key reads and
+    // writes (command 0x03 / 0x04, key byte 2), in order.
+    static std::vector<std::string> trace(const vl::sim::HidSimDevice& device) {
+        std::vector<std::string> out;
+        for (const auto& r : device.writes()) {
+            char item[16];
+            const bool keyed = device.shape == vl::sim::HidShape::Report1023 && (r.command == 3 || r.command == 4) &&
+                               r.bytes.size() > 2;
+            if (keyed)
+                std::snprintf(item, sizeof item, "%02X:%02X", r.command, r.bytes[2]);
+            else
+                std::snprintf(item, sizeof item, "%02X", r.command);
+            out.emplace_back(item);
+        }
+        return out;
+    }
+
+    vl::sim::ScopedVirtualClock clock;
+    vl::sim::HidSimHub hub;
+    vl::test::RecordingAppServices app;
+    vl::RecognitionRun run;
+    uint64_t startMs = 0;
+    uint64_t elapsedMs = 0;
+};
