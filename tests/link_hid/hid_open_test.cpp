@@ -250,6 +250,37 @@ TEST_F(HidLinkTest, MeshModuleEnumeratesAfterTheMainUnitsCommand) {
     EXPECT_EQ(unit->module->writes().size(), 1u);
 }
 
+// The loader command answers, then the headset restarts: the caller closes,
+// waits and reopens.
+struct RestartingHeadset : HidSimDevice {
+    using HidSimDevice::HidSimDevice;
+    void handleCommand(const vl::sim::HidSimRequest& request, vl::sim::HidSimReply& reply) override {
+        if (request.command != 0x08) return HidSimDevice::handleCommand(request, reply);
+        reply.ok();
+        reply.thenRun([this] { hub()->reenumerate(shared_from_this(), productId(), 4000); });
+    }
+};
+
+TEST_F(HidLinkTest, HeadsetRestartsAfterAnsweringTheLoaderCommand) {
+    auto headset = hub.emplace<RestartingHeadset>(0x6400);
+    int code = 0;
+    char text[kBtHidTextSize];
+    ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
+    bt_hid_status_report status{};
+    EXPECT_EQ(bt_hid_exchange(0, makeCommand(0x08, {0}), status), 1);
+    EXPECT_FALSE(headset->plugged());
+    EXPECT_EQ(bt_hid_exchange(0, makeCommand(0x01), status), 0);
+    bt_hid_close();
+    int attempts = 0;
+    while (bt_hid_open(&code, text, sizeof text) != 0) {
+        ++attempts;
+        bt_hid_close();
+        vl::clock().sleepMs(1000);
+    }
+    EXPECT_EQ(attempts, 4);
+    EXPECT_EQ(bt_hid_exchange(0, makeCommand(0x01), status), 1);
+}
+
 // Two workers never interleave on the link: each holds the session for its
 // whole use, from its first open to its last close.
 TEST_F(HidLinkTest, WorkersTakeTurnsOnTheLink) {

@@ -49,6 +49,13 @@ void HidSimReply::status(uint8_t status, const std::vector<uint8_t>& data) {
     raw(std::move(bytes));
 }
 
+void HidSimReply::thenRun(std::function<void()> action) {
+    if (messages_.empty())
+        afterWrite_ = std::move(action);
+    else
+        messages_.back().afterRead = std::move(action);
+}
+
 void HidSimReply::raw(std::vector<uint8_t> bytes) {
     HidSimMessage m;
     m.bytes = std::move(bytes);
@@ -304,6 +311,12 @@ int HidSimDevice::write(uint64_t generation, const std::string& path, const uint
     HidSimReply reply(*this, request);
     handleCommand(request, reply);
     std::vector<HidSimMessage>& messages = reply.messages();
+    struct RunAfterWrite {
+        std::function<void()> action;
+        ~RunAfterWrite() {
+            if (action) action();
+        }
+    } afterWrite{std::move(reply.afterWrite_)};
 
     if (!messages.empty()) {
         HidSimMessage& first = messages.front();
@@ -361,6 +374,8 @@ int HidSimDevice::read(uint64_t generation, uint8_t* data, size_t length, int ti
     const uint64_t deadline = timeoutMs < 0 ? start + 24ull * 3600 * 1000 : start + static_cast<uint64_t>(timeoutMs);
     for (;;) {
         uint64_t due = kForever;
+        int delivered = -1;
+        std::function<void()> after;
         {
             std::lock_guard lock(mutex_);
             if (!alive(generation)) return -1;
@@ -382,23 +397,30 @@ int HidSimDevice::read(uint64_t generation, uint8_t* data, size_t length, int ti
                     if (queue_.front().dueMs <= now) {
                         int result = 0;
                         copyOut(queue_.front(), data, length, result);
+                        after = std::move(queue_.front().afterRead);
                         queue_.erase(queue_.begin());
-                        return result;
+                        delivered = result;
                     }
-                    due = queue_.front().dueMs;
+                    if (delivered < 0) due = queue_.front().dueMs;
                 }
             }
-            if (now >= deadline) return timeoutMs < 0 ? -1 : 0;
-            due = std::min({due, deadline, now + kWaitStepMs});
-            due = std::max(due, now + 1);
-            due -= now;
+            if (delivered < 0 && now >= deadline) return timeoutMs < 0 ? -1 : 0;
+            if (delivered < 0) {
+                due = std::min({due, deadline, now + kWaitStepMs});
+                due = std::max(due, now + 1);
+                due -= now;
+            }
+        }
+        if (delivered >= 0) {
+            if (after) after();
+            return delivered;
         }
         clock().sleepMs(due);
     }
 }
 
 int HidSimDevice::getInputReport(uint64_t generation, const std::string& path, uint8_t* data, size_t length) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (!alive(generation) || length < 2) return -1;
     HidSimRequest request;
     request.kind = HidSimRequest::GetInputReport;
@@ -426,8 +448,11 @@ int HidSimDevice::getInputReport(uint64_t generation, const std::string& path, u
     if (n) std::memcpy(data + 2, m.bytes.data() + chunkOffset_, n);
     chunkOffset_ += n;
     if (chunkOffset_ >= m.bytes.size()) {
+        std::function<void()> after = std::move(m.afterRead);
         queue_.erase(queue_.begin());
         chunkOffset_ = 0;
+        lock.unlock();
+        if (after) after();
     }
     return static_cast<int>(size);
 }

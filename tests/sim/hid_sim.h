@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,8 +32,11 @@
 // the commands it does not change. Examples of what a family adds there:
 // settings words behind key 0x04, the FM block behind key 0x15, speed dials
 // behind 0x5A to 0x5C, or, for command 0x50, `hub()->add(meshModule)` so the
-// mesh module enumerates as its own device. Faults (injectFault) are applied
-// around the handler, so a family gets them for free.
+// mesh module enumerates as its own device; for the loader command 0x08,
+// `reply.ok(); reply.thenRun([this] { hub()->reenumerate(shared_from_this(),
+// code, 5000); })` so the headset restarts once its answer has been read.
+// Faults (injectFault) are applied around the handler, so a family gets
+// them for free.
 namespace vl::sim {
 
 enum class HidShape {
@@ -70,6 +74,7 @@ struct HidSimMessage {
     std::vector<uint8_t> bytes;
     uint64_t dueMs = 0;
     int chunkLengthOverride = -1;  // 62 shape: the length byte the first chunk claims
+    std::function<void()> afterRead;  // runs once the host has read the whole message
 };
 
 class HidSimDevice;
@@ -87,6 +92,11 @@ public:
     void raw(std::vector<uint8_t> bytes);
     // Extra delay before the next queued message.
     void delay(uint64_t ms) { extraDelayMs_ += ms; }
+    // Runs `action` once the host has read the last message queued so far
+    // (right after the write when nothing is queued), outside the device's
+    // lock: e.g. a loader command answers, then the headset restarts with
+    // hub()->reenumerate(shared_from_this(), ...).
+    void thenRun(std::function<void()> action);
     const std::vector<HidSimMessage>& messages() const { return messages_; }
     std::vector<HidSimMessage>& messages() { return messages_; }
 
@@ -95,13 +105,15 @@ private:
     const HidSimRequest& request_;
     std::vector<HidSimMessage> messages_;
     uint64_t extraDelayMs_ = 0;
+    std::function<void()> afterWrite_;
+    friend class HidSimDevice;
 };
 
 class HidSimHub;
 
 // One simulated headset (or module). It lists one enumeration entry per
 // interface; opening any of them reaches the same device.
-class HidSimDevice {
+class HidSimDevice : public std::enable_shared_from_this<HidSimDevice> {
 public:
     struct Interface {
         uint16_t usagePage = 0xFF00;
