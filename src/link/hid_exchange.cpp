@@ -17,9 +17,9 @@ HidHandle* slotHandle(int slot) {
 // One status report into `buf`. A report shorter than the buffer leaves no
 // stale bytes of an earlier reply behind; one without a status byte counts
 // as no report. Returns the bytes read, 0 when none came in time, -1 on error.
-int readStatus(HidHandle* h, uint8_t* buf, size_t size) {
+int readStatus(HidHandle* h, uint8_t* buf, size_t size, int timeoutMs = kBtHidReadTimeoutMs) {
     buf[2] = BT_HID_STATUS_NO_REPLY;
-    int r = h->read(buf, size, kBtHidReadTimeoutMs);
+    int r = h->read(buf, size, timeoutMs);
     if (r <= 0) {
         buf[2] = BT_HID_STATUS_NO_REPLY;
         return r;
@@ -113,9 +113,8 @@ int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid
     status[2] = BT_HID_STATUS_NO_REPLY;
     if (h->write(command.data(), command.size()) < 0) return 0;
     const int firstWait = std::clamp(count, 0, kBtHidReadTimeoutMs);
-    int r = h->read(status.data(), status.size(), firstWait);
-    if (r < 3) {
-        status[2] = BT_HID_STATUS_NO_REPLY;
+    int r = vl::readStatus(h, status.data(), status.size(), firstWait);
+    if (r <= 0) {
         vl::linkLog("com[%d] lsatcom[%d] status[%d] timeout\n", command[1], status[1], status[2]);
         return 0;
     }
