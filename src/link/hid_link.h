@@ -74,6 +74,8 @@ inline constexpr char kBtHidTextRecognized[] = "Device recognized successfully";
 // ------------------------------------------------------------------- opening
 
 void bt_hid_close();
+// Every open first closes what the slots it fills hold (a caller that did not
+// close leaks nothing, and a failed open leaves its slot empty).
 // The headset of the open set into slot 0 (slot 1 untouched): 0, or -2.
 int bt_hid_open(int* product_code, char* text, size_t text_size);
 // 0x5345 and 0x5346 into slots 0 and 1, only for unit types 2 and 3:
