@@ -3,11 +3,11 @@
 #include <array>
 
 #include "app/app_state.h"
+#include "app/texts/controller_texts.h"
+#include "app/texts/product_catalogue.h"
 
 namespace vl::shell_texts {
 namespace {
-
-bool inModes(int mode) { return mode >= kModeManagerUpdate && mode <= kModeDeviceSettingsSpeedDial; }
 
 // Picks entry `lang` of a thirteen-entry table (English for any other index).
 std::string pick(const std::array<const char*, kLanguageCount>& t, int lang) {
@@ -15,78 +15,36 @@ std::string pick(const std::array<const char*, kLanguageCount>& t, int lang) {
     return t[static_cast<size_t>(lang)];
 }
 
-std::string replaceFirst(std::string s, const std::string& what, const std::string& with) {
-    auto at = s.find(what);
-    if (at != std::string::npos) s.replace(at, what.size(), with);
-    return s;
-}
-
 }  // namespace
 
-std::string title() { return "VOSTRELIN Bluetooth Device Manager"; }
+std::string title() { return TavkTexts::tavk_title_in(0, 0); }
 
-std::string modeName(int mode, int) {
-    static const char* names[] = {"MANAGER UPDATE",  "WELCOME",          "DEVICE RECOGNITION",
-                                  "FIRMWARE UPDATE", "FIRMWARE RESTORE", "DEVICE SETTING",
-                                  "DEVICE SETTING",  "DEVICE SETTING"};
-    if (!inModes(mode)) return "MODE NOT AVAILABLE";
-    return names[mode - 2];
-}
+std::string modeName(int mode, int lang) { return std::string(TavkTexts::tavk_string_mode_in(mode, lang)); }
 
 std::string statusDefault(int mode, int usb, int lang) {
-    if (!inModes(mode)) return {};
-    if (mode == kModeDeviceSelection) return replaceFirst("Press %@ to proceed.", "%@", next(lang));
-    if ((mode == kModeFirmwareUpdate || mode == kModeFirmwareRestore) && usb >= kFirmwareManagementBit)
-        return "Ready for " + modeName(mode, lang) + ". Cannot make backup firmware";
-    return "Ready for " + modeName(mode, lang);
+    return TavkTexts::tavk_status_default_usb_in(mode, usb, lang).value_or(std::string{});
+}
+std::string statusProcessing(int mode, int usb, int lang) {
+    return std::string(TavkTexts::tavk_status_processing_usb_in(mode, usb, lang).value_or(std::string_view{}));
+}
+std::string statusSuccess(int mode, int usb, int lang) {
+    return std::string(TavkTexts::tavk_status_success_usb_in(mode, usb, lang).value_or(std::string_view{}));
+}
+std::string statusFailure(int mode, int usb, int lang) {
+    return std::string(TavkTexts::tavk_status_failure_usb_in(mode, usb, lang).value_or(std::string_view{}));
+}
+std::string continueFirmwareUpdateOrRestore(int mode, int lang) {
+    return TavkTexts::tavk_string_continue_the_firmware_update_or_restore_in(mode, lang);
 }
 
-std::string statusProcessing(int mode, int, int) {
-    static const char* t[] = {"On updating manager.",      "On selecting device.",      "On recognizing device.",
-                              "On updating firmware.",     "On restoring firmware.",    "On saving device setting.",
-                              "On saving device setting.", "On saving device setting."};
-    return inModes(mode) ? t[mode - 2] : std::string{};
-}
-
-std::string statusSuccess(int mode, int, int) {
-    static const char* t[] = {"Manager not updated",
-                              "%@ selected. %@",
-                              "%@. %@",
-                              "Firmware updated successfully",
-                              "Firmware restored successfully",
-                              "Device setting saved successfully",
-                              "Device setting saved successfully",
-                              "Device setting saved successfully"};
-    return inModes(mode) ? t[mode - 2] : std::string{};
-}
-
-std::string statusFailure(int mode, int, int) {
-    static const char* t[] = {"Failed to update manager",       "",
-                              "Failed to recognize device",     "Failed to update firmware",
-                              "Failed to restore firmware",     "Failed to save device setting",
-                              "Failed to save device setting",  "Failed to save device setting"};
-    return inModes(mode) ? t[mode - 2] : std::string{};
-}
-
-std::string continueFirmwareUpdateOrRestore(int mode, int) {
-    return mode == kModeFirmwareUpdate ? "continue the firmware update" : "continue the firmware restore";
-}
-
-std::string next(int) { return "NEXT"; }
-std::string back(int) { return "BACK"; }
-std::string ok(int) { return "OK"; }
-std::string yes(int) { return "YES"; }
-std::string no(int) { return "NO"; }
-
-std::string version(int lang) {
-    return pick({"Version", "Version", "Version", "Versione", "バージョン", "버전", "Versión", "Versie", "Версия",
-                 "版本", "Versio", "Verze", "Wersja"},
-                lang);
-}
-
-std::string promptSave(int lang) {
-    return "Would you like to save " + modeName(kModeDeviceSettings, lang) + " changes?";
-}
+std::string next(int lang) { return std::string(TavkTexts::tavk_string_next_in(lang)); }
+std::string back(int lang) { return std::string(TavkTexts::tavk_string_back_in(lang)); }
+std::string ok(int lang) { return std::string(TavkTexts::tavk_string_ok_in(lang)); }
+std::string yes(int lang) { return std::string(TavkTexts::tavk_string_yes_in(lang)); }
+std::string no(int lang) { return std::string(TavkTexts::tavk_string_no_in(lang)); }
+std::string version(int lang) { return std::string(TavkTexts::tavk_string_version_in(lang)); }
+std::string promptSave(int lang) { return TavkTexts::stringPromptSave(lang); }
+std::string languageManagerText(int lang) { return std::string(TavkTexts::tavk_string_language_manager_in(lang)); }
 
 std::string more(int lang) {
     return pick({"More...", "Plus...", "Mehr...", "Altro...", "詳細...", "더 보기...", "Más...", "Meer...",
@@ -119,18 +77,18 @@ std::string firmwareManagementLine2(int lang) {
                 lang);
 }
 
-std::string menuHelp(int) { return "Help"; }
-std::string menuAbout(int) { return "About " + title(); }
-std::string menuQuit(int) { return "Quit " + title(); }
-std::string menuHide(int) { return "Hide " + title(); }
-std::string menuHideOthers(int) { return "Hide Others"; }
-std::string menuShowAll(int) { return "Show All"; }
-std::string menuOnlineHelp(int) { return "Online Help"; }
-std::string menuManagerLanguage(int) { return "Manager Language"; }
-std::string menuDiagnosticLog(int) { return "Diagnostic Log"; }
-std::string menuShowPrecaution(int) { return "Show Precaution"; }
-std::string menuKeyboardShortcuts(int, bool showing) {
-    return showing ? "Hide Keyboard Shortcuts" : "Show Keyboard Shortcuts";
+std::string menuHelp(int lang) { return std::string(TavkTexts::stringMenuHelp(lang)); }
+std::string menuAbout(int lang) { return TavkTexts::stringMenuItemAbout(lang); }
+std::string menuQuit(int lang) { return TavkTexts::stringMenuItemQuit(lang); }
+std::string menuHide(int lang) { return TavkTexts::stringMenuItemHideThis(lang); }
+std::string menuHideOthers(int lang) { return std::string(TavkTexts::stringMenuItemHideOthers(lang)); }
+std::string menuShowAll(int lang) { return std::string(TavkTexts::stringMenuItemShowAll(lang)); }
+std::string menuOnlineHelp(int lang) { return std::string(TavkTexts::stringMenuItemOnlineHelp(lang)); }
+std::string menuManagerLanguage(int lang) { return std::string(TavkTexts::stringMenuItemManagerLanguage(lang)); }
+std::string menuDiagnosticLog(int lang) { return std::string(TavkTexts::stringMenuItemDiagnosticLog(lang)); }
+std::string menuShowPrecaution(int lang) { return std::string(TavkTexts::stringMenuItemShowPrecaution(lang)); }
+std::string menuKeyboardShortcuts(int lang, bool showing) {
+    return TavkTexts::stringMenuItemKeyboradShortcuts(showing, lang);
 }
 
 std::string tabText(int tab, bool shortcut, int lang) {
@@ -148,8 +106,7 @@ std::string tabText(int tab, bool shortcut, int lang) {
 }
 
 std::string productName(int productCode) {
-    if (productCode == 0x5623) return "VK46Y";
-    return {};
+    return std::string(productDisplayName(productCode).value_or(std::string_view{}));
 }
 
 }  // namespace vl::shell_texts

@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
 
-// Texts the application shell shows. Until the thirteen-language tables are in
-// place every language answers in English; this file is the one place that
-// changes when they are.
+// Texts the application shell shows, as std::string: the controller's
+// thirteen-language texts (app/texts) plus the device panel's own lines.
 namespace vl::shell_texts {
 
 std::string title();                         // window title, same in every language
@@ -22,6 +21,7 @@ std::string yes(int lang);
 std::string no(int lang);
 std::string version(int lang);
 std::string promptSave(int lang);
+std::string languageManagerText(int lang);  // "Manager Software Language"
 std::string more(int lang);          // second header label with three tabs
 std::string noDeviceLine1(int lang);
 std::string noDeviceLine2(int lang);

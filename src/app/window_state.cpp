@@ -5,6 +5,7 @@
 
 #include "app/product_rules.h"
 #include "app/shell_texts.h"
+#include "app/texts/product_images.h"
 
 namespace vl {
 namespace {
@@ -59,6 +60,8 @@ void fillPanel(WindowState& s, const WindowInputs& in) {
     const int lang = in.language;
     const int product = in.deviceTarget;
     s.panel.productCode = product;
+    s.panel.imageName =
+        std::string(productImageName(product, in.record.division82TevoValue()).value_or(std::string_view{}));
     if (!in.recognized) {
         s.panel.picture = PanelPicture::Emblem;
         s.panel.product = shell_texts::noDeviceLine1(lang);

@@ -68,7 +68,8 @@ struct WindowState {
     } tabList;
     struct {
         PanelPicture picture = PanelPicture::Emblem;
-        int productCode = 0;  // for the product picture
+        int productCode = 0;
+        std::string imageName;  // picture resource for PanelPicture::Product ("" none)
         std::string product, version;
     } panel;
     struct {

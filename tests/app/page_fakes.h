@@ -62,7 +62,11 @@ public:
     bool restorePossible() const override { return possible; }
     void moveToNext() override { note("moveToNext"); }
     void moveToBack() override { note("moveToBack"); }
+    void endTarnelUpdate() override { note("endTarnelUpdate"); }
+    TabModel tabModel() const override { return tabs; }
+    void setTabIndexSelected(int index) override { tabs.tabIndexSelected = index; }
     bool possible = false;
+    TabModel tabs;
 };
 
 class FakeSettingsPage : public Recorder<SettingsPage> {
@@ -83,6 +87,8 @@ public:
     }
     void moveToDeviceSelection() override { note("moveToDeviceSelection"); }
     void moveToFirmwareUpdate() override { note("moveToFirmwareUpdate"); }
+    void closeAllSettingsSheet() override { note("closeAllSettingsSheet"); }
+    void moveToSettingToSetting() override { note("moveToSettingToSetting"); }
     bool unsaved = false;
     bool actValid = true;
 };

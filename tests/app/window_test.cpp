@@ -62,3 +62,49 @@ TEST_F(RealWindow, NextOnSelectionCommitsTheDefaultTargetAndWaitsOnRecognition) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealWindow, RecognisedStateOnTheUpdatePage) {
+    auto* w = c()->window();
+    c()->state().deviceTarget = 0x5623;
+    KUVOBluetoothDeviceData r;
+    r.setDeviceRecognized(0x5623);
+    r.setDeviceName(std::string("VK46Y 1.2"));
+    r.setDeviceVersionMajor(1);
+    r.setDeviceVersionMinor(2);
+    r.setDeviceSecondaryVersionType(2);
+    r.setDeviceSecondaryVersion(3);
+    c()->setData(r);
+    c()->state().recognized = true;
+    c()->state().usbStatus = 0x5623;
+    c()->setFirmwareUpdateWithStatus(true);
+    vl::test::processEvents();
+    ASSERT_EQ(c()->mode(), vl::kModeFirmwareUpdate);
+    EXPECT_EQ(w->lblProduct->text(), QStringLiteral("VK46Y"));
+    EXPECT_EQ(w->lblVersion->text(), QStringLiteral("v1.2.3"));
+    EXPECT_TRUE(w->btnFirmwareUpdate->isOn());
+    EXPECT_TRUE(w->btnDeviceSettings->isEnabled());
+    EXPECT_FALSE(w->btnFirmwareRestore->isVisible());
+    EXPECT_EQ(w->btnDeviceSettings->geometry(), VIDADedozurezEreraraMainWindow::mainButtonSlot(3));
+    EXPECT_EQ(w->tfStatus->text(), QStringLiteral("Ready for FIRMWARE UPDATE"));
+    EXPECT_EQ(KUVOBluetoothMainButton::imageName(w->btnFirmwareUpdate->look()), QStringLiteral("23811633.png"));
+    EXPECT_EQ(KUVOBluetoothMainButton::imageName(w->btnDeviceSelection->look()), QStringLiteral("238238238.png"));
+
+    QImage shot = w->grab().toImage();
+    EXPECT_TRUE(shot.save(artifact("window_recognised_update.png")));
+    EXPECT_GT(distinctColours(shot), 8);
+    // The pressed button's orange is on screen.
+    const QRect b = w->btnFirmwareUpdate->geometry().translated(w->mainView->pos());
+    EXPECT_EQ(QColor(shot.pixel(b.center().x(), b.top() + 6)), QColor(238, 116, 33));
+
+    c()->state().onProcessing = true;
+    c()->setControls();
+    vl::test::processEvents();
+    EXPECT_FALSE(w->btnDeviceSelection->isEnabled());
+    EXPECT_EQ(KUVOBluetoothMainButton::imageName(w->btnDeviceSelection->look()), QStringLiteral("219219230.png"));
+    EXPECT_EQ(w->lblProduct->text(), QStringLiteral("VK46Y")) << "the panel stays while a worker runs";
+    c()->state().onProcessing = false;
+}
+
+}  // namespace

@@ -1,6 +1,11 @@
 #include "app/ui/app_controller.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
 #include <QApplication>
 #include <QMenu>
 #include <QMetaObject>
@@ -18,6 +23,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
 #include "config/data_paths.h"
+#include "config/site_settings.h"
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -79,6 +85,7 @@ void VIDADedozurezEreraraAppController::initializeObject() {
 
     loadConfiguration();
     if (st.languageManager.load() > 12 || st.languageManager.load() < 0) st.languageManager = 0;
+    setControlsFont();
 
     st.onProcessing = false;
     if (!st.restartToRecover.load()) {
@@ -437,10 +444,9 @@ void VIDADedozurezEreraraAppController::applyWindowState(const vl::WindowState& 
             picture = w.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64);
             break;
         case vl::PanelPicture::Product:
-            picture = vl::ui::loadImage(QStringLiteral("%1.png").arg(s.panel.productCode, 4, 16, QChar('0')).toUpper());
+            picture = vl::ui::loadImage(qs(s.panel.imageName));
             break;
     }
-    if (picture.isNull()) picture = w.style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(72, 72);
     w.imgProduct->setPixmap(picture.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     w.lblProduct->setText(qs(s.panel.product));
     w.lblVersion->setText(qs(s.panel.version));
@@ -694,6 +700,35 @@ void VIDADedozurezEreraraAppController::actOnAnswer(int purpose, bool ok) {
         case vl::kPurposeQuit:
             if (ok) stopManager();
             break;
+        case vl::kPurposeSupportMail:
+            if (!ok) openUrl(QUrl(QStringLiteral("mailto:") + qs(vl::siteSettings().supportMailAddress)));
+            break;
+        case vl::kPurposeRecognitionHelp:
+            if (!ok) openUrl(QUrl(qs(vl::siteSettings().helpRecognitionFailureUrl)));
+            break;
+        case vl::kPurposeEndCameraUpdate:
+            if (ok) {
+                auto* page = mode() == vl::kModeFirmwareUpdate ? pages_.firmwareUpdate : pages_.firmwareRestore;
+                if (page) page->endTarnelUpdate();
+            }
+            break;
+        case vl::kPurposeCloseAllSettings:
+            if (auto* page = pages_.deviceSettings) {
+                page->closeAllSettingsSheet();
+                if (ok)
+                    page->save();
+                else
+                    page->moveToSettingToSetting();
+            }
+            break;
+        case vl::kPurposeSkipSettingsBackup:
+            if (ok) state().skipRestoreBackupFile = true;
+            // The waiting update worker polls its page's flag; the restore
+            // page runs the same worker, so both pages hear the answer.
+            for (vl::FirmwarePage* page : {pages_.firmwareUpdate, pages_.firmwareRestore})
+                if (page) page->setOpenedMessageBox(false);
+            closeMessageBox();
+            break;
         default:
             break;
     }
@@ -733,6 +768,252 @@ void VIDADedozurezEreraraAppController::connectWindow() {
             &VIDADedozurezEreraraAppController::messageBoxOK);
     connect(w.sheetMessageBox, &VIDADedozurezEreraraMessageBox::cancelPressed, this,
             &VIDADedozurezEreraraAppController::messageBoxCancel);
-    connect(w.actNext, &QAction::triggered, this, &VIDADedozurezEreraraAppController::goNext);
-    connect(w.actBack, &QAction::triggered, this, &VIDADedozurezEreraraAppController::goBack);
+    using C = VIDADedozurezEreraraAppController;
+    connect(w.actNext, &QAction::triggered, this, &C::goNext);
+    connect(w.actBack, &QAction::triggered, this, &C::goBack);
+    connect(w.btnDeviceSelection, &QPushButton::clicked, this, &C::deviceSelection);
+    connect(w.btnDeviceRecognition, &QPushButton::clicked, this, &C::deviceRecognition);
+    connect(w.btnFirmwareUpdate, &QPushButton::clicked, this, &C::firmwareUpdate);
+    connect(w.btnFirmwareRestore, &QPushButton::clicked, this, &C::firmwareRestore);
+    connect(w.btnDeviceSettings, &QPushButton::clicked, this, &C::deviceSettings);
+    // A main button's shortcut acts only while the button itself would.
+    auto shortcut = [this](QAction* a, int button, void (C::*action)()) {
+        connect(a, &QAction::triggered, this, [this, button, action] {
+            const auto& b = windowState_.mainButtons[static_cast<size_t>(button)];
+            if (b.enabled && !b.hidden) (this->*action)();
+        });
+    };
+    shortcut(w.actDeviceSelection, vl::kBtnSelection, &C::deviceSelection);
+    shortcut(w.actDeviceRecognition, vl::kBtnRecognition, &C::deviceRecognition);
+    shortcut(w.actFirmwareUpdate, vl::kBtnUpdate, &C::firmwareUpdate);
+    shortcut(w.actFirmwareRestore, vl::kBtnRestore, &C::firmwareRestore);
+    shortcut(w.actDeviceSettings, vl::kBtnSettings, &C::deviceSettings);
+    connect(w.actFirstPage, &QAction::triggered, this, &C::moveToFirstPage);
+    connect(w.actSecondPage, &QAction::triggered, this, &C::moveToSecondPage);
+    connect(w.actShowStatus, &QAction::triggered, this, &C::showStatus);
+    connect(w.btnAbout, &QPushButton::clicked, this, &C::about);
+    connect(w.menuItemAbout, &QAction::triggered, this, &C::about);
+    connect(w.btnClose, &QPushButton::clicked, this, &C::stopManager);
+    connect(w.menuItemQuit, &QAction::triggered, this, &C::stopManager);
+    connect(w.btnStatus, &QPushButton::clicked, this, &C::showStatus);
+    connect(w.menuItemKeyboradShortcuts, &QAction::triggered, this, &C::changeShortcuts);
+    connect(w.menuItemOnlineHelp, &QAction::triggered, this, &C::showOnlineHelp);
+    connect(w.menuItemHideThis, &QAction::triggered, &w, &QWidget::showMinimized);
+    auto language = [this] {
+        if (!state().onProcessing.load() && languageSheetHandler_) languageSheetHandler_();
+    };
+    connect(w.btnLanguageManager, &QPushButton::clicked, this, language);
+    connect(w.menuItemManagerLanguage, &QAction::triggered, this, language);
+    connect(w.menuItemDiagnosticLog, &QAction::triggered, this, [this] {
+        if (!state().onProcessing.load() && diagnosticLogHandler_) diagnosticLogHandler_();
+    });
+    connect(w.btnDetailTitlePagesFirst, &QPushButton::clicked, this, &C::moveToFirstPage);
+    connect(w.btnDetailTitlePagesSecond, &QPushButton::clicked, this, &C::moveToSecondPage);
+    for (int i = 0; i < 3; ++i)
+        connect(w.btnListTabs[i], &QPushButton::clicked, this, [this, i] { changeSelectionListTabs(i); });
+    // Closing the window quits like the Close button; never while a worker runs.
+    w.canClose = [this] { return !state().onProcessing.load(); };
+}
+
+// ---------------------------------------------------------------------------
+// Window actions
+
+void VIDADedozurezEreraraAppController::deviceSelection() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    setDeviceSelection();
+}
+
+void VIDADedozurezEreraraAppController::deviceRecognition() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    setDeviceRecognitionWithStatus_info_from(true, nullptr, 0);
+}
+
+void VIDADedozurezEreraraAppController::firmwareUpdate() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    setFirmwareUpdateWithStatus(true);
+}
+
+void VIDADedozurezEreraraAppController::firmwareRestore() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    setFirmwareRestoreWithStatus(true);
+}
+
+void VIDADedozurezEreraraAppController::deviceSettings() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    showFirstSettingsPage();
+}
+
+void VIDADedozurezEreraraAppController::changeShortcuts() {
+    if (state().onProcessing.load()) return;
+    state().showShortcuts = !state().showShortcuts.load();
+    reflectShortcuts();
+}
+
+void VIDADedozurezEreraraAppController::about() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    const int lang = state().languageManager.load();
+    if (!aboutSheet_) {
+        aboutSheet_ = new QDialog(window_.get());
+        aboutSheet_->setObjectName(QStringLiteral("sheetAbout"));
+        aboutSheet_->setWindowModality(Qt::WindowModal);
+        aboutSheet_->setFixedSize(540, 150);
+        auto* picture = new QLabel(aboutSheet_);
+        picture->setGeometry(20, 35, 72, 72);
+        picture->setAlignment(Qt::AlignCenter);
+        QPixmap emblem = vl::ui::loadImage(QStringLiteral("vostrelin.icns"));
+        if (!emblem.isNull()) picture->setPixmap(emblem.scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        aboutText_ = new QLabel(aboutSheet_);
+        aboutText_->setObjectName(QStringLiteral("tfAbout"));
+        aboutText_->setGeometry(105, 150 - 57 - 51, 430, 51);  // x 105, y 57 from the bottom, 430 x 51
+        aboutText_->setAlignment(Qt::AlignCenter);
+        aboutText_->setWordWrap(true);
+        aboutOKButton_ = new QPushButton(aboutSheet_);
+        aboutOKButton_->setGeometry(540 - 110, 150 - 40, 96, 30);
+        aboutOKButton_->setDefault(true);
+        connect(aboutOKButton_, &QPushButton::clicked, this, &VIDADedozurezEreraraAppController::aboutOK);
+    }
+    aboutText_->setText(QStringLiteral("%1 %2 %3\n© Vostrelin. Headset firmware and settings over USB.")
+                            .arg(qs(vl::shell_texts::title()), qs(vl::shell_texts::version(lang)),
+                                 QStringLiteral("1.6.2")));
+    aboutOKButton_->setText(qs(vl::shell_texts::ok(lang)));
+    aboutSheet_->show();
+    aboutSheet_->raise();
+}
+
+void VIDADedozurezEreraraAppController::aboutOK() {
+    if (aboutSheet_) aboutSheet_->hide();
+}
+
+void VIDADedozurezEreraraAppController::showStatus() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    const int lang = state().languageManager.load();
+    const std::string text = "[" + vl::shell_texts::modeName(mode(), lang) + "]\n" + getStrStatus();
+    openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        text, statusWithWarning_.load(), "", vl::shell_texts::ok(lang), 1, vl::kPurposeInformation);
+}
+
+bool VIDADedozurezEreraraAppController::openUrl(const QUrl& url) {
+    if (urlOpener_) return urlOpener_(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void VIDADedozurezEreraraAppController::showOnlineHelp() {
+    if (state().onProcessing.load()) return;
+    closeListTabs();
+    openUrl(QUrl(qs(vl::siteSettings().helpOverviewUrl)));
+}
+
+vl::TabModel VIDADedozurezEreraraAppController::navigationTabs() const {
+    if (mode() == vl::kModeFirmwareRestore && pages_.firmwareRestore) return pages_.firmwareRestore->tabModel();
+    return state().tabModel.get();
+}
+
+void VIDADedozurezEreraraAppController::selectTab(int index) {
+    if (mode() == vl::kModeFirmwareRestore) {
+        if (pages_.firmwareRestore) pages_.firmwareRestore->setTabIndexSelected(index);
+        return;
+    }
+    vl::TabModel m = state().tabModel.get();
+    m.tabIndexSelected = index;
+    state().tabModel.set(m);
+}
+
+void VIDADedozurezEreraraAppController::showTabPage(int index) {
+    const int m = mode();
+    if (m == vl::kModeFirmwareRestore) {
+        setControls();
+        if (pages_.firmwareRestore) pages_.firmwareRestore->setControls();
+        return;
+    }
+    if (!isSettingsMode(m)) return;
+    const vl::TabModel model = state().tabModel.get();
+    const int target = vl::modeOfTab(index >= 0 && index < 3 ? model.tabs[static_cast<size_t>(index)] : 0);
+    if (target == 0) return;
+    setDetailViewController(target);
+    if (mode() != target) {
+        // The switch was refused (unsaved changes, invalid field): the header
+        // keeps showing the page that is still on screen.
+        vl::TabModel back = state().tabModel.get();
+        const int shownIndex = vl::GetTabIndexWith(back, shownMode_);
+        if (shownIndex >= 0) back.tabIndexSelected = shownIndex;
+        state().tabModel.set(back);
+        setControls();
+    }
+}
+
+void VIDADedozurezEreraraAppController::moveToFirstPage() {
+    if (state().onProcessing.load()) return;
+    const int m = mode();
+    if (m != vl::kModeFirmwareRestore && !isSettingsMode(m)) return;
+    closeListTabs();
+    const vl::TabModel model = navigationTabs();
+    if (model.tabCount != 2 || model.tabIndexSelected != 1) return;
+    selectTab(0);
+    showTabPage(0);
+}
+
+void VIDADedozurezEreraraAppController::moveToSecondPage() {
+    if (state().onProcessing.load()) return;
+    const int m = mode();
+    if (m != vl::kModeFirmwareRestore && !isSettingsMode(m)) return;
+    const vl::TabModel model = navigationTabs();
+    if (model.tabCount == 2) {
+        selectTab(1);
+        setControls();
+        showTabPage(1);
+    } else if (model.tabCount == 3) {
+        state().listTabsOpened = !state().listTabsOpened.load();
+        setControls();
+    }
+}
+
+void VIDADedozurezEreraraAppController::changeSelectionListTabs(int index) {
+    state().listTabsOpened = false;
+    const vl::TabModel model = navigationTabs();
+    // Only a listed tab can be chosen (an index equal to the count names none).
+    if (index >= 0 && index < model.tabCount && index != model.tabIndexSelected) {
+        selectTab(index);
+        if (isSettingsMode(mode())) {
+            showTabPage(index);
+            return;
+        }
+        if (mode() == vl::kModeFirmwareRestore) {
+            showTabPage(index);
+            return;
+        }
+    }
+    setControls();
+}
+
+void VIDADedozurezEreraraAppController::setControlsFont() {
+    auto& w = *window_;
+    const int lang = state().languageManager.load();
+    const QFont base = QApplication::font();
+    auto sized = [&](int delta) {
+        QFont f = base;
+        if (f.pointSize() > 0) f.setPointSize(f.pointSize() - delta);
+        return f;
+    };
+    w.btnDeviceRecognition->setFont(sized(lang == 1 ? 1 : 0));
+    w.btnFirmwareRestore->setFont(sized(lang == 1 ? 2 : lang == 2 ? 1 : 0));
+    w.btnDeviceSettings->setFont(sized(lang == 2 ? 1 : 0));
+    w.btnAbout->setToolTip(qs(vl::shell_texts::menuAbout(lang)));
+    w.btnClose->setToolTip(qs(vl::shell_texts::menuQuit(lang)));
+    w.btnLanguageManager->setToolTip(qs(vl::shell_texts::languageManagerText(lang)));
+}
+
+void VIDADedozurezEreraraAppController::setLanguageManager(int language) {
+    if (language < 0 || language >= vl::kLanguageCount) language = 0;
+    state().languageManager = language;
+    setControlsFont();
+    updateStatusInManagerLanguage();
+    setControls();
+    if (auto* page = currentDetailViewController()) page->setControls();
 }

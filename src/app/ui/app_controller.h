@@ -14,6 +14,10 @@
 #include "record/KUVOBluetoothDeviceData.h"
 
 class VIDADedozurezEreraraMainWindow;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QUrl;
 
 namespace vl {
 // The eight pages by mode; the controller takes them over for the whole run.
@@ -109,6 +113,32 @@ public:
     void messageBoxOK();
     void messageBoxCancel();
 
+    // --- Window actions (ignored while processing, except aboutOK and
+    // changeSelectionListTabs) ---
+    void deviceSelection();
+    void deviceRecognition();
+    void firmwareUpdate();
+    void firmwareRestore();
+    void deviceSettings();
+    void changeShortcuts();
+    void about();
+    void aboutOK();
+    void showStatus();
+    void showOnlineHelp();
+    void moveToFirstPage();
+    void moveToSecondPage();
+    void changeSelectionListTabs(int listIndex);
+    // The interface language changed (language sheet): texts, fonts, status line.
+    void setLanguageManager(int language);
+    void setControlsFont();
+    QDialog* aboutSheet() const { return aboutSheet_; }
+
+    // What the language and diagnostic-log menu items and the language button open.
+    void setLanguageSheetHandler(std::function<void()> h) { languageSheetHandler_ = std::move(h); }
+    void setDiagnosticLogHandler(std::function<void()> h) { diagnosticLogHandler_ = std::move(h); }
+    // Opens addresses in the desktop's browser or mail program (tests record them).
+    void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
+
     // --- Record ---
     KUVOBluetoothDeviceData dataCopy() const override;
     void setData(const KUVOBluetoothDeviceData& record) override;
@@ -148,6 +178,10 @@ private:
     void applyWindowState(const vl::WindowState& s);
     void connectWindow();
     void loadConfiguration();
+    vl::TabModel navigationTabs() const;
+    void selectTab(int index);
+    void showTabPage(int index);
+    bool openUrl(const QUrl& url);
 
     std::unique_ptr<VIDADedozurezEreraraMainWindow> window_;
     vl::PageSet pages_;
@@ -164,6 +198,12 @@ private:
     uint64_t shownSheetTicket_ = 0;
     vl::WindowState windowState_;
 
+    QDialog* aboutSheet_ = nullptr;
+    QLabel* aboutText_ = nullptr;
+    QPushButton* aboutOKButton_ = nullptr;
+    std::function<void()> languageSheetHandler_;
+    std::function<void()> diagnosticLogHandler_;
+    std::function<bool(const QUrl&)> urlOpener_;
     std::function<bool()> endEditingHook_;
     std::function<void()> quitHook_;
     int beeps_ = 0;

@@ -1,17 +1,9 @@
 #include "app/ui/images.h"
 
-#include <QFile>
+#include "resources/product_pixmap.h"
 
 namespace vl::ui {
 
-QPixmap loadImage(const QString& name) {
-    for (const QString& path : {QStringLiteral(":/images/") + name, QStringLiteral(":/") + name}) {
-        if (QFile::exists(path)) {
-            QPixmap p(path);
-            if (!p.isNull()) return p;
-        }
-    }
-    return {};
-}
+QPixmap loadImage(const QString& name) { return vl::productPixmap(name.toStdString()); }
 
 }  // namespace vl::ui

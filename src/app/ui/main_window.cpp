@@ -1,8 +1,10 @@
 #include "app/ui/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include "app/ui/images.h"
@@ -243,4 +245,13 @@ void VIDADedozurezEreraraMainWindow::showStatus(const QString& text, bool warnin
     pal.setColor(QPalette::WindowText, Qt::black);
     tfStatus->setPalette(pal);
     tfStatus->setText(text);
+}
+
+void VIDADedozurezEreraraMainWindow::closeEvent(QCloseEvent* event) {
+    if (canClose && !canClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
 }

@@ -94,11 +94,17 @@ public:
     QAction* actSecondPage;
     QAction* actShowStatus;
 
+    // Asked before the window closes; false keeps it open (a worker runs).
+    std::function<bool()> canClose;
+
     // Status line: orange background for a warning, white otherwise; black text.
     void showStatus(const QString& text, bool warning);
     bool statusIsWarning() const { return statusWarning_; }
     // Geometry of the main button slots (restore's slot is taken by settings).
     static QRect mainButtonSlot(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool statusWarning_ = false;

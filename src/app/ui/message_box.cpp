@@ -26,7 +26,6 @@ void setButton(QPushButton* b, const QString& caption) {
 VIDADedozurezEreraraMessageBox::VIDADedozurezEreraraMessageBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("sheetMessageBox"));
     setWindowModality(Qt::WindowModal);
-    setModal(false);
     tfBackGround_ = new QWidget(this);
     tfBackGround_->setObjectName(QStringLiteral("tfBackGround"));
     tfBackGround_->setAutoFillBackground(true);

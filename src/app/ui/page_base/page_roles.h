@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -58,6 +59,12 @@ public:
     // The restore page's own settings tab model.
     virtual TabModel tabModel() const { return tabModel_; }
     virtual void setTabIndexSelected(int index) { tabModel_.tabIndexSelected = index; }
+    // A message box the page's worker waits for is open (the worker sets it
+    // and polls it; the controller clears it when the user answers).
+    bool openedMessageBox() const { return openedMessageBox_.load(std::memory_order_acquire); }
+    void setOpenedMessageBox(bool open) { openedMessageBox_.store(open, std::memory_order_release); }
+    // Completes a camera update the user confirmed.
+    virtual void endTarnelUpdate() {}
     // Next: the first settings page, or device selection for units in firmware
     // management mode and products without settings. Back: recognition.
     virtual void moveToNext();
@@ -67,6 +74,9 @@ public:
 
 protected:
     TabModel tabModel_;
+
+private:
+    std::atomic<bool> openedMessageBox_{false};
 };
 
 // Modes 7, 8 and 9: the settings pages.
@@ -83,6 +93,9 @@ public:
     // Answers to the save prompt.
     virtual void save() {}
     virtual void moveToModeToGo();
+    // Main settings page: the all-settings sheet is closed with unsaved changes.
+    virtual void closeAllSettingsSheet() {}
+    virtual void moveToSettingToSetting() {}
     // New Device and Back actions (ignored while processing).
     virtual void moveToDeviceSelection();
     virtual void moveToFirmwareUpdate();
