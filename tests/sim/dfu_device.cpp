@@ -175,6 +175,13 @@ DfuStateMachine::Reset DfuStateMachine::usbReset() {
     return Reset::LeaveDfu;
 }
 
+void DfuStateMachine::restartLoader() {
+    std::lock_guard lock(mutex_);
+    dfuMode_ = true;
+    state_ = dfuIDLE;
+    status_ = OK;
+}
+
 DfuStateMachine::State DfuStateMachine::state() const {
     std::lock_guard lock(mutex_);
     return state_;
@@ -229,6 +236,10 @@ int DfuSimDevice::control(uint8_t requestType, uint8_t request, uint16_t value, 
     return dfu_.request(requestType, request, value, data, length);
 }
 
-void DfuSimDevice::usbReset() { dfu_.usbReset(); }
+// A stand-alone loader stays a loader: after a reset it is idle again,
+// holding the image it was given last.
+void DfuSimDevice::usbReset() {
+    if (dfu_.usbReset() == DfuStateMachine::Reset::LeaveDfu) dfu_.restartLoader();
+}
 
 }  // namespace vl::sim

@@ -38,6 +38,8 @@ public:
     // A class request (type 0x21 or 0xA1) on the DFU interface: bytes moved or -EPIPE.
     int request(uint8_t requestType, uint8_t request, uint16_t value, uint8_t* data, uint16_t length);
     Reset usbReset();
+    // Back in the loader's dfuIDLE (a device that boots into its loader again).
+    void restartLoader();
 
     State state() const;
     uint8_t status() const;
