@@ -1,5 +1,6 @@
 // Report exchanges with an opened HID slot, in the three shapes.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "link/clock.h"
@@ -53,6 +54,36 @@ bool readUntilNotBusy(HidHandle* h, uint8_t* buf, size_t size, int& lastLength) 
     return true;
 }
 
+// The steps the 1023/67 and the 65-byte shapes share.
+template <size_t N>
+int sendReport(int slot, const std::array<uint8_t, N>& command) {
+    HidHandle* h = slotHandle(slot);
+    if (!h) return 0;
+    return h->write(command.data(), command.size()) < 0 ? 0 : 1;
+}
+
+// Write, then read while busy. False when the slot is empty, the write failed
+// or no first report came; `length` as readUntilNotBusy leaves it.
+template <size_t N, size_t M>
+bool writeThenRead(int slot, const std::array<uint8_t, N>& command, std::array<uint8_t, M>& status, int& length) {
+    HidHandle* h = slotHandle(slot);
+    if (!h) return false;
+    status[2] = BT_HID_STATUS_NO_REPLY;
+    if (h->write(command.data(), command.size()) < 0) return false;
+    return readUntilNotBusy(h, status.data(), status.size(), length);
+}
+
+// Reads into a buffer of its own until not busy: 1 when the status is 0.
+template <size_t M>
+int waitStatus(int slot) {
+    HidHandle* h = slotHandle(slot);
+    if (!h) return 0;
+    std::array<uint8_t, M> status{};
+    int length = 0;
+    if (!readUntilNotBusy(h, status.data(), status.size(), length)) return 0;
+    return status[2] == BT_HID_STATUS_OK ? 1 : 0;
+}
+
 // A key read answered with more words than the reply carries is malformed.
 bool keyReplyFits(uint8_t command, const uint8_t* buf, int length) {
     if (command != 0x03 || buf[2] != BT_HID_STATUS_OK) return true;
@@ -75,19 +106,11 @@ int hidKeyReadWords(const bt_hid_status_report& status, uint16_t* words, size_t 
 
 // ------------------------------------------------------------ 1023/67 shape
 
-int bt_hid_send_command(int slot, const bt_hid_command_report& command) {
-    vl::HidHandle* h = vl::slotHandle(slot);
-    if (!h) return 0;
-    return h->write(command.data(), command.size()) < 0 ? 0 : 1;
-}
+int bt_hid_send_command(int slot, const bt_hid_command_report& command) { return vl::sendReport(slot, command); }
 
 int bt_hid_exchange(int slot, const bt_hid_command_report& command, bt_hid_status_report& status) {
-    vl::HidHandle* h = vl::slotHandle(slot);
-    if (!h) return 0;
-    status[2] = BT_HID_STATUS_NO_REPLY;
-    if (h->write(command.data(), command.size()) < 0) return 0;
     int length = 0;
-    if (!vl::readUntilNotBusy(h, status.data(), status.size(), length)) return 0;
+    if (!vl::writeThenRead(slot, command, status, length)) return 0;
     vl::linkLog("com[%d] lsatcom[%d] status[%d]\n", command[1], status[1], status[2]);
     if (status[2] != BT_HID_STATUS_OK) return 0;
     if (!vl::keyReplyFits(command[1], status.data(), length)) {
@@ -97,14 +120,7 @@ int bt_hid_exchange(int slot, const bt_hid_command_report& command, bt_hid_statu
     return 1;
 }
 
-int bt_hid_wait_status(int slot) {
-    vl::HidHandle* h = vl::slotHandle(slot);
-    if (!h) return 0;
-    bt_hid_status_report status{};
-    int length = 0;
-    if (!vl::readUntilNotBusy(h, status.data(), status.size(), length)) return 0;
-    return status[2] == BT_HID_STATUS_OK ? 1 : 0;
-}
+int bt_hid_wait_status(int slot) { return vl::waitStatus<kBtHidStatusReportSize>(slot); }
 
 int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid_status_report& status,
                           int count) {
@@ -161,27 +177,12 @@ void bt_hid_swap_status_words(bt_hid_status_report& status) {
 
 // --------------------------------------------------------------- 65 shape
 
-int bt_hid_send_command_65(int slot, const bt_hid_command_report_65& command) {
-    vl::HidHandle* h = vl::slotHandle(slot);
-    if (!h) return 0;
-    return h->write(command.data(), command.size()) < 0 ? 0 : 1;
-}
+int bt_hid_send_command_65(int slot, const bt_hid_command_report_65& command) { return vl::sendReport(slot, command); }
 
-int bt_hid_wait_status_65(int slot) {
-    vl::HidHandle* h = vl::slotHandle(slot);
-    if (!h) return 0;
-    bt_hid_status_report_65 status{};
-    int length = 0;
-    if (!vl::readUntilNotBusy(h, status.data(), status.size(), length)) return 0;
-    return status[2] == BT_HID_STATUS_OK ? 1 : 0;
-}
+int bt_hid_wait_status_65(int slot) { return vl::waitStatus<kBtHidReport65Size>(slot); }
 
 int bt_hid_exchange_65(int slot, const bt_hid_command_report_65& command, bt_hid_status_report_65& status) {
-    vl::HidHandle* h = vl::slotHandle(slot);
-    if (!h) return 0;
-    status[2] = BT_HID_STATUS_NO_REPLY;
-    if (h->write(command.data(), command.size()) < 0) return 0;
     int length = 0;
-    if (!vl::readUntilNotBusy(h, status.data(), status.size(), length)) return 0;
+    if (!vl::writeThenRead(slot, command, status, length)) return 0;
     return status[2] == BT_HID_STATUS_OK ? 1 : 0;
 }
