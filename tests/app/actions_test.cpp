@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QUrl>
 #include <algorithm>
+#include <thread>
 
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
@@ -217,6 +218,25 @@ TEST_F(Actions, WindowCloseRefusedWhileProcessing) {
     EXPECT_FALSE(controller->window()->close());
     EXPECT_TRUE(controller->window()->isVisible());
     st().onProcessing = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Actions, WorkerStatusLinesReachTheWindowInOrder) {
+    std::thread worker([&] {
+        vl::StatusLines lines;
+        for (int step = 1; step <= 3; ++step) {
+            lines.fill("step " + std::to_string(step));
+            controller->setStatusLines_withWarning(lines, step == 3);
+        }
+    });
+    worker.join();
+    vl::test::processEvents();
+    EXPECT_EQ(controller->window()->tfStatus->text(), QStringLiteral("step 3"));
+    EXPECT_TRUE(controller->window()->statusIsWarning());
+    EXPECT_EQ(controller->getStrStatus(), "step 3");
 }
 
 }  // namespace

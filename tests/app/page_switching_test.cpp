@@ -84,6 +84,8 @@ const SwitchCase kSwitchCases[] = {
     {"mode_10_ignored", 7, 10, false, true, false, 7, "", "7:checkACT"},
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
 class PageSwitchTable : public PageSwitching, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(PageSwitchTable, EndsOnExpectedPage) {

@@ -69,6 +69,8 @@ struct RecoverCase {
     int callerMode;
 };
 
+void PrintTo(const RecoverCase& c, std::ostream* os) { *os << c.name; }
+
 class StartUpRecover : public StartUp, public ::testing::WithParamInterface<RecoverCase> {};
 
 TEST_P(StartUpRecover, ShowsRecognitionStartsOneRunAndClearsTheFields) {
