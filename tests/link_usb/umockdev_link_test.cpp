@@ -69,7 +69,6 @@ protected:
 };
 
 TEST_F(UmockdevLink, Libusb1EnumeratesTheDescriptors) {
-    if (getenv("VL_SHOW_TESTBED")) fprintf(stderr, "%s\n", run(std::string("find ") + getenv("UMOCKDEV_DIR") + " -ls").c_str());
     std::vector<std::shared_ptr<vl::Usb1Device>> list;
     ASSERT_GE(vl::productionUsb1Backend().deviceList(list), 2);
     std::vector<uint16_t> products;
@@ -169,8 +168,8 @@ TEST_F(UmockdevLink, DfuUtilThenOurRequests) {
     ASSERT_EQ(bt_dfu_open(BT_DFU_MODE_MANAGEMENT, handles, 1), 1);
     uint8_t st[6] = {};
     ASSERT_EQ(bt_dfu_get_status(handles[0].get(), 0, st), 6);
-    EXPECT_EQ(st[4], DfuStateMachine::dfuMANIFEST_WAIT_RESET);
-    EXPECT_EQ(handles[0]->reset(), 0);
+    // dfu-util resets a device that is not manifestation tolerant; the loader is idle again.
+    EXPECT_EQ(st[4], DfuStateMachine::dfuIDLE);
     const auto ours = testImage(3000, 21);
     ASSERT_EQ(dfuDownloadImage(handles[0].get(), 0, ours, 1023), "");
     EXPECT_EQ(loader->dfu().image(), ours);

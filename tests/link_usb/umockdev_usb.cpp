@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -80,6 +81,7 @@ struct UmockdevUsb::Device {
     std::deque<Urb> done;
     std::vector<Urb> pending;
     std::set<unsigned> claimed;
+    std::map<UMockdevIoctlClient*, size_t> readPosition;
 
     int control(uint8_t type, uint8_t req, uint16_t value, uint16_t index, uint8_t* data, uint16_t length) {
         if (type == 0x80 && req == 6) {  // GET_DESCRIPTOR
@@ -322,16 +324,32 @@ gboolean onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
     return TRUE;
 }
 
-// usbfs read(): the device descriptor, then the configurations.
+// usbfs read(): the device descriptor, then the configurations, from the
+// position this open file has reached.
 gboolean onRead(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user) {
     auto& d = *static_cast<Device*>(user);
+    std::lock_guard lock(d.mutex);
     UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
     std::vector<uint8_t> all = d.deviceRaw;
     for (const auto& c : d.configRaw) all.insert(all.end(), c.begin(), c.end());
-    const int n = std::min<int>(arg->data_len, static_cast<int>(all.size()));
-    umockdev_ioctl_data_update(arg, 0, all.data(), n);
-    complete(client, n, 0);
+    size_t& at = d.readPosition[client];
+    const size_t n = std::min(static_cast<size_t>(std::max(arg->data_len, 0)), all.size() - std::min(at, all.size()));
+    if (n > 0) umockdev_ioctl_data_update(arg, 0, all.data() + at, static_cast<gint>(n));
+    at += n;
+    complete(client, static_cast<long>(n), 0);
     return TRUE;
+}
+
+void onConnected(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user) {
+    auto& d = *static_cast<Device*>(user);
+    std::lock_guard lock(d.mutex);
+    d.readPosition[client] = 0;
+}
+
+void onVanished(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user) {
+    auto& d = *static_cast<Device*>(user);
+    std::lock_guard lock(d.mutex);
+    d.readPosition.erase(client);
 }
 
 }  // namespace
@@ -430,6 +448,8 @@ std::string UmockdevUsb::add(uint8_t address, const vl::UsbDeviceDesc& desc,
     d->handler = umockdev_ioctl_base_new();
     g_signal_connect(d->handler, "handle-ioctl", G_CALLBACK(onIoctl), d.get());
     g_signal_connect(d->handler, "handle-read", G_CALLBACK(onRead), d.get());
+    g_signal_connect(d->handler, "client-connected", G_CALLBACK(onConnected), d.get());
+    g_signal_connect(d->handler, "client-vanished", G_CALLBACK(onVanished), d.get());
     GError* error = nullptr;
     if (!umockdev_testbed_attach_ioctl(impl_->testbed, d->devnode.c_str(), d->handler, &error)) {
         why_ = error ? error->message : "attach_ioctl failed";
