@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include "app/manager_update_worker.h"
 #include "app/ui/app_delegate.h"
 #include "app/ui/device_selection_page.h"
 #include "app/ui/main_window.h"
@@ -24,6 +25,8 @@ class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         vl::test::qtApp();
+        // Not about the self-update check: keep it from holding the window busy.
+        vl::claimManagerUpdateCheck();
         delegate = std::make_unique<VIDADedozurezEreraraAppDelegate>(
             vl::makeApplicationPages, [](const QString&, const QStringList&) { return true; });
         delegate->applicationDidFinishLaunching();

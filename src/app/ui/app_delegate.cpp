@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <cstdio>
 
+#include "app/ui/diagnostic_log_sheet.h"
+#include "app/ui/language_sheet.h"
 #include "app/ui/main_window.h"
 #include "link/usb_backend.h"
 
@@ -15,7 +17,10 @@ VIDADedozurezEreraraAppDelegate::VIDADedozurezEreraraAppDelegate(const vl::PageF
                                                                  QObject* parent)
     : QObject(parent),
       appController_(std::make_unique<VIDADedozurezEreraraAppController>(pages)),
-      relauncher_(std::move(relauncher)) {}
+      relauncher_(std::move(relauncher)) {
+    vl::installLanguageSheet(*appController_);
+    vl::installDiagnosticLogSheet(*appController_);
+}
 
 VIDADedozurezEreraraAppDelegate::~VIDADedozurezEreraraAppDelegate() = default;
 

@@ -9,6 +9,7 @@
 
 #include "app/shell_texts.h"
 #include "app/ui/images.h"
+#include "app/ui/manager_update_page.h"
 
 namespace {
 // Codes of the product buttons this edition keeps hidden.
@@ -17,7 +18,8 @@ constexpr std::array<int, 18> kProductButtonCodes = {0x4D10, 0x4D20, 0x2020, 0x4
                                                      0x5040, 0x4110, 0x5210, 0x5310, 0x3010, 0x4120};
 }
 
-DeviceSelectionViewController::DeviceSelectionViewController(QWidget* parent) : vl::DeviceSelectionPage(parent) {
+DeviceSelectionViewController::DeviceSelectionViewController(QWidget* parent)
+    : vl::DeviceSelectionPage(parent), managerUpdateCheck_(new vl::ManagerUpdateCheckRunner(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     lblTitle_ = new QLabel(this);
@@ -79,6 +81,7 @@ void DeviceSelectionViewController::initializeObjectOnStartUp(bool startUp) {
 void DeviceSelectionViewController::checkManagerUpdate() {
     if (managerUpdateChecks_ > 0) return;
     ++managerUpdateChecks_;
+    managerUpdateCheck_->checkManagerUpdate(appController(), [this] { setControls(); });
 }
 
 void DeviceSelectionViewController::setControls() {

@@ -4,6 +4,9 @@
 class QPushButton;
 class QProgressBar;
 class QLabel;
+namespace vl {
+class ManagerUpdateCheckRunner;
+}
 
 // The device selection page (mode 3), the first page of a run: one home
 // button with the partner's home image; pressing it, or Next, fixes the
@@ -39,6 +42,7 @@ protected:
 private:
     int deviceTargetSelected_ = 0;
     int managerUpdateChecks_ = 0;
+    vl::ManagerUpdateCheckRunner* managerUpdateCheck_;
     QLabel* lblTitle_;
     QLabel* lblHint_;
     QPushButton* btnHome_;

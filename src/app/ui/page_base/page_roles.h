@@ -69,6 +69,10 @@ public:
     // management mode and products without settings. Back: recognition.
     virtual void moveToNext();
     virtual void moveToBack();
+    // After a change of the interface language: the restore page's own texts,
+    // and the catalogue read again so its language names follow.
+    virtual void setControlsFirmwareRestore() {}
+    virtual void readLatest() {}
     void nextAction() override { moveToNext(); }
     void backAction() override { moveToBack(); }
 
@@ -99,6 +103,8 @@ public:
     // New Device and Back actions (ignored while processing).
     virtual void moveToDeviceSelection();
     virtual void moveToFirmwareUpdate();
+    // After a change of the interface language (main settings page: its table).
+    virtual void callTableviewReloadDataForOutsideClass() {}
     void nextAction() override { moveToDeviceSelection(); }
     void backAction() override { moveToFirmwareUpdate(); }
 
