@@ -177,4 +177,19 @@ TEST_F(UmockdevLink, DfuUtilThenOurRequests) {
     handles[0]->close();
 }
 
+// Where Linux has bound a driver to the interface, both backends detach it
+// before claiming (the claim would fail with EBUSY otherwise).
+TEST_F(UmockdevLink, KernelDriverIsDetachedBeforeTheClaim) {
+    usb.bindDriver(2, 0);
+    int codes[2] = {0, 0};
+    char text[kBtUsbTextSize] = {};
+    ASSERT_EQ(bt_usb_open(codes, text, sizeof text, BT_USB_OPEN_LIBUSB1), 0) << text;
+    EXPECT_EQ(usb.driverDisconnects(2), 1);
+    bt_usb_close();
+
+    usb.bindDriver(2, 0);
+    ASSERT_EQ(bt_usb_open(codes, text, sizeof text, BT_USB_OPEN_COMPAT_PROBE), 0) << text;
+    EXPECT_EQ(usb.driverDisconnects(2), 2);
+}
+
 }  // namespace

@@ -82,6 +82,8 @@ struct UmockdevUsb::Device {
     std::vector<Urb> pending;
     std::set<unsigned> claimed;
     std::map<UMockdevIoctlClient*, size_t> readPosition;
+    std::set<unsigned> driverBound;
+    int disconnects = 0;
 
     int control(uint8_t type, uint8_t req, uint16_t value, uint16_t index, uint8_t* data, uint16_t length) {
         if (type == 0x80 && req == 6) {  // GET_DESCRIPTOR
@@ -257,10 +259,42 @@ gboolean onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
         }
         break;
     }
-    case USBDEVFS_GETDRIVER:
-    case USBDEVFS_IOCTL:  // no kernel driver is bound to disconnect
-        complete(client, -1, ENODATA);
+    case USBDEVFS_GETDRIVER: {
+        UMockdevIoctlData* p = pointee(sizeof(usbdevfs_getdriver));
+        if (!p) {
+            complete(client, -1, EFAULT);
+            break;
+        }
+        usbdevfs_getdriver gd{};
+        std::memcpy(&gd, p->data, sizeof gd);
+        if (d.driverBound.count(gd.interface)) {
+            std::snprintf(gd.driver, sizeof gd.driver, "btusb");
+            umockdev_ioctl_data_update(p, 0, reinterpret_cast<guint8*>(&gd), sizeof gd);
+            complete(client, 0, 0);
+        } else {
+            complete(client, -1, ENODATA);
+        }
+        g_object_unref(p);
         break;
+    }
+    case USBDEVFS_IOCTL: {  // only USBDEVFS_DISCONNECT: unbind the kernel driver
+        UMockdevIoctlData* p = pointee(sizeof(usbdevfs_ioctl));
+        if (!p) {
+            complete(client, -1, EFAULT);
+            break;
+        }
+        usbdevfs_ioctl io{};
+        std::memcpy(&io, p->data, sizeof io);
+        g_object_unref(p);
+        if (io.ioctl_code == static_cast<int>(USBDEVFS_DISCONNECT) &&
+            d.driverBound.erase(static_cast<unsigned>(io.ifno))) {
+            d.disconnects++;
+            complete(client, 0, 0);
+        } else {
+            complete(client, -1, ENODATA);
+        }
+        break;
+    }
     case USBDEVFS_CLAIMINTERFACE:
     case USBDEVFS_RELEASEINTERFACE: {
         unsigned iface = 0;
@@ -273,6 +307,8 @@ gboolean onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
         g_object_unref(p);
         if (!d.hasInterface(iface)) {
             complete(client, -1, request == USBDEVFS_CLAIMINTERFACE ? ENOENT : EINVAL);
+        } else if (request == USBDEVFS_CLAIMINTERFACE && d.driverBound.count(iface)) {
+            complete(client, -1, EBUSY);
         } else if (request == USBDEVFS_CLAIMINTERFACE) {
             d.claimed.insert(iface);
             complete(client, 0, 0);
@@ -458,4 +494,21 @@ std::string UmockdevUsb::add(uint8_t address, const vl::UsbDeviceDesc& desc,
     }
     impl_->devices.push_back(std::move(d));
     return path;
+}
+
+void UmockdevUsb::bindDriver(uint8_t address, unsigned iface) {
+    for (auto& d : impl_->devices) {
+        if (d->address != address) continue;
+        std::lock_guard lock(d->mutex);
+        d->driverBound.insert(iface);
+    }
+}
+
+int UmockdevUsb::driverDisconnects(uint8_t address) const {
+    for (auto& d : impl_->devices) {
+        if (d->address != address) continue;
+        std::lock_guard lock(d->mutex);
+        return d->disconnects;
+    }
+    return 0;
 }

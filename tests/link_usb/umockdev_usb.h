@@ -28,6 +28,12 @@ public:
     std::string add(uint8_t address, const vl::UsbDeviceDesc& desc, const std::vector<vl::UsbConfigDesc>& configs,
                     std::shared_ptr<vl::sim::UsbFunction> function);
 
+    // A kernel driver ("btusb") is bound to `iface` of the device at `address`:
+    // claiming it fails with EBUSY until the driver is disconnected.
+    void bindDriver(uint8_t address, unsigned iface);
+    // How many times a driver was disconnected from the device.
+    int driverDisconnects(uint8_t address) const;
+
     // The raw descriptors (device, then each configuration) as a device reports them.
     static std::vector<uint8_t> descriptors(const vl::UsbDeviceDesc& desc, const std::vector<vl::UsbConfigDesc>& configs);
 
