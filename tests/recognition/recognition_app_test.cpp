@@ -1,0 +1,161 @@
+// The whole application (controller, window, pages) on the simulated HID
+// backend, offscreen: the road from device selection through recognition to
+// the page that asked, and the recognition page's failure displays.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "../app/qt_test_env.h"
+#include "app/manager_update_worker.h"
+#include "app/shell_texts.h"
+#include "app/ui/app_delegate.h"
+#include "app/ui/device_selection_page.h"
+#include "app/ui/main_window.h"
+#include "recognition/recognition_worker.h"
+#include "recognition/ui/device_recognition_page.h"
+#include "sim/hid_families.h"
+#include "sim/virtual_clock.h"
+
+namespace {
+
+QString artifact(const char* name) { return QStringLiteral(VL_TEST_ARTIFACTS "/") + QString::fromLatin1(name); }
+
+class RecognitionApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vl::test::qtApp();
+        vl::claimManagerUpdateCheck();  // not about the self-update check
+        delegate = std::make_unique<VIDADedozurezEreraraAppDelegate>(
+            vl::makeApplicationPages, [](const QString&, const QStringList&) { return true; });
+        delegate->applicationDidFinishLaunching();
+        vl::test::processEvents();
+        page()->setTimerIntervalMs(20);
+    }
+    void TearDown() override { delegate.reset(); }
+
+    VIDADedozurezEreraraAppController* c() { return delegate->appController(); }
+    DeviceRecognitionViewController* page() {
+        return static_cast<DeviceRecognitionViewController*>(c()->pages().deviceRecognition);
+    }
+    // Lets the page's timer run until the run is over (at most 10 s of real time).
+    bool waitForRunEnd() {
+        QElapsedTimer t;
+        t.start();
+        while (c()->state().onProcessing.load() && t.elapsed() < 10000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        vl::test::processEvents();
+        return !c()->state().onProcessing.load();
+    }
+    // Device selection, Next: the recognition page waits for Next.
+    void selectAndGoToRecognition() {
+        auto* selection = qobject_cast<DeviceSelectionViewController*>(c()->window()->shownPage());
+        ASSERT_NE(selection, nullptr);
+        selection->btnNext()->click();
+        ASSERT_EQ(c()->mode(), vl::kModeDeviceRecognition);
+        ASSERT_EQ(c()->window()->shownPage(), page());
+    }
+
+    vl::sim::ScopedVirtualClock clock;  // the worker's waits are virtual, the page's timer real
+    vl::sim::HidSimHub hub;
+    vl::test::ScopedDataFolder folder;
+    std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
+};
+
+TEST_F(RecognitionApp, SelectionNextRecognisesTheHeadsetAndHandsOverToTheUpdatePage) {
+    auto headset = vl::sim::addHidHeadset(hub, 0x5623, {1, 2});
+    selectAndGoToRecognition();
+    EXPECT_EQ(page()->recognitionRunsStarted(), 0u) << "recognition waits for Next";
+    EXPECT_TRUE(page()->btnNext()->isEnabled());
+    EXPECT_TRUE(page()->tvInstruction()->toPlainText().contains(QStringLiteral("3. Press the [NEXT >] button.")));
+    EXPECT_TRUE(headset->writes().empty());
+
+    page()->btnNext()->click();
+    EXPECT_EQ(page()->recognitionRunsStarted(), 1u);
+    EXPECT_TRUE(c()->state().onProcessing.load());
+    EXPECT_FALSE(page()->btnNext()->isEnabled());
+    EXPECT_FALSE(page()->btnBack()->isEnabled());
+    EXPECT_EQ(page()->piProcessing()->maximum(), 0) << "the progress indicator animates";
+
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(page()->resultThreadRecognize(), vl::kRecognitionRecognized);
+    EXPECT_FALSE(page()->timerRunning());
+    // Handed over to the firmware update page (the default caller), recognised.
+    EXPECT_EQ(c()->mode(), vl::kModeFirmwareUpdate);
+    EXPECT_TRUE(c()->state().recognized.load());
+    EXPECT_EQ(c()->state().deviceTarget.load(), 0x5623);
+    EXPECT_EQ(c()->state().usbStatus.load(), 0x5623);
+    EXPECT_EQ(c()->dataCopy().deviceName(), std::string("VK46Y Rider"));
+    EXPECT_EQ(c()->dataCopy().fmRadioCurrentFrequency(), 9510);
+
+    auto* w = c()->window();
+    EXPECT_TRUE(w->lblProduct->text().contains(QStringLiteral("VK46Y"))) << w->lblProduct->text().toStdString();
+    EXPECT_TRUE(w->lblVersion->text().contains(QStringLiteral("1.2"))) << w->lblVersion->text().toStdString();
+    EXPECT_FALSE(w->imgProduct->pixmap().isNull());
+    EXPECT_TRUE(w->tfStatus->text().startsWith(QStringLiteral("Device recognized successfully. ")))
+        << w->tfStatus->text().toStdString();
+    EXPECT_FALSE(c()->statusWithWarning());
+
+    QImage shot = w->grab().toImage();
+    EXPECT_TRUE(shot.save(artifact("recognition_vk46y_recognised.png")));
+}
+
+TEST_F(RecognitionApp, BackOnRecognitionReturnsToSelection) {
+    selectAndGoToRecognition();
+    page()->btnBack()->click();
+    EXPECT_EQ(c()->mode(), vl::kModeDeviceSelection);
+}
+
+TEST_F(RecognitionApp, NoHeadsetShowsTheFailureAsAWarning) {
+    selectAndGoToRecognition();
+    page()->btnNext()->click();
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(page()->resultThreadRecognize(), vl::kRecognitionFailed);
+    EXPECT_EQ(c()->mode(), vl::kModeDeviceRecognition);
+    EXPECT_TRUE(page()->btnNext()->isEnabled());
+    const QString status = c()->window()->tfStatus->text();
+    EXPECT_TRUE(status.endsWith(QStringLiteral("Device not available [-2][N]"))) << status.toStdString();
+    EXPECT_TRUE(c()->statusWithWarning());
+    QImage shot = c()->window()->grab().toImage();
+    EXPECT_TRUE(shot.save(artifact("recognition_no_headset.png")));
+}
+
+// After a restore the caller expects its product: another one opens the box
+// that leads back to device selection.
+TEST_F(RecognitionApp, AnotherProductAfterARestoreOpensTheMessageBox) {
+    vl::sim::addHidHeadset(hub, 0x5623);
+    c()->state().deviceTarget = 0x5622;
+    c()->setDeviceRecognitionWithStatus_info_from(true, nullptr, vl::kModeFirmwareRestore);
+    EXPECT_EQ(page()->recognitionRunsStarted(), 1u) << "a caller's recognition starts at once";
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(page()->resultThreadRecognize(), vl::kRecognitionOtherProduct);
+    EXPECT_EQ(c()->messageBoxStatus(), vl::kPurposeGoDeviceSelection);
+    EXPECT_EQ(c()->mode(), vl::kModeDeviceRecognition);
+}
+
+// A settings page that asked for the recognition gets the user back, with its
+// own success status.
+TEST_F(RecognitionApp, SettingsCallerGetsTheUserBack) {
+    vl::sim::addHidHeadset(hub, 0x6400, {1, 0});
+    c()->state().deviceTarget = 0x6400;
+    c()->setDeviceRecognitionWithStatus_info_from(true, nullptr, vl::kModeDeviceSettingsSpeedDial);
+    ASSERT_TRUE(waitForRunEnd());
+    ASSERT_EQ(page()->resultThreadRecognize(), vl::kRecognitionRecognized);
+    EXPECT_EQ(c()->mode(), vl::kModeDeviceSettingsSpeedDial);
+    EXPECT_EQ(c()->getStrStatus(), vl::shell_texts::statusSuccess(vl::kModeDeviceSettingsSpeedDial, 0x6400, 0));
+}
+
+TEST_F(RecognitionApp, InstructionIsInTheManagerLanguage) {
+    c()->state().languageManager = 2;
+    selectAndGoToRecognition();
+    page()->setControls();
+    EXPECT_TRUE(page()->tvInstruction()->toPlainText().contains(QStringLiteral("Schalten Sie Ihr Produkt aus")));
+}
+
+}  // namespace
