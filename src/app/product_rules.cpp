@@ -55,6 +55,11 @@ bool isDeviceTargetSameAs(int target, int code) {
     }
 }
 
+std::string tabTitle(int tab, bool shortcut, int language) {
+    return KUVOBluetoothDeviceData::getTabText_With_In_SetEquivalentTo(tab, shortcut, language, nullptr)
+        .value_or(std::string{});
+}
+
 bool isTwoModuleProduct(int p) {
     if (p >= 0x3210 && p <= 0x321A) return true;
     return in(p, {0x2030, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3128, 0x3132, 0x3134,

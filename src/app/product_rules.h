@@ -17,6 +17,10 @@ int firstSettingsPage(int deviceTarget, int major, int minor);
 // `code` is `deviceTarget` or one of its listed equivalents (one direction only).
 bool isDeviceTargetSameAs(int deviceTarget, int code);
 
+// Settings tab caption (tab 1 main, 2 speed dial, 3 FM radio) or its shortcut
+// hint; "" for another tab or language.
+std::string tabTitle(int tab, bool shortcut, int language);
+
 // Products whose version shows chip 01's version in the device panel.
 bool isTwoModuleProduct(int product);
 

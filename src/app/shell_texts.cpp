@@ -91,20 +91,6 @@ std::string menuKeyboardShortcuts(int lang, bool showing) {
     return TavkTexts::stringMenuItemKeyboradShortcuts(showing, lang);
 }
 
-std::string tabText(int tab, bool shortcut, int lang) {
-    if (lang < 0 || lang >= kLanguageCount || tab < 1 || tab > 3) return {};
-    static const char* hints[3] = {"[S][C]-B", "[S][C]-S", "[S][C]-F"};
-    static const char* titles[kLanguageCount][3] = {
-        {"Basic", "Speed Dial", "FM Radio"},          {"Basique", "Appel Rapide", "Radio FM"},
-        {"Basic", "Kurzwahl", "UKW-Radio"},           {"Base", "Chiamata Rapida", "Radio FM"},
-        {"基本", "Speedダイヤル", "FMラジオ"},         {"기본", "스피드 다이얼", "FM 라디오"},
-        {"Básico", "Marcación Rápida", "Radio FM"},   {"Basis", "Snelkeuze", "FM-radio"},
-        {"Основной", "Быстрый Набор", "FM-радио"},    {"基本", "快速拨号", "FM 广播"},
-        {"Perus", "Pikavalinta", "Radio"},            {"Základní", "Rychlé vytáčení", "FM rádio"},
-        {"Podstawowe", "Szybkie wybieranie", "Radio FM"}};
-    return shortcut ? hints[tab - 1] : titles[lang][tab - 1];
-}
-
 std::string productName(int productCode) {
     return std::string(productDisplayName(productCode).value_or(std::string_view{}));
 }

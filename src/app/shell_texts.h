@@ -41,10 +41,6 @@ std::string menuDiagnosticLog(int lang);
 std::string menuShowPrecaution(int lang);
 std::string menuKeyboardShortcuts(int lang, bool showing);
 
-// Settings tab title (tab 1 main, 2 speed dial, 3 FM radio) or its shortcut
-// hint; "" for another tab or language.
-std::string tabText(int tab, bool shortcut, int lang);
-
 // Product display name by code ("" when unknown).
 std::string productName(int productCode);
 

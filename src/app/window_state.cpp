@@ -20,7 +20,7 @@ constexpr int kPressed[5][7] = {
 };
 
 std::string tabText(int tabId, bool shortcut, int language) {
-    return shell_texts::tabText(tabId, shortcut, language);
+    return tabTitle(tabId, shortcut, language);
 }
 
 int tabAt(const TabModel& m, int index) {

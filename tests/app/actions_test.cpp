@@ -166,6 +166,9 @@ TEST_F(Actions, TabNavigationOnSettingsPages) {
     EXPECT_TRUE(controller->window()->boxListTabsBox->isVisible() ||
                 !controller->window()->isVisible());
     EXPECT_TRUE(controller->windowState().tabList.open);
+    EXPECT_EQ(controller->window()->btnListTabs[1]->text(), QStringLiteral("Speed Dial"));
+    EXPECT_EQ(controller->window()->btnListTabs[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(controller->window()->btnListTabs[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     controller->moveToSecondPage();
     EXPECT_FALSE(st().listTabsOpened.load());
     // The selected tab only closes the list; a listed tab switches; the count names none.

@@ -27,6 +27,23 @@
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Gives a push button the keyboard shortcut the record names for it.
+class ButtonKeyEquivalent final : public vl::KeyEquivalentTarget {
+public:
+    explicit ButtonKeyEquivalent(QPushButton* b) : button_(b) {}
+    void setKeyEquivalentModifierMask(uint32_t mask) override { mask_ = mask; }
+    void setKeyEquivalent(const std::string& key) override {
+        int mods = 0;
+        if (mask_ & vl::kShiftKeyMask) mods |= Qt::SHIFT;
+        if (mask_ & vl::kCommandKeyMask) mods |= Qt::CTRL;
+        button_->setShortcut(QKeySequence(mods | QKeySequence(QString::fromStdString(key).toUpper())[0].toCombined()));
+    }
+
+private:
+    QPushButton* button_;
+    uint32_t mask_ = 0;
+};
 bool isSettingsMode(int m) { return m >= vl::kModeDeviceSettings && m <= vl::kModeDeviceSettingsSpeedDial; }
 }  // namespace
 
@@ -483,6 +500,13 @@ void VIDADedozurezEreraraAppController::applyWindowState(const vl::WindowState& 
         w.btnListTabs[i]->setVisible(shown);
         w.btnListTabs[i]->setEnabled(shown);
         w.btnListTabs[i]->setText(qs(s.tabList.titles[static_cast<size_t>(i)]));
+        if (shown) {
+            // The record names each tab's key (Shift+Ctrl with B, S or F).
+            ButtonKeyEquivalent key(w.btnListTabs[i]);
+            const vl::TabModel model = navigationTabs();
+            KUVOBluetoothDeviceData::getTabText_With_In_SetEquivalentTo(
+                model.tabs[static_cast<size_t>(i)], false, state().languageManager.load(), &key);
+        }
         w.lblListTabs[i]->setVisible(shown);
         paint(w.lblListTabs[i], i == s.tabList.selected ? selectedColour : windowColour);
     }
