@@ -111,3 +111,29 @@ TEST_F(RealWindow, RecognisedStateOnTheUpdatePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealWindow, SettingsHeaderAndDropDownList) {
+    auto* w = c()->window();
+    c()->state().deviceTarget = 0x5623;
+    c()->state().recognized = true;
+    c()->state().tabModel.set(vl::TabModel{3, {1, 2, 3}, 0});
+    c()->setDeviceSettingsWithStatus(true);
+    ASSERT_EQ(c()->mode(), vl::kModeDeviceSettings);
+    EXPECT_TRUE(w->lblDetailTitlePagesFirstForeground->isVisible());
+    EXPECT_EQ(w->lblDetailTitlePagesFirstForeground->text(), QStringLiteral("Basic"));
+    EXPECT_EQ(w->lblDetailTitlePagesSecondForeground->text(), QStringLiteral("More..."));
+    w->actSecondPage->trigger();  // Ctrl+2 opens the list
+    vl::test::processEvents();
+    EXPECT_TRUE(w->boxListTabsBox->isVisible());
+    QImage shot = w->grab().toImage();
+    EXPECT_TRUE(shot.save(artifact("window_settings_tab_list.png")));
+    w->btnListTabs[2]->click();  // FM radio
+    EXPECT_EQ(c()->mode(), vl::kModeDeviceSettingsSecond);
+    EXPECT_FALSE(w->boxListTabsBox->isVisible());
+    w->actNext->trigger();  // New Device
+    EXPECT_EQ(c()->mode(), vl::kModeDeviceSelection);
+}
+
+}  // namespace
