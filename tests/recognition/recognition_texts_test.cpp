@@ -1,0 +1,86 @@
+// The recognition texts: every language fills the same placeholders as
+// English, untranslated indexes fall back to English, and the worker's
+// lines read as the rider sees them.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "app/texts/format_text.h"
+#include "recognition/recognition_texts.h"
+
+namespace {
+
+namespace rt = vl::RecognitionTexts;
+
+std::vector<vl::Placeholder> sortedPlaceholders(std::string_view pattern) {
+    auto p = vl::placeholdersOf(pattern);
+    std::sort(p.begin(), p.end());
+    return p;
+}
+
+struct TextCase {
+    const char* name;
+    std::function<std::string(int)> text;
+    int translatedUpTo;  // languages 1 .. this one are translated
+};
+
+const std::vector<TextCase>& cases() {
+    static const std::vector<TextCase> all{
+        {"stringInstruction", [](int n) { return rt::stringInstruction(n); }, 12},
+        {"stringMessageDeviceOtherThan", [](int n) { return std::string(rt::stringMessageDeviceOtherThan(n)); }, 12},
+        {"stringMessageRestartingManager", [](int n) { return std::string(rt::stringMessageRestartingManager(n)); }, 10},
+        {"stringNODeviceSelected", [](int n) { return std::string(rt::stringNODeviceSelected(n)); }, 12},
+        {"deviceNotAvailable", [](int n) { return std::string(rt::deviceNotAvailable(n)); }, 12},
+        {"deviceStoppedResponding", [](int n) { return std::string(rt::deviceStoppedResponding(n)); }, 12},
+        {"for_status recognised", [](int n) { return *rt::tavk_string_for_status_in("Device recognized successfully", n); }, 12},
+    };
+    return all;
+}
+
+TEST(RecognitionTexts, TranslationsKeepThePlaceholdersAndFallBackToEnglish) {
+    for (const TextCase& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const std::string english = c.text(0);
+        ASSERT_FALSE(english.empty());
+        std::set<std::string> distinct;
+        for (int n = 1; n <= 12; ++n) {
+            const std::string t = c.text(n);
+            EXPECT_EQ(sortedPlaceholders(t), sortedPlaceholders(english)) << "language " << n;
+            if (n <= c.translatedUpTo) {
+                EXPECT_NE(t, english) << "language " << n << " is not translated";
+                distinct.insert(t);
+            } else {
+                EXPECT_EQ(t, english) << "language " << n;
+            }
+        }
+        EXPECT_EQ(distinct.size(), static_cast<size_t>(c.translatedUpTo));
+        for (int n : {-1, 13, 1000}) EXPECT_EQ(c.text(n), english);
+    }
+}
+
+TEST(RecognitionTexts, InstructionEndsWithTheNextStep) {
+    EXPECT_THAT(rt::stringInstruction(0), ::testing::EndsWith("\n\n3. Press the [NEXT >] button."));
+    EXPECT_THAT(rt::stringInstruction(0), ::testing::StartsWith("1. Power off your product"));
+    EXPECT_EQ(rt::stringInstructionPressNextButtonAt(4, 0), "4. Press the [NEXT >] button.");
+}
+
+TEST(RecognitionTexts, StatusOfTheLink) {
+    EXPECT_EQ(rt::tavk_string_for_status_in("Device recognized successfully", 0), "Device recognized successfully");
+    EXPECT_EQ(rt::tavk_string_for_status_in("Firmware management mode", 0), "Firmware management mode");
+    EXPECT_EQ(rt::tavk_string_for_status_in("Device not available", 0), std::nullopt);
+    EXPECT_EQ(rt::tavk_string_for_status_in("", 3), std::nullopt);
+}
+
+TEST(RecognitionTexts, RecognisedLineOnTheRecognitionPage) {
+    const std::string line = rt::recognizedStatusLine(4, 0x5623, "Device recognized successfully", 0);
+    EXPECT_THAT(line, ::testing::StartsWith("Device recognized successfully. "));
+    EXPECT_THAT(line, ::testing::HasSubstr("FIRMWARE UPDATE"));
+    for (int n = 0; n < 13; ++n) {
+        const std::string l = rt::recognizedStatusLine(4, 0x5623, "Device recognized successfully", n);
+        EXPECT_EQ(l.find("%@"), std::string::npos) << n;
+    }
+}
+
+}  // namespace
