@@ -48,6 +48,20 @@ uint32_t bt_csr_ps_key_get_int(uint16_t key, uint8_t* out, size_t out_size);
 int bt_csr_read_device_name(uint8_t* out, size_t out_size);
 int bt_csr_read_bd_address(uint8_t* out, size_t out_size);
 
+// The same with the buffer's size taken from the array.
+template <size_t N>
+int bt_csr_ps_key_read(uint16_t key, uint8_t (&out)[N], int* count) {
+    return bt_csr_ps_key_read(key, out, N, count);
+}
+template <size_t N>
+int bt_csr_read_device_name(uint8_t (&out)[N]) {
+    return bt_csr_read_device_name(out, N);
+}
+template <size_t N>
+int bt_csr_read_bd_address(uint8_t (&out)[N]) {
+    return bt_csr_read_bd_address(out, N);
+}
+
 // The product code; 0 key unreadable, -1 wrong length, -2 unsupported code
 // (when the device name does not tell either).
 int bt_csr_read_product_id();

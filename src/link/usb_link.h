@@ -31,3 +31,13 @@ int bt_usb_handle_count();
 int bt_usb_select_handle(int index);
 // Bytes received from endpoint 0x81 of the current handle (0 on failure).
 int bt_usb_interrupt_read(uint8_t* buffer, int length, unsigned timeout_ms);
+
+// The same with the text buffer's size taken from the array.
+template <size_t N>
+int bt_usb_open(int codes[2], char (&text)[N], int mode) {
+    return bt_usb_open(codes, text, N, mode);
+}
+template <size_t N>
+int bt_usb_open_retry(int codes[2], char (&text)[N], int tries, int mode) {
+    return bt_usb_open_retry(codes, text, N, tries, mode);
+}

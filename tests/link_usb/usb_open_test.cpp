@@ -17,8 +17,7 @@ struct OpenResult {
 OpenResult openMode(int mode, int tries = 0) {
     OpenResult r{0, {0, 0}, {}};
     char text[kBtUsbTextSize] = {};
-    r.result = tries > 0 ? bt_usb_open_retry(r.codes, text, sizeof text, tries, mode)
-                         : bt_usb_open(r.codes, text, sizeof text, mode);
+    r.result = tries > 0 ? bt_usb_open_retry(r.codes, text, tries, mode) : bt_usb_open(r.codes, text, mode);
     r.text = text;
     return r;
 }
@@ -179,6 +178,32 @@ TEST_F(UsbLinkTest, ProbeOpensTheFirstDeviceOfItsList) {
     bt_usb_compat_close();
     EXPECT_TRUE(bus.claimedInterfaces(id).empty());
     EXPECT_EQ(bus.openHandles(id), 0);
+}
+
+// The probe accepts 40 products, in either mode, and nothing else of the table.
+TEST_F(UsbLinkTest, ProbeAcceptsItsFortyProducts) {
+    const std::set<uint16_t> accepted = {
+        0x3010, 0x3020, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040, 0x4110, 0x4113, 0x4120, 0x4D05, 0x4D10, 0x4D15, 0x4D20,
+        0x4D21, 0x4D30, 0x4D35, 0x4D40, 0x4D45, 0x4D50, 0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5010, 0x5020, 0x5030, 0x5040,
+        0x5050, 0x5060, 0x5061, 0x5070, 0x5080, 0x5210, 0x5310, 0x6420, 0x6430, 0x6440, 0x6450, 0x6470};
+    int opened = 0;
+    for (const auto& e : bt_usb_product_table) {
+        SCOPED_TRACE(e.product_id);
+        vl::sim::UsbSimBus one(&*clock);
+        one.install();
+        CsrHeadset::plug(one, std::make_shared<CsrHeadset>(e.product_id));
+        OpenResult r = openMode(BT_USB_OPEN_COMPAT_PROBE);
+        const bool expected = accepted.count(e.product_id & 0x7FFF) > 0;
+        EXPECT_EQ(r.result, expected ? 0 : 1);
+        EXPECT_EQ(r.text, expected ? "Firmware management mode" : "Device not available");
+        if (expected) {
+            EXPECT_EQ(r.codes[0], e.product_id);
+        }
+        opened += r.result == 0;
+        bt_usb_compat_close();
+    }
+    EXPECT_EQ(opened, 80);
+    bus.install();
 }
 
 struct ProbeCase {
