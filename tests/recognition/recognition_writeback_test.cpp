@@ -95,6 +95,25 @@ TEST_P(WriteBackTableTest, WritesInOrder) {
     if (c.code == 0x3170) {
         EXPECT_THAT(headset->keyWords(0x04), ElementsAre(0x2000, 0x2001, 0x2002, 0x2003, 0x2004));
     }
+    // Byte layout of the writes: count in byte 3, words most significant
+    // byte first from byte 4, nothing after them.
+    for (const auto& r : headset->writes()) {
+        if (r.command != 0x04) continue;
+        ASSERT_EQ(r.bytes.size(), kBtHidCommandReportSize);
+        EXPECT_EQ(r.bytes[0], 1);
+        const size_t n = r.bytes[3];
+        if (r.bytes[2] == 0x15) {
+            EXPECT_EQ(n, 15u);
+            EXPECT_EQ(r.bytes[4], 0x66);
+            EXPECT_EQ(r.bytes[5], 0xE9);
+            EXPECT_EQ(r.bytes[6], 10150 >> 8);
+            EXPECT_EQ(r.bytes[7], 10150 & 0xFF);
+        }
+        if (r.bytes[2] == 0x5B) {
+            EXPECT_EQ(n, c.emptySpeedDialWords);
+        }
+        for (size_t i = 4 + 2 * n; i < r.bytes.size(); ++i) ASSERT_EQ(r.bytes[i], 0) << "byte " << i;
+    }
 }
 
 const std::vector<std::string> kDials{"04:5A", "04:5B", "04:5C"};
