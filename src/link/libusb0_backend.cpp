@@ -74,6 +74,12 @@ public:
     const UsbDeviceDesc& descriptor() const override { return desc_; }
     const std::vector<UsbConfigDesc>& configs() const override { return configs_; }
     std::unique_ptr<Usb0DeviceHandle> open(int& error) override {
+        // A rescan frees the devices that went away; a reference taken before
+        // it must not reach freed memory.
+        if (!stillListed()) {
+            error = -ENODEV;
+            return nullptr;
+        }
         errno = 0;
         usb_dev_handle* h = usb_open(d_);
         if (!h) {
@@ -85,6 +91,13 @@ public:
     }
 
 private:
+    bool stillListed() const {
+        for (usb_bus* b = usb_get_busses(); b; b = b->next)
+            for (struct usb_device* d = b->devices; d; d = d->next)
+                if (d == d_) return true;
+        return false;
+    }
+
     struct usb_device* d_;
     UsbDeviceDesc desc_;
     std::vector<UsbConfigDesc> configs_;
