@@ -240,6 +240,14 @@ TEST_F(Actions, WorkerStatusLinesReachTheWindowInOrder) {
     EXPECT_EQ(controller->window()->tfStatus->text(), QStringLiteral("step 3"));
     EXPECT_TRUE(controller->window()->statusIsWarning());
     EXPECT_EQ(controller->getStrStatus(), "step 3");
+
+    // A worker's line still queued when the main thread shows a newer one.
+    std::thread late([&] { controller->setStatus_withWarning("older, from the worker", true); });
+    late.join();
+    controller->setStatus_withWarning("newer, from the page", false);
+    vl::test::processEvents();
+    EXPECT_EQ(controller->window()->tfStatus->text(), QStringLiteral("newer, from the page"));
+    EXPECT_FALSE(controller->window()->statusIsWarning());
 }
 
 }  // namespace

@@ -578,7 +578,14 @@ void VIDADedozurezEreraraAppController::runOnMainThread(std::function<void()> wo
 
 void VIDADedozurezEreraraAppController::setStatus_withWarning(const std::string& text, bool warning) {
     statusWithWarning_ = warning;
-    runOnMainThread([this, t = qs(text), warning] { window_->showStatus(t, warning); });
+    // The newest request wins: a worker's line still queued when the main
+    // thread shows a newer one is dropped, not shown over it.
+    const uint64_t seq = ++statusSeq_;
+    runOnMainThread([this, t = qs(text), warning, seq] {
+        if (seq != statusSeq_.load()) return;
+        statusWithWarning_ = warning;
+        window_->showStatus(t, warning);
+    });
 }
 
 void VIDADedozurezEreraraAppController::setStrStatus_In(const std::string& text, int language) {

@@ -193,6 +193,7 @@ private:
 
     vl::StatusStore status_;
     std::atomic<bool> statusWithWarning_{false};
+    std::atomic<uint64_t> statusSeq_{0};
     vl::MessageBoxLedger ledger_;
     bool firstSheetShown_ = false;
     uint64_t shownSheetTicket_ = 0;
