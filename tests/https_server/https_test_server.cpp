@@ -183,4 +183,12 @@ void HttpsTestServer::installSiteSettings(std::string_view fault) {
     setSiteSettings(s);
 }
 
+HttpsTestServer& sharedHttpsTestServer() {
+    // The settings' storage must outlive the server, which puts them back when it stops.
+    (void)siteSettings();
+    static HttpsTestServer server;
+    if (!server.running() && server.error().empty()) server.start(/*stallSeconds=*/20);
+    return server;
+}
+
 }  // namespace vl::test

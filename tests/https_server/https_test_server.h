@@ -79,4 +79,8 @@ private:
     std::optional<SiteSettings> savedSettings_;
 };
 
+// The server of this test process, started on first use (stalls last 20 s) and
+// stopped when the process ends. Check running() and error() after the call.
+HttpsTestServer& sharedHttpsTestServer();
+
 }  // namespace vl::test

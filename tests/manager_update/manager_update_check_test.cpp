@@ -18,12 +18,8 @@ constexpr const char* kNewer = "VOSTRELINBluetoothDeviceManagerForMAC:v1.7:mac/V
 class ManagerUpdateCheckTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server_ = new HttpsTestServer;
-        ASSERT_TRUE(server_->start(/*stallSeconds=*/20)) << server_->error();
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
+        server_ = &test::sharedHttpsTestServer();
+        ASSERT_TRUE(server_->running()) << server_->error();
     }
     void SetUp() override {
         ASSERT_TRUE(server_ && server_->running());

@@ -29,12 +29,8 @@ class ManagerUpdatePageTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         test::qtApp();
-        server_ = new HttpsTestServer;
-        ASSERT_TRUE(server_->start(/*stallSeconds=*/20)) << server_->error();
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
+        server_ = &test::sharedHttpsTestServer();
+        ASSERT_TRUE(server_->running()) << server_->error();
     }
     void SetUp() override {
         ASSERT_TRUE(server_ && server_->running());

@@ -52,15 +52,11 @@ std::vector<std::string> filesStartingWith(const std::filesystem::path& folder, 
 class HttpsClientTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server_ = new HttpsTestServer;
-        ASSERT_TRUE(server_->start(/*stallSeconds=*/20)) << server_->error();
+        server_ = &test::sharedHttpsTestServer();
+        ASSERT_TRUE(server_->running()) << server_->error();
         server_->installSiteSettings();
         server_->writeListFile("Software", "VOSTRELINBluetoothDeviceManagerForMAC:v1.7:mac/manager.dmg\r\n");
         server_->writeListFile("image.bin", patterned(200'000));
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
     }
     void SetUp() override {
         ASSERT_NE(server_, nullptr);
