@@ -122,6 +122,54 @@ VL_TEXT_TABLE(kStoppedResponding, "The device stopped responding",
               "Het apparaat reageert niet meer", "Устройство перестало отвечать", "设备已停止响应",
               "Laite lakkasi vastaamasta", "Zařízení přestalo odpovídat", "Urządzenie przestało odpowiadać");
 
+VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10,
+                   "Impossible de restaurer %@", "%@ kann nicht wiederhergestellt werden",
+                   "Impossibile ripristinare %@", "%@を復元できません", "%@을(를) 복원할 수 없습니다",
+                   "No se puede restaurar %@", "Kan %@ niet herstellen", "Не удалось восстановить %@",
+                   "无法恢复%@", "Kohdetta %@ ei voi palauttaa");
+
+// Names of the settings a CSR headset keeps in the persistent-store keys the
+// write-back writes.
+VL_TEXT_TABLE(kKeyEdr, "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR");
+VL_TEXT_TABLE(kKeyDeviceSetting, "Device Setting",
+              "Paramètres de l'appareil", "Geräteeinstellung", "Impostazioni dispositivo", "デバイス設定",
+              "장치 설정", "Configuración del dispositivo", "Apparaatinstelling", "Настройки устройства",
+              "设备设置", "Laiteasetukset", "Nastavení zařízení", "Ustawienia urządzenia");
+VL_TEXT_TABLE(kKeyVoxIntercom, "VOX Intercom",
+              "VOX interphone", "VOX-Intercom", "VOX interfono", "VOXインターコム", "VOX 인터컴",
+              "VOX intercomunicador", "VOX-intercom", "VOX интерком", "VOX 对讲", "VOX-sisäpuhelin",
+              "VOX interkom", "VOX interkom");
+VL_TEXT_TABLE(kKeyVoxPhone, "VOX Phone",
+              "VOX téléphone", "VOX-Telefon", "VOX telefono", "VOX電話", "VOX 전화", "VOX teléfono",
+              "VOX-telefoon", "VOX телефон", "VOX 电话", "VOX-puhelin", "VOX telefon", "VOX telefon");
+VL_TEXT_TABLE(kKeyFmRadioSetting, "FM Radio Setting",
+              "Réglages radio FM", "UKW-Radio-Einstellung", "Impostazioni radio FM", "FMラジオ設定",
+              "FM 라디오 설정", "Configuración de radio FM", "FM-radio-instelling", "Настройки FM-радио",
+              "FM 收音机设置", "FM-radion asetukset", "Nastavení rádia FM", "Ustawienia radia FM");
+VL_TEXT_TABLE(kKeyAudioChannelTimeout, "Audio Channel Timeout",
+              "Délai d'expiration du canal audio", "Zeitlimit Audiokanal", "Timeout canale audio",
+              "オーディオチャンネルタイムアウト", "오디오 채널 시간 초과", "Tiempo de espera del canal de audio",
+              "Time-out audiokanaal", "Тайм-аут аудиоканала", "音频通道超时", "Äänikanavan aikakatkaisu",
+              "Časový limit zvukového kanálu", "Limit czasu kanału audio");
+VL_TEXT_TABLE(kKeyRadioTransmitGain, "Radio Transmit Gain",
+              "Gain d'émission radio", "Funk-Sendeverstärkung", "Guadagno di trasmissione radio", "無線送信ゲイン",
+              "무선 송신 게인", "Ganancia de transmisión de radio", "Zendversterking radio",
+              "Усиление радиопередачи", "无线发射增益", "Radiolähetyksen vahvistus", "Zisk rádiového vysílání",
+              "Wzmocnienie nadawania radiowego");
+
+const TextTable* settingNameOfKey(int key) {
+    switch (key) {
+    case 239: return &kKeyEdr;
+    case 654: return &kKeyDeviceSetting;
+    case 664: return &kKeyVoxIntercom;
+    case 665: return &kKeyVoxPhone;
+    case 671: return &kKeyFmRadioSetting;
+    case 682: return &kKeyAudioChannelTimeout;
+    case 684: return &kKeyRadioTransmitGain;
+    default: return nullptr;
+    }
+}
+
 }  // namespace
 
 std::string stringInstructionPressNextButtonAt(int n, int language) {
@@ -146,6 +194,12 @@ std::optional<std::string> tavk_string_for_status_in(std::string_view linkText, 
         return std::string(TavkTexts::tavk_string_firmware_management_mode_in(language));
     if (linkText == kBtHidTextRecognized) return std::string(kRecognizedSuccessfully.in(language));
     return std::nullopt;
+}
+
+std::string tavk_string_cannot_restore_in(int key, int language) {
+    const TextTable* name = settingNameOfKey(key);
+    const std::string fallback = "PS key " + decimalText(key);
+    return formatText(kCannotRestore.in(language), {name ? name->in(language) : std::string_view(fallback)});
 }
 
 std::string recognizedStatusLine(int mode, int usb, std::string_view linkText, int language) {

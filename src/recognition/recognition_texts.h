@@ -23,6 +23,12 @@ std::string_view stringNODeviceSelected(int language);
 // nothing for a text the link does not write.
 std::optional<std::string> tavk_string_for_status_in(std::string_view linkText, int language);
 
+// tavk_string_cannot_restore:_in: — "Cannot restore %@" with the name of the
+// setting that persistent-store key `key` holds (239 EDR, 654 Device Setting,
+// 664 VOX Intercom, 665 VOX Phone, 671 FM Radio Setting, 682 Audio Channel
+// Timeout, 684 Radio Transmit Gain); another key is named by its number.
+std::string tavk_string_cannot_restore_in(int key, int language);
+
 // Line n of a recognised headset: the success pattern of `mode` filled with
 // the localized link text and the ready text of the next mode.
 std::string recognizedStatusLine(int mode, int usb, std::string_view linkText, int language);
