@@ -82,6 +82,7 @@ TEST_F(RecognitionApp, SelectionNextRecognisesTheHeadsetAndHandsOverToTheUpdateP
     EXPECT_FALSE(page()->btnNext()->isEnabled());
     EXPECT_FALSE(page()->btnBack()->isEnabled());
     EXPECT_EQ(page()->piProcessing()->maximum(), 0) << "the progress indicator animates";
+    EXPECT_TRUE(c()->window()->grab().toImage().save(artifact("recognition_page_running.png")));
 
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_EQ(page()->resultThreadRecognize(), vl::kRecognitionRecognized);
@@ -124,6 +125,21 @@ TEST_F(RecognitionApp, NoHeadsetShowsTheFailureAsAWarning) {
     EXPECT_TRUE(c()->statusWithWarning());
     QImage shot = c()->window()->grab().toImage();
     EXPECT_TRUE(shot.save(artifact("recognition_no_headset.png")));
+}
+
+// A headset that goes silent mid-run: the run ends with the failure and the
+// page is free again.
+TEST_F(RecognitionApp, SilentHeadsetEndsTheRunWithTheFailure) {
+    auto headset = vl::sim::addHidHeadset(hub, 0x5624);
+    headset->injectFault(vl::sim::HidFault::NoReply, -1);
+    selectAndGoToRecognition();
+    page()->btnNext()->click();
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(page()->resultThreadRecognize(), vl::kRecognitionFailed);
+    EXPECT_TRUE(page()->btnNext()->isEnabled());
+    EXPECT_FALSE(c()->state().recognized.load());
+    const QString status = c()->window()->tfStatus->text();
+    EXPECT_TRUE(status.endsWith(QStringLiteral("The device stopped responding [3][N]"))) << status.toStdString();
 }
 
 // After a restore the caller expects its product: another one opens the box
