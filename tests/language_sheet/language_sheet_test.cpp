@@ -97,6 +97,7 @@ TEST_F(LanguageSheetTest, OpensOnTheCurrentLanguageAndPreviewsInIt) {
     EXPECT_EQ(sheet_->selectedRow(), 9);
     EXPECT_TRUE(sheet_->languageButton(9)->isChecked());
     EXPECT_EQ(text(sheet_->languageButton(8)->text()), " 韓国語");  // Korean, written in Japanese
+    EXPECT_TRUE(sheet_->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/language_sheet_japanese.png")));
     EXPECT_EQ(text(sheet_->boxLanguageManager()->title()), text(texts::languageManager(4)));
     EXPECT_EQ(text(sheet_->btnOK()->text()), shell_texts::ok(4));
     EXPECT_EQ(text(sheet_->cbApplyToFirmwareLanguage()->text()), text(texts::applyToFirmwareLanguage(4)));

@@ -106,6 +106,9 @@ TEST_F(ManagerUpdatePageTest, NewerVersionShowsThePageAndYesOpensTheDownload) {
     EXPECT_TRUE(page_->btnReleaseNotes()->isHidden());
     EXPECT_FALSE(page_->btnReleaseNotes()->isEnabled());
 
+    controller_->window()->show();
+    test::processEvents();
+    EXPECT_TRUE(controller_->window()->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/manager_update_page.png")));
     page_->btnYes()->click();
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], url);
