@@ -48,7 +48,7 @@ struct RecognitionRun {
     int usbStatus = 0;
     TabModel tabModel;
 
-    // Steps a test can count: every request-free decision is on the record.
+    // HID opens tried in this run (for the diagnostic log and tests).
     int hidOpenAttempts = 0;
 
     int result() const { return resultThreadRecognize.load(std::memory_order_acquire); }

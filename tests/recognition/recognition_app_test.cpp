@@ -127,6 +127,19 @@ TEST_F(RecognitionApp, NoHeadsetShowsTheFailureAsAWarning) {
     EXPECT_TRUE(shot.save(artifact("recognition_no_headset.png")));
 }
 
+// After an update or restore of the two-unit 0x5310 whose target changed, the
+// failure offers to end the manager.
+TEST_F(RecognitionApp, FailureAfterA5310UpdateOffersToRestartTheManager) {
+    selectAndGoToRecognition();
+    c()->state().deviceUpdatedOrRestored = 0x5310;
+    page()->btnNext()->click();
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(c()->messageBoxStatus(), vl::kPurposeQuit);
+    const QString status = c()->window()->tfStatus->text();
+    EXPECT_TRUE(status.endsWith(QStringLiteral("Device not available [-2]"))) << status.toStdString();
+    EXPECT_TRUE(c()->statusWithWarning());
+}
+
 // A headset that goes silent mid-run: the run ends with the failure and the
 // page is free again.
 TEST_F(RecognitionApp, SilentHeadsetEndsTheRunWithTheFailure) {
@@ -165,6 +178,45 @@ TEST_F(RecognitionApp, SettingsCallerGetsTheUserBack) {
     ASSERT_EQ(page()->resultThreadRecognize(), vl::kRecognitionRecognized);
     EXPECT_EQ(c()->mode(), vl::kModeDeviceSettingsSpeedDial);
     EXPECT_EQ(c()->getStrStatus(), vl::shell_texts::statusSuccess(vl::kModeDeviceSettingsSpeedDial, 0x6400, 0));
+}
+
+// The hand-over table, by calling page and firmware management mode.
+TEST_F(RecognitionApp, HandOverByCaller) {
+    struct Case {
+        int caller;
+        int usb;
+        int mode;            // page shown afterwards
+        std::string status;  // status line shown ("S": the worker's line)
+        bool warning;
+    };
+    const int normal = 0x5623, managed = 0x5623 | vl::kFirmwareManagementBit;
+    const Case cases[] = {
+        {0, normal, vl::kModeFirmwareUpdate, "S", true},
+        {5, normal, vl::kModeFirmwareUpdate, vl::shell_texts::statusSuccess(5, normal, 0), false},
+        {5, managed, vl::kModeFirmwareUpdate, "S", true},
+        {6, normal, vl::kModeFirmwareRestore, vl::shell_texts::statusSuccess(6, normal, 0), false},
+        {6, managed, vl::kModeFirmwareRestore, "S", true},
+        {7, normal, vl::kModeDeviceSettings, vl::shell_texts::statusSuccess(7, normal, 0), true},
+        {7, managed, vl::kModeDeviceSettings, "S", true},
+        {9, normal, vl::kModeDeviceSettingsSpeedDial, vl::shell_texts::statusSuccess(9, normal, 0), true},
+        {107, managed, vl::kModeDeviceSettings, "S", true},
+        // The page adds nothing to what the switch itself shows.
+        {107, normal, vl::kModeDeviceSettings, vl::shell_texts::statusDefault(7, normal, 0), false},
+        {42, normal, vl::kModeFirmwareUpdate, "S", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.caller);
+        c()->setStatus_withWarning("before", false);
+        c()->state().deviceTarget = 0x5623;
+        c()->state().recognized = true;
+        c()->state().usbStatus = k.usb;
+        page()->setCallerMode(k.caller);
+        page()->moveToCaller_withWarning("S", true);
+        vl::test::processEvents();
+        EXPECT_EQ(c()->mode(), k.mode);
+        EXPECT_EQ(c()->window()->tfStatus->text().toStdString(), k.status);
+        EXPECT_EQ(c()->statusWithWarning(), k.warning);
+    }
 }
 
 TEST_F(RecognitionApp, InstructionIsInTheManagerLanguage) {
