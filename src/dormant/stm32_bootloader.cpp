@@ -16,8 +16,9 @@ constexpr uint64_t kResyncMs = 35'000;
 constexpr unsigned kMassEraseSeconds = 35;
 constexpr unsigned kSecondsPerPage = 5;
 constexpr uint32_t kExtendedChunk = 512;
-// The standard erase carries one byte per page number and for the count.
-constexpr uint32_t kStandardChunk = 256;
+// The standard erase carries one byte per page number and for the count less
+// one, and a count byte of 0xFF asks for a mass erase: 255 pages at most.
+constexpr uint32_t kStandardChunk = 255;
 constexpr uint32_t kStandardLastPage = 255;
 
 uint64_t nowMs() { return vl::clock().nowMs(); }
