@@ -340,6 +340,34 @@ TEST_F(DfuStateFaults, RequestBeforeThePollTimeOutStallsIntoError) {
     EXPECT_EQ(lastStatus, 0);
 }
 
+// After a block's poll time-out the loader takes the next DNLOAD even without
+// the GETSTATUS that DFU 1.0 asks for in between; strictly it stalls.
+TEST_F(DfuStateFaults, DownloadAfterThePollTimeOutWithoutStatus) {
+    for (bool strict : {false, true}) {
+        SCOPED_TRACE(strict);
+        ASSERT_EQ(state(), DfuStateMachine::dfuIDLE);
+        dev->dfu().setStrictSync(strict);
+        dev->dfu().setPollTimeouts(30, 100);
+        uint8_t block[32] = {7};
+        ASSERT_EQ(bt_dfu_download(h.get(), 0, 0, block, 32), 32);
+        ASSERT_EQ(state(), DfuStateMachine::dfuDNBUSY);
+        clock->advance(30);
+        const int rc = bt_dfu_download(h.get(), 0, 1, nullptr, 0);
+        if (strict) {
+            EXPECT_LT(rc, 0);
+            EXPECT_EQ(state(), DfuStateMachine::dfuERROR);
+            EXPECT_EQ(bt_dfu_clear_status(h.get(), 0), 0);
+        } else {
+            EXPECT_EQ(rc, 0);
+            EXPECT_EQ(state(), DfuStateMachine::dfuMANIFEST);
+            clock->advance(100);
+            EXPECT_EQ(state(), DfuStateMachine::dfuMANIFEST_WAIT_RESET);
+            EXPECT_EQ(dev->dfu().image(), std::vector<uint8_t>(block, block + 32));
+            h->reset();  // the loader is idle again
+        }
+    }
+}
+
 TEST_F(DfuStateFaults, ProgrammingErrorIsReported) {
     dev->dfu().failNextBlock(DfuStateMachine::errWRITE);
     uint8_t block[16] = {};

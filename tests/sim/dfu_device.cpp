@@ -77,6 +77,8 @@ int DfuStateMachine::request(uint8_t requestType, uint8_t request, uint16_t valu
             pending_.clear();
             blocks_.clear();
             firmwareValid_ = false;
+        } else if (state_ == dfuDNLOAD_SYNC && blockDone_ && !strictSync_) {
+            state_ = dfuDNLOAD_IDLE;
         } else if (state_ != dfuDNLOAD_IDLE) {
             return fail(errSTALLEDPKT);
         }
@@ -211,6 +213,11 @@ void DfuStateMachine::setPollTimeouts(uint32_t downloadMs, uint32_t manifestMs) 
     downloadPollMs_ = downloadMs;
     manifestPollMs_ = manifestMs;
 }
+void DfuStateMachine::setStrictSync(bool strict) {
+    std::lock_guard lock(mutex_);
+    strictSync_ = strict;
+}
+
 void DfuStateMachine::failNextBlock(uint8_t status) {
     std::lock_guard lock(mutex_);
     failNext_ = status;

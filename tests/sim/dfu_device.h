@@ -52,6 +52,12 @@ public:
     void setPollTimeouts(uint32_t downloadMs, uint32_t manifestMs);
     // The next DNLOAD block fails programming with `status` (errWRITE and so on).
     void failNextBlock(uint8_t status);
+    // Strict: DNLOAD only from dfuIDLE or dfuDNLOAD-IDLE, as DFU 1.0 has it.
+    // Lenient (the default, as the headsets' loader behaves): a DNLOAD whose
+    // block has finished programming (its poll time-out is over) is also
+    // taken in dfuDNLOAD-SYNC, without the GETSTATUS that would have moved
+    // the device on to dfuDNLOAD-IDLE.
+    void setStrictSync(bool strict);
     // The firmware served by UPLOAD.
     void setFirmware(std::vector<uint8_t> firmware);
 
@@ -69,6 +75,7 @@ private:
     uint64_t detachDeadline_ = 0;
     bool firmwareValid_ = true;
     bool blockDone_ = false;
+    bool strictSync_ = false;
     bool request7_ = false;
     uint8_t failNext_ = OK;
     int requests_ = 0;
