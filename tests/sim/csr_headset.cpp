@@ -119,6 +119,11 @@ void CsrHeadset::failWrites(bool fail) {
     failWrites_ = fail;
 }
 
+void CsrHeadset::failWritesOf(uint16_t key) {
+    std::lock_guard lock(mutex_);
+    failWriteKeys_.push_back(key);
+}
+
 void CsrHeadset::queueInterrupt(std::vector<uint8_t> bytes) {
     std::lock_guard lock(mutex_);
     interrupt_.push_back(std::move(bytes));
@@ -191,7 +196,9 @@ int CsrHeadset::bccmd(const uint8_t* data, uint16_t length) {
     } else if (varid == kVaridPs && payload.size() >= 6) {
         const uint16_t key = get16(payload.data());
         const size_t count = std::min<size_t>(get16(payload.data() + 2), (payload.size() - 6) / 2);
-        if (type == 2 && failWrites_) {
+        const bool refused = failWrites_ || std::find(failWriteKeys_.begin(), failWriteKeys_.end(), key) !=
+                                                 failWriteKeys_.end();
+        if (type == 2 && refused) {
             status = 8;
         } else if (type == 2) {
             std::vector<uint16_t> value(count);

@@ -67,6 +67,8 @@ public:
     void failVarid(uint16_t varid, uint16_t status);
     // PS-key writes are refused with BCCMD status "error" (8) and not stored.
     void failWrites(bool fail);
+    // Writes of this one key are refused the same way.
+    void failWritesOf(uint16_t key);
     // Bytes already waiting on the interrupt endpoint (a reply nobody read).
     void queueInterrupt(std::vector<uint8_t> bytes);
 
@@ -95,6 +97,7 @@ private:
     std::map<uint16_t, uint16_t> claimedSizes_;
     std::map<uint16_t, uint16_t> failVarids_;
     bool failWrites_ = false;
+    std::vector<uint16_t> failWriteKeys_;
     std::vector<PsWrite> writes_;
     std::vector<std::vector<uint8_t>> packets_;
     std::deque<std::vector<uint8_t>> interrupt_;
