@@ -379,10 +379,9 @@ UsbSimBus::UsbSimBus(VirtualClock* clock) : core_(std::make_shared<Core>()) {
 }
 
 UsbSimBus::~UsbSimBus() {
-    if (installed_) {
-        setUsb1Backend(nullptr);
-        setUsb0Backend(nullptr);
-    }
+    // Uninstalls only itself: another bus may have been installed since.
+    if (installed_ && &usb1Backend() == usb1_.get()) setUsb1Backend(nullptr);
+    if (installed_ && &usb0Backend() == usb0_.get()) setUsb0Backend(nullptr);
     // Functions may hold ports into the core; break the cycle.
     std::lock_guard lock(core_->mutex);
     for (auto& n : core_->nodes) n->function->setPort(nullptr);

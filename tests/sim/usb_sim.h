@@ -74,7 +74,8 @@ public:
 
     Usb1Backend& usb1();
     Usb0Backend& usb0();
-    // Installs this bus as the process-wide USB backends for its lifetime.
+    // Installs this bus as the process-wide USB backends; its destructor
+    // returns to the production backends if it is still the one installed.
     void install();
 
     struct Node;
