@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "app/message_box_ledger.h"
+#include "app/net/server_base.h"
 #include "app/status_store.h"
 #include "app/ui/page_base/app_controller_interface.h"
 #include "app/ui/page_base/page_roles.h"
@@ -145,6 +146,9 @@ public:
     void updateData(const std::function<void(KUVOBluetoothDeviceData&)>& edit) override;
 
     void deleteTampFile() override;
+    // True when the local time zone lies in mainland China: the firmware server's
+    // mainland base is used then (plain code calls vl::net::isChinaServer itself).
+    static bool is_china_server() { return vl::net::isChinaServer(); }
     bool isRestartDFU() const { return state().isRestartDFU(); }
     void stopManager() override;
 
