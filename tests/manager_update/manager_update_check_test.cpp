@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         ServerCase{"Stall", kNewer, "stall", false, 1, 6, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ManagerUpdateCheckTest, AskesForTheListPastEveryCache) {
+TEST_F(ManagerUpdateCheckTest, AsksForTheListPastEveryCache) {
     server_->writeListFile("Software", kNewer);
     ASSERT_TRUE(runCheck().offer);
     const std::string log = server_->requestLog();

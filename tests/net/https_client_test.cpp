@@ -166,8 +166,7 @@ TEST_F(HttpsClientTest, OnlyHttpsAddressesAreFetched) {
 }
 
 TEST_F(HttpsClientTest, ClosedPortIsAConnectFailure) {
-    // The untrusted listener's neighbour is very likely unused; bind-free check:
-    // port 1 on loopback is reserved and closed on test machines.
+    // Nothing listens on loopback port 1 (a privileged port no test binds).
     FetchResult r = fetch("https://127.0.0.1:1/x", quick());
     EXPECT_EQ(r.error, FetchError::Connect) << r.message;
 }
