@@ -1,4 +1,5 @@
 #pragma once
+#include "config/ui_languages.h"
 // The record of one recognised headset: identity, firmware versions, every
 // setting, FM radio presets and speed dials. A plain value type without
 // threads or device access; workers and pages hand it over as copies.
@@ -120,7 +121,6 @@ using SpeedDialUnits = std::array<uint16_t, kSpeedDialUnits>;
 
 // Transmit-gain level texts: three per interface language (Low, Medium,
 // High), read at language * 3 + level index.
-inline constexpr int kUiLanguageCount = 13;
 extern const std::array<const char*, kUiLanguageCount * 3> kRadioTransmitGainTexts;
 
 // FM band of a region, frequencies in units of 10 kHz.

@@ -1,4 +1,5 @@
 #pragma once
+#include "config/ui_languages.h"
 #include <span>
 #include <string_view>
 
@@ -20,7 +21,6 @@ enum UiLanguage : int {
     kCzech = 11,
     kPolish = 12,
 };
-inline constexpr int kUiLanguageCount = 13;
 
 // One translated text: the English text plus translations for the consecutive
 // languages firstLanguage .. firstLanguage + entries.size() - 1. Most tables hold
