@@ -15,6 +15,8 @@
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "recognition/capability_probes.h"
+#include "recognition/hid_address.h"
+#include "recognition/hid_requests.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_usb_path.h"
 #include "settings/settings_tab_model.h"
@@ -26,8 +28,6 @@ constexpr int kHidOpenAttempts = 3;
 constexpr int kMeshOpenAttempts = 20;
 constexpr uint64_t kRetryPauseMs = 1000;
 constexpr uint64_t kMeshExposePauseMs = 2000;
-// Words a 67-byte status report can carry after its count byte.
-constexpr int kStatusWordsMax = static_cast<int>((kBtHidStatusReportSize - 5) / 2);
 
 enum class Family { WordList, WordListSpeakerType, SwitchWord, Other };
 
@@ -86,52 +86,13 @@ public:
     int run();
 
 private:
-    // ---- requests on slot 0 of the main unit
-    void begin(uint8_t command) {
-        command_.fill(0);
-        command_[0] = kBtHidReportId;
-        command_[1] = command;
-    }
-    // A failed request with no report (or only busy ones) means the headset
-    // stopped answering: the run ends instead of timing out request by request.
-    bool exchange() {
-        if (lost_) return false;
-        status_.fill(0);
-        status_[2] = BT_HID_STATUS_NO_REPLY;
-        if (bt_hid_exchange(0, command_, status_)) return true;
-        if (status_[2] == BT_HID_STATUS_NO_REPLY || status_[2] == BT_HID_STATUS_BUSY) {
-            lost_ = true;
-            lostCommand_ = command_[1];
-            linkLog("headset stopped answering at com[%d]\n", command_[1]);
-        }
-        return false;
-    }
-    // Reads a key; on success the reply words are swapped and the count is
-    // returned (bounded by the report), else -1.
-    int readKey(uint8_t key) {
-        begin(hid::cmd::kKeyRead);
-        command_[2] = key;
-        if (!exchange()) return -1;
-        bt_hid_swap_status_words(status_);
-        return std::min<int>(status_[4], kStatusWordsMax);
-    }
-    uint16_t word(int k) const {
-        return static_cast<uint16_t>(status_[static_cast<size_t>(5 + 2 * k)] |
-                                     status_[static_cast<size_t>(6 + 2 * k)] << 8);
-    }
-    // Writes `words` to a key (command 0x04), most significant byte first.
-    void writeKey(uint8_t key, std::span<const uint16_t> words) {
-        begin(hid::cmd::kKeyWrite);
-        command_[2] = key;
-        const size_t n = std::min<size_t>(words.size(), (kBtHidCommandReportSize - 4) / 2);
-        command_[3] = static_cast<uint8_t>(n);
-        for (size_t i = 0; i < n; ++i) {
-            command_[4 + 2 * i] = static_cast<uint8_t>(words[i] & 0xFF);
-            command_[5 + 2 * i] = static_cast<uint8_t>(words[i] >> 8);
-        }
-        bt_hid_swap_command_words(command_);
-        exchange();
-    }
+    // The run's requests on the main unit.
+    void begin(uint8_t command) { io_.begin(command); }
+    bool exchange() { return io_.exchange(); }
+    int readKey(uint8_t key) { return io_.readKey(key); }
+    uint16_t word(int k) const { return io_.word(k); }
+    void writeKey(uint8_t key, std::span<const uint16_t> words) { io_.writeKey(key, words); }
+    bool lost() const { return io_.lost(); }
 
     bool productIsTheSelectedOne();
     void capabilityFlags();
@@ -155,12 +116,9 @@ private:
     RecognitionRun& run_;
     const RecognitionRequest& request_;
     KUVOBluetoothDeviceData record_;
-    bt_hid_command_report command_{};
-    bt_hid_status_report status_{};
+    HidKeyRequests io_;
     int code_ = 0;
     char linkText_[kBtHidTextSize] = {};
-    bool lost_ = false;
-    int lostCommand_ = 0;
     bool reopenFailed_ = false;
     int reopenCode_ = 0;
 };
@@ -187,18 +145,18 @@ int HidRecognition::run() {
 
     capabilityFlags();
     deviceName();
-    if (!lost_) versions();
+    if (!lost()) versions();
     if (reopenFailed_) return failReopen(reopenCode_);
     linkLog("ASDP v %s\n", request_.backup ? "record" : "(null)");
-    if (request_.backup && !lost_) {
+    if (request_.backup && !lost()) {
         linkLog("arg != nil\n");
         writeBack(*request_.backup);
     }
-    if (!lost_) address();
-    if (!lost_) settings();
-    if (!lost_) fmBlock();
-    if (!lost_) speedDials();
-    if (lost_) return failLost();
+    if (!lost()) address();
+    if (!lost()) settings();
+    if (!lost()) fmBlock();
+    if (!lost()) speedDials();
+    if (lost()) return failLost();
     return complete();
 }
 
@@ -241,9 +199,9 @@ void HidRecognition::versions() {
     uint8_t v[7] = {1, 0, 0, 0, 0, 0, 0};
     if (exchange()) {
         const size_t at[7] = {3, 4, 5, 6, 8, 9, 10};
-        for (int i = 0; i < 7; ++i) v[i] = status_[at[i]];
+        for (int i = 0; i < 7; ++i) v[i] = io_.status()[at[i]];
     }
-    if (lost_) return;
+    if (lost()) return;
     record_.setDeviceVersionMajor_Minor(v[0], v[1]);
     record_.setDeviceSecondaryVersionType(v[2]);
     record_.setDeviceSecondaryVersion(v[3]);
@@ -266,10 +224,13 @@ void HidRecognition::versions() {
 // command 0x50; the module is opened in slot 0, read, and the main unit is
 // opened again for the stages that follow.
 void HidRecognition::meshModuleVersion() {
-    begin(hid::cmd::kMeshUpdateMode);
-    // Only logged when it fails: the module search decides on its own.
-    status_[2] = BT_HID_STATUS_NO_REPLY;
-    if (!bt_hid_exchange(0, command_, status_)) linkLog("mesh update mode command failed\n");
+    // Only logged when it fails: the module search decides on its own (the
+    // unit may already be leaving for the module's enumeration).
+    bt_hid_command_report expose{};
+    bt_hid_status_report exposeStatus{};
+    expose[0] = kBtHidReportId;
+    expose[1] = hid::cmd::kMeshUpdateMode;
+    if (!bt_hid_exchange(0, expose, exposeStatus)) linkLog("mesh update mode command failed\n");
     clock().sleepMs(kMeshExposePauseMs);
     bt_hid_close();
 
@@ -368,18 +329,7 @@ void HidRecognition::writeBackSpeedDials(const KUVOBluetoothDeviceData& backup) 
 }
 
 void HidRecognition::address() {
-    linkLog("ASDPj %X\n", code_);
-    begin(hid::cmd::kBdAddress);
-    if (!exchange()) {
-        record_.setBdAddress(std::string());
-        return;
-    }
-    const uint8_t* a = status_.data() + 3;
-    char full[13], bracketed[15];
-    std::snprintf(full, sizeof full, "%02X%02X%02X%02X%02X%02X", a[0], a[1], a[2], a[3], a[4], a[5]);
-    std::snprintf(bracketed, sizeof bracketed, "%02X%02X%02X[%02X%02X%02X]", a[0], a[1], a[2], a[3], a[4], a[5]);
-    record_.setDeviceBdAddress(std::string(full));
-    record_.setBdAddress(std::string(bracketed));
+    readHidBluetoothAddress(io_, code_, app_.state().deviceTarget.load(), record_);
 }
 
 void HidRecognition::settings() {
@@ -447,7 +397,7 @@ struct Switches {
 
 void HidRecognition::settingsWordList(bool speakerType) {
     const int n = readKey(hid::key::kSettingsWords);
-    if (lost_) return;
+    if (lost()) return;
     if (n >= 0) {
         if (speakerType) linkLog("len = [%d]\n", n);
         // The record holds ten words; more from the headset are ignored.
@@ -468,13 +418,13 @@ void HidRecognition::settingsWordList(bool speakerType) {
 
 void HidRecognition::settingsSwitchWord() {
     const int n = readKey(hid::key::kSettingsWords);
-    if (lost_) return;
+    if (lost()) return;
     // A reply without word 0 carries no settings word: take the defaults.
     const Switches switches = n >= 1 ? Switches::fromWord(word(0)) : Switches::readFailed();
 
     if (hasSmartVolumeKey(code_)) {
         const int m = readKey(hid::key::kSmartVolume);
-        if (lost_) return;
+        if (lost()) return;
         if (m >= 0) {
             for (int i = 0; i < std::min(m, 2); ++i) record_.setBasicSettingVK1SmartVolumeControl_with(i, word(i));
         } else {
@@ -486,7 +436,7 @@ void HidRecognition::settingsSwitchWord() {
     }
     if (hasVoxSensitivityKey(code_, record_)) {
         const int m = readKey(hid::key::kVoxSensitivity);
-        if (lost_) return;
+        if (lost()) return;
         if (m >= 0) {
             for (int i = 0; i < std::min(m, 2); ++i) record_.setBasicSetting46VVOXSensitivity_with(i, word(i));
         } else {
@@ -499,7 +449,7 @@ void HidRecognition::settingsSwitchWord() {
 
 void HidRecognition::fmBlock() {
     const int n = readKey(hid::key::kFmRadioBlock);
-    if (lost_) return;
+    if (lost()) return;
     std::array<uint16_t, hid::kFmBlockWords> block{};
     block[0] = hid::kFmBlockTagAlt;
     // Only a whole block is taken: words past the reply's count were not sent.
@@ -514,7 +464,7 @@ void HidRecognition::fmBlock() {
 }
 
 void HidRecognition::speedDials() {
-    for (int i = 0; i < 3 && !lost_; ++i) {
+    for (int i = 0; i < 3 && !lost(); ++i) {
         vl::RecordText text = std::string();
         const int n = readKey(static_cast<uint8_t>(hid::key::kSpeedDial1 + i));
         if (n >= 0) {
@@ -557,7 +507,7 @@ int HidRecognition::failLost() {
     bt_hid_close();
     for (int n = 0; n < kLanguageCount; ++n)
         run_.strStatusThreadRecognize[static_cast<size_t>(n)] =
-            formatText("%@ [%d]", {RecognitionTexts::deviceStoppedResponding(n), decimalText(lostCommand_)});
+            formatText("%@ [%d]", {RecognitionTexts::deviceStoppedResponding(n), decimalText(io_.lostCommand())});
     run_.doWarnThreadRecognize = true;
     return kRecognitionFailed;
 }

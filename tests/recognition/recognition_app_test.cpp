@@ -20,6 +20,7 @@
 #include "recognition/recognition_worker.h"
 #include "recognition/ui/device_recognition_page.h"
 #include "sim/hid_families.h"
+#include "sim/usb_sim.h"
 #include "sim/virtual_clock.h"
 
 namespace {
@@ -30,6 +31,7 @@ class RecognitionApp : public ::testing::Test {
 protected:
     void SetUp() override {
         vl::test::qtApp();
+        usb.install();                  // an empty USB bus for the USB road
         vl::claimManagerUpdateCheck();  // not about the self-update check
         delegate = std::make_unique<VIDADedozurezEreraraAppDelegate>(
             vl::makeApplicationPages, [](const QString&, const QStringList&) { return true; });
@@ -64,6 +66,7 @@ protected:
 
     vl::sim::ScopedVirtualClock clock;  // the worker's waits are virtual, the page's timer real
     vl::sim::HidSimHub hub;
+    vl::sim::UsbSimBus usb{&*clock};
     vl::test::ScopedDataFolder folder;
     std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
 };
@@ -121,7 +124,9 @@ TEST_F(RecognitionApp, NoHeadsetShowsTheFailureAsAWarning) {
     EXPECT_EQ(c()->mode(), vl::kModeDeviceRecognition);
     EXPECT_TRUE(page()->btnNext()->isEnabled());
     const QString status = c()->window()->tfStatus->text();
-    EXPECT_TRUE(status.endsWith(QStringLiteral("Device not available [-2][N]"))) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Failed to recognize device. Cannot open USB [")))
+        << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral("][N]"))) << status.toStdString();
     EXPECT_TRUE(c()->statusWithWarning());
     QImage shot = c()->window()->grab().toImage();
     EXPECT_TRUE(shot.save(artifact("recognition_no_headset.png")));
@@ -136,7 +141,8 @@ TEST_F(RecognitionApp, FailureAfterA5310UpdateOffersToRestartTheManager) {
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_EQ(c()->messageBoxStatus(), vl::kPurposeQuit);
     const QString status = c()->window()->tfStatus->text();
-    EXPECT_TRUE(status.endsWith(QStringLiteral("Device not available [-2]"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("Cannot open USB ["))) << status.toStdString();
+    EXPECT_FALSE(status.endsWith(QStringLiteral("[N]"))) << status.toStdString();
     EXPECT_TRUE(c()->statusWithWarning());
 }
 

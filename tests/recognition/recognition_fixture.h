@@ -11,13 +11,17 @@
 #include "recognition/recognition_worker.h"
 #include "sim/hid_families.h"
 #include "sim/hid_sim.h"
+#include "sim/usb_sim.h"
 #include "sim/virtual_clock.h"
 
 // A recognition run against simulated headsets on virtual time, with the
 // recording application in place of the controller (on the recognition page).
 class RecognitionTest : public ::testing::Test {
 protected:
-    void SetUp() override { app.state().mode = vl::kModeDeviceRecognition; }
+    void SetUp() override {
+        app.state().mode = vl::kModeDeviceRecognition;
+        usb.install();  // an empty USB bus: the USB road after a failed HID search finds nothing
+    }
     void TearDown() override { bt_hid_close(); }
 
     // Runs the worker to its end on this thread.
@@ -50,6 +54,7 @@ protected:
 
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
+    vl::sim::UsbSimBus usb{&*clock};
     vl::test::RecordingAppServices app;
     vl::RecognitionRun run;
     uint64_t startMs = 0;
