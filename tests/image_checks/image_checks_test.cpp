@@ -7,6 +7,7 @@
 #include <functional>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "image_checks/image_builder.h"
@@ -359,16 +360,34 @@ TEST(ImageLoad, FileSystemFailures) {
     EXPECT_EQ(image, nullptr);
 }
 
+// A file the checks can see but not open. Root opens any file, so as root
+// the check runs in a child that has dropped to an unprivileged user.
 TEST(ImageLoad, UnreadableFileIsCannotOpen) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root opens any file";
     vl::test::TempDir dir;
     const auto path = dir.path("locked.img");
     vl::test::writeFile(path, simpleImage(0x2030, 0x2030, {}));
+    ::chmod(path.parent_path().c_str(), 0755);
     ::chmod(path.c_str(), 0);
-    char message[kFwMessageSize];
-    uint8_t* image = nullptr;
-    EXPECT_EQ(fw_image_load_check(path.c_str(), &image, message, 0x2030), 0u);
-    EXPECT_STREQ(message, "Cannot open firmware");
+    auto check = [&]() {
+        char message[kFwMessageSize] = "";
+        uint8_t* image = reinterpret_cast<uint8_t*>(1);
+        const std::size_t r = fw_image_load_check(path.c_str(), &image, message, 0x2030);
+        return r == 0 && image == nullptr && std::strcmp(message, "Cannot open firmware") == 0;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not drop privileges; 1: wrong outcome";
 }
 
 TEST(ImageLoad, ShortReadIsCannotLoad) {
@@ -392,6 +411,11 @@ TEST(ImageLoad, FixedProduct4210Variant) {
     EXPECT_EQ(fw_image_load_check_4210(dir.path("a.img").c_str(), &image, message), bytes.size());
     ASSERT_NE(image, nullptr);
     fw_image_free(image);
+    image = nullptr;
+    EXPECT_EQ(fw_image_load(dir.path("a.img").c_str(), &image, message, 0x4220), bytes.size());
+    fw_image_free(image);
+    EXPECT_EQ(fw_image_load(dir.path("a.img").c_str(), &image, message, 0x2030), 0u);
+    EXPECT_STREQ(message, "Firmware corrupted");
 }
 
 }  // namespace

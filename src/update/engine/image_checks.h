@@ -74,6 +74,14 @@ std::size_t fw_image_check_buffer(const uint8_t* image, char* message, uint32_t 
 // mismatch `expected` is cut at its first '#' in place.
 std::size_t fw_dfu_file_load_check(const char* path, uint8_t** image, char* message, char* expected);
 
+// The names the update procedures use for the two loaders.
+inline std::size_t fw_image_load(const char* path, uint8_t** image, char* message, uint32_t product) {
+    return fw_image_load_check(path, image, message, product);
+}
+inline std::size_t fw_dfu_file_load(const char* path, uint8_t** image, char* message, char* expected) {
+    return fw_dfu_file_load_check(path, image, message, expected);
+}
+
 // Releases a buffer handed out by the loaders (null is fine).
 void fw_image_free(uint8_t* image);
 
