@@ -44,7 +44,7 @@ uint32_t hexPrefix(const std::string& text) {
     return i == 0 ? 0 : v;
 }
 
-constexpr std::array<uint16_t, 4> kEdrOn = {0xFEFF, 0xF88F, 0x1E18, 0x8359};
+constexpr std::array<uint16_t, 4> kEdrFeaturesClear = {0xFEFF, 0xF88F, 0x1E18, 0x8359};
 
 // Switch images of the settings word (bit = the switch's bit in the word).
 constexpr uint16_t kBits0to5 = 0x003F;
@@ -264,7 +264,7 @@ SettingsRule settingsRule(int p, int major, int minor) {
     return r;
 }
 
-std::span<const uint16_t, 4> edrOnBlock() { return std::span<const uint16_t, 4>(kEdrOn); }
+std::span<const uint16_t, 4> edrFeaturesClearBlock() { return std::span<const uint16_t, 4>(kEdrFeaturesClear); }
 
 int radioTransmitGainFrom(std::optional<uint16_t> word) {
     if (!word) return 15;

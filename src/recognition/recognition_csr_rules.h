@@ -74,8 +74,10 @@ struct SettingsRule {
 };
 SettingsRule settingsRule(int product, int major, int minor);
 
-// The EDR block of key 0x00EF with EDR switched on.
-std::span<const uint16_t, 4> edrOnBlock();
+// The block of key 0x00EF (the LMP features mask) with the EDR feature bits
+// clear: the record's `edr` is 1 for it, 0 for any other content. The
+// settings save writes the same block for `edr` 1.
+std::span<const uint16_t, 4> edrFeaturesClearBlock();
 
 // Key 0x02AC word -> radio transmit gain; none when the key did not read as one word.
 int radioTransmitGainFrom(std::optional<uint16_t> word);

@@ -41,10 +41,11 @@ bool isUtf8(std::string_view s) {
 }  // namespace
 
 // A key the unit does not hold comes back with a BCCMD error status (ENXIO);
-// a key longer than the buffer is refused by the link (EMSGSIZE). Anything
-// else is a unit that no longer answers.
+// a key longer than the buffer or a request is refused by the link before
+// anything is sent (EMSGSIZE, EINVAL). Anything else is a unit that no
+// longer answers.
 void UnitLink::judgeErrno(int err) {
-    if (err == 0 || err == ENXIO || err == EMSGSIZE) return;
+    if (err == 0 || err == ENXIO || err == EMSGSIZE || err == EINVAL) return;
     if (!lost_) linkLog("CSR unit stopped answering (errno %d)\n", err);
     lost_ = true;
 }
@@ -138,9 +139,9 @@ Switches oldVoxKeys(UnitLink& link) {
     s.handsfreeVOX = link.readWord(pskey::kVoxWord2).value_or(0);
     std::array<uint8_t, kKeyBuffer> b{};
     if (link.read(pskey::kEdrBlock, b.data(), b.size()) == 8) {
-        const auto on = edrOnBlock();
+        const auto clear = edrFeaturesClearBlock();
         bool same = true;
-        for (size_t k = 0; k < on.size(); ++k) same = same && word(b.data(), k) == on[k];
+        for (size_t k = 0; k < clear.size(); ++k) same = same && word(b.data(), k) == clear[k];
         s.edr = same ? 1 : 0;
     }
     return s;

@@ -8,6 +8,7 @@ namespace vl::sim {
 namespace {
 uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 constexpr uint16_t kVaridPs = 0x7003;
+constexpr uint16_t kVaridPsSize = 0x3006;
 }  // namespace
 
 std::array<uint16_t, 15> standardFmBlock() {
@@ -30,7 +31,7 @@ std::shared_ptr<CsrHeadset> makeCsrHeadset(const CsrHeadsetSpec& s) {
     if (s.settingsWord) h->setKey(0x028E, {*s.settingsWord, 0});
     h->setKey(0x0298, {s.intercomVoxKey});
     h->setKey(0x0299, {s.handsfreeVoxKey});
-    if (s.edrOn)
+    if (s.edrFeaturesClear)
         h->setKey(0x00EF, {0xFEFF, 0xF88F, 0x1E18, 0x8359});
     else
         h->setKey(0x00EF, {0xFEFF, 0xFE8F, 0xFF98, 0x8359});
@@ -50,9 +51,15 @@ std::shared_ptr<CsrHeadset> makeCsrHeadset(const CsrHeadsetSpec& s) {
 std::vector<std::string> csrTrace(const CsrHeadset& headset) {
     std::vector<std::string> out;
     for (const auto& p : headset.packets()) {
-        if (p.size() < 16 || get16(p.data() + 10) != kVaridPs) continue;
+        if (p.size() < 16) continue;
+        const uint16_t varid = get16(p.data() + 10);
+        const bool set = get16(p.data() + 4) == 2;
+        // A read starts with its size query; a write is one value request.
+        const bool read = varid == kVaridPsSize && !set;
+        const bool write = varid == kVaridPs && set;
+        if (!read && !write) continue;
         char item[16];
-        std::snprintf(item, sizeof item, "%c:%04X", get16(p.data() + 4) == 2 ? 'W' : 'R', get16(p.data() + 14));
+        std::snprintf(item, sizeof item, "%c:%04X", write ? 'W' : 'R', get16(p.data() + 14));
         out.emplace_back(item);
     }
     return out;

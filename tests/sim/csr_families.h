@@ -18,7 +18,7 @@ namespace vl::sim {
 
 struct CsrHeadsetSpec {
     uint16_t usbCode = 0x4D10;               // the code it enumerates with
-    std::optional<uint16_t> productKey;      // key 0x02A3; none: the USB code
+    std::optional<uint16_t> productKey = std::nullopt;  // key 0x02A3; none: the USB code
     bool productKeyAbsent = false;           // key 0x02A3 missing altogether
     int major = 4, minor = 3;                // key 0x02A4 as major * 10 + minor
     int secondaryType = 0, secondary = 0;
@@ -26,8 +26,8 @@ struct CsrHeadsetSpec {
     uint64_t address = 0x0002'5B12'3456;     // 48-bit address, key 0x0001
     std::optional<uint16_t> settingsWord = 0x0759;  // key 0x028E word 0 (word 1 is 0)
     uint16_t intercomVoxKey = 1, handsfreeVoxKey = 0;  // keys 0x0298, 0x0299
-    bool edrOn = true;                       // key 0x00EF holds the EDR-on block
-    std::optional<std::array<uint16_t, 15>> fmBlock;   // key 0x029F; none: standardFmBlock()
+    bool edrFeaturesClear = true;            // key 0x00EF holds the block with the EDR bits clear
+    std::optional<std::array<uint16_t, 15>> fmBlock = std::nullopt;  // key 0x029F; none: standardFmBlock()
     std::array<std::string, 3> speedDials{"0123456789", "112", ""};  // "" : key absent
     uint16_t radioTransmitGain = 16;         // key 0x02AC
     uint16_t audioChannelTimeoutMs = 30000;  // key 0x02AA
@@ -40,9 +40,9 @@ std::vector<uint16_t> csrAddressKey(uint64_t address);
 
 std::shared_ptr<CsrHeadset> makeCsrHeadset(const CsrHeadsetSpec& spec);
 
-// The BCCMD traffic a headset received, in order: "R:xxxx" for a key value
-// read, "W:xxxx" for a key write (key in hexadecimal); size queries and other
-// variables are left out.
+// The BCCMD traffic a headset received, in order: "R:xxxx" for a key read
+// (its size query, sent also for a key the unit lacks), "W:xxxx" for a key
+// write (key in hexadecimal); other variables are left out.
 std::vector<std::string> csrTrace(const CsrHeadset& headset);
 
 // Sits between the bus and a headset and drops the headset off the bus
