@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -416,6 +418,36 @@ TEST(ImageLoad, FixedProduct4210Variant) {
     fw_image_free(image);
     EXPECT_EQ(fw_image_load(dir.path("a.img").c_str(), &image, message, 0x2030), 0u);
     EXPECT_STREQ(message, "Firmware corrupted");
+}
+
+}  // namespace
+
+namespace {
+
+// The checks keep no state between calls: several workers may check files at once.
+TEST(ImageLoad, ConcurrentChecksAgree) {
+    vl::test::TempDir dir;
+    const auto good = simpleImage(0x3210, 0x3210, {SectionSpec{pattern(5000, 1)}, SectionSpec{pattern(300, 2)}});
+    auto bad = good;
+    bad.back() ^= 1;
+    vl::test::writeFile(dir.path("good.img"), good);
+    vl::test::writeFile(dir.path("bad.img"), bad);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t)
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < 20; ++i) {
+                const bool useGood = (i + t) % 2 == 0;
+                char message[kFwMessageSize] = "";
+                uint8_t* image = nullptr;
+                const auto path = dir.path(useGood ? "good.img" : "bad.img");
+                const std::size_t r = fw_image_load_check(path.c_str(), &image, message, 0x3210);
+                if (r != (useGood ? good.size() : 0u)) ++wrong;
+                fw_image_free(image);
+            }
+        });
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace
