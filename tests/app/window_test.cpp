@@ -7,6 +7,7 @@
 #include "app/ui/app_delegate.h"
 #include "app/ui/device_selection_page.h"
 #include "app/ui/main_window.h"
+#include "app/ui/message_box.h"
 #include "qt_test_env.h"
 
 namespace {
@@ -134,6 +135,24 @@ TEST_F(RealWindow, SettingsHeaderAndDropDownList) {
     EXPECT_FALSE(w->boxListTabsBox->isVisible());
     w->actNext->trigger();  // New Device
     EXPECT_EQ(c()->mode(), vl::kModeDeviceSelection);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealWindow, WarningMessageBoxLooksFinished) {
+    c()->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        "Writing the settings backup failed.\nGo on without a backup?", true, "Cancel", "OK", 3,
+        vl::kPurposeSkipSettingsBackup);
+    vl::test::processEvents();
+    auto* box = c()->window()->sheetMessageBox;
+    ASSERT_TRUE(box->isVisible());
+    QImage shot = box->grab().toImage();
+    EXPECT_TRUE(shot.save(artifact("message_box_warning.png")));
+    EXPECT_GT(distinctColours(shot), 4);
+    c()->messageBoxCancel();
+    EXPECT_FALSE(box->isVisible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include "app/ui/images.h"
 
@@ -54,13 +55,10 @@ void VIDADedozurezEreraraMessageBox::configure(const QString& message, bool warn
     tfMessageBox_->setText(message);
     warning_ = warning;
     QPixmap picture = vl::ui::loadImage(warning ? QStringLiteral("caution-icon.png") : QStringLiteral("vostrelin.icns"));
-    if (picture.isNull()) {
-        imgMessageBox_->setPixmap({});
-        imgMessageBox_->setText(warning ? QStringLiteral("⚠") : QString());
-    } else {
-        imgMessageBox_->setText({});
-        imgMessageBox_->setPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    if (picture.isNull())  // the desktop's own picture when ours is missing
+        picture = style()->standardIcon(warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation)
+                      .pixmap(64, 64);
+    imgMessageBox_->setPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     tfBackGround_->setVisible(warning);
     setButton(btnCancel_, cancelCaption);
     setButton(btnOK_, okCaption);
