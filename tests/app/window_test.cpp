@@ -156,3 +156,35 @@ TEST_F(RealWindow, WarningMessageBoxLooksFinished) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealWindow, DeviceSelectionPageTargetsAndHints) {
+    auto* page = static_cast<DeviceSelectionViewController*>(c()->pages().deviceSelection);
+    EXPECT_EQ(page->managerUpdateChecksStarted(), 1) << "the start-up showing starts the update check";
+    // A stored 0x4010 is no longer offered: 0x4D10 takes its place, in the controller too.
+    c()->state().deviceTarget = 0x4010;
+    c()->setDeviceSelection();
+    EXPECT_EQ(page->deviceTargetSelected(), 0x4D10);
+    EXPECT_EQ(c()->state().deviceTarget.load(), 0x4D10);
+    EXPECT_EQ(page->managerUpdateChecksStarted(), 1) << "later showings never start it again";
+    // Home commits the stored target unchanged.
+    c()->state().deviceTarget = 0x5010;
+    c()->setDeviceSelection();
+    page->btnHome()->click();
+    EXPECT_EQ(c()->state().deviceTarget.load(), 0x5010);
+    EXPECT_EQ(c()->mode(), vl::kModeDeviceRecognition);
+    c()->setDeviceSelection();
+    c()->changeShortcuts();
+    EXPECT_EQ(page->btnNext()->text(), QStringLiteral("[C]-▶"));
+    EXPECT_TRUE(c()->window()->lblShortcutsKeys->isVisible());
+    // The hidden product buttons' choice: 0x4010 again turns into 0x4D10.
+    page->targetDeviceSelected(8);
+    EXPECT_EQ(page->deviceTargetSelected(), 0x4D10);
+    page->targetDeviceSelected(9);
+    EXPECT_EQ(page->deviceTargetSelected(), 0x5010);
+    page->targetDeviceSelected(99);
+    EXPECT_EQ(page->deviceTargetSelected(), 0x4D10);
+}
+
+}  // namespace
