@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "usb_recognition_fixture.h"
 
@@ -244,6 +245,23 @@ TEST_F(UsbRecognitionTest, NameThatIsNotUtf8) {
     headset->setKeyText(0x0108, std::string("\xC3(ab", 4));
     EXPECT_EQ(recognize(), vl::kRecognitionRecognized);
     EXPECT_EQ(run.record.deviceName(), "TVQ10");
+}
+
+// The page's view: the worker on its own thread, the result polled; once it
+// is out everything else of the run is complete and the link is closed.
+TEST_F(UsbRecognitionTest, WorkerThreadPublishesTheResultLast) {
+    plug({.usbCode = 0x4D85, .major = 1, .minor = 0});
+    vl::RecognitionRequest request;
+    request.isFirst = false;
+    std::thread worker([&] { vl::threadMethodRecognize(app, run, request); });
+    while (run.result() == vl::kRecognitionRunning) std::this_thread::yield();
+    EXPECT_EQ(run.result(), vl::kRecognitionRecognized);
+    EXPECT_EQ(run.record.deviceRecognized(), 0x4D85);
+    EXPECT_FALSE(run.strStatusThreadRecognize[12].empty());
+    vl::applyRecognitionRun(app, run);
+    worker.join();
+    EXPECT_EQ(app.dataCopy().fmRadioMagicCode(), 0x56E9);
+    EXPECT_EQ(bt_usb_handle_count(), 0);
 }
 
 }  // namespace

@@ -320,3 +320,24 @@ TEST_F(UsbRecognitionTest, TwoUnitHeadsetWhoseUnitsDisagreeFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second unit of a two-unit headset in firmware management mode: the
+// first is read and stored, the second hands the run to the update page.
+TEST_F(UsbRecognitionTest, TwoUnitHeadsetWithItsSecondUnitInManagementMode) {
+    auto first = plug({.usbCode = 0x5310, .major = 1, .minor = 0, .address = 0x0002'5B11'1111});
+    auto second = std::make_shared<vl::sim::CsrHeadset>(0xD310);
+    vl::sim::CsrHeadset::plug(bus, second);
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized) << run.strStatusThreadRecognize[0];
+    EXPECT_TRUE(run.doWarnThreadRecognize);
+    EXPECT_TRUE(second->packets().empty());
+    EXPECT_EQ(run.usbStatus, 0xD310);
+    EXPECT_EQ(run.record.deviceRecognized(), 0x5310);
+    EXPECT_EQ(run.record.deviceVersionMajor(), 0);
+    EXPECT_EQ(run.record.bdAddress(), "00025B[111111]");
+    // Lines of the second unit, built with the first unit's status.
+    EXPECT_EQ(run.strStatusThreadRecognize[0].rfind("Firmware management mode. ", 0), 0u);
+}
+
+}  // namespace
