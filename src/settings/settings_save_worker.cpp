@@ -1,0 +1,115 @@
+#include "settings/settings_save_worker.h"
+
+#include "link/bccmd.h"
+#include "link/hid_link.h"
+#include "link/usb_link.h"
+#include "settings/save_link_steps.h"
+#include "settings/settings_write_table.h"
+
+namespace vl {
+namespace {
+
+using save::FirmwareQuad;
+
+constexpr uint8_t kKeyBackgroundVolume = 0x3F;
+constexpr int kBackgroundVolumeWords = 8;
+constexpr int kReplyLength62 = 2;
+constexpr int kTimeout62Ms = 500;
+
+bool checksPass(const SaveFamily& family, const KUVOBluetoothDeviceData& data, int& failure) {
+    switch (family.check) {
+    case SaveCheck::None: return true;
+    case SaveCheck::ReadyQuery:
+        if (save::hidReadyQuery()) return true;
+        failure = kSettingsSaveWriteFailed;
+        return false;
+    case SaveCheck::VersionMain: failure = kSettingsSaveNotRecognized; return save::hidVersionMatches(0, save::mainQuad(data));
+    case SaveCheck::VersionChip01:
+        failure = kSettingsSaveNotRecognized;
+        return save::hidVersionMatches(0, save::chip01Quad(data));
+    case SaveCheck::VersionTwoModule:
+        // Slot 1 is the second module; nothing opens it here, so its query
+        // fails and counts as 1.0.0.0 (and the write to it fails).
+        failure = kSettingsSaveNotRecognized;
+        return save::hidVersionMatches(0, save::chip01Quad(data)) && save::hidVersionMatches(1, save::chip02Quad(data));
+    }
+    return false;
+}
+
+// Key 0x3F: read first (a headset that cannot answer keeps the key-0x36
+// write as the save), then words 0..6 zero and word 7 the volume.
+int backgroundVolumeStep(AppServices& app, int volume) {
+    const uint16_t zero[kBackgroundVolumeWords] = {};
+    bt_hid_status_report status{};
+    if (bt_hid_exchange(0, save::keyReport(0x03, kKeyBackgroundVolume, zero), status) != 1) return kSettingsSaveOK;
+    uint16_t words[kBackgroundVolumeWords] = {};
+    words[7] = static_cast<uint16_t>(volume);
+    if (!save::hidWriteKey(0, kKeyBackgroundVolume, words)) return kSettingsSaveWriteFailed;
+    // Only a volume the headset took goes into the application's record.
+    app.updateData([volume](KUVOBluetoothDeviceData& record) { record.setBackgroundVolume(volume); });
+    return kSettingsSaveOK;
+}
+
+int writeFamily(AppServices& app, const SaveFamily& family, const SettingsSaveRequest& r) {
+    const auto writes = settingsWritesFor(family, r.deviceTarget, r.dataCurrent, r.data);
+    for (const SettingsWrite& w : writes) {
+        bool ok = false;
+        if (family.channel == SaveChannel::Hid1023) {
+            ok = save::hidWriteKey(family.slot, w.key, w.words, w.commit);
+        } else {
+            auto report = save::report62Words(w.key, w.words);
+            bt_hid_reply_62 reply{};
+            if (family.channel == SaveChannel::Hid62Exchange) {
+                reply[1] = kReplyLength62;
+                ok = bt_hid_exchange_62(family.slot, report, reply, kTimeout62Ms) == 1;
+            } else {
+                // The reply's status byte is not looked at: a complete reply counts.
+                ok = bt_hid_request_62(family.slot, report, reply) == 1;
+            }
+        }
+        if (!ok) return kSettingsSaveWriteFailed;
+    }
+    if (codesHold(family.backgroundVolume, r.deviceTarget))
+        return backgroundVolumeStep(app, r.dataCurrent.backgroundVolume());
+    return kSettingsSaveOK;
+}
+
+int saveOverHid(AppServices& app, const SaveFamily& family, const SettingsSaveRequest& r) {
+    if (!save::hidOpenExpected(r.usbStatus, true)) return kSettingsSaveNotRecognized;
+    int failure = kSettingsSaveOK;
+    if (!checksPass(family, r.data, failure)) return failure;
+    return writeFamily(app, family, r);
+}
+
+int saveOverPersistentStore(const SettingsSaveRequest& r) {
+    const save::PersistentStoreCodes codes{kSettingsSaveCannotOpenUsb, kSettingsSaveManagementMode,
+                                           kSettingsSaveNotRecognized, false};
+    const auto writes = persistentStoreWritesFor(r.deviceTarget, r.dataCurrent, r.data);
+    return save::persistentStoreSave(r.usbStatus, r.data, codes, [&](int) {
+        for (const PsKeyWrite& w : writes)
+            if (bt_csr_ps_key_write(w.key, w.words.data(), static_cast<int>(w.words.size())) != 0) return w.failure;
+        return static_cast<int>(kSettingsSaveOK);
+    });
+}
+
+}  // namespace
+
+int saveSettings(AppServices& app, const SettingsSaveRequest& request) {
+    bt_hid_close();
+    const SaveFamily* family = saveFamilyOf(request.deviceTarget);
+    const int rc = family != nullptr ? saveOverHid(app, *family, request) : saveOverPersistentStore(request);
+    bt_hid_close();
+    return rc;
+}
+
+void threadMethodSave(AppServices& app, SaveRun& run, const SettingsSaveRequest& request) {
+    int rc = kSettingsSaveNotRecognized;
+    {
+        auto session = save::takeLink();
+        if (session) rc = saveSettings(app, request);
+        else if (saveFamilyOf(request.deviceTarget) == nullptr) rc = kSettingsSaveCannotOpenUsb;
+    }
+    run.publish(rc);
+}
+
+}  // namespace vl
