@@ -128,6 +128,25 @@ TEST_F(RecognitionTest, MeshModuleThatNeverAppearsKeepsChip02) {
     EXPECT_THAT(trace(*headset->meshModule()), IsEmpty());
 }
 
+// A mesh module that enumerates but does not answer its version request.
+TEST_F(RecognitionTest, SilentMeshModuleGivesChip02Defaults) {
+    for (uint16_t code : {uint16_t{0x3170}, uint16_t{0x3217}}) {
+        SCOPED_TRACE(code);
+        vl::sim::HidSimHub localHub;
+        auto headset = vl::sim::addHidHeadset(localHub, code, {1, 3});
+        headset->meshModule()->injectFault(vl::sim::HidFault::NoReply, -1);
+        vl::RecognitionRun r;
+        vl::threadMethodRecognize(app, r, {});
+        ASSERT_EQ(r.result(), vl::kRecognitionRecognized);
+        EXPECT_EQ(r.record.deviceVersionMajor02(), 1);
+        EXPECT_EQ(r.record.deviceVersionMinor02(), 0);
+        EXPECT_EQ(r.record.deviceSecondaryVersionType02(), 0);
+        EXPECT_EQ(r.record.deviceSecondaryVersion02(), 0);
+        EXPECT_EQ(r.record.deviceVersionMinor(), 3);  // the main unit is read on after the module
+        EXPECT_EQ(r.record.deviceName(), vl::sim::hidFactoryName(code));
+    }
+}
+
 // A headset that refuses every request (status 2): nothing fails the run,
 // every step takes its defaults.
 TEST_F(RecognitionTest, RefusedRequestsGiveTheDefaults) {
