@@ -263,15 +263,11 @@ TEST_F(SerialPort, EntryAndExitHalvesOfTheGpioText) {
 
 TEST(GpioLeave, WithoutAnExitSequenceTheTargetIsRestarted) {
     ScopedVirtualClock clock;
-    SimSerialBackend backend;
-    auto target = std::make_shared<Stm32BootSim>();
-    auto line = backend.add("/dev/ttyX", target);
-    port_settings s;
-    s.device = "/dev/ttyX";
-    port_driver* p = nullptr;
-    ASSERT_EQ(port_probe_open(s, &p), PORT_ERR_OK);
-    stm32_handle* h = stm32_connect(p, true);
+    LocalTarget local;
+    stm32_handle* h = local.connect();
     ASSERT_NE(h, nullptr);
+    port_driver* p = local.port;
+    const auto& target = local.target;
     EXPECT_EQ(gpio_enter_bootloader(p, "rts"), 1);
     EXPECT_EQ(gpio_leave_bootloader(h, p, "rts"), 1);
     EXPECT_EQ(target->jumps(), std::vector<uint32_t>({0x20000200}));
@@ -281,8 +277,6 @@ TEST(GpioLeave, WithoutAnExitSequenceTheTargetIsRestarted) {
     CaptureStderr();
     EXPECT_EQ(gpio_leave_bootloader(h, p, nullptr), 0);
     GetCapturedStderr();
-    stm32_disconnect(h);
-    port_close(p);
 }
 
 }  // namespace

@@ -86,25 +86,17 @@ TEST_F(Stm32Connect, SlotsKeepTheHighestCodeAndUnknownCodesAreListed) {
     };
     for (const SlotCase& sc : cases) {
         SCOPED_TRACE(::testing::PrintToString(sc.extra));
-        SimSerialBackend local;
         Stm32BootSim::Config c;
         c.commands = {0x00, 0x01, 0x02};
         c.commands.insert(c.commands.end(), sc.extra.begin(), sc.extra.end());
-        auto t = std::make_shared<Stm32BootSim>(c);
-        local.add("/dev/ttyX", t);
-        port_settings s;
-        s.device = "/dev/ttyX";
-        port_driver* p = nullptr;
-        ASSERT_EQ(port_probe_open(s, &p), PORT_ERR_OK);
+        LocalTarget local(c);
         CaptureStderr();
-        stm32_handle* h = stm32_connect(p, true);
+        stm32_handle* h = local.handle = stm32_connect(local.port, true);
         const std::string err = GetCapturedStderr();
         ASSERT_NE(h, nullptr) << err;
         EXPECT_EQ((*h->cmd).*sc.slot, sc.expected);
         EXPECT_EQ(err.find(sc.message.empty() ? "unknown commands" : sc.message) != std::string::npos,
                   !sc.message.empty());
-        stm32_disconnect(h);
-        port_close(p);
     }
 }
 
@@ -143,26 +135,18 @@ TEST_F(Stm32Connect, FaultsEndWithoutAHandleOrRecoverAsTheyShould) {
     };
     for (const ConnectFault& fc : cases) {
         SCOPED_TRACE(fc.name);
-        SimSerialBackend local;
         Stm32BootSim::Config c;
         if (fc.config) fc.config(c);
-        auto t = std::make_shared<Stm32BootSim>(c);
-        if (fc.fault) fc.fault(*t);
-        local.add("/dev/ttyX", t);
-        port_settings s;
-        s.device = "/dev/ttyX";
-        port_driver* p = nullptr;
-        ASSERT_EQ(port_probe_open(s, &p), PORT_ERR_OK);
+        LocalTarget local(c);
+        if (fc.fault) fc.fault(*local.target);
         const uint64_t t0 = now();
         CaptureStderr();
-        stm32_handle* h = stm32_connect(p, true);
+        stm32_handle* h = local.handle = stm32_connect(local.port, true);
         const std::string err = GetCapturedStderr();
         EXPECT_EQ(h != nullptr, fc.connects) << err;
         for (const std::string& m : fc.messages) EXPECT_THAT(err, HasSubstr(m));
         // Nothing waits longer than a few read time-outs.
         EXPECT_LT(now() - t0, 10'000u);
-        stm32_disconnect(h);
-        port_close(p);
     }
 }
 
@@ -170,20 +154,16 @@ TEST_F(Stm32Connect, FaultsEndWithoutAHandleOrRecoverAsTheyShould) {
 TEST_F(Stm32Connect, BlockPortUsesTheGetLengthTableAndResynchronisesOnAMismatch) {
     for (uint8_t tableLength : {uint8_t(11), uint8_t(12)}) {
         SCOPED_TRACE(int(tableLength));
-        SimSerialBackend local;
-        auto t = std::make_shared<Stm32BootSim>();  // 11 commands
-        auto l = local.add("/dev/ttyX", t);
-        port_settings s;
-        s.device = "/dev/ttyX";
-        port_driver* p = nullptr;
-        ASSERT_EQ(port_probe_open(s, &p), PORT_ERR_OK);
+        LocalTarget local;  // 11 commands
+        port_driver* p = local.port;
         const uint8_t table[] = {0x10, 3, 0x22, tableLength, 0, 0};
         p->flags &= ~PORT_BYTE;
         p->getReplyLengths = table;
         CaptureStderr();
-        stm32_handle* h = stm32_connect(p, true);
+        stm32_handle* h = local.handle = stm32_connect(p, true);
         const std::string err = GetCapturedStderr();
         ASSERT_NE(h, nullptr) << err;
+        const auto& l = local.line;
         EXPECT_EQ(h->cmd->er, 0x44);
         if (tableLength == 11) {
             EXPECT_THAT(err, ::testing::Not(HasSubstr("Re sync")));
@@ -193,8 +173,6 @@ TEST_F(Stm32Connect, BlockPortUsesTheGetLengthTableAndResynchronisesOnAMismatch)
             // GET, the resynchronising pair, GET again.
             EXPECT_EQ(l->written, cat({{0x7F}, cmd(0x01), cmd(0x00), {0xFF, 0x00}, cmd(0x00), cmd(0x02)}));
         }
-        stm32_disconnect(h);
-        port_close(p);
     }
 }
 
@@ -496,19 +474,14 @@ TEST_F(Stm32Erase, StandardPagesAreSingleBytesAndStayWithinPage255) {
 TEST_F(Stm32Erase, MassEraseStandardAndExtendedWithTheirWindow) {
     for (uint8_t code : {uint8_t(0x43), uint8_t(0x44)}) {
         SCOPED_TRACE(int(code));
-        SimSerialBackend local;
         Stm32BootSim::Config c;
         c.commands = withErase(code);
         c.massEraseMs = 30'000;
-        auto t = std::make_shared<Stm32BootSim>(c);
-        auto l = local.add("/dev/ttyX", t);
-        port_settings s;
-        s.device = "/dev/ttyX";
-        port_driver* p = nullptr;
-        ASSERT_EQ(port_probe_open(s, &p), PORT_ERR_OK);
-        stm32_handle* h = stm32_connect(p, true);
+        LocalTarget local(c);
+        stm32_handle* h = local.connect();
         ASSERT_NE(h, nullptr);
-        l->written.clear();
+        const auto& t = local.target;
+        const auto& l = local.line;
         EXPECT_EQ(stm32_erase_pages(h, 0, STM32_MASS_ERASE), STM32_OK);
         EXPECT_EQ(l->written, code == 0x43 ? cat({cmd(0x43), {0xFF, 0x00}}) : cat({cmd(0x44), {0xFF, 0xFF, 0x00}}));
         EXPECT_EQ(t->massErases(), 1);
@@ -520,8 +493,6 @@ TEST_F(Stm32Erase, MassEraseStandardAndExtendedWithTheirWindow) {
             EXPECT_THAT(err, HasSubstr("Mass erase failed. Try specifying the number of pages to be erased.\n"));
         }
         EXPECT_TRUE(t->violations().empty());
-        stm32_disconnect(h);
-        port_close(p);
     }
 }
 
@@ -567,19 +538,14 @@ TEST_F(Stm32Fixture, RestartRoutineIsOptionByteReloadOnlyWhereTheRowSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pid);
-        SimSerialBackend local;
         Stm32BootSim::Config cfg;
         cfg.pid = c.pid;
         cfg.ramSize = 0x8000;
-        auto t = std::make_shared<Stm32BootSim>(cfg);
-        auto l = local.add("/dev/ttyX", t);
-        port_settings s;
-        s.device = "/dev/ttyX";
-        port_driver* p = nullptr;
-        ASSERT_EQ(port_probe_open(s, &p), PORT_ERR_OK);
-        stm32_handle* h = stm32_connect(p, true);
+        LocalTarget local(cfg);
+        stm32_handle* h = local.connect();
         ASSERT_NE(h, nullptr);
-        l->written.clear();
+        const auto& t = local.target;
+        const auto& l = local.line;
         ASSERT_EQ(stm32_restart_target(h), STM32_OK);
         const uint32_t entry = c.ram + 9;
         const Bytes code = cat({{0x00, 0x20, 0x00, 0x20},
@@ -591,8 +557,6 @@ TEST_F(Stm32Fixture, RestartRoutineIsOptionByteReloadOnlyWhereTheRowSaysSo) {
         EXPECT_EQ(l->written, cat({cmd(0x31), frame(c.ram), {23}, code, {x}, cmd(0x21), frame(c.ram)}));
         EXPECT_EQ(Bytes(t->ram.begin() + (c.ram - 0x20000000), t->ram.begin() + (c.ram - 0x20000000) + 24), code);
         EXPECT_EQ(t->jumps(), std::vector<uint32_t>({c.ram}));
-        stm32_disconnect(h);
-        port_close(p);
     }
 }
 
