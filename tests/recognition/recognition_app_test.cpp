@@ -174,6 +174,29 @@ TEST_F(RecognitionApp, AnotherProductAfterARestoreOpensTheMessageBox) {
     EXPECT_EQ(c()->mode(), vl::kModeDeviceRecognition);
 }
 
+// After a restore the restore page asks for a recognition with the settings
+// backup: they are written back into the headset and the user lands on the
+// restore page again.
+TEST_F(RecognitionApp, RestoreCallerWritesTheBackupBack) {
+    auto headset = vl::sim::addHidHeadset(hub, 0x5623, {1, 1});
+    auto backup = std::make_shared<KUVOBluetoothDeviceData>();
+    backup->setDeviceRecognized(0x5623);
+    backup->setDeviceVersionMajor_Minor(1, 1);
+    backup->setBasicSetting46VVOXSensitivity_with(0, 4);
+    backup->setFmRadioCurrentFrequency(10230);
+    backup->setSpeedDialAt_with(0, std::string("0800"));
+    c()->state().deviceTarget = 0x5623;
+    c()->setDeviceRecognitionWithStatus_info_from(true, backup, vl::kModeFirmwareRestore);
+    ASSERT_TRUE(waitForRunEnd());
+    ASSERT_EQ(page()->resultThreadRecognize(), vl::kRecognitionRecognized);
+    EXPECT_EQ(c()->mode(), vl::kModeFirmwareRestore);
+    EXPECT_EQ(headset->keyWords(0x14), std::vector<uint16_t>{4});
+    EXPECT_EQ(headset->keyWords(0x15).at(1), 10230);
+    EXPECT_EQ(headset->keyWords(0x5A), vl::sim::speedDialWords("0800"));
+    EXPECT_EQ(c()->dataCopy().fmRadioCurrentFrequency(), 10230);
+    EXPECT_EQ(c()->dataCopy().speedDialAt(0), std::string("0800"));
+}
+
 // A settings page that asked for the recognition gets the user back, with its
 // own success status.
 TEST_F(RecognitionApp, SettingsCallerGetsTheUserBack) {
