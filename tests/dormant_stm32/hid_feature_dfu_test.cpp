@@ -12,6 +12,7 @@
 
 #include "dormant/hid_feature_dfu.h"
 #include "hid_feature_dfu_sim.h"
+#include "sim/hid_sim.h"
 #include "sim/virtual_clock.h"
 
 using ::testing::HasSubstr;
@@ -356,6 +357,41 @@ TEST_F(HidDfu, RequestFfAndTheOutputReportExchange) {
     head[13] = 0x12;
     EXPECT_EQ(hid_dfu_image_length(head, 16), 0x12345678u);
     EXPECT_EQ(hid_dfu_image_length(head, 13), 0u);
+}
+
+// Through the link's HID seam: a handle the backend opened on the simulated hub.
+// The hub's device answers a status get with the last status report sent to it.
+TEST_F(HidDfu, RunsOnAHandleFromTheHidBackend) {
+    HidSimHub hub;
+    auto dev = hub.add(std::make_shared<HidSimDevice>(0x1234));
+    std::vector<HidDeviceInfo> list;
+    ASSERT_EQ(hidBackend().enumerate(list), 0);
+    ASSERT_FALSE(list.empty());
+    auto handle = hidBackend().openPath(list[0].path);
+    ASSERT_NE(handle, nullptr);
+    const uint8_t idle[7] = {0x02, 0x00, 0x02, 0x00, 0x00, HID_DFU_IDLE, 0x00};
+    ASSERT_EQ(handle->sendFeatureReport(idle, sizeof idle), 7);
+    dev->clearRequests();
+    const std::string path = makeFirmware("hub.dfu", 2100, 2034);
+    CaptureStdout();
+    EXPECT_EQ(hid_dfu_download(*handle, path.c_str()), 0);
+    out = GetCapturedStdout();
+    EXPECT_THAT(out, ::testing::EndsWith("Finished (noerr 0)\n"));
+    // Status, block 0, status, block 1, status, closing block 2, status.
+    std::string kinds;
+    std::vector<int> blockNumbers;
+    for (const HidSimRequest& r : dev->requests()) {
+        if (r.kind == HidSimRequest::GetFeatureReport) {
+            kinds += 'g';
+            EXPECT_EQ(r.bytes.size(), 7u);
+        } else if (r.kind == HidSimRequest::SendFeatureReport) {
+            kinds += 's';
+            ASSERT_EQ(r.bytes.size(), 1023u);
+            blockNumbers.push_back(r.bytes[2] | r.bytes[3] << 8);
+        }
+    }
+    EXPECT_EQ(kinds, "gsgsgsg");
+    EXPECT_EQ(blockNumbers, std::vector<int>({0, 1, 2}));
 }
 
 TEST(HidDfuSim, FailingRequestFf) {

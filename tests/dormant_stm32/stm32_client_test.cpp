@@ -126,6 +126,8 @@ TEST_F(Stm32Connect, FaultsEndWithoutAHandleOrRecoverAsTheyShould) {
          false, {"Only 0 bytes sent in the PID, unknown/unsupported device\n"}},
         {"short GET ID reply", nullptr, [](Stm32BootSim& t) { t.injectFault(Stm32Fault::ShortReply, 0x02); }, false,
          {}},
+        {"extra bytes in the product id", [](Stm32BootSim::Config& c) { c.pidExtra = {0xAB, 0xCD}; }, nullptr, true,
+         {"This bootloader returns 4 extra bytes in PID: 10 ab cd\n"}},
         {"unknown product", [](Stm32BootSim::Config& c) { c.pid = 0x123; }, nullptr, false,
          {"Unknown/unsupported device (Device ID: 0x123)\n"}},
         {"no GET ID offered", [](Stm32BootSim::Config& c) { c.commands = {0x00, 0x01, 0x11}; }, nullptr, false,

@@ -295,10 +295,11 @@ void Stm32BootSim::dispatch(std::vector<Out>& out) {
     case 0x02: {
         ack(out);
         const Stm32Fault f = takeFault({Stm32Fault::ShortReply, Stm32Fault::OversizedCount});
-        out.push_back({uint8_t(f == Stm32Fault::OversizedCount ? 0xFF : 0x01), 0});
+        out.push_back({uint8_t(f == Stm32Fault::OversizedCount ? 0xFF : 0x01 + c.pidExtra.size()), 0});
         out.push_back({uint8_t(c.pid >> 8), 0});
         if (f == Stm32Fault::ShortReply) return;
         out.push_back({uint8_t(c.pid), 0});
+        for (uint8_t b : c.pidExtra) out.push_back({b, 0});
         ack(out);
         return;
     }

@@ -47,6 +47,7 @@ public:
         uint64_t massEraseMs = 0;
         uint64_t secondAckMs = 0;          // protection commands
         uint8_t getCountOverride = 0;      // != 0: the GET count byte claims this
+        std::vector<uint8_t> pidExtra;     // bytes GET ID sends after the id
     };
 
     // One output byte and how long after the previous one it is due.
