@@ -336,6 +336,7 @@ int stm32_read_command_line(int argc, char** argv, stm32_cli_settings& s) {
     bool haveDevice = false;
     for (int index : free) {
         logf("---------------%d.argv[c] = [%s]", index, argv[index]);
+        if (argv[index][0] == '\0') continue;  // an empty word names no device
         if (haveDevice) {
             logf("ERROR: Invalid parameter specified\n");
             return 1;

@@ -145,6 +145,7 @@ TEST_F(Stm32Cli, CommandLines) {
         {{"-v", "-w", "f", "/d"}, 0, [](S s) { EXPECT_TRUE(s.verify); }, {}},
         {{"-v", "-w", "f"}, 1, nullptr, {"ERROR: Device not specified\n", usage}},
         {{}, 1, nullptr, {"ERROR: Device not specified\n"}},
+        {{""}, 1, nullptr, {"ERROR: Device not specified\n"}},
         {{"/dev/a", "/dev/b"}, 1, [](S s) { EXPECT_EQ(s.device, "/dev/a"); },
          {"---------------2.argv[c] = [/dev/b]", "ERROR: Invalid parameter specified\n"}},
         {{"-b", "128000", "/d"}, 0, [](S s) { EXPECT_EQ(s.baudIndex, 9); }, {}},
