@@ -92,15 +92,23 @@ std::string formatArchivedDate(const RecordDate& date, std::string_view pattern)
     for (size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
         if (c == '\'') {
-            // Quoted literal text; '' is one apostrophe.
-            const size_t end = pattern.find('\'', i + 1);
-            if (end == i + 1) {
+            // Quoted literal text; '' is one apostrophe, inside quotes or out.
+            if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
                 out.push_back('\'');
                 i += 2;
                 continue;
             }
-            out.append(pattern.substr(i + 1, (end == std::string_view::npos ? pattern.size() : end) - i - 1));
-            i = end == std::string_view::npos ? pattern.size() : end + 1;
+            for (++i; i < pattern.size(); ++i) {
+                if (pattern[i] != '\'') {
+                    out.push_back(pattern[i]);
+                } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+                    out.push_back('\'');
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
             continue;
         }
         size_t run = 1;
