@@ -181,7 +181,7 @@ std::string speedDial(UnitLink& link, int i) {
 
 }  // namespace
 
-UnitSettings readSettings(UnitLink& link, int p, int major, int minor, int deviceTarget) {
+UnitSettings readSettings(UnitLink& link, int p, int major, int minor, int deviceTarget, UnitAddress address) {
     const SettingsRule rule = settingsRule(p, major, minor);
     UnitSettings s;
     switch (rule.word) {
@@ -190,10 +190,11 @@ UnitSettings readSettings(UnitLink& link, int p, int major, int minor, int devic
     case SettingsRule::Word::OldVoxKeys: s.switches = oldVoxKeys(link); break;
     }
     if (rule.secondPowerTable) {
-        std::array<uint8_t, 256> address{};
-        link.bdAddress(address);
-        if (!changePSKeyPowerTableWith(deviceTarget, lastSixBDAddress(address.data())))
-            link.write(secondPowerTable());
+        // A failed second read keeps the address the first one gave.
+        std::array<uint8_t, 256> again{};
+        link.bdAddress(again);
+        if (again != std::array<uint8_t, 256>{}) address.bytes = again;
+        if (!changePSKeyPowerTableWith(deviceTarget, address.lastSix)) link.write(secondPowerTable());
     }
     if (rule.fmBlock) s.fm = fmBlock(link);
     if (rule.speedDials)

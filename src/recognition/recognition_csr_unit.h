@@ -56,9 +56,15 @@ struct UnitSettings {
     void store(KUVOBluetoothDeviceData& record) const;
 };
 
+// What the settings read needs of the unit besides its product and version.
+struct UnitAddress {
+    std::array<uint8_t, 256>& bytes;  // key 0x0001 as read; read again for the second power table
+    const std::string& lastSix;       // the record's lastSixBDAddress
+};
+
 // Reads the settings of product `p` at firmware major.minor; `deviceTarget`
-// decides the second power table of 0x4D35 and 0x4D55.
-UnitSettings readSettings(UnitLink& link, int p, int major, int minor, int deviceTarget);
+// and the record's address decide the second power table of 0x4D35 and 0x4D55.
+UnitSettings readSettings(UnitLink& link, int p, int major, int minor, int deviceTarget, UnitAddress address);
 
 // Address read and power-table fix-up of a unit: the address bytes; writes
 // the product group's power table when the address lies above its threshold.

@@ -166,7 +166,8 @@ UsbRecognition::Unit UsbRecognition::recognizeUnit(int i, int count) {
         for (const csr::PsKeyWords& k : csr::writeBackPlan(target(), *request_.backup))
             if (!link_.write(k)) return failRestore(k.key);
     }
-    settings_ = csr::readSettings(link_, product_, major_, minor_, target());
+    const std::string lastSix = record_.lastSixBDAddress().value_or(std::string());
+    settings_ = csr::readSettings(link_, product_, major_, minor_, target(), {address_, lastSix});
     if (link_.lost()) return failLost();
 
     if (count == 2 && i == 1) {
