@@ -373,8 +373,7 @@ int stm32_erase_pages(stm32_handle* h, uint32_t firstPage, uint32_t count) {
     if (firstPage > 0xFFFF || (count != STM32_MASS_ERASE && uint64_t(firstPage) + count > 0xFFFF)) {
         // Page numbers travel as 16-bit values: such a request cannot be
         // carried out, and saying it was would leave the flash unerased.
-        std::fprintf(stderr, "Error: pages %u to %llu are beyond the erase command's range\n", firstPage,
-                     (unsigned long long)(uint64_t(firstPage) + (count == STM32_MASS_ERASE ? 0 : count) - 1));
+        std::fprintf(stderr, "Error: erase from page %u is beyond the erase command's page numbers\n", firstPage);
         return STM32_FAILED;
     }
     const uint8_t code = h->cmd->er;

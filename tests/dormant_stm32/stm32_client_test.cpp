@@ -417,7 +417,7 @@ TEST_F(Stm32Erase, NothingToEraseOrOutOfRangeSendsNothing) {
     EXPECT_EQ(stm32_erase_pages(handle, 0xFFFF, 2), STM32_FAILED);
     EXPECT_EQ(stm32_erase_pages(handle, 0x10000, 1), STM32_FAILED);
     EXPECT_EQ(stm32_erase_pages(handle, 0x10000, STM32_MASS_ERASE), STM32_FAILED);
-    GetCapturedStderr();
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("Error: erase from page 65535 is beyond the erase command's page numbers\n"));
     EXPECT_TRUE(line->written.empty());
     handle->cmd->er = STM32_CMD_NONE;
     CaptureStderr();
