@@ -1,0 +1,304 @@
+// Main settings saves that fail: another unit, other firmware, a busy or
+// refusing headset, one that goes silent or leaves mid-write, and the
+// persistent-store failures with their result codes.
+#include <thread>
+
+#include "save_fixture.h"
+#include "settings/save_link_steps.h"
+
+namespace {
+
+using vl::sim::HidFault;
+
+TEST_F(SaveTest, NoHeadsetOrAnotherProductIsNotTheRecognisedDevice) {
+    // Nothing on the bus.
+    request.deviceTarget = request.usbStatus = 0x5623;
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveNotRecognized);
+    // A headset of another code than the one recognised.
+    auto headset = plugHid(0x5623, {1, 1});
+    request.usbStatus = 0x5622;
+    vl::SaveRun second;
+    vl::threadMethodSave(app, second, request);
+    EXPECT_EQ(second.result(), vl::kSettingsSaveNotRecognized);
+    EXPECT_TRUE(headset->writes().empty());
+}
+
+TEST_F(SaveTest, OtherFirmwareWritesNothing) {
+    auto headset = plugHid(0x5623, {1, 1});
+    request.data.setDeviceSecondaryVersion(1);  // recorded 1.1.0.1, the headset runs 1.1.0.0
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveNotRecognized);
+    EXPECT_EQ(trace(*headset), (std::vector<std::string>{"01"}));
+}
+
+TEST_F(SaveTest, ChipOneFamilyChecksTheChipOneVersion) {
+    auto headset = plugHid(0x3217, {2, 1});
+    request.data.setDeviceVersionMajor(9);  // the main version is not what 0x3217 compares
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveOK);
+    request.data.setDeviceVersionMajor(2);
+    request.data.setDeviceVersionMinor01(0);
+    vl::SaveRun second;
+    vl::threadMethodSave(app, second, request);
+    EXPECT_EQ(second.result(), vl::kSettingsSaveNotRecognized);
+}
+
+// A version query that gets no answer counts as 1.0.0.0: saved only when
+// that is what was recorded.
+TEST_F(SaveTest, SilentVersionQueryCountsAsOnePointZero) {
+    auto headset = plugHid(0x321D, {1, 0});
+    headset->version[1] = 7;  // would not match if it answered
+    headset->injectFault(HidFault::NoReply, 1);
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveOK);
+    EXPECT_LE(elapsedMs, 2u * kBtHidReadTimeoutMs);
+}
+
+TEST_F(SaveTest, TwoModuleProductsNeedTheSecondModule) {
+    // Chip 02 recorded as 2.2: slot 1 holds nothing, its query counts as 1.0.
+    auto headset = plugHid(0x4210, {1, 2});
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveNotRecognized);
+    EXPECT_EQ(trace(*headset), (std::vector<std::string>{"01"}));
+    // Chip 02 recorded as 1.0: the check passes, the write to the absent module fails.
+    recordFor(0x4210, {1, 2}, {1, 0, 0, 0});
+    vl::SaveRun second;
+    vl::threadMethodSave(app, second, request);
+    EXPECT_EQ(second.result(), vl::kSettingsSaveWriteFailed);
+    EXPECT_FALSE(headset->hasKey(0x04));
+}
+
+TEST_F(SaveTest, ReadyQueryFailures) {
+    struct Row {
+        const char* name;
+        int readyByte;
+        bool refuse;
+    };
+    for (const Row& r : {Row{"not ready", 1, false}, Row{"refused", 0, true}}) {
+        SCOPED_TRACE(r.name);
+        auto headset = plugHid(0x6038, {1, 0});
+        headset->readyByte = r.readyByte;
+        if (r.refuse) headset->refuseCommand(0x12);
+        vl::SaveRun one;
+        vl::threadMethodSave(app, one, request);
+        EXPECT_EQ(one.result(), vl::kSettingsSaveWriteFailed);
+        EXPECT_EQ(trace(*headset), (std::vector<std::string>{"12"}));
+        hub.remove(*headset);
+    }
+}
+
+TEST_F(SaveTest, StopsAtTheFirstFailedBlock) {
+    auto headset = plugHid(0x5410, {1, 0});
+    headset->refuseWritesOf(0x14);
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveWriteFailed);
+    const auto t = trace(*headset);
+    ASSERT_EQ(t.size(), 4u);  // 01, 04:04, 11:04, 04:14 and nothing after
+    EXPECT_EQ(t[3].substr(0, 5), "04:14");
+}
+
+TEST_F(SaveTest, RefusedCommitDoesNotFailTheSave) {
+    auto headset = plugHid(0x6020, {1, 0});
+    headset->refuseCommand(0x11);
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveOK);
+    EXPECT_EQ(trace(*headset).size(), 5u);
+}
+
+TEST_F(SaveTest, BackgroundVolumeReadFailureKeepsTheSwitchWordWrite) {
+    auto headset = plugHid(0x6620, {1, 0});
+    headset->refuseReadsOf(0x3F);
+    request.dataCurrent.setBackgroundVolume(5);
+    app.updateData([](KUVOBluetoothDeviceData& d) { d.setBackgroundVolume(2); });
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveOK);
+    EXPECT_TRUE(headset->hasKey(0x36));
+    EXPECT_FALSE(headset->hasKey(0x3F));
+    EXPECT_EQ(app.dataCopy().backgroundVolume(), 2);
+}
+
+TEST_F(SaveTest, BackgroundVolumeWriteFailureLeavesTheRecord) {
+    auto headset = plugHid(0x6491, {1, 0});
+    headset->setKeyWords(0x3F, std::vector<uint16_t>(8, 0));
+    headset->refuseWritesOf(0x3F);
+    request.dataCurrent.setBackgroundVolume(5);
+    app.updateData([](KUVOBluetoothDeviceData& d) { d.setBackgroundVolume(2); });
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveWriteFailed);
+    EXPECT_EQ(app.dataCopy().backgroundVolume(), 2);
+}
+
+// A headset that stops answering, or leaves the bus, after some commands:
+// the save fails with 8 within the link's bounds and leaves nothing open.
+TEST_F(SaveTest, HeadsetGoneMidWrite) {
+    struct Row {
+        const char* name;
+        bool unplug;
+        int atCommand;
+    };
+    const Row rows[] = {{"silent at the second block", false, 3},
+                        {"silent at the first block", false, 2},
+                        {"unplugged after the first block", true, 2}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto headset = plugHid(0x5510, {2, 0});
+        if (r.unplug)
+            headset->unplugAfterCommand = r.atCommand;
+        else
+            headset->silentFromCommand = r.atCommand;
+        vl::SaveRun one;
+        const uint64_t start = clock->nowMs();
+        vl::threadMethodSave(app, one, request);
+        const uint64_t took = clock->nowMs() - start;
+        EXPECT_EQ(one.result(), vl::kSettingsSaveWriteFailed);
+        EXPECT_LE(took, uint64_t{kBtHidReadTimeoutMs} + 1000);
+        if (r.unplug) {
+            EXPECT_LE(took, 1000u);
+        }
+        EXPECT_EQ(hub.openHandles(), 0);
+        hub.remove(*headset);
+    }
+}
+
+TEST_F(SaveTest, WorkerWaitsBoundedlyForABusyLink) {
+    plugHid(0x5623, {1, 1});
+    vl::LinkSession other;  // another worker holds the link
+    std::thread t([&] { vl::threadMethodSave(app, run, request); });
+    t.join();
+    EXPECT_EQ(run.result(), vl::kSettingsSaveNotRecognized);
+}
+
+// The result is published once, last: a reader that sees it sees the link closed.
+TEST_F(SaveTest, ResultIsPublishedAfterTheLinkIsClosed) {
+    plugHid(0x5623, {1, 1});
+    EXPECT_EQ(run.result(), -1);
+    std::thread t([&] { vl::threadMethodSave(app, run, request); });
+    while (run.result() < 0) std::this_thread::yield();
+    EXPECT_EQ(hub.openHandles(), 0);
+    EXPECT_EQ(run.result(), vl::kSettingsSaveOK);
+    t.join();
+}
+
+// ---------------------------------------------------------------- persistent store
+
+TEST_F(SaveTest, PersistentStoreRefusedWritesGiveTheirKeysResult) {
+    struct Row {
+        uint16_t code;
+        int major;
+        uint16_t refusedKey;
+        void (*edit)(KUVOBluetoothDeviceData&);
+        int result;
+    };
+    const Row rows[] = {
+        {0x4D10, 3, 0x0298, [](KUVOBluetoothDeviceData& c) { c.setIntercomVOX(0); }, vl::kSettingsSaveIntercomVox},
+        {0x4D10, 3, 0x0299, [](KUVOBluetoothDeviceData& c) { c.setHandsfreeVOX(1); }, vl::kSettingsSavePhoneVox},
+        {0x4D10, 4, 0x00EF, [](KUVOBluetoothDeviceData& c) { c.setEdr(0); }, vl::kSettingsSaveEdr},
+        {0x5210, 1, 0x02AC, [](KUVOBluetoothDeviceData& c) { c.setRadioTransmitGain(12); },
+         vl::kSettingsSaveTransmitGain},
+        {0x5210, 1, 0x02AA, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(10); },
+         vl::kSettingsSaveChannelTimeout},
+        {0x4D10, 4, 0x028E, [](KUVOBluetoothDeviceData& c) { c.setHandsfreeVOX(1); }, vl::kSettingsSaveWriteFailed},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.refusedKey);
+        vl::sim::UsbSimBus own{&*clock};
+        own.install();
+        vl::sim::CsrHeadsetSpec spec;
+        spec.usbCode = r.code;
+        spec.major = r.major;
+        auto csr = vl::sim::makeCsrHeadset(spec);
+        vl::sim::CsrHeadset::plug(own, csr);
+        recordFor(r.code, {r.major, 3, 0, 0}, {});
+        request.data.setEdr(1);
+        request.data.setIntercomVOX(1);
+        request.data.setRadioTransmitGain(16);
+        request.data.setAudioChannelTimeout(30);
+        request.dataCurrent = request.data;
+        r.edit(request.dataCurrent);
+        csr->failWritesOf(r.refusedKey);
+        vl::SaveRun one;
+        vl::threadMethodSave(app, one, request);
+        EXPECT_EQ(one.result(), r.result);
+        EXPECT_EQ(bt_usb_handle_count(), 0);
+    }
+    bus.install();
+}
+
+TEST_F(SaveTest, PersistentStoreIdentity) {
+    struct Row {
+        const char* name;
+        void (*setup)(vl::sim::CsrHeadsetSpec&, vl::SettingsSaveRequest&);
+        int result;
+    };
+    const Row rows[] = {
+        {"no USB device", nullptr, vl::kSettingsSaveCannotOpenUsb},
+        {"USB code differs", [](auto&, auto& r) { r.usbStatus = 0x4D20; }, vl::kSettingsSaveNotRecognized},
+        {"product key differs", [](auto& s, auto&) { s.productKey = 0x4D20; }, vl::kSettingsSaveNotRecognized},
+        {"product key unreadable counts as 0x4D10",
+         [](auto& s, auto& r) {
+             s.usbCode = 0x4D30;
+             s.productKeyAbsent = true;
+             s.name.reset();
+             r.usbStatus = r.deviceTarget = 0x4D30;
+             r.data.setDeviceRecognized(0x4D10);
+         },
+         vl::kSettingsSaveOK},
+        {"firmware differs", [](auto&, auto& r) { r.data.setDeviceVersionMinor(2); }, vl::kSettingsSaveNotRecognized},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        vl::sim::UsbSimBus own{&*clock};
+        own.install();
+        vl::sim::CsrHeadsetSpec spec;
+        recordFor(0x4D10, {4, 3, 0, 0}, {});
+        request.data.setEdr(1);
+        request.data.setIntercomVOX(1);
+        std::shared_ptr<vl::sim::CsrHeadset> csr;
+        if (r.setup) {
+            r.setup(spec, request);
+            csr = vl::sim::makeCsrHeadset(spec);
+            vl::sim::CsrHeadset::plug(own, csr);
+        }
+        request.dataCurrent = request.data;
+        request.dataCurrent.setEdr(0);  // one change, so a passing check writes
+        vl::SaveRun one;
+        vl::threadMethodSave(app, one, request);
+        EXPECT_EQ(one.result(), r.result);
+        if (csr && r.result != vl::kSettingsSaveOK) {
+            EXPECT_TRUE(csr->writes().empty());
+        }
+        EXPECT_EQ(bt_usb_handle_count(), 0);
+    }
+    bus.install();
+}
+
+TEST_F(SaveTest, PersistentStoreManagementMode) {
+    auto csr = std::make_shared<vl::sim::CsrHeadset>(vl::sim::csrManagementCode(0x4D10));
+    vl::sim::CsrHeadset::plug(bus, csr);
+    recordFor(0x4D10, {4, 3, 0, 0}, {});
+    EXPECT_EQ(saveMain(), vl::kSettingsSaveManagementMode);
+    EXPECT_EQ(bt_usb_handle_count(), 0);
+}
+
+// A headset that leaves the bus at its n-th BCCMD request: the write fails
+// with its key's code, the time stays bounded.
+TEST_F(SaveTest, PersistentStoreHeadsetGoneMidWrite) {
+    for (int at : {1, 4, 6}) {
+        SCOPED_TRACE(at);
+        vl::sim::UsbSimBus own{&*clock};
+        own.install();
+        vl::sim::CsrHeadsetSpec spec;
+        spec.major = 3;
+        spec.minor = 9;
+        auto csr = vl::sim::makeCsrHeadset(spec);
+        auto vanishing = std::make_shared<vl::sim::VanishingCsr>(own, csr, at);
+        vl::sim::VanishingCsr::plug(own, vanishing);
+        recordFor(0x4D10, {3, 9, 0, 0}, {});
+        request.data.setEdr(1);
+        request.data.setIntercomVOX(1);
+        request.dataCurrent = request.data;
+        request.dataCurrent.setEdr(0);
+        request.dataCurrent.setIntercomVOX(0);
+        vl::SaveRun one;
+        const uint64_t start = clock->nowMs();
+        vl::threadMethodSave(app, one, request);
+        EXPECT_NE(one.result(), vl::kSettingsSaveOK);
+        EXPECT_LE(clock->nowMs() - start, 120'000u);
+        EXPECT_EQ(bt_usb_handle_count(), 0);
+    }
+    bus.install();
+}
+
+}  // namespace
