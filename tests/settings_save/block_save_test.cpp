@@ -5,6 +5,7 @@
 #include "settings/fm_radio_save_worker.h"
 #include "settings/save_result_timer.h"
 #include "settings/speed_dial_save_worker.h"
+#include "sim/hid_families.h"
 
 namespace {
 
@@ -340,6 +341,48 @@ TEST_F(BlockSaveTest, DialsPersistentStore) {
     EXPECT_EQ(other->writes()[0].key, 0x2280);
     EXPECT_EQ(bt_usb_handle_count(), 0);
     bus.install();
+}
+
+}  // namespace
+
+// The recognition engineers' model of the seven HID headsets: a save of the
+// FM block and the speed dials, read back through the link's key reads.
+namespace {
+
+std::vector<uint16_t> readKey(uint8_t key, size_t words) {
+    bt_hid_command_report command{};
+    command[0] = 1;
+    command[1] = 0x03;
+    command[2] = key;
+    command[3] = static_cast<uint8_t>(words);
+    bt_hid_status_report status{};
+    if (bt_hid_exchange(0, command, status) != 1) return {};
+    std::vector<uint16_t> out(32);
+    const int n = vl::hidKeyReadWords(status, out.data(), out.size());
+    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return out;
+}
+
+TEST_F(BlockSaveTest, FamilyHeadsetReadsBackWhatWasSaved) {
+    for (uint16_t code : vl::sim::hidHeadsetCodes()) {
+        SCOPED_TRACE(code);
+        auto headset = vl::sim::addHidHeadset(hub, code, {1, 1});
+        recordFor(code, {1, 1, 0, 0}, {});  // main and chip 01 both the headset's own version
+        fillFm();
+        dials(std::string("+*#01234567890123456"), std::nullopt, std::string("112"));
+        ASSERT_EQ(saveFm(), vl::kBlockSaveOK);
+        ASSERT_EQ(saveDials(), vl::kBlockSaveOK);
+
+        int product = 0;
+        char text[kBtHidTextSize];
+        ASSERT_EQ(bt_hid_open(&product, text, sizeof text), 0);
+        EXPECT_EQ(readKey(0x15, 15), fm15(0x66E9));
+        EXPECT_EQ(readKey(0x5A, 20), units("+*#01234567890123456"));
+        EXPECT_EQ(readKey(0x5B, 1), Words{0});
+        EXPECT_EQ(readKey(0x5C, 3), units("112"));
+        bt_hid_close();
+        hub.remove(*headset);
+    }
 }
 
 }  // namespace
