@@ -22,6 +22,8 @@
 // := 0 on the update page, `updateFinished` := true on the restore page. The
 // page's timer tests that flag (acquire) and only then copies outcome(),
 // which already holds the final variants and selection for the language pop-up.
+// While a restore-page read runs the page keeps restorePossible at NO and sets
+// it from the outcome.
 namespace vl {
 
 inline constexpr int kCatalogueModeUpdate = 5;   // page mode of the update page
