@@ -16,6 +16,12 @@ struct SiteSettings {
     std::string supportMailAddress = "support@vostrelin.example";
     // The maker's web site, named in the message about a failed settings backup.
     std::string makerWebSite = "www.vostrelin.example";
+    // The OEM site's page for the partner's own manager, named to riders of
+    // the partner's headsets that this manager does not serve.
+    std::string oemYorvaneQuilletUrl = "https://oem.vostrelin.example/yorvane-quillet/";
+    // The camera's download page, without its scheme (shown as the link's
+    // text; the link itself goes there over HTTPS).
+    std::string cameraDownloadPage = "www.vostrelin.example/download/tarnel-tube";
     // CA bundle for HTTPS; empty means the system's default trust store.
     std::string caBundlePath;
 };

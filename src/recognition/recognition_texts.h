@@ -38,4 +38,32 @@ std::string_view deviceNotAvailable(int language);
 // A headset that stopped answering while it was being read.
 std::string_view deviceStoppedResponding(int language);
 
+// ---- Texts of the activation and recovery roads (not shown by the page's
+// current flow; kept with their translations).
+std::string_view tavk_string_mac_will_restart_in(int language);
+std::string_view tavk_string_cannot_activate_device_in(int language);
+std::string_view tavk_string_device_activated_in(int language);
+// "  %d) Press the [%@ >] button.\n\n" with n and the Next caption.
+std::string stringInstructionPressNextButtonAtWZR(int n, int language);
+// Connect, start the product's recovery (two controls at once, or power on)
+// and Next; "NO Device Selected" for a target without a recovery start.
+std::string stringInstructionRestartToRecover(int deviceTarget, int language);
+std::string stringInstructionNormalActivation(int language);
+std::string stringInstructionNormalActivatedWZR(int language);
+// Names the partner's own manager and its page on the OEM site.
+std::string stringMessageNotSupportKuvoManagerForYQ82T(int language);
+// Pattern with one "%@": the manager's title.
+std::string_view stringMessageDeviceActivatedManagerRestart(int language);
+// Pattern with one "%@": the instruction to follow.
+std::string_view stringMessageDeviceActivatedFollowInstruction(int language);
+// Pattern with one "%@" (the Next caption), the support address already in it.
+std::string stringMessageCannotOpenUSBActivate(int language);
+// Pattern with one "%@": the support address.
+std::string_view stringMessageCannotOpenUSBRestart(int language);
+
+// The product-list texts: how to prepare a standard product (then Next), and
+// the OEM products with their preparation.
+std::string stringKuvoProduct(int language);
+std::string_view stringOEMProduct(int language);
+
 }  // namespace vl::RecognitionTexts

@@ -1,7 +1,13 @@
 #include "recognition/ui/device_recognition_page.h"
 
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -11,7 +17,11 @@
 #include <thread>
 
 #include "app/shell_texts.h"
+#include "app/texts/controller_texts.h"
 #include "app/texts/format_text.h"
+#include "config/site_settings.h"
+#include "link/hid_backend.h"
+#include "recognition/drk_hold.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_worker.h"
 
@@ -20,13 +30,20 @@ namespace {
 constexpr int kPollIntervalMs = 1000;
 constexpr int kRestartManagerProduct = 0x5310;
 
-// The text as HTML with every web address made a link.
-QString autoLinkURLs(const std::string& text) {
-    QString html = QString::fromStdString(text).toHtmlEscaped();
-    static const QRegularExpression url(QStringLiteral(R"((https?://[^\s<>"]+))"));
-    html.replace(url, QStringLiteral(R"(<a href="\1">\1</a>)"));
-    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return QStringLiteral("<div style=\"white-space: pre-wrap;\">%1</div>").arg(html);
+// Web addresses (with a scheme or starting "www.") and e-mail addresses, as a
+// text view's link detection finds them. Brackets, quotes and blanks end an
+// address; sentence punctuation right after it is not part of it.
+const QRegularExpression& linkPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"((?<![\w@.])(?:(?:https?://|www\.)[^\s<>"'()\[\]{}]+)"
+                       R"(|[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)*\.[A-Za-z]{2,}))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+QTextDocumentFragment plainFragment(const QString& text, QTextDocument& doc) {
+    QTextCursor(&doc).insertText(text);
+    return QTextDocumentFragment(&doc);
 }
 
 }  // namespace
@@ -63,13 +80,32 @@ DeviceRecognitionViewController::DeviceRecognitionViewController(QWidget* parent
     btnNext_ = new QPushButton(this);
     btnNext_->setObjectName(QStringLiteral("btnNext"));
     btnNext_->setDefault(true);
+    // The product lists and the two instruction fields belong to the page but
+    // stay disabled and hidden; the web view is hidden too and only hands
+    // links that want a window of their own to the desktop's browser.
+    btnKuvoProduct_ = new QPushButton(this);
+    btnKuvoProduct_->setObjectName(QStringLiteral("btnKuvoProduct"));
+    btnOEMProduct_ = new QPushButton(this);
+    btnOEMProduct_->setObjectName(QStringLiteral("btnOEMProduct"));
+    tfInstruction_ = new QLineEdit(this);
+    tfInstruction_->setObjectName(QStringLiteral("tfInstruction"));
+    tfHIDInstruction_ = new QLineEdit(this);
+    tfHIDInstruction_->setObjectName(QStringLiteral("tfHIDInstruction"));
+    webView_ = new QTextBrowser(this);
+    webView_->setObjectName(QStringLiteral("webView"));
+    webView_->setOpenLinks(false);
 
     layout->addWidget(lblTitle_);
+    layout->addWidget(tfInstruction_);
+    layout->addWidget(tfHIDInstruction_);
     layout->addWidget(tvInstruction_, 1);
+    layout->addWidget(webView_);
     layout->addWidget(piProcessing_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnBack_);
     buttons->addStretch(1);
+    buttons->addWidget(btnKuvoProduct_);
+    buttons->addWidget(btnOEMProduct_);
     buttons->addWidget(btnNext_);
     layout->addLayout(buttons);
 
@@ -78,6 +114,13 @@ DeviceRecognitionViewController::DeviceRecognitionViewController(QWidget* parent
     connect(timer_, &QTimer::timeout, this, [this] { timerMethodRecognize(); });
     connect(btnNext_, &QPushButton::clicked, this, [this] { recognize(); });
     connect(btnBack_, &QPushButton::clicked, this, [this] { targetDevice(); });
+    connect(btnKuvoProduct_, &QPushButton::clicked, this, [this] { kuvoProductBtn(); });
+    connect(btnOEMProduct_, &QPushButton::clicked, this, [this] { oemProductBtn(); });
+    // A text browser shows one frame only: every link it is asked to follow
+    // would need a window of its own.
+    connect(webView_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { webView_createWebViewWithRequest(url, false); });
+    hideUnusedControls();
     showInstruction();
 }
 
@@ -120,7 +163,17 @@ std::string DeviceRecognitionViewController::stringMessageRestartingManager() co
 
 void DeviceRecognitionViewController::showInstruction() {
     lblTitle_->setText(pageTitle());
-    tvInstruction_->setHtml(autoLinkURLs(stringInstruction()));
+    tvInstruction_->clear();
+    QTextCursor(tvInstruction_->document()).insertFragment(autoLinkURLs(QString::fromStdString(stringInstruction())));
+}
+
+void DeviceRecognitionViewController::hideUnusedControls() {
+    webView_->hide();
+    for (QWidget* w : {static_cast<QWidget*>(tfHIDInstruction_), static_cast<QWidget*>(tfInstruction_),
+                       static_cast<QWidget*>(btnKuvoProduct_), static_cast<QWidget*>(btnOEMProduct_)}) {
+        w->setEnabled(false);
+        w->hide();
+    }
 }
 
 void DeviceRecognitionViewController::initializeObject() {
@@ -140,11 +193,13 @@ void DeviceRecognitionViewController::initializeObject() {
     } else {
         app->setStatus_withWarning(app->getStrStatus(), false);
     }
+    hideUnusedControls();
     showInstruction();
 }
 
 void DeviceRecognitionViewController::setControls() {
     setShortcuts();
+    hideUnusedControls();
     showInstruction();
     auto* app = appController();
     const bool busy = app && app->state().onProcessing.load();
@@ -164,6 +219,10 @@ void DeviceRecognitionViewController::setShortcuts() {
     const int lang = languageManager();
     btnNext_->setText(hints ? QStringLiteral("[C]-▶") : QString::fromStdString(vl::shell_texts::next(lang)));
     btnBack_->setText(hints ? QStringLiteral("[C]-◀") : QString::fromStdString(vl::shell_texts::back(lang)));
+    btnKuvoProduct_->setText(hints ? QStringLiteral("[S][C]-S")
+                                   : QString::fromUtf8(vl::TavkTexts::tavk_string_kuvo_product_in(lang)));
+    btnOEMProduct_->setText(hints ? QStringLiteral("[S][C]-O")
+                                  : QString::fromUtf8(vl::TavkTexts::tavk_string_oem_product_in(lang)));
 }
 
 void DeviceRecognitionViewController::doRecognize(std::shared_ptr<const KUVOBluetoothDeviceData> record) {
@@ -287,4 +346,156 @@ void DeviceRecognitionViewController::moveToCaller_withWarning(const std::string
         app->setStatus_withWarning(status, warning);
         return;
     }
+}
+
+// ---- Texts kept for the activation and recovery roads -------------------------------
+
+namespace T = vl::RecognitionTexts;
+
+std::string DeviceRecognitionViewController::stringInstructionNormalActivated() const {
+    return T::stringInstructionNormalActivated(languageManager());
+}
+std::string DeviceRecognitionViewController::stringInstructionPressNextButtonAt(int n) const {
+    return T::stringInstructionPressNextButtonAt(n, languageManager());
+}
+std::string DeviceRecognitionViewController::stringNODeviceSelected() const {
+    return std::string(T::stringNODeviceSelected(languageManager()));
+}
+std::string DeviceRecognitionViewController::stringInstructionPressNextButtonAtWZR(int n) const {
+    return T::stringInstructionPressNextButtonAtWZR(n, languageManager());
+}
+std::string DeviceRecognitionViewController::stringInstructionRestartToRecover() const {
+    auto* app = appController();
+    return T::stringInstructionRestartToRecover(app ? app->state().deviceTarget.load() : 0, languageManager());
+}
+std::string DeviceRecognitionViewController::stringInstructionNormalActivation() const {
+    return T::stringInstructionNormalActivation(languageManager());
+}
+std::string DeviceRecognitionViewController::stringInstructionNormalActivatedWZR() const {
+    return T::stringInstructionNormalActivatedWZR(languageManager());
+}
+std::string DeviceRecognitionViewController::stringMessageNotSupportKuvoManagerForYQ82T() const {
+    return T::stringMessageNotSupportKuvoManagerForYQ82T(languageManager());
+}
+std::string DeviceRecognitionViewController::stringMessageDeviceActivatedManagerRestart() const {
+    return std::string(T::stringMessageDeviceActivatedManagerRestart(languageManager()));
+}
+std::string DeviceRecognitionViewController::stringMessageDeviceActivatedFollowInstruction() const {
+    return std::string(T::stringMessageDeviceActivatedFollowInstruction(languageManager()));
+}
+std::string DeviceRecognitionViewController::stringMessageCannotOpenUSBActivate() const {
+    return T::stringMessageCannotOpenUSBActivate(languageManager());
+}
+std::string DeviceRecognitionViewController::stringMessageCannotOpenUSBRestart() const {
+    return std::string(T::stringMessageCannotOpenUSBRestart(languageManager()));
+}
+std::string DeviceRecognitionViewController::stringKuvoProduct() const {
+    return T::stringKuvoProduct(languageManager());
+}
+std::string DeviceRecognitionViewController::stringOEMProduct() const {
+    return std::string(T::stringOEMProduct(languageManager()));
+}
+std::string DeviceRecognitionViewController::tavk_string_mac_will_restart_in(int language) {
+    return std::string(T::tavk_string_mac_will_restart_in(language));
+}
+std::string DeviceRecognitionViewController::tavk_string_cannot_activate_device_in(int language) {
+    return std::string(T::tavk_string_cannot_activate_device_in(language));
+}
+std::string DeviceRecognitionViewController::tavk_string_device_activated_in(int language) {
+    return std::string(T::tavk_string_device_activated_in(language));
+}
+
+// ---- Links -------------------------------------------------------------------------
+
+std::vector<DeviceRecognitionViewController::LinkRange> DeviceRecognitionViewController::detectLinks(
+    const QString& text) {
+    std::vector<LinkRange> out;
+    auto it = linkPattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QString found = m.captured(0);
+        while (!found.isEmpty() && QStringLiteral(".,;:!?").contains(found.back())) found.chop(1);
+        if (found.isEmpty()) continue;
+        QUrl url;
+        if (found.contains(QLatin1Char('@')) && !found.contains(QLatin1Char('/')))
+            url = QUrl(QStringLiteral("mailto:") + found);
+        else if (found.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+            url = QUrl(QStringLiteral("https://") + found);
+        else
+            url = QUrl(found);
+        if (!url.isValid()) continue;
+        out.push_back({static_cast<int>(m.capturedStart(0)), static_cast<int>(found.size()), url});
+    }
+    return out;
+}
+
+QTextDocumentFragment DeviceRecognitionViewController::autoLinkURLs(const QString& text) {
+    QTextDocument doc;
+    plainFragment(text, doc);
+    // Document positions match the text's: each line break becomes one block separator.
+    for (const LinkRange& link : detectLinks(text)) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(link.start);
+        cursor.setPosition(link.start + link.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorHref(link.url.toString());
+        format.setForeground(QGuiApplication::palette().link());
+        format.setFontUnderline(true);
+        cursor.mergeCharFormat(format);
+    }
+    return QTextDocumentFragment(&doc);
+}
+
+QTextDocumentFragment DeviceRecognitionViewController::hyperlinkFromString_withURL(const QString& text,
+                                                                                   const QUrl& url) {
+    QTextDocument doc;
+    QTextCharFormat format;
+    format.setAnchor(true);
+    format.setAnchorHref(url.toString());
+    format.setForeground(QColor(Qt::blue));
+    format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    QTextCursor(&doc).insertText(text, format);
+    return QTextDocumentFragment(&doc);
+}
+
+void DeviceRecognitionViewController::setHyperlinkWithTextView(QTextBrowser* view) {
+    if (!view) return;
+    const QString page = QString::fromStdString(vl::siteSettings().cameraDownloadPage);
+    view->clear();
+    QTextCursor(view->document())
+        .insertFragment(hyperlinkFromString_withURL(page, QUrl(QStringLiteral("https://") + page)));
+}
+
+QTextBrowser* DeviceRecognitionViewController::webView_createWebViewWithRequest(const QUrl& url, bool mainFrame) {
+    if (!mainFrame && url.isValid()) QDesktopServices::openUrl(url);
+    return nullptr;
+}
+
+// ---- Product lists -----------------------------------------------------------------
+
+void DeviceRecognitionViewController::openProductList(const std::string& text, int size) {
+    auto* app = appController();
+    if (!app) return;
+    app->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        text, false, "", vl::shell_texts::ok(languageManager()), size, vl::kPurposeInformation);
+}
+
+void DeviceRecognitionViewController::kuvoProductBtn() { openProductList(stringKuvoProduct(), 7); }
+void DeviceRecognitionViewController::oemProductBtn() { openProductList(stringOEMProduct(), 8); }
+
+// ---- The hold timer of the two-module unit ----------------------------------------
+
+bool DeviceRecognitionViewController::recognizeDRK() {
+    vl::LinkSession session(std::try_to_lock);
+    return session.held() && vl::recognizeDRK();
+}
+
+void DeviceRecognitionViewController::timerMethodDRKRecognize() {
+    // The link serves one worker at a time: a tick during a recognition run waits for the next.
+    vl::LinkSession session(std::try_to_lock);
+    if (!session.held()) return;
+    if (!vl::drkRecognizeTick()) return;
+    if (recognitionTimer_) recognitionTimer_->stop();
+    recognitionTimer_ = nullptr;
 }
