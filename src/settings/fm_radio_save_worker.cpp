@@ -10,9 +10,6 @@ namespace {
 
 using save::BlockPath;
 
-constexpr CodeRange kTwoModule[] = {{0x2030, 0x2030}, {0x4210, 0x4210}, {0x4310, 0x4310}, {0x4330, 0x4330},
-                                    {0x4410, 0x4410}, {0x4430, 0x4430}, {0x4510, 0x4510}, {0x4530, 0x4530},
-                                    {0x4610, 0x4610}};
 constexpr CodeRange kReport62[] = {{0x6806, 0x6806}};
 constexpr CodeRange kKey44[] = {
     {0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3150, 0x3150}, {0x3161, 0x3161},
@@ -46,7 +43,7 @@ constexpr CodeRange kPsWriters[] = {{0x4D15, 0x4D15}, {0x4D45, 0x4D45}, {0x4D65,
                                     {0x4D85, 0x4D85}, {0x5040, 0x5040}, {0x5050, 0x5050}};
 
 constexpr std::span<const CodeRange> kKey15[] = {kMesh, kSixPreset, kSixPresetTag, kKey15Other};
-constexpr save::BlockPathTable kPaths{kTwoModule, kReport62, kKey44, kKey15, kMesh};
+const save::BlockPathTable kPaths{twoModuleProducts(), kReport62, kKey44, kKey15, kMesh};
 
 BlockPath pathOf(int product) { return save::blockPathOf(kPaths, product); }
 

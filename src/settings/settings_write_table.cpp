@@ -194,6 +194,7 @@ bool codesHold(std::span<const CodeRange> codes, int product) {
 }
 
 std::span<const SaveFamily> saveFamilies() { return kFamilies; }
+std::span<const CodeRange> twoModuleProducts() { return kTwoModule; }
 
 const SaveFamily* saveFamilyOf(int product) {
     for (const SaveFamily& f : kFamilies)
