@@ -59,8 +59,9 @@ int saveBody(BlockPath path, const SettingsSaveRequest& r) {
     if (path == BlockPath::PersistentStore) {
         const save::PersistentStoreCodes codes{kBlockSaveCannotOpenUsb, kBlockSaveManagementMode,
                                                kBlockSaveNotRecognized, true};
-        const bool writes = codesHold(kPsWriters, product);
         const auto block = fmRadioBlock(product, r.dataCurrent);
+        // Only a block that differs from the application's record is written.
+        const bool writes = codesHold(kPsWriters, product) && block != fmRadioBlock(product, r.data);
         return save::persistentStoreSave(r.usbStatus, r.data, codes, [&](int) {
             if (!writes) return static_cast<int>(kBlockSaveOK);
             return bt_csr_ps_key_write(kPsKeyFmBlock, block.data(), static_cast<int>(block.size())) == 0

@@ -82,6 +82,8 @@ int saveBody(BlockPath path, const SettingsSaveRequest& r) {
             for (int i = 0; i < kEntries; ++i) {
                 SpeedDialUnits words{};
                 const auto units = speedDialUnits(r.dataCurrent, i);
+                // Only entries that differ from the application's record are written.
+                if (units == speedDialUnits(r.data, i)) continue;
                 std::copy(units.begin(), units.end(), words.begin());
                 if (bt_csr_ps_key_write(static_cast<uint16_t>(kFirstPsKey + i), words.data(), kSpeedDialUnits) != 0)
                     return static_cast<int>(kBlockSaveWriteFailed);

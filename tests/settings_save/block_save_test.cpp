@@ -188,6 +188,9 @@ TEST_F(BlockSaveTest, FmPersistentStore) {
         auto csr = vl::sim::makeCsrHeadset(spec);
         vl::sim::CsrHeadset::plug(own, csr);
         recordFor(r.code, {4, 3, 0, 0}, {});
+        // Unchanged: nothing to write.
+        EXPECT_EQ(saveFm(), vl::kBlockSaveOK);
+        EXPECT_TRUE(csr->writes().empty());
         fillFm();
         EXPECT_EQ(saveFm(), vl::kBlockSaveOK);
         if (r.writes) {
@@ -318,17 +321,22 @@ TEST_F(BlockSaveTest, DialsIdentityAndFirmware) {
 }
 
 TEST_F(BlockSaveTest, DialsPersistentStore) {
-    vl::sim::CsrHeadsetSpec spec;
+    vl::sim::CsrHeadsetSpec spec;  // holds "0123456789", "112" and nothing
     auto csr = plugCsr(spec);
-    dials(std::string("0123456789+*#0123456"), std::string(""), std::string("112"));
+    for (int i = 0; i < 3; ++i) request.data.setSpeedDialAt_with(i, spec.speedDials[static_cast<size_t>(i)]);
+    request.dataCurrent = request.data;
+    // Only what differs from the application's record is written; an entry
+    // that is written always fills its 20 words.
+    dials(std::string("0123456789+*#0123456"), std::string(""), std::string("0123456789"));
     ASSERT_EQ(saveDials(), vl::kBlockSaveOK);
     Words first = units("0123456789+*#0123456");
     Words empty(20, 0);
-    Words third = units("112");
+    Words third = units("0123456789");
     third.resize(20, 0);
     EXPECT_EQ(csr->writes(), (std::vector<vl::sim::CsrHeadset::PsWrite>{
                                  {0x2280, first}, {0x2281, empty}, {0x2282, third}}));
     EXPECT_EQ(csr->key(0x2281), empty);
+    EXPECT_EQ(csr->key(0x2280), first);
 
     // A refused second key stops the save before the third.
     vl::sim::UsbSimBus own{&*clock};
@@ -336,6 +344,7 @@ TEST_F(BlockSaveTest, DialsPersistentStore) {
     auto other = vl::sim::makeCsrHeadset(spec);
     vl::sim::CsrHeadset::plug(own, other);
     other->failWritesOf(0x2281);
+    request.data.setSpeedDialAt_with(2, std::string("9"));  // entry 3 differs too
     EXPECT_EQ(saveDials(), vl::kBlockSaveWriteFailed);
     ASSERT_EQ(other->writes().size(), 1u);
     EXPECT_EQ(other->writes()[0].key, 0x2280);
