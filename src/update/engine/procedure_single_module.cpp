@@ -1,0 +1,225 @@
+#include "update/engine/procedure_single_module.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/texts/controller_texts.h"
+#include "link/clock.h"
+#include "link/hid_catalogue.h"
+#include "link/hid_link.h"
+#include "link/link_log.h"
+#include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/update_worker.h"
+
+namespace vl {
+namespace {
+
+constexpr int kCameraCodes[] = {0x5510, 0x5580, 0x5570, 0x5576, 0x3060};
+constexpr int kQuietCodes[] = {0x3050, 0x3060, 0x3070, 0x3080, 0x321D, 0x3310, 0x3330, 0x4050,
+                               0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436, 0x5534,
+                               0x5538, 0x5564, 0x5570, 0x5576, 0x5720, 0x5722, 0x6112, 0x6114,
+                               0x6310, 0x6320, 0x6330, 0x6335, 0x6400};
+constexpr int kWaitOnlyCodes[] = {0x5320, 0x5330};
+constexpr int kUnitLanguageCodes[] = {0x3310, 0x3330};
+
+template <std::size_t N>
+bool holds(const int (&codes)[N], int code) {
+    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+}
+
+// Camera products stop before this block index: it holds the camera firmware,
+// which goes to the camera volume, never to the headset.
+constexpr int kCameraBlockIndex = 2;
+
+constexpr uint64_t kPauseAroundBlocksMs = 5000;
+constexpr uint64_t kPauseBeforeReturnMs = 60'000;
+
+// The steps after the opening and the image checks. Each returns false after
+// writing its failure status; the caller takes the failure exit.
+class SingleModuleRun {
+public:
+    explicit SingleModuleRun(UpdateWorker& w) : w_(w), target_(w.deviceTarget()) {}
+
+    void run() {
+        if (!w_.openAndIdentify()) return w_.failureExit();
+        if (!versionMatchesRecord()) {
+            w_.shared().updateRestoreError.store(kUpdateNotRecognized);
+            w_.writeNotRecognized();
+            return w_.failureExit();
+        }
+        if (!w_.loadImage()) return w_.failureExit();
+        if (!w_.backupSettings()) return w_.failureExit();
+        w_.enterWriting(kStageSingleModuleWriting);
+
+        if (isSingleModuleCameraProduct(target_)) {
+            // The camera firmware goes over the camera's USB volume first;
+            // that step is not part of this build, so the run ends here,
+            // before anything is written to the headset.
+            linkLog("update: camera step not available for 0x%04X", unsigned(target_));
+            w_.writeFailure([](int i) { return std::string(TavkTexts::tavk_string_camera_update_fail_in(i)); });
+            return w_.failureExit();
+        }
+
+        UpdateWorker::pauseMs(kPauseAroundBlocksMs);
+        if (!writeBlocks()) return w_.failureExit();
+        UpdateWorker::pauseMs(kPauseAroundBlocksMs);
+        if (!startLoader()) return w_.failureExit();
+        waitForReturn();
+    }
+
+private:
+    // Command 0x01; a headset that does not answer counts as 1.0.0.0.
+    bool versionMatchesRecord() {
+        int v[4] = {1, 0, 0, 0};
+        if (w_.exchange(hid::cmd::kVersion))
+            for (int k = 0; k < 4; ++k) v[k] = w_.status()[3 + std::size_t(k)];
+        const KUVOBluetoothDeviceData data = w_.app().dataCopy();
+        const int32_t diff = KUVOBluetoothDeviceData::
+            compareVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_WithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(
+                v[0], v[1], v[2], v[3], data.deviceVersionMajor(), data.deviceVersionMinor(),
+                data.deviceSecondaryVersionType(), data.deviceSecondaryVersion());
+        if (diff != 0)
+            linkLog("update: headset version %d.%d.%d.%d differs from the recognised one", v[0], v[1], v[2], v[3]);
+        return diff == 0;
+    }
+
+    bool fail() {
+        w_.writeFailureCannotGetStatus();
+        return false;
+    }
+
+    bool writeBlocks() {
+        const bool camera = isSingleModuleCameraProduct(target_);
+        for (int i = 0; i < w_.imageBlockCount(); ++i) {
+            if (camera && i == kCameraBlockIndex) break;
+            fw_image_block block{};
+            // The loader checked the table it validates; a record that does
+            // not lie inside the image is never sent.
+            if (!w_.imageBlock(i, block)) {
+                linkLog("update: block %d outside the image", i);
+                return fail();
+            }
+            if (block.type == 0) loaderFlag_ = true;
+            auto& c = w_.command();
+            c[2] = uint8_t(block.id & 0xFF);
+            if (!w_.exchange(hid::cmd::kErase)) return fail();
+            std::size_t written = 0;
+            while (written < block.length) {
+                const std::size_t n = std::min<std::size_t>(kSingleModuleChunkMax, block.length - written);
+                std::memcpy(c.data() + 4, w_.image() + block.offset + written, n);
+                c[0] = uint8_t(kBtHidReportId);
+                c[1] = hid::cmd::kWriteChunk;
+                c[2] = uint8_t(n >> 8);
+                c[3] = uint8_t(n & 0xFF);
+                if (bt_hid_send_command(0, c) != 1) return fail();
+                if (bt_hid_wait_status(0) != 1) return fail();
+                written += n;
+            }
+            if (!w_.exchange(hid::cmd::kVerify)) return fail();
+            linkLog("update: block %d (type %u, id %u, %u bytes) written", i, block.type, block.id, block.length);
+        }
+        return true;
+    }
+
+    bool sendLoaderCommand() {
+        if (!loaderFlag_) return true;
+        w_.command()[2] = 0;
+        return w_.exchange(hid::cmd::kStartLoader);
+    }
+
+    // Polls the ready flag (command 0x0D, reply byte 3 non-zero) a second
+    // apart, failed exchanges included, up to the bound.
+    bool waitReadyFlag() {
+        const uint64_t deadline = clock().nowMs() + w_.limits().readyFlagMs;
+        for (;;) {
+            if (w_.exchange(hid::cmd::kButtonState) && w_.status()[3] != 0) return true;
+            if (clock().nowMs() >= deadline) {
+                linkLog("update: no ready flag within the bound");
+                return false;
+            }
+            UpdateWorker::pauseMs(1000);
+        }
+    }
+
+    void openPowerCycleBox() {
+        if (w_.shared().openedMessageBox.load()) return;
+        const int language = w_.app().state().languageManager.load();
+        w_.openInstructionBox(TavkTexts::getMessageBoxFirstButton(target_, language).value_or(std::string()));
+    }
+
+    bool startLoader() {
+        if (isSingleModuleUnitLanguageProduct(target_)) {
+            // The unit language write of these units is not part of this
+            // build; its result never decides the run.
+            linkLog("update: unit language write skipped for 0x%04X", unsigned(target_));
+        }
+        const SingleModuleEnding ending = singleModuleEnding(target_);
+        if (ending == SingleModuleEnding::Boxed) openPowerCycleBox();
+        if (ending == SingleModuleEnding::Quiet) {
+            if (!sendLoaderCommand()) return fail();
+            UpdateWorker::pauseMs(1000);
+            return true;
+        }
+        if (!waitReadyFlag()) return fail();
+        if (!sendLoaderCommand()) return fail();
+        w_.closeOpenedBox();
+        return true;
+    }
+
+    void waitForReturn() {
+        auto& s = w_.shared();
+        s.addUpdateProcessed.store(kStageFinishing);
+        s.updateTimerProcessed.store(0);
+        UpdateWorker::pauseMs(kPauseBeforeReturnMs);
+        if (singleModuleEnding(target_) == SingleModuleEnding::Boxed) openPowerCycleBox();
+        s.openedMessageBox.store(true);
+        const uint64_t deadline = clock().nowMs() + w_.limits().reopenMs;
+        bool back = false;
+        while (!back && clock().nowMs() < deadline) {
+            UpdateWorker::pauseMs(1000);
+            int code = 0;
+            char text[kBtHidTextSize] = {};
+            back = bt_hid_open(&code, text, sizeof text) == 0;
+            bt_hid_close();
+        }
+        if (!back) {
+            // Blocks are written and the loader may still be running: the
+            // failure says so, and the link is left closed.
+            w_.writeFailureCannotGetStatus();
+            return w_.finish();
+        }
+        if (s.openedMessageBox.load()) {
+            w_.closeOpenedBox();
+            s.updateProcessed.store(100);
+        }
+        UpdateWorker::pauseMs(2000);
+        s.updateRestoreError.store(kUpdateSuccess);
+        s.addUpdateProcessed.store(kStageSingleModuleDone);
+        UpdateWorker::pauseMs(2000);
+        s.updateProcessed.store(100);
+        linkLog("update: single-module update finished");
+        w_.finish();
+    }
+
+    UpdateWorker& w_;
+    const int target_;
+    bool loaderFlag_ = false;
+};
+
+}  // namespace
+
+bool isSingleModuleProduct(int productCode) {
+    return updateProcedureFor(productCode) == UpdateProcedure::SingleModule;
+}
+bool isSingleModuleCameraProduct(int productCode) { return holds(kCameraCodes, productCode); }
+bool isSingleModuleUnitLanguageProduct(int productCode) { return holds(kUnitLanguageCodes, productCode); }
+
+SingleModuleEnding singleModuleEnding(int productCode) {
+    if (holds(kQuietCodes, productCode)) return SingleModuleEnding::Quiet;
+    if (holds(kWaitOnlyCodes, productCode)) return SingleModuleEnding::WaitOnly;
+    return SingleModuleEnding::Boxed;
+}
+
+void runSingleModuleProcedure(UpdateWorker& worker) { SingleModuleRun(worker).run(); }
+
+}  // namespace vl

@@ -1,0 +1,31 @@
+#pragma once
+// The single-module update: the whole firmware goes through one HID device
+// with 1023-byte command reports. Blocks of the image's extended table are
+// erased, written in chunks of up to 1019 bytes and verified one after the
+// other; the loader is started when a block of type 0 was written; then the
+// worker waits for the headset to come back on USB.
+#include <cstddef>
+
+namespace vl {
+
+class UpdateWorker;
+
+// Groups of the single-module products by how they end the write.
+enum class SingleModuleEnding {
+    Quiet,     // no box, no wait for the ready flag; loader command at once
+    WaitOnly,  // no box, but the ready flag is awaited before the loader command
+    Boxed,     // the power-cycle box, and the ready flag
+};
+
+bool isSingleModuleProduct(int productCode);
+bool isSingleModuleCameraProduct(int productCode);
+bool isSingleModuleUnitLanguageProduct(int productCode);
+SingleModuleEnding singleModuleEnding(int productCode);
+
+// Largest data part of one write report.
+inline constexpr std::size_t kSingleModuleChunkMax = 1019;
+
+// Runs the procedure on the worker; ends through one of the worker's exits.
+void runSingleModuleProcedure(UpdateWorker& worker);
+
+}  // namespace vl

@@ -1,0 +1,461 @@
+#include "update/engine/update_worker.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <system_error>
+
+#include "app/texts/controller_texts.h"
+#include "app/texts/format_text.h"
+#include "app/texts/product_catalogue.h"
+#include "link/clock.h"
+#include "link/hid_backend.h"
+#include "link/link_log.h"
+#include "record/KUVOBluetoothDeviceData.h"
+#include "record/record_archive.h"
+#include "update/engine/procedure_single_module.h"
+
+namespace vl {
+namespace {
+
+// Inclusive code ranges (single codes as [c, c]).
+struct Range {
+    int first, last;
+};
+
+struct Row {
+    UpdateProcedure procedure;
+    std::initializer_list<Range> codes;
+};
+
+// Tested in this order; the first row holding the code wins (row 12 also
+// lists four codes that rows 10 and 11 take first).
+const Row kProcedureTable[] = {
+    {UpdateProcedure::TwoModuleTableA, {{0x4210, 0x4210}}},
+    {UpdateProcedure::QccIntermediate, {{0x3340, 0x3341}, {0x3420, 0x3420}, {0x3430, 0x3430}}},
+    {UpdateProcedure::QccSinglePassStage90,
+     {{0x6042, 0x6042}, {0x3342, 0x3343}, {0x3451, 0x3451}, {0x5597, 0x5597}}},
+    {UpdateProcedure::QccSinglePassStage4, {{0x6043, 0x6043}}},
+    {UpdateProcedure::QccOnly,
+     {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x321B, 0x321B},
+      {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380}, {0x3400, 0x3400},
+      {0x3410, 0x3410}, {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x4D06, 0x4D06},
+      {0x4D16, 0x4D16}, {0x4D76, 0x4D76}, {0x4D86, 0x4D86}, {0x5440, 0x5446}, {0x5451, 0x5451},
+      {0x5589, 0x5589}, {0x5590, 0x5596}, {0x5598, 0x5598}, {0x6038, 0x6039}, {0x6461, 0x6461},
+      {0x6481, 0x6481}, {0x6491, 0x6491}, {0x6600, 0x6600}, {0x6610, 0x6610}, {0x6620, 0x6620},
+      {0x6700, 0x6700}, {0x6900, 0x6900}, {0x6910, 0x6910}}},
+    {UpdateProcedure::AirohaBlock,
+     {{0x6A01, 0x6A07}, {0x6A0A, 0x6A0A}, {0x6A0C, 0x6A0F}, {0x6A11, 0x6A11}, {0x6A13, 0x6A15},
+      {0x6A18, 0x6A19}, {0x6A1D, 0x6A1D}, {0x6A82, 0x6A83}, {0x6A85, 0x6A86}}},
+    {UpdateProcedure::AirohaCamera, {{0x6A09, 0x6A09}, {0x6A10, 0x6A10}}},
+    {UpdateProcedure::CameraModuleProduct, {{0x6835, 0x6835}}},
+    {UpdateProcedure::AirohaBlockSecondForm,
+     {{0x6800, 0x6806}, {0x6808, 0x6808}, {0x6810, 0x6812}, {0x6814, 0x6817}, {0x6821, 0x6825},
+      {0x6828, 0x6829}, {0x6831, 0x6831}, {0x6834, 0x6834}, {0x6836, 0x683A}, {0x6840, 0x6843},
+      {0x6845, 0x6853}, {0x6856, 0x6856}}},
+    {UpdateProcedure::MeshModulePlusBt, {{0x5632, 0x5632}, {0x5630, 0x5630}}},
+    {UpdateProcedure::MeshModulePlusBt, {{0x5552, 0x5553}}},
+    {UpdateProcedure::QccMesh,
+     {{0x6510, 0x6510}, {0x6500, 0x6500}, {0x3161, 0x3161}, {0x3150, 0x3150}, {0x5552, 0x5553},
+      {0x5630, 0x5630}, {0x5632, 0x5632}}},
+    {UpdateProcedure::AirohaMeshThenBt, {{0x3210, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}}},
+    {UpdateProcedure::CameraMeshIm501Bt,
+     {{0x3132, 0x3132}, {0x3134, 0x3134}, {0x3148, 0x3148}, {0x3154, 0x3154}, {0x3156, 0x3156},
+      {0x3170, 0x3170}, {0x3232, 0x3233}, {0x3240, 0x3240}, {0x3260, 0x3260}, {0x3264, 0x3264},
+      {0x3320, 0x3320}, {0x3900, 0x3900}}},
+    {UpdateProcedure::MeshBtVoicePrompt,
+     {{0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116}, {0x3118, 0x3118},
+      {0x3124, 0x3124}, {0x3126, 0x3126}, {0x3128, 0x3128}, {0x3136, 0x3136}, {0x3140, 0x3140},
+      {0x3142, 0x3144}, {0x3146, 0x3146}, {0x3152, 0x3152}, {0x3500, 0x3500}, {0x3540, 0x3540},
+      {0x3550, 0x3550}, {0x3560, 0x3560}, {0x3570, 0x3570}, {0x3800, 0x3800}, {0x3802, 0x3802}}},
+    {UpdateProcedure::TwoModuleTableB,
+     {{0x4310, 0x4310}, {0x4330, 0x4330}, {0x4410, 0x4410}, {0x4430, 0x4430}, {0x4510, 0x4510},
+      {0x4530, 0x4530}, {0x4610, 0x4610}, {0x2030, 0x2030}}},
+    {UpdateProcedure::SingleModule,
+     {{0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3060, 0x3060},
+      {0x3070, 0x3070}, {0x3080, 0x3080}, {0x321D, 0x321D}, {0x3300, 0x3300}, {0x3310, 0x3310},
+      {0x3330, 0x3330}, {0x4050, 0x4050}, {0x5320, 0x5320}, {0x5330, 0x5330}, {0x5424, 0x5424},
+      {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430}, {0x5432, 0x5432}, {0x5434, 0x5434},
+      {0x5436, 0x5436}, {0x5510, 0x5510}, {0x5520, 0x5520}, {0x5522, 0x5522}, {0x5524, 0x5524},
+      {0x5526, 0x5526}, {0x5530, 0x5530}, {0x5532, 0x5532}, {0x5534, 0x5534}, {0x5536, 0x5536},
+      {0x5538, 0x5538}, {0x5550, 0x5550}, {0x5560, 0x5560}, {0x5562, 0x5562}, {0x5564, 0x5564},
+      {0x5570, 0x5570}, {0x5576, 0x5576}, {0x5580, 0x5580}, {0x5610, 0x5612}, {0x5620, 0x5624},
+      {0x5710, 0x5710}, {0x5720, 0x5720}, {0x5722, 0x5722}, {0x5910, 0x5910}, {0x5920, 0x5920},
+      {0x6112, 0x6112}, {0x6114, 0x6114}, {0x6210, 0x6210}, {0x6310, 0x6310}, {0x6320, 0x6320},
+      {0x6330, 0x6330}, {0x6335, 0x6335}, {0x6400, 0x6400}}},
+    {UpdateProcedure::DownloadModeEntry,
+     {{0x5410, 0x5410}, {0x5412, 0x5412}, {0x5414, 0x5414}, {0x5416, 0x5416}, {0x5418, 0x5418},
+      {0x5420, 0x5420}, {0x6010, 0x6010}, {0x6012, 0x6012}, {0x6014, 0x6014}, {0x6016, 0x6016},
+      {0x6018, 0x6018}, {0x6026, 0x6026}, {0x6028, 0x6028}, {0x6030, 0x6030}, {0x6032, 0x6032},
+      {0x6034, 0x6034}, {0x6036, 0x6036}}},
+    {UpdateProcedure::DownloadModeProducts, {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}}},
+};
+
+std::string optionalText(const std::optional<std::string_view>& text) {
+    return text ? std::string(*text) : std::string();
+}
+
+constexpr const char* kMsgNotFor = "Firmware not for";
+
+}  // namespace
+
+UpdateProcedure updateProcedureFor(int productCode) {
+    for (const Row& row : kProcedureTable)
+        for (const Range& r : row.codes)
+            if (productCode >= r.first && productCode <= r.last) return row.procedure;
+    return UpdateProcedure::CsrUsbDfu;
+}
+
+const char* updateProcedureName(UpdateProcedure procedure) {
+    switch (procedure) {
+    case UpdateProcedure::TwoModuleTableA: return "two-module HID update, table A";
+    case UpdateProcedure::QccIntermediate: return "QCC update with intermediate image";
+    case UpdateProcedure::QccSinglePassStage90: return "QCC update, single pass, stage 90";
+    case UpdateProcedure::QccSinglePassStage4: return "QCC update, single pass, stage 4";
+    case UpdateProcedure::QccOnly: return "QCC-only update";
+    case UpdateProcedure::AirohaBlock: return "Airoha block update";
+    case UpdateProcedure::AirohaCamera: return "Airoha update with camera block";
+    case UpdateProcedure::CameraModuleProduct: return "camera-module product update";
+    case UpdateProcedure::AirohaBlockSecondForm: return "Airoha block update, second form";
+    case UpdateProcedure::MeshModulePlusBt: return "mesh module plus BT update";
+    case UpdateProcedure::QccMesh: return "QCC mesh update";
+    case UpdateProcedure::AirohaMeshThenBt: return "Airoha mesh then BT module update";
+    case UpdateProcedure::CameraMeshIm501Bt: return "camera, mesh, iM501 and BT update";
+    case UpdateProcedure::MeshBtVoicePrompt: return "mesh and BT update with voice-prompt language";
+    case UpdateProcedure::TwoModuleTableB: return "two-module HID update, table B";
+    case UpdateProcedure::SingleModule: return "single-module update";
+    case UpdateProcedure::DownloadModeEntry: return "download-mode entry update";
+    case UpdateProcedure::DownloadModeProducts: return "download-mode products update";
+    case UpdateProcedure::CsrUsbDfu: return "CSR-era USB DFU update";
+    }
+    return "unknown";
+}
+
+// ------------------------------------------------------------------ English texts
+
+std::string UpdateWorkerTexts::tavk_string_checking_firmware_in(int) const { return "Checking firmware"; }
+std::string UpdateWorkerTexts::tavk_string_checking_backup_firmware_in(int) const {
+    return "Checking backup firmware";
+}
+std::string UpdateWorkerTexts::tavk_string_about_to_make_backup_firmware_in(int) const {
+    return "about to make backup firmware";
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_get_status_in(int) const { return "Cannot get status"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_use_device_in(int) const { return "Cannot use device"; }
+
+std::optional<std::string> UpdateWorkerTexts::tavk_string_message_for_in(const char* message, int product,
+                                                                          int) const {
+    if (!message) return std::nullopt;
+    static const char* const kPlain[] = {"Cannot access firmware", "Cannot allocate file buffer",
+                                         "Cannot open firmware",   "Cannot load firmware",
+                                         "Firmware corrupted",     "Finished checking firmware"};
+    for (const char* m : kPlain)
+        if (std::strcmp(message, m) == 0) return std::string(m);
+    if (std::strncmp(message, kMsgNotFor, std::strlen(kMsgNotFor)) == 0)
+        return formatText("Firmware not for %@", {optionalText(productDisplayName(product))});
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------------ worker
+
+UpdateWorker::UpdateWorker(AppServices& app, UpdateWorkerShared& shared, std::string firmwarePath,
+                           const UpdateWorkerTexts* texts, UpdateWorkerLimits limits)
+    : app_(app),
+      shared_(shared),
+      firmwarePath_(std::move(firmwarePath)),
+      ownTexts_(texts ? nullptr : std::make_unique<UpdateWorkerTexts>()),
+      texts_(texts ? texts : ownTexts_.get()),
+      limits_(limits) {}
+
+UpdateWorker::~UpdateWorker() {
+    // A run that ended early by an exception still frees its image.
+    fw_image_free(image_);
+}
+
+void UpdateWorker::pauseMs(uint64_t ms) { clock().sleepMs(ms); }
+
+void UpdateWorker::threadMethodUpdate() {
+    // The link's state belongs to this run alone from the first close to the last.
+    LinkSession session;
+    prologue();
+    runProcedure(updateProcedureFor(deviceTarget()));
+    // Every procedure ends in finish(); a procedure that returned without it
+    // (it must not) still marks the run over, as a failure.
+    if (!finished_) {
+        shared_.updateRestoreError.store(kUpdateFailed, std::memory_order_release);
+        finish();
+    }
+}
+
+void UpdateWorker::prologue() {
+    shared_.updateRestoreError.store(kUpdateSuccess);
+    if (mode() == kModeFirmwareUpdate)
+        writeProcessing([this](int i) { return texts_->tavk_string_checking_firmware_in(i); });
+    else
+        writeProcessing([this](int i) { return texts_->tavk_string_checking_backup_firmware_in(i); });
+    shared_.updateProcessed.store(0);
+    shared_.updateFinished.store(false);
+    shared_.openedMessageBox.store(false);
+    shared_.addUpdateProcessed.store(kStageStart);
+    shared_.updateRestoreError.store(kUpdateFailed);
+    foundProductCode_ = 0;
+    resultText_.fill(0);
+    message_.fill(0);
+    fw_image_free(image_);
+    image_ = nullptr;
+    imageSize_ = 0;
+    finished_ = false;
+}
+
+void UpdateWorker::runProcedure(UpdateProcedure procedure) {
+    linkLog("update: procedure %s for 0x%04X", updateProcedureName(procedure), unsigned(deviceTarget()));
+    switch (procedure) {
+    case UpdateProcedure::SingleModule:
+        runSingleModuleProcedure(*this);
+        return;
+    default:
+        break;
+    }
+    // Procedures of other chip families are not part of this build: end
+    // before anything is sent to the headset.
+    writeFailure([this](int i) { return texts_->tavk_string_cannot_use_device_in(i); });
+    failureExit();
+}
+
+// ------------------------------------------------------------------ status lines
+
+void UpdateWorker::writeLines(const std::function<std::string(int)>& line) {
+    StatusLines lines;
+    for (int i = 0; i < kLanguageCount; ++i) lines[std::size_t(i)] = line(i);
+    shared_.setStatus(lines);
+}
+
+void UpdateWorker::writeProcessing(const std::function<std::string(int)>& step) {
+    const int m = mode(), usb = app_.state().usbStatus.load();
+    writeLines([&](int i) {
+        return formatText("%@ %@", {optionalText(TavkTexts::tavk_status_processing_usb_in(m, usb, i)), step(i)});
+    });
+}
+
+void UpdateWorker::writeProcessingAlone() {
+    const int m = mode(), usb = app_.state().usbStatus.load();
+    writeLines([&](int i) { return optionalText(TavkTexts::tavk_status_processing_usb_in(m, usb, i)); });
+}
+
+void UpdateWorker::writeFailure(const std::function<std::string(int)>& reason, std::string_view tag) {
+    const int m = mode(), usb = app_.state().usbStatus.load();
+    writeLines([&](int i) {
+        // The tag is appended as text, never read as a pattern.
+        return formatText("%@. %@", {optionalText(TavkTexts::tavk_status_failure_usb_in(m, usb, i)), reason(i)}) +
+               std::string(tag);
+    });
+}
+
+void UpdateWorker::writeFailureCannotGetStatus(std::string_view tag) {
+    writeFailure([this](int i) { return texts_->tavk_string_cannot_get_status_in(i); }, tag);
+}
+
+void UpdateWorker::writeNotRecognized() {
+    writeFailure([](int i) { return std::string(TavkTexts::tavk_string_not_recognized_device_in(i)); });
+}
+
+// ------------------------------------------------------------------ shared steps
+
+bool UpdateWorker::openAndIdentify(bool closeFirst) {
+    if (closeFirst) bt_hid_close();
+    foundProductCode_ = 0;
+    const int rc = bt_hid_open(&foundProductCode_, resultText_.data(), resultText_.size());
+    if (rc != 0 || foundProductCode_ != app_.state().usbStatus.load()) {
+        linkLog("update: open %d, found 0x%04X, recognised 0x%04X", rc, unsigned(foundProductCode_),
+                unsigned(app_.state().usbStatus.load()));
+        shared_.updateRestoreError.store(kUpdateNotRecognized);
+        writeNotRecognized();
+        return false;
+    }
+    return true;
+}
+
+bool UpdateWorker::loadImage() {
+    fw_image_free(image_);
+    image_ = nullptr;
+    message_.fill(0);
+    imageSize_ = fw_image_load(firmwarePath_.c_str(), &image_, message_.data(), uint32_t(deviceTarget()));
+    shared_.addUpdateProcessed.store(kStageImageLoaded);
+    if (imageSize_ == 0 || !image_) {
+        fw_image_free(image_);
+        image_ = nullptr;
+        imageSize_ = 0;
+        message_.back() = 0;
+        shared_.updateRestoreError.store(kUpdateImageRejected);
+        const int recognized = app_.dataCopy().deviceRecognized();
+        writeFailure([this, recognized](int i) {
+            return texts_->tavk_string_message_for_in(message_.data(), recognized, i).value_or(std::string());
+        });
+        return false;
+    }
+    return true;
+}
+
+bool UpdateWorker::backupSettings() {
+    if (mode() != kModeFirmwareUpdate) return true;
+    writeProcessing([this](int i) { return texts_->tavk_string_about_to_make_backup_firmware_in(i); });
+
+    KUVOBluetoothDeviceData backup;
+    backup.configureWithSource(app_.dataCopy());
+    bool written = false;
+    if (const auto name = productInternalName(deviceTarget())) {
+        std::error_code ec;
+        // settingsBackupFilePath creates the archive folder; the file is
+        // replaced atomically, so a failure keeps the previous backup whole.
+        written = archiveRecordToFile(backup, settingsBackupFilePath(std::string(*name)), ec);
+        if (!written) linkLog("update: settings backup failed: %s", ec.message().c_str());
+    } else {
+        linkLog("update: no internal name for 0x%04X, no backup file", unsigned(deviceTarget()));
+    }
+    if (written) return true;
+
+    // Ask whether to go on without a backup. Only an explicit yes goes on; no
+    // answer within the bound counts as no.
+    const int language = app_.state().languageManager.load();
+    boxTicket_ = app_.openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        TavkTexts::getMessageBoxFileCreationFailed(language), true, std::string(),
+        std::string(TavkTexts::tavk_string_yes_in(language)), 3, kPurposeSkipSettingsBackup);
+    shared_.openedMessageBox.store(true);
+    const MessageBoxAnswer answer = waitForMessageBoxAnswer(app_, boxTicket_, 1000, limits_.backupBoxAnswerMs);
+    if (answer == MessageBoxAnswer::Pending) {
+        app_.closeMessageBox();  // the run stops; the question is void
+    }
+    shared_.openedMessageBox.store(false);
+    boxTicket_ = 0;
+    // The controller's OK action sets skipRestoreBackupFile; an OK seen here
+    // counts the same.
+    const bool goOn = app_.state().skipRestoreBackupFile.load() || answer == MessageBoxAnswer::OK;
+    if (!goOn) {
+        writeFailure([](int i) { return std::string(TavkTexts::tavk_string_cannot_make_backup_firmware_in(i)); });
+        return false;
+    }
+    app_.state().skipRestoreBackupFile.store(false);
+    linkLog("update: going on without a settings backup");
+    return true;
+}
+
+void UpdateWorker::enterWriting(int writingStage) {
+    shared_.addUpdateProcessed.store(kStageBackupOver);
+    writeProcessingAlone();
+    shared_.updateTimerProcessTime.store(0);
+    shared_.updateTimerPercentToProcess.store(0);
+    shared_.updateRestoreError.store(kUpdateFailed);
+    shared_.addUpdateProcessed.store(writingStage);
+    shared_.updateTimerProcessed.store(0);
+}
+
+bool UpdateWorker::reopenWait(int seconds, std::string_view tag) {
+    bt_hid_close();
+    pauseMs(uint64_t(seconds) * 1000);
+    const uint64_t deadline = clock().nowMs() + limits_.reopenMs;
+    bool seen = false;
+    while (!seen && clock().nowMs() < deadline) {
+        pauseMs(1000);
+        int code = 0;
+        std::array<char, kBtHidTextSize> text{};
+        seen = bt_hid_open(&code, text.data(), text.size()) == 0;
+        bt_hid_close();
+    }
+    if (seen) {
+        foundProductCode_ = 0;
+        if (bt_hid_open(&foundProductCode_, resultText_.data(), resultText_.size()) == 0) return true;
+    }
+    writeFailureCannotGetStatus(tag);
+    return false;
+}
+
+// ------------------------------------------------------------------ image
+
+int UpdateWorker::imageBlockCount() const {
+    if (!image_ || imageSize_ < kFwImageHeaderSize) return 0;
+    int32_t count = 0;
+    std::memcpy(&count, image_ + kFwImageSectionCountOffset, sizeof count);  // little-endian host
+    if (count < 0) return 0;
+    return count > kFwMaxSections ? kFwMaxSections : int(count);
+}
+
+namespace {
+template <class Record>
+bool readRecord(const uint8_t* image, std::size_t size, uint64_t at, Record& out) {
+    if (!image || at + sizeof(Record) > size) return false;
+    std::memcpy(&out, image + at, sizeof(Record));
+    return uint64_t(out.offset) + uint64_t(out.length) <= size;
+}
+}  // namespace
+
+bool UpdateWorker::imageBlock(int index, fw_image_block& out) const {
+    const int count = imageBlockCount();
+    if (index < 0 || index >= count) return false;
+    const uint64_t at = kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(count) +
+                        uint64_t(kFwImageSectionExtSize) * uint64_t(index);
+    return readRecord(image_, imageSize_, at, out);
+}
+
+bool UpdateWorker::imageSection(int index, fw_image_section& out) const {
+    const int count = imageBlockCount();
+    if (index < 0 || index >= count) return false;
+    return readRecord(image_, imageSize_, kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(index),
+                      out);
+}
+
+// ------------------------------------------------------------------ boxes and link
+
+void UpdateWorker::openInstructionBox(const std::string& message) {
+    boxTicket_ = app_.openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        message, true, std::string(), std::string(), 0, kPurposeInstruction);
+    shared_.openedMessageBox.store(true);
+}
+
+void UpdateWorker::closeOpenedBox() {
+    if (shared_.openedMessageBox.load()) {
+        if (boxTicket_ != 0) app_.closeMessageBox();
+        boxTicket_ = 0;
+        shared_.openedMessageBox.store(false);
+    }
+}
+
+bool UpdateWorker::exchange(uint8_t cmd) {
+    command_[0] = uint8_t(kBtHidReportId);
+    command_[1] = cmd;
+    status_.fill(0);
+    return bt_hid_exchange(0, command_, status_) == 1;
+}
+
+// ------------------------------------------------------------------ exits
+
+void UpdateWorker::successEnd(const char* procedure) {
+    linkLog("update: %s finished", procedure);
+    shared_.updateRestoreError.store(kUpdateSuccess);
+    shared_.addUpdateProcessed.store(kStageFinishing);
+    pauseMs(1000);
+    shared_.updateProcessed.store(100);
+    finish();
+}
+
+void UpdateWorker::failureExit() {
+    bt_hid_close();
+    finish();
+}
+
+void UpdateWorker::finish() {
+    if (finished_) return;
+    finished_ = true;
+    // The image is released and a box still open is taken down before the
+    // timer may see the run over, so the page never meets a stale box.
+    cleanUp();
+    shared_.updateFinished.store(true, std::memory_order_release);
+}
+
+void UpdateWorker::cleanUp() {
+    fw_image_free(image_);
+    image_ = nullptr;
+    imageSize_ = 0;
+    closeOpenedBox();
+}
+
+}  // namespace vl

@@ -1,0 +1,242 @@
+#pragma once
+// The update and restore worker: writes firmware into the attached headset
+// (update, page mode 5) or writes the backed-up firmware back (restore, mode 6).
+//
+// One run: a prologue, exactly one procedure chosen by the product code, one
+// exit. The worker runs on a thread of its own; the page's 1-second timer on
+// the main thread reads the shared fields (UpdateWorkerShared). Numbers are
+// atomics, the status lines are handed over under a lock as copies, and
+// `updateFinished` is stored last with release: a timer that sees it set
+// (acquire) sees the final result, stage, percentage and status lines.
+//
+// Safety rules every procedure keeps:
+//  - nothing is written to a headset before it was opened, found to be the
+//    recognised one and the image passed its checks;
+//  - on an update the settings backup is made before the first write, and a
+//    failed backup stops the run unless the user chose to go on without it;
+//  - every wait (headset polls, the user's answer to a box, the headset's
+//    return after its loader) is bounded on vl::clock().
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/app_services.h"
+#include "link/hid_link.h"
+#include "update/engine/image_checks.h"
+
+namespace vl {
+
+// Values of `updateRestoreError`.
+enum UpdateWorkerResult : int {
+    kUpdateSuccess = 0,
+    kUpdateFailed = 1,          // also "running": set by the prologue
+    kUpdateNotRecognized = 2,   // headset missing or not the recognised one
+    kUpdateImageRejected = 3,   // the image failed to load or failed its checks
+    kUpdateRestartToRecover = 4,
+};
+
+// Values of `addUpdateProcessed`.
+enum UpdateWorkerStage : int {
+    kStageStart = 0,
+    kStageImageLoaded = 1,
+    kStageBackupOver = 2,
+    kStageWriting = 4,
+    kStageDfuBase = 8,
+    kStageLoaderStarted = 86,
+    kStageQccWriting = 90,
+    kStageSingleModuleWriting = 98,
+    kStageFinishing = 99,
+    kStageSingleModuleDone = 100,
+};
+
+// The update procedures, one per row group of the table by product code.
+enum class UpdateProcedure {
+    TwoModuleTableA,        // 0x4210
+    QccIntermediate,        // QCC with an intermediate image for old versions
+    QccSinglePassStage90,
+    QccSinglePassStage4,
+    QccOnly,
+    AirohaBlock,
+    AirohaCamera,
+    CameraModuleProduct,
+    AirohaBlockSecondForm,
+    MeshModulePlusBt,
+    QccMesh,
+    AirohaMeshThenBt,
+    CameraMeshIm501Bt,
+    MeshBtVoicePrompt,
+    TwoModuleTableB,
+    SingleModule,
+    DownloadModeEntry,
+    DownloadModeProducts,
+    CsrUsbDfu,
+};
+
+// The procedure that serves a product code (first matching row wins; every
+// code not listed is served by the CSR-era USB DFU procedure).
+UpdateProcedure updateProcedureFor(int productCode);
+const char* updateProcedureName(UpdateProcedure procedure);
+
+// The update page's texts that the worker's status lines use, one operation
+// per text taking the interface language index (0 English ... 12 Polish).
+// The page supplies its translated tables; the defaults give English for
+// every index.
+class UpdateWorkerTexts {
+public:
+    virtual ~UpdateWorkerTexts() = default;
+    virtual std::string tavk_string_checking_firmware_in(int language) const;
+    virtual std::string tavk_string_checking_backup_firmware_in(int language) const;
+    virtual std::string tavk_string_about_to_make_backup_firmware_in(int language) const;
+    virtual std::string tavk_string_cannot_get_status_in(int language) const;
+    virtual std::string tavk_string_cannot_use_device_in(int language) const;
+    // The localized form of a loader message; "Firmware not for ..." names the
+    // product's display name. Nothing for a message that is not a loader's.
+    virtual std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
+                                                                  int language) const;
+};
+
+// Bounds of the waits that the procedures left open (milliseconds of vl::clock()).
+struct UpdateWorkerLimits {
+    // The user's answer to the box about a failed settings backup.
+    uint64_t backupBoxAnswerMs = 30ull * 60 * 1000;
+    // The headset's ready flag (the user power-cycles it when a box asks).
+    uint64_t readyFlagMs = 10ull * 60 * 1000;
+    // The headset's return on USB after its loader, beyond the fixed pause.
+    uint64_t reopenMs = 5ull * 60 * 1000;
+};
+
+// The fields the page's timer reads.
+struct UpdateWorkerShared {
+    std::atomic<int> updateRestoreError{kUpdateFailed};
+    std::atomic<int> addUpdateProcessed{kStageStart};
+    std::atomic<int> updateProcessed{0};
+    std::atomic<int> updateTimerProcessed{0};
+    std::atomic<int> updateTimerProcessTime{0};
+    std::atomic<int> updateTimerPercentToProcess{0};
+    std::atomic<bool> updateFinished{false};
+    std::atomic<bool> openedMessageBox{false};
+
+    StatusLines status() const {
+        std::lock_guard lock(statusMutex_);
+        return updateStatus_;
+    }
+    void setStatus(const StatusLines& lines) {
+        std::lock_guard lock(statusMutex_);
+        updateStatus_ = lines;
+    }
+
+private:
+    mutable std::mutex statusMutex_;
+    StatusLines updateStatus_{};
+};
+
+class UpdateWorker {
+public:
+    // `firmwarePath` is the page's `tfFirmwareFile`; `shared` the page's fields.
+    // `texts` (not owned) defaults to English ones.
+    UpdateWorker(AppServices& app, UpdateWorkerShared& shared, std::string firmwarePath,
+                 const UpdateWorkerTexts* texts = nullptr, UpdateWorkerLimits limits = {});
+    ~UpdateWorker();
+    UpdateWorker(const UpdateWorker&) = delete;
+    UpdateWorker& operator=(const UpdateWorker&) = delete;
+
+    // threadMethodUpdate: the whole run on the calling thread (the page starts
+    // it on a thread of its own). Holds the device link for the whole run.
+    void threadMethodUpdate();
+
+    // ---------------------------------------------------------------- for the procedures
+    AppServices& app() { return app_; }
+    UpdateWorkerShared& shared() { return shared_; }
+    const UpdateWorkerTexts& texts() const { return *texts_; }
+    const UpdateWorkerLimits& limits() const { return limits_; }
+    int deviceTarget() const { return app_.state().deviceTarget.load(); }
+    int mode() const { return app_.state().mode.load(); }
+
+    // Status lines: every language i gets the format filled with language i's
+    // texts; the processing and failure statuses are read afresh each time.
+    void writeProcessing(const std::function<std::string(int)>& step);  // "%@ %@"
+    void writeProcessingAlone();
+    // "%@. %@" followed directly by `tag` (no space), e.g. "[B][1]".
+    void writeFailure(const std::function<std::string(int)>& reason, std::string_view tag = {});
+    void writeFailureCannotGetStatus(std::string_view tag = {});
+    void writeNotRecognized();
+
+    // Shared steps. Each returns false after writing its failure status and
+    // setting its result; the procedure then takes the exit the step names.
+    // Open (closing the link first when asked) and identity: result 2.
+    bool openAndIdentify(bool closeFirst = true);
+    // Image: loads and checks the image; stage 1 whatever the outcome; result 3.
+    bool loadImage();
+    // Backup (update only; a restore returns true at once). False when the
+    // backup failed and the user did not choose to go on without it; the
+    // "cannot make backup" status is written then.
+    bool backupSettings();
+    // Write entry: stage 2 with the processing status, then the timer fields,
+    // result 1 and `writingStage` (4, or 98 for the single-module procedures).
+    void enterWriting(int writingStage = kStageWriting);
+    // Reopen wait of `seconds`: close, pause, poll the headset once a second
+    // (bounded), open it and keep it. False: "cannot get status" + tag written.
+    bool reopenWait(int seconds, std::string_view tag = {});
+
+    // The image in memory (null before loadImage succeeded).
+    const uint8_t* image() const { return image_; }
+    std::size_t imageSize() const { return imageSize_; }
+    // Block count of the image (0 when negative or no image).
+    int imageBlockCount() const;
+    // Record i of the extended table, only when the record and its data lie
+    // inside the image.
+    bool imageBlock(int index, fw_image_block& out) const;
+    bool imageSection(int index, fw_image_section& out) const;  // table A, same checks
+
+    // Message boxes through the application. The flag `openedMessageBox`
+    // follows the box.
+    void openInstructionBox(const std::string& message);  // purpose 1, no buttons
+    void closeOpenedBox();                                // when flagged open
+
+    // HID report of the run (kept for the whole run, as the headsets expect
+    // the bytes a step does not set to hold what the previous one left).
+    bt_hid_command_report& command() { return command_; }
+    bt_hid_status_report& status() { return status_; }
+    // One exchange of command() with byte 1 = cmd (other bytes as they stand).
+    bool exchange(uint8_t cmd);
+
+    // Exits.
+    void successEnd(const char* procedure);
+    void failureExit();
+    void finish();
+
+    // Pause through vl::clock().
+    static void pauseMs(uint64_t ms);
+
+private:
+    void prologue();
+    void runProcedure(UpdateProcedure procedure);
+    void cleanUp();
+    void writeLines(const std::function<std::string(int)>& line);
+
+    AppServices& app_;
+    UpdateWorkerShared& shared_;
+    std::string firmwarePath_;
+    std::unique_ptr<UpdateWorkerTexts> ownTexts_;
+    const UpdateWorkerTexts* texts_;
+    UpdateWorkerLimits limits_;
+
+    int foundProductCode_ = 0;
+    std::array<char, kBtHidTextSize> resultText_{};
+    std::array<char, kFwMessageSize> message_{};
+    uint8_t* image_ = nullptr;
+    std::size_t imageSize_ = 0;
+    uint64_t boxTicket_ = 0;
+    bool finished_ = false;
+    bt_hid_command_report command_{};
+    bt_hid_status_report status_{};
+};
+
+}  // namespace vl
