@@ -1,0 +1,97 @@
+// The worker frame apart from any one procedure: which procedure serves a
+// product code, the prologue's lines, products whose procedure is not in
+// this build, and the texts of the loader messages.
+#include <gtest/gtest.h>
+
+#include "app/texts/controller_texts.h"
+#include "app/texts/product_catalogue.h"
+#include "update/engine/update_worker.h"
+#include "update_run_fixture.h"
+
+namespace vl::test {
+namespace {
+
+TEST(UpdateProcedureTable, FirstRowHoldingTheCodeWins) {
+    const struct {
+        int code;
+        UpdateProcedure procedure;
+    } cases[] = {
+        {0x4210, UpdateProcedure::TwoModuleTableA},      {0x3341, UpdateProcedure::QccIntermediate},
+        {0x5597, UpdateProcedure::QccSinglePassStage90}, {0x6043, UpdateProcedure::QccSinglePassStage4},
+        {0x5443, UpdateProcedure::QccOnly},              {0x6A0E, UpdateProcedure::AirohaBlock},
+        {0x6A10, UpdateProcedure::AirohaCamera},         {0x6835, UpdateProcedure::CameraModuleProduct},
+        {0x6836, UpdateProcedure::AirohaBlockSecondForm}, {0x6807, UpdateProcedure::CsrUsbDfu},
+        // Row 12 lists these too; rows 10 and 11 take them first.
+        {0x5630, UpdateProcedure::MeshModulePlusBt},     {0x5553, UpdateProcedure::MeshModulePlusBt},
+        {0x3161, UpdateProcedure::QccMesh},              {0x321C, UpdateProcedure::AirohaMeshThenBt},
+        {0x321D, UpdateProcedure::SingleModule},         {0x3233, UpdateProcedure::CameraMeshIm501Bt},
+        {0x3143, UpdateProcedure::MeshBtVoicePrompt},    {0x2030, UpdateProcedure::TwoModuleTableB},
+        {0x6400, UpdateProcedure::SingleModule},         {0x5623, UpdateProcedure::SingleModule},
+        {0x6036, UpdateProcedure::DownloadModeEntry},    {0x6022, UpdateProcedure::DownloadModeProducts},
+        {0x5310, UpdateProcedure::CsrUsbDfu},            {0, UpdateProcedure::CsrUsbDfu},
+        {0xD623, UpdateProcedure::CsrUsbDfu},
+    };
+    for (const auto& c : cases) EXPECT_EQ(updateProcedureFor(c.code), c.procedure) << std::hex << c.code;
+}
+
+TEST(UpdateProcedureTable, RowSizesMatchTheProductLists) {
+    std::map<UpdateProcedure, int> sizes;
+    for (int c = 0; c < 0x10000; ++c) ++sizes[updateProcedureFor(c)];
+    EXPECT_EQ(sizes[UpdateProcedure::QccOnly], 46);
+    EXPECT_EQ(sizes[UpdateProcedure::AirohaBlock], 23);
+    EXPECT_EQ(sizes[UpdateProcedure::AirohaBlockSecondForm], 49);
+    EXPECT_EQ(sizes[UpdateProcedure::SingleModule], 59);
+    EXPECT_EQ(sizes[UpdateProcedure::DownloadModeEntry], 17);
+    EXPECT_EQ(sizes[UpdateProcedure::MeshModulePlusBt], 4);
+    EXPECT_EQ(sizes[UpdateProcedure::QccMesh], 4);
+}
+
+// A product whose procedure this build lacks ends before anything is sent.
+TEST(UpdateWorkerFrame, ProcedureNotInThisBuildSendsNothing) {
+    UpdateRun r;
+    r.prepare(0x5622);
+    r.app.state().deviceTarget = 0x4210;  // the two-module procedure
+    r.run(r.dir / "none.img");
+    EXPECT_TRUE(r.shared.updateFinished.load());
+    EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_TRUE(r.commands().empty());
+    EXPECT_EQ(r.status()[0], r.englishFailure("Cannot use device"));
+}
+
+TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
+    for (int mode : {kModeFirmwareUpdate, kModeFirmwareRestore}) {
+        SCOPED_TRACE(mode);
+        UpdateRun r;
+        r.prepare(0x5623, mode);
+        StatusLines first{};
+        bool seen = false;
+        r.unit->onCommand = [&](const vl::sim::HidSimRequest&) {
+            if (!seen) first = r.shared.status();
+            seen = true;
+        };
+        r.run(r.dir / "none.img");  // the version read comes before the image
+        ASSERT_TRUE(seen);
+        const std::string step = mode == kModeFirmwareUpdate ? "Checking firmware" : "Checking backup firmware";
+        for (int i = 0; i < kLanguageCount; ++i)
+            EXPECT_EQ(first[std::size_t(i)],
+                      std::string(TavkTexts::tavk_status_processing_usb_in(mode, 0x5623, i).value_or("")) + " " +
+                          step);
+        EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateImageRejected);
+        EXPECT_EQ(r.count(0x05), 0);
+    }
+}
+
+TEST(UpdateWorkerTexts, LoaderMessagesMapToTheirTexts) {
+    UpdateWorkerTexts texts;
+    EXPECT_EQ(texts.tavk_string_message_for_in("Firmware corrupted", 0x5623, 0), "Firmware corrupted");
+    EXPECT_EQ(texts.tavk_string_message_for_in("Cannot open firmware", 0x5623, 3), "Cannot open firmware");
+    EXPECT_EQ(texts.tavk_string_message_for_in("Firmware not for VK46Y", 0x5623, 0),
+              "Firmware not for " + std::string(productDisplayName(0x5623).value_or("")));
+    EXPECT_EQ(texts.tavk_string_message_for_in("Something else", 0x5623, 0), std::nullopt);
+    EXPECT_EQ(texts.tavk_string_message_for_in(nullptr, 0x5623, 0), std::nullopt);
+    // A product name with a pattern in it is inserted as text.
+    EXPECT_EQ(texts.tavk_string_message_for_in("Firmware not for", 0x7FFF, 0), "Firmware not for ");
+}
+
+}  // namespace
+}  // namespace vl::test
