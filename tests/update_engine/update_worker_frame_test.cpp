@@ -95,3 +95,36 @@ TEST(UpdateWorkerTexts, LoaderMessagesMapToTheirTexts) {
 
 }  // namespace
 }  // namespace vl::test
+
+namespace vl::test {
+namespace {
+
+// The reopen wait the procedures use after a reboot: bounded, and the
+// headset is kept open when it came back.
+TEST(UpdateWorkerFrame, ReopenWaitKeepsTheReturnedHeadsetOrFailsBounded) {
+    for (bool comesBack : {true, false}) {
+        SCOPED_TRACE(comesBack);
+        UpdateRun r;
+        r.prepare(0x5623);
+        r.hub.unplug(*r.unit);
+        if (comesBack) r.hub.replug(r.unit, 9000);
+        UpdateWorkerLimits limits;
+        limits.reopenMs = 30'000;
+        UpdateWorker worker(r.app, r.shared, std::string(), nullptr, limits);
+        const uint64_t start = r.clock->nowMs();
+        EXPECT_EQ(worker.reopenWait(6, "[6]"), comesBack);
+        const uint64_t took = r.clock->nowMs() - start;
+        if (comesBack) {
+            EXPECT_EQ(r.hub.openHandles(), 1);
+            EXPECT_LT(took, 12'000u);
+            bt_hid_close();
+        } else {
+            EXPECT_EQ(r.status()[0], r.englishFailure("Cannot get status") + "[6]");
+            EXPECT_GE(took, 36'000u);
+            EXPECT_LT(took, 40'000u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vl::test

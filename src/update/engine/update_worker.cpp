@@ -373,8 +373,8 @@ bool UpdateWorker::reopenWait(int seconds, std::string_view tag) {
 
 int UpdateWorker::imageBlockCount() const {
     if (!image_ || imageSize_ < kFwImageHeaderSize) return 0;
-    int32_t count = 0;
-    std::memcpy(&count, image_ + kFwImageSectionCountOffset, sizeof count);  // little-endian host
+    const uint8_t* p = image_ + kFwImageSectionCountOffset;
+    const auto count = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
     if (count < 0) return 0;
     return count > kFwMaxSections ? kFwMaxSections : int(count);
 }
