@@ -1,0 +1,26 @@
+#pragma once
+#include <initializer_list>
+
+// Product-code sets of the settings pages, written as inclusive ranges so a
+// table line reads like the product list it stands for.
+namespace vl {
+
+struct CodeRange {
+    int lo;
+    int hi;
+    constexpr CodeRange(int code) : lo(code), hi(code) {}  // NOLINT: a single code
+    constexpr CodeRange(int first, int last) : lo(first), hi(last) {}
+};
+
+inline bool inCodes(int code, std::initializer_list<CodeRange> ranges) {
+    for (const CodeRange& r : ranges)
+        if (code >= r.lo && code <= r.hi) return true;
+    return false;
+}
+
+// Headsets whose firmware and settings span two modules.
+inline bool isTwoModuleProduct(int code) {
+    return inCodes(code, {0x2030, 0x4210, 0x4310, 0x4330, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610});
+}
+
+}  // namespace vl
