@@ -313,7 +313,7 @@ TEST_F(SingleModuleUpdate, CameraProductStopsBeforeWritingToTheHeadset) {
 TEST_F(SingleModuleUpdate, TimerOnAnotherThreadSeesAFinishedRunWhole) {
     prepare(0x5623);
     const auto image = writeImage(0x5623, threeBlocks());
-    std::thread worker([&] { run(image); });
+    std::thread worker = startUpdateWorker(app, shared, image.string());
     int lastStage = 0, lastPercent = 0;
     while (!shared.updateFinished.load(std::memory_order_acquire)) {
         const int stage = shared.addUpdateProcessed.load();
@@ -340,6 +340,11 @@ TEST(SingleModuleGroups, ProductSetsAreDisjointAndCoverTheProcedure) {
     int count = 0;
     for (int c = 0; c < 0x10000; ++c) count += isSingleModuleProduct(c);
     EXPECT_EQ(count, 59);
+    // The loader checks the table these products are written from.
+    for (int c = 0; c < 0x10000; ++c)
+        if (isSingleModuleProduct(c)) {
+            EXPECT_TRUE(fw_is_extended_layout(uint32_t(c))) << std::hex << c;
+        }
     EXPECT_TRUE(isSingleModuleCameraProduct(0x3060));
     EXPECT_EQ(singleModuleEnding(0x3060), SingleModuleEnding::Quiet);  // a quiet camera product
     EXPECT_TRUE(isSingleModuleUnitLanguageProduct(0x3310));

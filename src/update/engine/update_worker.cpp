@@ -13,6 +13,7 @@
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_archive.h"
+#include "update/engine/procedure_csr_dfu.h"
 #include "update/engine/procedure_single_module.h"
 
 namespace vl {
@@ -213,6 +214,9 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
     case UpdateProcedure::SingleModule:
         runSingleModuleProcedure(*this);
         return;
+    case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
+        runCsrDfuProcedure(*this, firmwarePath_);
+        return;
     default:
         break;
     }
@@ -220,6 +224,13 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
     // before anything is sent to the headset.
     writeFailure([this](int i) { return texts_->tavk_string_cannot_use_device_in(i); });
     failureExit();
+}
+
+std::thread startUpdateWorker(AppServices& app, UpdateWorkerShared& shared, std::string firmwarePath,
+                              const UpdateWorkerTexts* texts, UpdateWorkerLimits limits) {
+    return std::thread([&app, &shared, path = std::move(firmwarePath), texts, limits]() mutable {
+        UpdateWorker(app, shared, std::move(path), texts, limits).threadMethodUpdate();
+    });
 }
 
 // ------------------------------------------------------------------ status lines

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/app_services.h"
 #include "link/hid_link.h"
@@ -238,5 +239,11 @@ private:
     bt_hid_command_report command_{};
     bt_hid_status_report status_{};
 };
+
+// Starts a run on a thread of its own (the page's update, restore and
+// download-completion actions). The thread owns its worker; the caller keeps
+// `app`, `shared` and `texts` alive until it has joined the thread.
+std::thread startUpdateWorker(AppServices& app, UpdateWorkerShared& shared, std::string firmwarePath,
+                              const UpdateWorkerTexts* texts = nullptr, UpdateWorkerLimits limits = {});
 
 }  // namespace vl
