@@ -1,0 +1,896 @@
+#include "update/engine/procedure_csr_dfu.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "app/texts/controller_texts.h"
+#include "app/texts/format_text.h"
+#include "app/texts/product_catalogue.h"
+#include "config/vendor.h"
+#include "link/bccmd.h"
+#include "link/clock.h"
+#include "link/dfu.h"
+#include "link/hid_link.h"
+#include "link/link_log.h"
+#include "link/usb_link.h"
+#include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/image_checks.h"
+#include "update/engine/update_worker.h"
+
+namespace vl {
+
+// ------------------------------------------------------------------ texts
+
+std::string CsrDfuTexts::cannot_get_device(int) { return "Cannot get device"; }
+std::string CsrDfuTexts::cannot_open_device(int) { return "Cannot open device"; }
+std::string CsrDfuTexts::cannot_claim_device(int) { return "Cannot claim device"; }
+std::string CsrDfuTexts::cannot_get_status(int) { return "Cannot get status"; }
+std::string CsrDfuTexts::cannot_clear_status(int) { return "Cannot clear status"; }
+std::string CsrDfuTexts::cannot_abort_previous_action(int) { return "Cannot abort previous action"; }
+std::string CsrDfuTexts::cannot_detach_device(int) { return "Cannot detach device"; }
+std::string CsrDfuTexts::cannot_detach_device_not_idle(int l) {
+    return formatText("%@(not idle)", {cannot_detach_device(l)});
+}
+std::string CsrDfuTexts::cannot_detach_device_try_again(int l) {
+    return formatText("%@. %@.", {cannot_detach_device(l), std::string(TavkTexts::tavk_string_try_again_in(l))});
+}
+std::string CsrDfuTexts::cannot_identify_device(int) { return "Cannot identify device"; }
+std::string CsrDfuTexts::cannot_use_device(int) { return "Cannot use device"; }
+std::string CsrDfuTexts::aborting(int) { return "aborting"; }
+std::string CsrDfuTexts::cannot_update_next_block(int) { return "Cannot update next block"; }
+std::string CsrDfuTexts::cannot_send_final_block(int) { return "Cannot send final block"; }
+std::string CsrDfuTexts::without_backup_firmware(int) { return "without backup firmware"; }
+
+// ------------------------------------------------------------------ tables
+
+namespace {
+
+template <std::size_t N>
+bool holds(const int (&codes)[N], int code) {
+    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+}
+
+constexpr int kTargetCodeInName[] = {0x4D45, 0x4D65, 0x5050};
+constexpr int kKeyFixTargets[] = {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5020, 0x5060, 0x5061, 0x5070};
+constexpr int kDownloadModeTargets[] = {0x6020, 0x6022, 0x6024};
+// No box while the devices detach (their users are guided otherwise).
+constexpr int kNoDetachBox[] = {0x3020, 0x6000, 0x6020, 0x6022, 0x6024, 0x6420, 0x6430,
+                                0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490};
+// Seen in application mode during the wait for DFU mode, these are another
+// unit of the set (or a unit that keeps its code), not the headset restarting.
+constexpr int kPassedOverInApplication[] = {0x3010, 0x4120, 0x5310, 0x6000, 0x6021, 0x6023, 0x6025, 0x6420,
+                                            0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490};
+// The headset restarted into its application with a camera part pending.
+constexpr int kRestartToRecoverCodes[] = {0x3020, 0xB020};
+// No box while the headset comes back.
+constexpr int kNoReturnBox[] = {0x5310, 0x3010, 0x4120, 0x6000, 0x6020, 0x6022, 0x6024, 0x6420,
+                                0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490};
+
+constexpr int kNormalCodeCount = 61;
+constexpr int kMaxDevices = 2;
+constexpr int kMaxCollected = 10;
+constexpr int kReleasePasses = 5;
+constexpr int kResetPasses = 10;
+constexpr int kProbeTries = 20;
+constexpr int kOpenTries = 5;
+
+enum : uint8_t {
+    kAppIdle = 0,
+    kAppDetach = 1,
+    kDfuIdle = 2,
+    kDfuDnBusy = 4,
+    kDfuDnloadIdle = 5,
+    kDfuManifest = 7,
+    kDfuManifestWaitReset = 8,
+    kDfuError = 10,
+};
+
+std::atomic<int> gClaimFailures{0};
+
+bool isNormalApplicationCode(int code) {
+    if (code == 0xB020) return true;
+    for (int i = 0; i < kNormalCodeCount; ++i)
+        if (bt_usb_product_table[std::size_t(i)].product_id == code) return true;
+    return false;
+}
+
+// The 6-byte GETSTATUS reply.
+struct DfuStatus {
+    std::array<uint8_t, 6> bytes{};
+    uint8_t bStatus() const { return bytes[0]; }
+    uint32_t pollMs() const { return uint32_t(bytes[1]) | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]) << 16; }
+    uint8_t bState() const { return bytes[4]; }
+};
+
+struct DfuDevice {
+    bt_dfu_device device;
+    bt_dfu_handle handle;
+    int interface = -1;
+    DfuStatus status;
+    bool idle = false;
+    int blocks = 0;
+};
+
+std::string tag(const char* format, int a) {
+    char out[64];
+    std::snprintf(out, sizeof out, format, a);
+    return out;
+}
+std::string tag(const char* format, int a, int b) {
+    char out[64];
+    std::snprintf(out, sizeof out, format, a, b);
+    return out;
+}
+std::string tag(const char* format, int a, int b, int c) {
+    char out[96];
+    std::snprintf(out, sizeof out, format, a, b, c);
+    return out;
+}
+
+using TextFn = std::string (*)(int);
+
+class CsrDfuRun {
+public:
+    CsrDfuRun(UpdateWorker& w, std::string path, const CsrDfuLimits& limits)
+        : w_(w), s_(w.shared()), path_(std::move(path)), limits_(limits), target_(w.deviceTarget()) {}
+    ~CsrDfuRun() {
+        fw_image_free(image_);
+        dropAll();
+        bt_usb_close();
+    }
+
+    void run() {
+        if (!identify()) return;
+        if (!loadImage()) return;
+        if (!backupAndEnter()) return;
+        fixKeysAndHandOver();
+        if (!dfuStage()) return;
+        if (!download()) return;
+        if (!settleAndFinalBlock()) return;
+        rebootDevices();
+        waitForReturn();
+    }
+
+private:
+    enum class Exit { FailureExit, Finish, ReleasePasses };
+
+    // ---------------------------------------------------------------- exits and lines
+
+    bool end(Exit how) {
+        if (how == Exit::ReleasePasses) releasePasses();
+        closeBox();
+        dropAll();
+        bt_usb_close();
+        if (how == Exit::FailureExit)
+            w_.failureExit();
+        else
+            w_.finish();
+        return false;
+    }
+
+    bool fail(TextFn text, const std::string& t, Exit how) {
+        linkLog("update: DFU stage failed: %s%s", text(0).c_str(), t.c_str());
+        w_.writeFailure([text](int i) { return text(i); }, t);
+        return end(how);
+    }
+
+    bool notRecognized(Exit how) {
+        s_.updateRestoreError.store(kUpdateNotRecognized);
+        w_.writeNotRecognized();
+        return end(how);
+    }
+
+    int language() const { return w_.app().state().languageManager.load(); }
+
+    void openBox(const std::optional<std::string>& message, int size) {
+        closeBox();
+        boxTicket_ = w_.app().openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+            message.value_or(std::string()), true, std::string(), std::string(), size, kPurposeInstruction);
+        s_.openedMessageBox.store(true);
+    }
+
+    // The flag follows the box: the controller clears it when the user
+    // answers, and a box taken down by someone else counts as closed.
+    bool boxOpen() {
+        if (boxTicket_ != 0 && w_.app().messageBoxAnswer(boxTicket_) != MessageBoxAnswer::Pending)
+            s_.openedMessageBox.store(false);
+        return s_.openedMessageBox.load();
+    }
+
+    void closeBox() {
+        if (boxTicket_ != 0 && w_.app().messageBoxAnswer(boxTicket_) == MessageBoxAnswer::Pending)
+            w_.app().closeMessageBox();
+        boxTicket_ = 0;
+        s_.openedMessageBox.store(false);
+    }
+
+    static void sleepMs(uint64_t ms) { clock().sleepMs(ms); }
+
+    // ---------------------------------------------------------------- A. open and identify
+
+    bool identify() {
+        int codes[2] = {0, 0};
+        char text[kBtUsbTextSize] = {};
+        if (bt_usb_open_retry(codes, text, sizeof text, kProbeTries, BT_USB_OPEN_COMPAT_PROBE) != 0)
+            return notRecognized(Exit::FailureExit);
+        bt_usb_compat_close();
+
+        codes[0] = codes[1] = 0;
+        if (bt_usb_open_retry(codes, text, sizeof text, kOpenTries, BT_USB_OPEN_LIBUSB1) != 0)
+            return notRecognized(Exit::Finish);
+        n_ = bt_usb_handle_count();
+        bt_usb_select_handle(0);
+        firstCode_ = codes[0];
+
+        int found = codes[0];
+        if (target_ == kCsrDfuTwoDeviceUnit) {
+            if (n_ != 2) return notRecognized(Exit::Finish);
+            found = codes[1] >= kFirmwareManagementBit ? codes[1] : codes[0];
+        } else if (n_ != 1) {
+            return notRecognized(Exit::Finish);
+        }
+
+        auto& state = w_.app().state();
+        if (holds(kDownloadModeTargets, target_)) {
+            state.usbStatus.store(state.usbStatus.load() < kFirmwareManagementBit ? target_ + 1
+                                                                                  : target_ + kFirmwareManagementBit);
+        }
+        if (found != state.usbStatus.load()) {
+            linkLog("update: found 0x%04X, recognised 0x%04X", unsigned(found), unsigned(state.usbStatus.load()));
+            return notRecognized(Exit::Finish);
+        }
+
+        if (found >= 1 && found < kFirmwareManagementBit) {
+            const KUVOBluetoothDeviceData data = w_.app().dataCopy();
+            for (int k = 0; k < n_; ++k) {
+                int p = bt_csr_read_product_id();
+                if (p < 1) p = 0x4D10;
+                int v[4] = {0, 0, 0, 0};
+                bt_csr_read_firmware_version(p, &v[0], &v[1], &v[2], &v[3]);
+                const bool same = p == data.deviceRecognized() &&
+                                  data.compareVersionWithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(
+                                      v[0], v[1], v[2], v[3]) == 0;
+                if (!same) {
+                    linkLog("update: headset 0x%04X %d.%d.%d.%d is not the recognised one", unsigned(p), v[0], v[1],
+                            v[2], v[3]);
+                    return notRecognized(Exit::Finish);
+                }
+            }
+        }
+        return true;
+    }
+
+    // ---------------------------------------------------------------- B. image
+
+    std::size_t tryLoad(int recognized, int code) {
+        fw_image_free(image_);
+        image_ = nullptr;
+        message_.fill(0);
+        std::string name = csrDfuNameText(recognized, code);
+        std::array<char, 64> expected{};
+        std::snprintf(expected.data(), expected.size(), "%s", name.c_str());
+        const std::size_t size = fw_dfu_file_load(path_.c_str(), &image_, message_.data(), expected.data());
+        message_.back() = 0;
+        s_.updateProcessed.store(1);
+        if (size == 0 || !image_) {
+            fw_image_free(image_);
+            image_ = nullptr;
+            return 0;
+        }
+        return size;
+    }
+
+    bool loadImage() {
+        const int r = w_.app().dataCopy().deviceRecognized();
+        if (r == 0x3020) {
+            // The camera product's container goes half to the headset and half
+            // to the camera's volume; that hand-off is not part of this build,
+            // so the run ends before anything is sent.
+            linkLog("update: camera hand-off not available for 0x3020");
+            return fail(CsrDfuTexts::cannot_use_device, {}, Exit::Finish);
+        }
+        const int code = holds(kTargetCodeInName, r) ? target_ : r;
+        size_ = tryLoad(r, code);
+        if (size_ == 0) {
+            if (const int alternate = csrDfuAlternateCode(r)) size_ = tryLoad(r, alternate);
+        }
+        if (size_ == 0 && (r == 0x5010 || r == 0x5060)) size_ = tryLoad(r, 0x5060);
+        if (size_ == 0) {
+            s_.updateRestoreError.store(kUpdateImageRejected);
+            w_.writeFailure([this, r](int i) {
+                return w_.texts().tavk_string_message_for_in(message_.data(), r, i).value_or(std::string());
+            });
+            return end(Exit::Finish);
+        }
+        linkLog("update: DFU file of %zu bytes to send", size_);
+        return true;
+    }
+
+    // ---------------------------------------------------------------- C. backup and write entry
+
+    bool backupAndEnter() {
+        const bool management = w_.app().state().usbStatus.load() >= kFirmwareManagementBit;
+        if (w_.mode() == kModeFirmwareUpdate) {
+            if (!management) {
+                if (!w_.backupSettings()) return end(Exit::Finish);
+            } else {
+                w_.writeProcessing([](int i) { return CsrDfuTexts::without_backup_firmware(i); });
+            }
+        }
+        s_.updateProcessed.store(2);
+        w_.writeProcessingAlone();
+        return true;
+    }
+
+    // ---------------------------------------------------------------- D. key fix-ups
+
+    void fixKeysAndHandOver() {
+        if (csrDfuFixesKeys(target_) && firstCode_ >= 1 && firstCode_ < kFirmwareManagementBit) {
+            const uint16_t zeros[2] = {0, 0};
+            if (w_.app().dataCopy().compareVersionUpToMinorWithMajor_Minor(3, 2) < 0)
+                bt_csr_ps_key_write(BT_PS_KEY_FIRMWARE_VERSION, zeros, 2);
+            bt_csr_ps_key_write(0x0298, zeros, 1);
+            bt_csr_ps_key_write(0x0299, zeros, 1);
+        }
+        bt_usb_close();
+        s_.updateTimerProcessTime.store(0);
+        s_.updateTimerPercentToProcess.store(0);
+        s_.updateTimerProcessed.store(0);
+        s_.updateRestoreError.store(kUpdateFailed);
+        if (twoDevices())
+            s_.addUpdateProcessed.store(kStageDfuBase);
+        else
+            s_.updateProcessed.store(3);
+    }
+
+    // ---------------------------------------------------------------- constants by target
+
+    bool twoDevices() const { return target_ == kCsrDfuTwoDeviceUnit; }
+    int base() const { return twoDevices() ? 8 : 5; }
+    int span() const { return twoDevices() ? 16 : 11; }
+    int endOfDownload() const { return twoDevices() ? 24 : 16; }
+    int settleSpan() const { return twoDevices() ? 76 : 84; }
+    int ceiling() const { return twoDevices() ? 90 : 99; }
+
+    // ---------------------------------------------------------------- device helpers
+
+    bool getStatus(DfuDevice& d, int interface) {
+        d.status.bytes.fill(0);
+        return bt_dfu_get_status(d.handle.get(), interface, d.status.bytes.data()) == 6;
+    }
+
+    uint32_t pollMs(const DfuDevice& d) const { return std::min(d.status.pollMs(), limits_.maxPollMs); }
+
+    void closeHandle(DfuDevice& d) {
+        if (d.handle) d.handle->close();
+        d.handle.reset();
+    }
+
+    void dropAll() {
+        for (auto& d : devices_) closeHandle(d);
+        devices_.clear();
+    }
+
+    // Release, reset and close; the handle is forgotten only when release and
+    // close both worked (a handle that would not close is tried again).
+    bool releaseResetClose(DfuDevice& d, int interface) {
+        if (!d.handle) return true;
+        if (d.handle->releaseInterface(interface) < 0) return false;
+        d.handle->reset();
+        if (d.handle->close() < 0) return false;
+        d.handle.reset();
+        return true;
+    }
+
+    void releasePasses() {
+        for (int pass = 0; pass < kReleasePasses; ++pass) {
+            bool left = false;
+            for (auto& d : devices_) left |= !releaseResetClose(d, d.interface < 0 ? 0 : d.interface);
+            if (!left) break;
+            sleepMs(1000);
+        }
+    }
+
+    // ---------------------------------------------------------------- E. DFU stage
+
+    bool enumerate() {
+        std::array<bt_dfu_device, kMaxDevices> list;
+        const int m = bt_dfu_enumerate(BT_DFU_MODE_ANY, list.data(), n_);
+        if (m != n_) return fail(CsrDfuTexts::cannot_get_device, tag(" [%d / %d]", m, n_), Exit::Finish);
+        dropAll();
+        for (int i = 0; i < m; ++i) {
+            DfuDevice d;
+            d.device = list[std::size_t(i)];
+            devices_.push_back(std::move(d));
+        }
+        return true;
+    }
+
+    bool dfuStage() {
+        if (!enumerate()) return false;
+        for (int restart = 0;; ++restart) {
+            const int outcome = openAndPrepare();
+            if (outcome < 0) return false;
+            if (outcome == 1) return true;  // every device in dfuIDLE: straight to the download
+            const int waited = detachAndWait();
+            if (waited < 0) return false;
+            if (waited == 1) return true;
+            if (restart + 1 >= limits_.restarts) {
+                // A headset that keeps coming back in its application.
+                closeBox();
+                return fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", 0, n_), Exit::ReleasePasses);
+            }
+            if (!enumerate()) return false;
+        }
+    }
+
+    // -1 ended, 0 some device to detach, 1 all idle.
+    int openAndPrepare() {
+        for (std::size_t k = 0; k < devices_.size(); ++k) {
+            const int i = int(k);
+            DfuDevice& d = devices_[k];
+            d.interface = bt_dfu_find_interface(*d.device);
+            int err = 0;
+            d.handle = d.interface < 0 ? nullptr : d.device->open(err);
+            if (!d.handle) return (fail(CsrDfuTexts::cannot_open_device, tag(" [%d]", i), Exit::Finish), -1);
+            if (d.handle->claimInterface(d.interface) < 0 && !boxOpen())
+                return (fail(CsrDfuTexts::cannot_claim_device, tag(" [%d]", i), Exit::Finish), -1);
+            if (!getStatus(d, d.interface))
+                return (fail(CsrDfuTexts::cannot_get_status, tag(" [%d]", i), Exit::ReleasePasses), -1);
+            if (d.status.bState() == kDfuError) {
+                if (bt_dfu_clear_status(d.handle.get(), d.interface) < 0)
+                    return (fail(CsrDfuTexts::cannot_clear_status, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                if (bt_dfu_abort(d.handle.get(), d.interface) < 0)
+                    return (fail(CsrDfuTexts::cannot_abort_previous_action, tag(" [%d]", i), Exit::ReleasePasses),
+                            -1);
+                if (!getStatus(d, d.interface))
+                    return (fail(CsrDfuTexts::cannot_get_status, tag(" 2 [%d]", i), Exit::ReleasePasses), -1);
+            }
+            d.idle = d.status.bState() == kDfuIdle;
+        }
+        const bool allIdle = std::all_of(devices_.begin(), devices_.end(), [](const DfuDevice& d) { return d.idle; });
+        return allIdle ? 1 : 0;
+    }
+
+    // ---------------------------------------------------------------- F. detach and wait for DFU mode
+
+    // -1 ended, 0 restart from the enumeration, 1 devices ready.
+    int detachAndWait() {
+        uint16_t vendor = 0;
+        for (std::size_t k = 0; k < devices_.size(); ++k) {
+            const int i = int(k);
+            DfuDevice& d = devices_[k];
+            if (d.idle) continue;
+            if (d.status.bState() != kAppIdle)
+                return (fail(CsrDfuTexts::cannot_detach_device_not_idle, tag(" [%d]", i), Exit::ReleasePasses), -1);
+            if (bt_dfu_detach(d.handle.get(), d.interface) < 0)
+                return (fail(CsrDfuTexts::cannot_detach_device, tag(" [%d]", i), Exit::ReleasePasses), -1);
+            if (!getStatus(d, d.interface))
+                return (fail(CsrDfuTexts::cannot_get_status, tag(" 3 [%d]", i), Exit::ReleasePasses), -1);
+            if (d.status.bState() != kAppDetach)
+                return (fail(CsrDfuTexts::cannot_detach_device_try_again, tag(" [%d]", i), Exit::ReleasePasses), -1);
+            vendor = d.device->descriptor().vendorId;
+        }
+        for (auto& d : devices_) {
+            if (d.handle) {
+                d.handle->releaseInterface(d.interface);
+                d.handle->reset();
+                d.handle->close();
+            }
+        }
+        devices_.clear();
+
+        if (!holds(kNoDetachBox, target_) && !boxOpen())
+            openBox(TavkTexts::getMessageBoxFirstButton(target_, language()), 0);
+        s_.openedMessageBox.store(true);
+
+        for (;;) {
+            std::vector<bt_dfu_device> collected;
+            const int seen = waitForDfuMode(vendor, collected);
+            if (seen != 0) return seen < 0 ? -1 : 0;
+            if (int(collected.size()) != n_) {
+                closeBox();
+                return (fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", int(collected.size()), n_),
+                             Exit::ReleasePasses),
+                        -1);
+            }
+            const int ready = openReturned(collected);
+            if (ready != 2) return ready;  // ready (1), restart (0) or ended (-1)
+            // 2: the same devices once more, without the wait.
+            const int again = openReturned(collected);
+            if (again != 2) return again;
+            return (fail(CsrDfuTexts::cannot_claim_device, tag(" T2 [%d]", 0), Exit::Finish), -1);
+        }
+    }
+
+    // 0 waited (collected holds what came back), 1 restart, -1 ended.
+    int waitForDfuMode(uint16_t vendor, std::vector<bt_dfu_device>& collected) {
+        Usb0Backend& usb = usb0Backend();
+        for (int pass = 0; int(collected.size()) < n_; ++pass) {
+            sleepMs(1000);
+            usb.findBusses();
+            usb.findDevices();
+            collected.clear();
+            for (const auto& bus : usb.busses()) {
+                for (const auto& dev : bus.devices) {
+                    const UsbDeviceDesc& desc = dev->descriptor();
+                    if (desc.deviceClass == kUsbClassHub) continue;
+                    if (desc.vendorId == kMakerVendorId && isNormalApplicationCode(desc.productId)) {
+                        if (holds(kRestartToRecoverCodes, desc.productId)) {
+                            s_.updateRestoreError.store(kUpdateRestartToRecover);
+                            end(Exit::Finish);
+                            return -1;
+                        }
+                        if (holds(kPassedOverInApplication, desc.productId)) continue;
+                        linkLog("update: 0x%04X is back in its application, detaching again",
+                                unsigned(desc.productId));
+                        return 1;
+                    }
+                    // A loader names its DFU function in the interface; its device
+                    // class may be 0xFE or 0 (DFU 1.0 asks for 0 in DFU mode).
+                    if (desc.vendorId == vendor && int(collected.size()) < kMaxCollected &&
+                        bt_dfu_find_interface(*dev) == 0 && !isNormalApplicationCode(desc.productId))
+                        collected.push_back(dev);
+                }
+            }
+            if (int(collected.size()) >= n_) break;
+            if (pass == limits_.failureBoxPass && boxOpen())
+                openBox(TavkTexts::getMessageBoxFailureFirstButton(target_, language()), 1);
+            if (pass + 1 >= limits_.dfuModeWaitPasses) break;  // with or without a box: the wait is over
+        }
+        if (int(collected.size()) > n_) collected.resize(std::size_t(n_));
+        return 0;
+    }
+
+    // 1 ready, 0 restart, 2 open again without the wait (0x6440), -1 ended.
+    int openReturned(const std::vector<bt_dfu_device>& collected) {
+        devices_.clear();
+        for (std::size_t k = 0; k < collected.size(); ++k) {
+            const int i = int(k);
+            DfuDevice d;
+            d.device = collected[k];
+            d.interface = 0;
+            int err = 0;
+            d.handle = d.device->open(err);
+            devices_.push_back(std::move(d));
+            DfuDevice& cur = devices_.back();
+            if (!cur.handle) {
+                closeBox();
+                return (fail(CsrDfuTexts::cannot_open_device, tag(" 2 [%d]", i), Exit::Finish), -1);
+            }
+            if (cur.handle->claimInterface(0) < 0) {
+                const int c = gClaimFailures.fetch_add(1);
+                linkLog("update: claim of returned device %d failed (%d before)", i, c);
+                if (c >= 2) {
+                    gClaimFailures.store(0);
+                    closeBox();
+                    return (fail(CsrDfuTexts::cannot_claim_device, tag(" T2 [%d]", i), Exit::Finish), -1);
+                }
+                dropAll();
+                bt_hid_close();
+                if (target_ == 0x6440) return 2;
+                closeBox();
+                return 0;
+            }
+            if (!getStatus(cur, 0)) {
+                closeBox();
+                return (fail(CsrDfuTexts::cannot_get_status, tag(" 4 [%d]", i), Exit::ReleasePasses), -1);
+            }
+            if (cur.status.bState() != kDfuIdle) {
+                closeBox();
+                return (fail(CsrDfuTexts::cannot_use_device, tag(" [%d]", i), Exit::ReleasePasses), -1);
+            }
+            cur.idle = true;
+        }
+        s_.updateProcessed.store(base());
+        if (twoDevices()) s_.addUpdateProcessed.store(0);
+        closeBox();
+        return 1;
+    }
+
+    // ---------------------------------------------------------------- G. download
+
+    // Polls until the device is out of its busy and manifest phases, each poll
+    // after the time-out it asked for; false when it stays busy past the bound.
+    bool waitNotBusy(DfuDevice& d, bool& requestFailed) {
+        const uint64_t deadline = clock().nowMs() + limits_.busyWaitMs;
+        for (;;) {
+            requestFailed = !getStatus(d, 0);
+            if (requestFailed) return false;
+            const uint8_t st = d.status.bState();
+            if (st != kDfuDnBusy && st != kDfuManifest) return true;
+            if (clock().nowMs() >= deadline) return false;
+            sleepMs(std::max<uint32_t>(pollMs(d), 1));
+        }
+    }
+
+    bool download() {
+        const int span = this->span();
+        for (std::size_t k = 0; k < devices_.size(); ++k) {
+            const int i = int(k);
+            DfuDevice& d = devices_[k];
+            int retries = limits_.downloadRetries;
+            std::size_t sent = 0;
+            d.blocks = 0;
+            while (sent < size_) {
+                bool requestFailed = false;
+                const bool ready = waitNotBusy(d, requestFailed);
+                if (requestFailed || !ready) {
+                    if (retries-- > 0) {
+                        sleepMs(1000);
+                        continue;
+                    }
+                    return fail(CsrDfuTexts::cannot_get_status, tag(" 5 [%d]", i), Exit::Finish);
+                }
+                if (d.status.bStatus() != 0) {
+                    if (retries-- > 0) {
+                        bt_dfu_clear_status(d.handle.get(), 0);
+                        sleepMs(1000);
+                        continue;
+                    }
+                    const int st = d.status.bStatus(), state = d.status.bState();
+                    return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i),
+                                Exit::Finish);
+                }
+                if (sent > 0 && d.status.bState() == kDfuIdle) {
+                    // The loader dropped what it had (an abort or a cleared
+                    // error): start the file again from its first block.
+                    linkLog("update: device %d idle after %d blocks, starting over", i, d.blocks);
+                    sent = 0;
+                    d.blocks = 0;
+                }
+                const int length = int(std::min<std::size_t>(size_ - sent, kCsrDfuBlockSize));
+                const int r = bt_dfu_download(d.handle.get(), 0, d.blocks, image_ + sent, length);
+                if (r < 0 || r > length) {
+                    if (retries-- > 0) {
+                        sleepMs(1000);
+                        continue;
+                    }
+                    return fail(CsrDfuTexts::cannot_update_next_block, tag(" [%d]", i), Exit::Finish);
+                }
+                if (r == 0) {
+                    // A zero-byte reply would end the download on the device's side.
+                    if (retries-- > 0) {
+                        sleepMs(1000);
+                        continue;
+                    }
+                    return fail(CsrDfuTexts::cannot_update_next_block, tag(" [%d]", i), Exit::Finish);
+                }
+                sleepMs(10);
+                const int p = int((uint64_t(kCsrDfuBlockSize) * uint64_t(d.blocks) + uint64_t(r)) * uint64_t(span) /
+                                  uint64_t(size_));
+                int percent = base() + p;
+                if (n_ == 2) percent = k == 0 ? base() + p / 2 : base() + span / 2 + p / 2;
+                s_.updateProcessed.store(std::max(percent, s_.updateProcessed.load()));
+                sent += std::size_t(r);
+                d.blocks += 1;
+            }
+            sleepMs(1000);
+        }
+        s_.updateProcessed.store(endOfDownload());
+        return true;
+    }
+
+    // ---------------------------------------------------------------- H. settling and final block
+
+    bool settleAndFinalBlock() {
+        uint64_t total = 0;
+        for (std::size_t k = 0; k < devices_.size(); ++k) {
+            if (!getStatus(devices_[k], 0))
+                return fail(CsrDfuTexts::cannot_get_status, tag(" 6 [%d]", int(k)), Exit::Finish);
+            total += pollMs(devices_[k]);
+        }
+        total = std::min(total, limits_.settleMaxMs);
+        std::minstd_rand random(uint32_t(clock().nowMs()));
+        const int end = endOfDownload(), k = settleSpan();
+        for (uint64_t elapsed = 0; elapsed < total;) {
+            const uint64_t step = std::min<uint64_t>(random() % 5000 + 1, total - elapsed);
+            sleepMs(step);
+            elapsed += step;
+            s_.updateProcessed.store(end + int(elapsed * uint64_t(k) / (total + 65000)));
+        }
+        for (std::size_t n = 0; n < devices_.size(); ++n) {
+            const int i = int(n);
+            DfuDevice& d = devices_[n];
+            // The last block's own busy phase must be over before the empty
+            // block: a loader that keeps to DFU 1.0 takes it only in dfuDNLOAD-IDLE.
+            bool requestFailed = false;
+            if (!waitNotBusy(d, requestFailed) || d.status.bStatus() != 0 || d.status.bState() != kDfuDnloadIdle) {
+                if (requestFailed) return fail(CsrDfuTexts::cannot_get_status, tag(" 6 [%d]", i), Exit::Finish);
+                const int st = d.status.bStatus(), state = d.status.bState();
+                return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
+            }
+            if (bt_dfu_download(d.handle.get(), 0, d.blocks, nullptr, 0) < 0)
+                return fail(CsrDfuTexts::cannot_send_final_block, tag(" [%d]", i), Exit::Finish);
+            // Manifestation: the loader checks and commits the image during the
+            // status polls that follow the empty block.
+            if (!waitNotBusy(d, requestFailed)) {
+                if (requestFailed) {
+                    linkLog("update: device %d stopped answering after the final block", i);
+                    continue;  // a loader that resets itself once manifested
+                }
+                return fail(CsrDfuTexts::cannot_send_final_block, tag(" [%d]", i), Exit::Finish);
+            }
+            if (d.status.bStatus() != 0 ||
+                (d.status.bState() != kDfuManifestWaitReset && d.status.bState() != kDfuIdle)) {
+                const int st = d.status.bStatus(), state = d.status.bState();
+                return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
+            }
+        }
+        return true;
+    }
+
+    // ---------------------------------------------------------------- I. time-based stage and reboot
+
+    void rebootDevices() {
+        const int p = s_.updateProcessed.load();
+        s_.updateTimerProcessTime.store(0);
+        s_.updateTimerPercentToProcess.store(ceiling() - p);
+        s_.updateTimerProcessed.store(p);
+        sleepMs(limits_.rebootPauseMs);
+        for (int pass = 0; pass < kResetPasses; ++pass) {
+            bool left = false;
+            for (auto& d : devices_) left |= !releaseResetClose(d, 0);
+            if (!left) break;
+            sleepMs(1000);
+        }
+        devices_.clear();
+    }
+
+    // ---------------------------------------------------------------- J. the headset's return
+
+    static int openAndReset(int mode, bool request7) {
+        std::array<bt_dfu_handle, kMaxDevices> handles;
+        const int c = bt_dfu_open(mode, handles.data(), kMaxDevices);
+        for (int i = 0; i < c && i < kMaxDevices; ++i) {
+            auto& h = handles[std::size_t(i)];
+            if (!h) continue;
+            if (request7) bt_dfu_request_7(h.get(), 0);
+            h->releaseInterface(0);
+            h->reset();
+            h->close();
+        }
+        return c;
+    }
+
+    void waitForReturn() {
+        if (twoDevices()) s_.addUpdateProcessed.store(kStageFinishing);
+        // Loaders still present after the reset are reset once more, a second
+        // apart, up to the bound.
+        int sum = 0;
+        for (int pass = 0; pass < limits_.managementGonePasses; ++pass) {
+            if (twoDevices() && sum > n_ && !boxOpen())
+                openBox(TavkTexts::getMessageBoxFirstButton(target_, language()), 0);
+            const int c = openAndReset(BT_DFU_MODE_MANAGEMENT, false);
+            if (c <= 0) break;
+            sum += c;
+            sleepMs(1000);
+        }
+        closeBox();
+        const std::string name(productDisplayName(target_).value_or(""));
+        if (!holds(kNoReturnBox, target_)) openBox(TavkTexts::getMessageBoxSecondButton(target_, language(), name), 0);
+
+        bool back = false;
+        int withSome = 0, withNone = 0;
+        for (int counter = 0;; ++counter) {
+            if (twoDevices() && (withSome > 10 || withNone > 10) && !boxOpen())
+                openBox(TavkTexts::getMessageBoxSecondButton(target_, language(), name), 0);
+            openAndReset(BT_DFU_MODE_MANAGEMENT, true);
+            const int m = openAndReset(BT_DFU_MODE_NORMAL, false);
+            if (m == n_) {
+                back = true;
+                break;
+            }
+            if (counter >= limits_.returnPasses) break;
+            sleepMs(1000);
+            if (m > 0) {
+                ++withSome;
+                withNone = 0;
+            } else {
+                ++withNone;
+                withSome = 0;
+            }
+        }
+        closeBox();
+        sleepMs(4000);
+        sleepMs(2000);
+        if (!back) {
+            // The image is written but the headset did not come back: a
+            // failure, so the page does not report a finished update.
+            fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", 0, n_), Exit::Finish);
+            return;
+        }
+        readReturnedVersion();
+        s_.updateProcessed.store(100);
+        if (twoDevices()) sleepMs(1000);
+        linkLog("update: CSR DFU update finished");
+        end(Exit::Finish);
+    }
+
+    // The version the returned headset reports goes into the record, so the
+    // page shows what is now installed.
+    void readReturnedVersion() {
+        int codes[2] = {0, 0};
+        char text[kBtUsbTextSize] = {};
+        if (bt_usb_open_retry(codes, text, sizeof text, kOpenTries, BT_USB_OPEN_LIBUSB1) != 0) {
+            linkLog("update: returned headset not opened for its version");
+            return;
+        }
+        bt_usb_select_handle(0);
+        int p = bt_csr_read_product_id();
+        if (p < 1) p = 0x4D10;
+        int v[4] = {0, 0, 0, 0};
+        const int rc = bt_csr_read_firmware_version(p, &v[0], &v[1], &v[2], &v[3]);
+        bt_usb_close();
+        const int recognized = w_.app().dataCopy().deviceRecognized();
+        if (rc != 0 || p != recognized) {
+            linkLog("update: returned headset 0x%04X gave no version (%d)", unsigned(p), rc);
+            return;
+        }
+        linkLog("update: headset back with %d.%d.%d.%d", v[0], v[1], v[2], v[3]);
+        w_.app().updateData([&](KUVOBluetoothDeviceData& data) {
+            data.setDeviceVersionMajor(v[0]);
+            data.setDeviceVersionMinor(v[1]);
+            data.setDeviceSecondaryVersionType(v[2]);
+            data.setDeviceSecondaryVersion(v[3]);
+        });
+    }
+
+    UpdateWorker& w_;
+    UpdateWorkerShared& s_;
+    const std::string path_;
+    const CsrDfuLimits limits_;
+    const int target_;
+    int n_ = 0;
+    int firstCode_ = 0;
+    uint8_t* image_ = nullptr;
+    std::size_t size_ = 0;
+    std::array<char, kFwMessageSize> message_{};
+    std::vector<DfuDevice> devices_;
+    uint64_t boxTicket_ = 0;
+};
+
+}  // namespace
+
+int csrDfuAlternateCode(int r) {
+    switch (r) {
+    case 0x4D05:
+    case 0x4D55: return 0x4D35;
+    case 0x4D10:
+    case 0x4D40: return 0x4D30;
+    case 0x4D45:
+    case 0x4D65: return 0x4D15;
+    case 0x4D50: return 0x4D20;
+    case 0x5010:
+    case 0x5060: return 0x5061;
+    case 0x5020: return 0x5070;
+    case 0x5030: return 0x5080;
+    case 0x5050: return 0x5040;
+    default: return 0;
+    }
+}
+
+std::string csrDfuNameText(int recognized, int code) {
+    const auto name = productInternalName(recognized);
+    if (!name) return {};
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%04X", unsigned(code & 0xFFFF));
+    return std::string(*name) + hex;
+}
+
+bool csrDfuFixesKeys(int target) { return holds(kKeyFixTargets, target); }
+
+int csrDfuClaimFailures() { return gClaimFailures.load(); }
+void resetCsrDfuClaimFailures() { gClaimFailures.store(0); }
+
+void runCsrDfuProcedure(UpdateWorker& worker, const std::string& firmwarePath, const CsrDfuLimits& limits) {
+    CsrDfuRun(worker, firmwarePath, limits).run();
+}
+
+}  // namespace vl
