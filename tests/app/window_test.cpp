@@ -9,6 +9,9 @@
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
 #include "qt_test_env.h"
+#include "sim/hid_sim.h"
+#include "sim/usb_sim.h"
+#include "sim/virtual_clock.h"
 
 namespace {
 
@@ -55,6 +58,11 @@ TEST_F(RealWindow, StartsOnDeviceSelection) {
 }
 
 TEST_F(RealWindow, NextOnSelectionCommitsTheDefaultTargetAndWaitsOnRecognition) {
+    // The run Next starts searches an empty simulated hub and bus on virtual time.
+    vl::sim::ScopedVirtualClock clock;
+    vl::sim::HidSimHub hub;
+    vl::sim::UsbSimBus usb{&*clock};
+    usb.install();
     auto* page = qobject_cast<DeviceSelectionViewController*>(c()->window()->shownPage());
     ASSERT_NE(page, nullptr);
     page->btnNext()->click();
@@ -63,6 +71,7 @@ TEST_F(RealWindow, NextOnSelectionCommitsTheDefaultTargetAndWaitsOnRecognition) 
     EXPECT_EQ(c()->pages().deviceRecognition->recognitionRunsStarted(), 0u) << "recognition waits for Next";
     c()->goNext();
     EXPECT_EQ(c()->pages().deviceRecognition->recognitionRunsStarted(), 1u);
+    delegate.reset();  // joins the run while the simulated devices are still there
 }
 
 }  // namespace

@@ -68,12 +68,22 @@ protected:
     VIDADedozurezEreraraAppController* c() { return delegate->appController(); }
     Page* page() { return static_cast<Page*>(c()->pages().deviceRecognition); }
     VIDADedozurezEreraraMessageBox* box() { return c()->window()->sheetMessageBox; }
+    // A running hold timer, kept in the page's property as its scheduler would.
+    QTimer& startHoldTimer() {
+        holdTimer.start(3'600'000);
+        page()->setRecognitionTimer(&holdTimer);
+        return holdTimer;
+    }
+    std::shared_ptr<vl::sim::HidSimDevice> addModule(uint16_t code) {
+        return hub.emplace<vl::sim::HidSimDevice>(code);
+    }
 
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
     vl::sim::UsbSimBus usb{&*clock};
     vl::test::ScopedDataFolder folder;
     std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
+    QTimer holdTimer;
 };
 
 TEST_F(RecognitionPage, UnusedControlsStayDisabledAndHidden) {
@@ -283,11 +293,9 @@ TEST_F(RecognitionPage, WebViewHandsNewWindowLinksToTheDesktopBrowser) {
 // ---------------------------------------------------------------- hold timer
 
 TEST_F(RecognitionPage, HoldTimerStopsOnceBothModulesAreHeld) {
-    auto first = hub.emplace<vl::sim::HidSimDevice>(0x5345);
-    auto second = hub.emplace<vl::sim::HidSimDevice>(0x5346);
-    QTimer timer;
-    timer.start(3'600'000);
-    page()->setRecognitionTimer(&timer);
+    auto first = addModule(0x5345);
+    auto second = addModule(0x5346);
+    QTimer& timer = startHoldTimer();
     page()->timerMethodDRKRecognize();
     EXPECT_FALSE(timer.isActive());
     EXPECT_EQ(page()->recognitionTimer(), nullptr);
@@ -299,10 +307,8 @@ TEST_F(RecognitionPage, HoldTimerStopsOnceBothModulesAreHeld) {
 }
 
 TEST_F(RecognitionPage, HoldTimerKeepsRunningWithOneModuleAndClosesItsSlot) {
-    auto only = hub.emplace<vl::sim::HidSimDevice>(0x5345);
-    QTimer timer;
-    timer.start(3'600'000);
-    page()->setRecognitionTimer(&timer);
+    auto only = addModule(0x5345);
+    QTimer& timer = startHoldTimer();
     page()->timerMethodDRKRecognize();
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(page()->recognitionTimer(), &timer);
@@ -312,11 +318,9 @@ TEST_F(RecognitionPage, HoldTimerKeepsRunningWithOneModuleAndClosesItsSlot) {
 
 // A tick while another worker holds the link leaves the link alone.
 TEST_F(RecognitionPage, HoldTimerWaitsWhileTheLinkIsBusy) {
-    auto first = hub.emplace<vl::sim::HidSimDevice>(0x5345);
-    auto second = hub.emplace<vl::sim::HidSimDevice>(0x5346);
-    QTimer timer;
-    timer.start(3'600'000);
-    page()->setRecognitionTimer(&timer);
+    auto first = addModule(0x5345);
+    auto second = addModule(0x5346);
+    QTimer& timer = startHoldTimer();
     {
         vl::LinkSession busy;
         page()->timerMethodDRKRecognize();

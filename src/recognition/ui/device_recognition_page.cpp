@@ -41,11 +41,6 @@ const QRegularExpression& linkPattern() {
     return pattern;
 }
 
-QTextDocumentFragment plainFragment(const QString& text, QTextDocument& doc) {
-    QTextCursor(&doc).insertText(text);
-    return QTextDocumentFragment(&doc);
-}
-
 }  // namespace
 
 // One run: the worker's thread and the fields it fills. A run object is
@@ -431,7 +426,7 @@ std::vector<DeviceRecognitionViewController::LinkRange> DeviceRecognitionViewCon
 
 QTextDocumentFragment DeviceRecognitionViewController::autoLinkURLs(const QString& text) {
     QTextDocument doc;
-    plainFragment(text, doc);
+    QTextCursor(&doc).insertText(text);
     // Document positions match the text's: each line break becomes one block separator.
     for (const LinkRange& link : detectLinks(text)) {
         QTextCursor cursor(&doc);
