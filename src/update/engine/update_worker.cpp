@@ -14,7 +14,6 @@
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_archive.h"
 #include "update/engine/procedure_csr_dfu.h"
-#include "update/engine/procedure_csr_dfu.h"
 #include "update/engine/procedure_single_module.h"
 
 namespace vl {
@@ -214,9 +213,6 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
     switch (procedure) {
     case UpdateProcedure::SingleModule:
         runSingleModuleProcedure(*this);
-        return;
-    case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
-        runCsrDfuProcedure(*this, firmwarePath_);
         return;
     case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
         runCsrDfuProcedure(*this, firmwarePath_);
