@@ -22,6 +22,9 @@ struct SiteSettings {
     // The camera's download page, without its scheme (shown as the link's
     // text; the link itself goes there over HTTPS).
     std::string cameraDownloadPage = "www.vostrelin.example/download/tarnel-tube";
+    // The maker's device registration service, under which the device-information
+    // report is posted to "moa/moa_register.php".
+    std::string deviceRegistrationBase = "https://register.vostrelin.example/";
     // CA bundle for HTTPS; empty means the system's default trust store.
     std::string caBundlePath;
 };

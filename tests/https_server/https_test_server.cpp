@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -172,6 +173,23 @@ std::string HttpsTestServer::requestLog() const {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> HttpsTestServer::postBodies() const {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "requests.log.posts", ec)) {
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> bodies;
+    for (const auto& file : files) {
+        std::ifstream f(file, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        bodies.push_back(s.str());
+    }
+    return bodies;
 }
 
 void HttpsTestServer::installSiteSettings(std::string_view fault) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/site_settings.h"
 
@@ -62,6 +63,8 @@ public:
 
     // Every request so far: "GET <path>", its header lines, an empty line.
     std::string requestLog() const;
+    // The bodies of every POST so far, in arrival order.
+    std::vector<std::string> postBodies() const;
 
     // Points the site settings' bases (both at this server, plain or with a
     // fault) and CA bundle here; stop() puts the earlier settings back.

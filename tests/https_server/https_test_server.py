@@ -23,6 +23,10 @@ begins with /_fault/<mode>/ serves the rest of the path with a fault:
     redirect-loop   a 302 to itself, for ever
 Each request is appended to --log as "GET <path>" followed by its header lines
 and an empty line.
+
+POST /<path> is answered as a GET of the same path would be (faults included),
+logged as "POST <path>" and its headers; its body (at most 1 MiB) is kept as the
+file <log>.posts/<n>, n counting from 000001 in arrival order.
 """
 import argparse
 import http.server
@@ -67,10 +71,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, format, *args):  # quiet: the request log is the record
         pass
 
-    def record(self):
+    def record(self, verb="GET"):
         cfg = self.server.cfg
         with cfg.log_lock, open(cfg.log, "a", encoding="utf-8") as log:
-            log.write("GET %s\n" % self.path)
+            log.write("%s %s\n" % (verb, self.path))
             for key, value in self.headers.items():
                 log.write("%s: %s\n" % (key, value))
             log.write("\n")
@@ -94,9 +98,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         self.close_connection = True
 
-    def do_GET(self):
+    def do_POST(self):
         cfg = self.server.cfg
-        self.record()
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(min(max(length, 0), 1 << 20))
+        with cfg.log_lock:
+            cfg.posts += 1
+            number = cfg.posts
+        folder = cfg.log + ".posts"
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "%06d" % number), "wb") as f:
+            f.write(body)
+        self.do_GET(verb="POST")
+
+    def do_GET(self, verb="GET"):
+        cfg = self.server.cfg
+        self.record(verb)
         path = urllib.parse.urlsplit(self.path).path
         mode = ""
         if path.startswith("/_fault/"):
@@ -177,6 +194,7 @@ def main():
     parser.add_argument("--stall-seconds", type=float, default=30.0)
     cfg = parser.parse_args()
     cfg.log_lock = threading.Lock()
+    cfg.posts = 0
 
     make_ca(cfg.dir, "ca", "VL Test CA")
     make_ca(cfg.dir, "other-ca", "VL Untrusted CA")

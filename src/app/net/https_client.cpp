@@ -164,7 +164,9 @@ FetchError classify(CURLcode code, const TransferState& t, curl_off_t announced)
     }
 }
 
-Outcome perform(const std::string& url, const RequestOptions& options, Sink& sink) {
+// `postBody` set: a POST of that form body; else a GET.
+Outcome perform(const std::string& url, const RequestOptions& options, Sink& sink,
+                const std::string* postBody = nullptr) {
     Outcome out;
     if (!startsWithHttps(url)) {
         out.error = FetchError::InvalidAddress;
@@ -214,6 +216,12 @@ Outcome perform(const std::string& url, const RequestOptions& options, Sink& sin
     }
     if (options.totalTimeoutMs > 0) {
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeoutMs));
+    }
+    if (postBody != nullptr) {
+        // libcurl sends it as application/x-www-form-urlencoded; a 301-303 redirect
+        // turns the POST into a GET, as browsers do, so the body goes to one place only.
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->c_str());
     }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
@@ -275,15 +283,25 @@ const char* fetchErrorName(FetchError e) {
     return "transfer failed";
 }
 
-FetchResult fetch(const std::string& url, const RequestOptions& options) {
+namespace {
+FetchResult fetchInMemory(const std::string& url, const RequestOptions& options, const std::string* postBody) {
     MemorySink sink;
-    Outcome out = perform(url, options, sink);
+    Outcome out = perform(url, options, sink, postBody);
     FetchResult result;
     result.error = out.error;
     result.httpStatus = out.httpStatus;
     result.message = std::move(out.message);
     if (result.ok()) result.body = std::move(sink.body);
     return result;
+}
+}  // namespace
+
+FetchResult fetch(const std::string& url, const RequestOptions& options) {
+    return fetchInMemory(url, options, nullptr);
+}
+
+FetchResult postForm(const std::string& url, const std::string& body, const RequestOptions& options) {
+    return fetchInMemory(url, options, &body);
 }
 
 DownloadResult downloadToFile(const std::string& url, const std::filesystem::path& file,

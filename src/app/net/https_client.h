@@ -68,6 +68,11 @@ struct FetchResult {
 // Fetches `url` synchronously into memory.
 FetchResult fetch(const std::string& url, const RequestOptions& options);
 
+// POSTs `body`, an already encoded form (application/x-www-form-urlencoded), to
+// `url` and reads the reply into memory under the same rules as fetch(): a reply
+// status other than 2xx is FetchError::HttpStatus.
+FetchResult postForm(const std::string& url, const std::string& body, const RequestOptions& options);
+
 struct DownloadResult {
     FetchError error = FetchError::Other;
     long httpStatus = 0;
