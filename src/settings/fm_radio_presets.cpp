@@ -76,7 +76,7 @@ int fmPresetFromEntry(std::string_view text) {
     bool negative = false;
     if (text[at] == '+' || text[at] == '-') negative = text[at++] == '-';
     float mhz = 0.0f;
-    std::from_chars(text.data() + at, text.data() + text.size(), mhz, std::chars_format::fixed);
+    std::from_chars(text.data() + at, text.data() + text.size(), mhz, std::chars_format::general);
     if (negative) mhz = -mhz;
     const float scaled = mhz * 100.0f;
     // Out-of-range or non-finite input stays outside every band instead of
