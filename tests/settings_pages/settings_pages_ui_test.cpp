@@ -132,9 +132,10 @@ protected:
             QThread::msleep(10);
         }
     }
-    void screenshot(const char* name) {
+    // The window, or a sheet (a window of its own).
+    void screenshot(const char* name, QWidget* sheet = nullptr) {
         test::processEvents();
-        controller_->window()->grab().toImage().save(artifact(name));
+        (sheet ? sheet : static_cast<QWidget*>(controller_->window()))->grab().toImage().save(artifact(name));
     }
 
     test::FakePages pages_;
@@ -188,7 +189,7 @@ TEST_F(PagesTest, FmSheetChecksTheRegionGrid) {
     EXPECT_FALSE(fmField()->isVisible());
     EXPECT_EQ(warning->text(), " FM Radio preset should be between 87.5\n MHz and 107.9 MHz. Enter valid value\n again.");
     EXPECT_EQ(fm->dataCurrent().fmRadioPresetsAt(0), 8750);
-    screenshot("fm_radio_sheet_warning.png");
+    screenshot("fm_radio_sheet_warning.png", fm->sheetFMRadioPresetEdit());
     warning->click();
     EXPECT_TRUE(fmField()->isVisible());
     EXPECT_FALSE(warning->isVisible());
@@ -410,7 +411,7 @@ TEST_F(PagesTest, DialEntryAndSheet) {
     keyClicks(dialField(), "+4 9a#*12345678901234567890");
     EXPECT_EQ(dialField()->text(), "+49#*123456789012345");
     EXPECT_EQ(dialField()->text().size(), 20);
-    screenshot("speed_dial_sheet.png");
+    screenshot("speed_dial_sheet.png", dial->sheetSpeedDialEdit());
     button(dial, "btnSpeedDialEditOK")->click();
     EXPECT_FALSE(dial->sheetSpeedDialEdit()->isVisible());
     EXPECT_EQ(dial->dataCurrent().speedDialAt(1), std::optional<std::string>("+49#*123456789012345"));

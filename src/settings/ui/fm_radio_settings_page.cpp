@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -82,7 +83,16 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController(QWidget* 
         stepper->setObjectName(QStringLiteral("stepperFMRadioPreset") + n);
         stepper->setMaximumWidth(24);
         // Only the arrows step it: a typed number could leave the channel grid.
-        if (auto* text = stepper->findChild<QLineEdit*>()) text->setReadOnly(true);
+        // The value shows on the value button; the stepper is just its arrows.
+        if (auto* text = stepper->findChild<QLineEdit*>()) {
+            text->setReadOnly(true);
+            QPalette p = text->palette();
+            p.setColor(QPalette::Text, Qt::transparent);
+            p.setColor(QPalette::HighlightedText, Qt::transparent);
+            p.setColor(QPalette::Highlight, Qt::transparent);
+            text->setPalette(p);
+        }
+        stepper->setFocusPolicy(Qt::NoFocus);
         connect(stepper, &QSpinBox::valueChanged, this, [this, i] {
             if (!filling_) changeFMRadioPreset(i);
         });
