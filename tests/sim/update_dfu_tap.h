@@ -1,0 +1,55 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "sim/csr_headset.h"
+#include "sim/usb_sim.h"
+
+namespace vl::sim {
+
+// Sits between the bus and a CSR headset during a firmware update: tells a
+// test of every DFU download block as it arrives (to sample what the page
+// reads, or to inject a loader fault), and can take the headset off the bus
+// at the k-th block or at the reset that would reboot it into the new
+// firmware (a headset that never comes back).
+class DfuTap final : public UsbFunction {
+public:
+    DfuTap(UsbSimBus& bus, std::shared_ptr<CsrHeadset> headset) : bus_(bus), headset_(std::move(headset)) {}
+    // Plugs the headset in behind the tap; the bus id.
+    static int plug(UsbSimBus& bus, const std::shared_ptr<DfuTap>& tap);
+
+    // Called with the 0-based count of data blocks seen so far and the block
+    // number, before the block reaches the headset.
+    std::function<void(int count, uint16_t blockNumber)> onBlock;
+    // Every data block from this count on is refused with a stall (0: never).
+    void failBlocksFrom(int count) { failFrom_ = count; }
+    // The headset leaves the bus when its `count`-th data block (1-based) arrives.
+    void vanishAtBlock(int count) { vanishAt_ = count; }
+    // The headset leaves the bus at the reset that ends its loader.
+    void vanishAtReboot() { vanishAtReboot_ = true; }
+
+    int blocksSeen() const { return blocks_.load(); }
+    bool gone() const { return gone_.load(); }
+
+    int control(uint8_t requestType, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
+                uint16_t length) override;
+    int interruptIn(uint8_t endpoint, uint8_t* buffer, int length) override;
+    void usbReset() override;
+
+private:
+    void vanish();
+
+    UsbSimBus& bus_;
+    std::shared_ptr<CsrHeadset> headset_;
+    int id_ = 0;
+    int failFrom_ = 0;
+    int vanishAt_ = 0;
+    bool vanishAtReboot_ = false;
+    std::atomic<int> blocks_{0};
+    std::atomic<bool> gone_{false};
+};
+
+}  // namespace vl::sim

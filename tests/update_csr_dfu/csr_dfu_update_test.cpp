@@ -1,0 +1,353 @@
+// The CSR-era USB DFU update run whole: what the headset's loader holds
+// afterwards, the persistent-store keys cleared before the download, the
+// percentages and status lines the page reads, and the faults that must stop
+// the run before anything is written or end it, bounded, as a failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/texts/controller_texts.h"
+#include "app/texts/product_catalogue.h"
+#include "app_fakes/recording_app_services.h"
+#include "config/data_paths.h"
+#include "image_checks/image_builder.h"
+#include "record/record_archive.h"
+#include "link/clock.h"
+#include "sim/csr_families.h"
+#include "sim/update_dfu_tap.h"
+#include "sim/virtual_clock.h"
+#include "update/engine/procedure_csr_dfu.h"
+#include "update/engine/update_worker.h"
+
+namespace vl::test {
+namespace {
+
+using vl::sim::CsrHeadset;
+using vl::sim::DfuStateMachine;
+
+std::vector<uint8_t> payload(std::size_t n, uint8_t seed) {
+    std::vector<uint8_t> out(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = uint8_t(i * 13 + seed + (i >> 9));
+    return out;
+}
+
+std::string nameText(int code, int inName) {
+    return std::string(productInternalName(code).value_or("?")) + "#" +
+           [&] { char b[8]; std::snprintf(b, sizeof b, "%04X", unsigned(inName)); return std::string(b); }();
+}
+
+class CsrDfuUpdate : public ::testing::Test {
+protected:
+    CsrDfuUpdate() {
+        static int serial = 0;
+        dir = std::filesystem::temp_directory_path() /
+              ("vl_csr_dfu_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        setAppDataFolderOverride(dir / "data");
+        bus.install();
+        resetCsrDfuClaimFailures();
+    }
+    ~CsrDfuUpdate() override {
+        setAppDataFolderOverride({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // A headset `code` with firmware major.minor, recognised as such.
+    void prepare(uint16_t code, int major = 4, int minor = 3, int mode = kModeFirmwareUpdate) {
+        vl::sim::CsrHeadsetSpec spec;
+        spec.usbCode = code;
+        spec.major = major;
+        spec.minor = minor;
+        headset = vl::sim::makeCsrHeadset(spec);
+        headset->setVersionAfterUpdate({45, 0});
+        tap = std::make_shared<vl::sim::DfuTap>(bus, headset);
+        vl::sim::DfuTap::plug(bus, tap);
+        tap->onBlock = [this](int, uint16_t) { percents.push_back(shared.updateProcessed.load()); };
+        app.state().deviceTarget = code;
+        app.state().usbStatus = code;
+        app.state().mode = mode;
+        KUVOBluetoothDeviceData record;
+        record.setDeviceRecognized(code);
+        record.setDeviceVersionMajor(major);
+        record.setDeviceVersionMinor(minor);
+        app.setData(record);
+    }
+
+    std::filesystem::path writeFile(const std::vector<uint8_t>& bytes, const std::string& name = "fw.dfu") {
+        const auto path = dir / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        return path;
+    }
+
+    // A DFU file named for the headset; `file` keeps its bytes.
+    std::filesystem::path dfuFile(std::size_t payloadBytes = 5000, std::string text = {}) {
+        if (text.empty()) text = nameText(app.state().deviceTarget.load(), app.state().deviceTarget.load());
+        file = buildDfuFile(text, payload(payloadBytes, 7));
+        return writeFile(file);
+    }
+
+    void run(const std::filesystem::path& path) {
+        start = clock->nowMs();
+        UpdateWorker worker(app, shared, path.string());
+        worker.threadMethodUpdate();
+        elapsedMs = clock->nowMs() - start;
+    }
+
+    // What the loader must hold: the file less its 16-byte suffix.
+    std::vector<uint8_t> sent() const { return {file.begin(), file.end() - 16}; }
+    int blocksOfFile() const { return int((sent().size() + 1022) / 1023); }
+
+    std::string english(std::string_view reason, std::string_view t = {}) const {
+        const auto failure = TavkTexts::tavk_status_failure_usb_in(app.state().mode.load(),
+                                                                   app.state().usbStatus.load(), 0);
+        return std::string(failure.value_or("")) + ". " + std::string(reason) + std::string(t);
+    }
+    std::string line() const { return shared.status()[0]; }
+
+    void expectEndedWithoutBox() {
+        EXPECT_TRUE(shared.updateFinished.load());
+        EXPECT_FALSE(shared.openedMessageBox.load());
+        EXPECT_EQ(app.messageBoxStatus(), 0) << "a box left open at the end";
+    }
+    void expectNothingWritten() {
+        EXPECT_EQ(tap->blocksSeen(), 0);
+        EXPECT_EQ(headset->dfu().requestCount(), 0);
+        EXPECT_TRUE(headset->installedImage().empty());
+        EXPECT_FALSE(headset->inManagementMode());
+        EXPECT_TRUE(headset->writes().empty()) << "persistent-store keys changed";
+    }
+
+    vl::sim::ScopedVirtualClock clock;
+    vl::sim::UsbSimBus bus{&*clock};
+    RecordingAppServices app;
+    UpdateWorkerShared shared;
+    std::shared_ptr<CsrHeadset> headset;
+    std::shared_ptr<vl::sim::DfuTap> tap;
+    std::filesystem::path dir;
+    std::vector<uint8_t> file;
+    std::vector<int> percents;
+    uint64_t start = 0, elapsedMs = 0;
+};
+
+// ------------------------------------------------------------------ the whole update
+
+TEST_F(CsrDfuUpdate, WholeUpdateLeavesTheFileInTheLoaderAndTheHeadsetBackWithItsNewVersion) {
+    prepare(0x4D10, 4, 3);
+    run(dfuFile(5000));
+
+    expectEndedWithoutBox();
+    EXPECT_EQ(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateFailed) << "a finished run at 100 is the success";
+    EXPECT_EQ(headset->installedImage(), sent());
+    EXPECT_FALSE(headset->inManagementMode());
+    std::vector<uint16_t> numbers(static_cast<std::size_t>(blocksOfFile()));
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = uint16_t(i);
+    EXPECT_EQ(headset->dfu().blockNumbers(), numbers);
+
+    // The returned headset's version is in the record for the page.
+    const auto record = app.dataCopy();
+    EXPECT_EQ(record.deviceVersionMajor(), 4);
+    EXPECT_EQ(record.deviceVersionMinor(), 5);
+
+    // Percentages during the download: from the base 5 up to the end of the
+    // download 16, never back; the timer's stage starts where the bar stood.
+    ASSERT_EQ(int(percents.size()), blocksOfFile());
+    EXPECT_EQ(percents.front(), 5);
+    for (std::size_t i = 1; i < percents.size(); ++i) EXPECT_GE(percents[i], percents[i - 1]) << "block " << i;
+    EXPECT_LE(percents.back(), 16);
+    EXPECT_GE(shared.updateTimerProcessed.load(), 16);
+    EXPECT_EQ(shared.updateTimerPercentToProcess.load(), 99 - shared.updateTimerProcessed.load());
+
+    // Boxes: the detach instruction, then the wait for the headset's return.
+    const auto boxes = app.boxCalls();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].purpose, kPurposeInstruction);
+    EXPECT_EQ(boxes[0].message, TavkTexts::getMessageBoxFirstButton(0x4D10, 0).value_or(""));
+    EXPECT_EQ(boxes[0].size, 0);
+    EXPECT_EQ(boxes[1].message,
+              TavkTexts::getMessageBoxSecondButton(0x4D10, 0, productDisplayName(0x4D10).value_or("")).value_or(""));
+    EXPECT_TRUE(boxes[0].okCaption.empty() && boxes[0].cancelCaption.empty());
+
+    // A settings backup before anything was sent, and the processing line at the end.
+    EXPECT_TRUE(std::filesystem::exists(settingsBackupFilePath(std::string(*productInternalName(0x4D10)))));
+    EXPECT_EQ(line(), std::string(TavkTexts::tavk_status_processing_usb_in(kModeFirmwareUpdate, 0x4D10, 0).value_or("")));
+    // Firmware 4.3 keeps its version key: only the two VOX keys are cleared.
+    EXPECT_EQ(headset->writes(), (std::vector<CsrHeadset::PsWrite>{{0x0298, {0}}, {0x0299, {0}}}));
+}
+
+TEST_F(CsrDfuUpdate, FirmwareBelow32HasItsVersionKeyClearedToo) {
+    prepare(0x4D10, 3, 1);
+    run(dfuFile(1500));
+    EXPECT_EQ(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(headset->writes(),
+              (std::vector<CsrHeadset::PsWrite>{{0x02A4, {0, 0}}, {0x0298, {0}}, {0x0299, {0}}}));
+}
+
+TEST_F(CsrDfuUpdate, ProductWithoutKeyFixUpHasNoKeyWritten) {
+    prepare(0x4D50, 3, 1);
+    run(dfuFile(1500));
+    EXPECT_EQ(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(headset->installedImage(), sent());
+    EXPECT_TRUE(headset->writes().empty());
+}
+
+// Both loader behaviours, with poll time-outs long enough that a status
+// request sent before they pass stalls the loader.
+struct SyncCase {
+    bool strict;
+    uint32_t downloadPollMs, manifestPollMs;
+};
+class CsrDfuSync : public CsrDfuUpdate, public ::testing::WithParamInterface<SyncCase> {};
+
+TEST_P(CsrDfuSync, DownloadWaitsOutEveryPollTimeOutAndManifestsBeforeTheReset) {
+    prepare(0x4D10);
+    headset->dfu().setStrictSync(GetParam().strict);
+    headset->dfu().setPollTimeouts(GetParam().downloadPollMs, GetParam().manifestPollMs);
+    run(dfuFile(4100));
+    expectEndedWithoutBox();
+    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+    EXPECT_EQ(headset->installedImage(), sent());
+    EXPECT_EQ(int(headset->dfu().blockNumbers().size()), blocksOfFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loaders, CsrDfuSync,
+                         ::testing::Values(SyncCase{false, 20, 100}, SyncCase{true, 20, 100},
+                                           SyncCase{false, 1500, 4000}, SyncCase{true, 1500, 4000}));
+
+TEST_F(CsrDfuUpdate, AlternateNameIsAcceptedOnTheSecondTry) {
+    prepare(0x4D40);
+    run(dfuFile(1200, nameText(0x4D40, 0x4D30)));
+    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+    EXPECT_EQ(headset->installedImage(), sent());
+}
+
+TEST(CsrDfuNames, NameTextsAndAlternates) {
+    EXPECT_EQ(csrDfuNameText(0x4D10, 0x4D10), "TVQ10#4D10");
+    EXPECT_EQ(csrDfuNameText(0x4D40, 0x4D30), "TVQ10#4D30");
+    EXPECT_EQ(csrDfuNameText(0x7FFE, 0x7FFE), "");
+    const std::pair<int, int> alternates[] = {{0x4D05, 0x4D35}, {0x4D55, 0x4D35}, {0x4D10, 0x4D30}, {0x4D40, 0x4D30},
+                                              {0x4D45, 0x4D15}, {0x4D65, 0x4D15}, {0x4D50, 0x4D20}, {0x5010, 0x5061},
+                                              {0x5060, 0x5061}, {0x5020, 0x5070}, {0x5030, 0x5080}, {0x5050, 0x5040},
+                                              {0x4D30, 0},      {0x5310, 0}};
+    for (const auto& [r, alt] : alternates) EXPECT_EQ(csrDfuAlternateCode(r), alt) << std::hex << r;
+}
+
+// ------------------------------------------------------------------ refused before anything is written
+
+TEST_F(CsrDfuUpdate, AnotherProductsFileIsRefusedAndNothingIsWritten) {
+    prepare(0x4D10);
+    run(dfuFile(2000, nameText(0x5020, 0x5020)));
+    expectEndedWithoutBox();
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateImageRejected);
+    EXPECT_EQ(shared.updateProcessed.load(), 1);
+    EXPECT_EQ(line().rfind(english("Firmware not for"), 0), 0u) << line();
+    expectNothingWritten();
+}
+
+TEST_F(CsrDfuUpdate, CorruptCrcIsRefusedAndNothingIsWritten) {
+    prepare(0x4D10);
+    dfuFile(2000);
+    file[100] ^= 0x40;
+    run(writeFile(file));
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateImageRejected);
+    EXPECT_EQ(line(), english("Firmware corrupted"));
+    expectNothingWritten();
+}
+
+TEST_F(CsrDfuUpdate, HeadsetWithAnotherVersionIsNotRecognisedAndNothingIsWritten) {
+    prepare(0x4D10, 4, 3);
+    app.updateData([](KUVOBluetoothDeviceData& d) { d.setDeviceVersionMinor(2); });
+    run(dfuFile(2000));
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateNotRecognized);
+    EXPECT_EQ(line(), english(TavkTexts::tavk_string_not_recognized_device_in(0)));
+    expectNothingWritten();
+}
+
+TEST_F(CsrDfuUpdate, NoHeadsetEndsAfterTheProbesTriesAsNotRecognised) {
+    prepare(0x4D10);
+    bus.unplug(1);
+    run(dfuFile(2000));
+    EXPECT_TRUE(shared.updateFinished.load());
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateNotRecognized);
+    EXPECT_LE(elapsedMs, 60'000u);
+}
+
+// ------------------------------------------------------------------ faults during the download
+
+TEST_F(CsrDfuUpdate, LoaderErrorMidDownloadIsClearedAndTheFileSentAgainWhole) {
+    prepare(0x4D10);
+    tap->onBlock = [this](int count, uint16_t) {
+        percents.push_back(shared.updateProcessed.load());
+        if (count == 3) headset->dfu().failNextBlock(DfuStateMachine::errWRITE);
+    };
+    run(dfuFile(6000));
+    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+    EXPECT_EQ(headset->installedImage(), sent()) << "the loader must not hold a file missing its first blocks";
+    EXPECT_EQ(int(headset->dfu().blockNumbers().size()), blocksOfFile());
+}
+
+TEST_F(CsrDfuUpdate, LoaderRefusingEveryBlockEndsAfterTenRetries) {
+    prepare(0x4D10);
+    tap->failBlocksFrom(2);
+    run(dfuFile(6000));
+    expectEndedWithoutBox();
+    EXPECT_NE(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_TRUE(headset->installedImage().empty());
+    const std::string l = line();
+    EXPECT_TRUE(l == english("aborting", " (status 15 & state 10) [0]") || l == english("Cannot update next block", " [0]"))
+        << l;
+    EXPECT_LE(tap->blocksSeen(), 2 + 11 + 2 * 11);
+}
+
+class CsrDfuVanish : public CsrDfuUpdate, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CsrDfuVanish, HeadsetVanishingAtBlockKEndsBoundedAsAFailure) {
+    prepare(0x4D10);
+    tap->vanishAtBlock(GetParam());
+    run(dfuFile(6000));
+    expectEndedWithoutBox();
+    EXPECT_TRUE(tap->gone());
+    EXPECT_NE(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_TRUE(headset->installedImage().empty());
+    EXPECT_EQ(line(), english("Cannot get status", " 5 [0]"));
+    EXPECT_LE(elapsedMs, 5u * 60 * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, CsrDfuVanish, ::testing::Values(1, 3, 6));
+
+TEST_F(CsrDfuUpdate, HeadsetNeverReturningEndsBoundedAsAFailure) {
+    prepare(0x4D10);
+    tap->vanishAtReboot();
+    run(dfuFile(3000));
+    expectEndedWithoutBox();
+    EXPECT_TRUE(tap->gone());
+    EXPECT_NE(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_EQ(line(), english("Cannot identify device", " [0 / 1]"));
+    EXPECT_LE(elapsedMs, 10u * 60 * 1000);
+}
+
+TEST_F(CsrDfuUpdate, DevicesNotComingBackInDfuModeEndAfterTheWaitWithTheUnplugBox) {
+    prepare(0x4D10);
+    // Another maker's vendor id on the loader: the headset's loader is not
+    // the device that was detached, so nothing is collected.
+    headset->setTiming(10ull * 60 * 1000 * 1000, 3000);
+    run(dfuFile(3000));
+    expectEndedWithoutBox();
+    EXPECT_EQ(line(), english("Cannot identify device", " [0 / 1]"));
+    const auto boxes = app.boxCalls();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].message, TavkTexts::getMessageBoxFailureFirstButton(0x4D10, 0).value_or(""));
+    EXPECT_EQ(boxes[1].size, 1);
+    EXPECT_EQ(tap->blocksSeen(), 0);
+    EXPECT_LE(elapsedMs, 6u * 60 * 1000);
+}
+
+}  // namespace
+}  // namespace vl::test
