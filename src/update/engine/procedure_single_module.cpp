@@ -9,6 +9,7 @@
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/procedure_unit_language.h"
 #include "update/engine/update_worker.h"
 
 namespace vl {
@@ -149,9 +150,10 @@ private:
 
     bool startLoader() {
         if (isSingleModuleUnitLanguageProduct(target_)) {
-            // The unit language write of these units is not part of this
-            // build; its result never decides the run.
-            linkLog("update: unit language write skipped for 0x%04X", unsigned(target_));
+            // The language the user picked for the firmware; the write's
+            // result never decides the run.
+            bt_set_unit_language_dmesta_with(
+                0, UnitLanguageCodeFromStringForDmesta(w_.app().state().strLanguageFirmware.get()));
         }
         const SingleModuleEnding ending = singleModuleEnding(target_);
         if (ending == SingleModuleEnding::Boxed) openPowerCycleBox();

@@ -1,0 +1,97 @@
+#include "update/engine/procedure_unit_language.h"
+
+#include <string>
+
+#include "link/hid_catalogue.h"
+#include "link/hid_link.h"
+#include "link/link_log.h"
+
+namespace vl {
+namespace {
+
+struct NameCode {
+    std::string_view name;
+    int code;
+};
+
+constexpr NameCode kNames[] = {{"French", 1}, {"German", 4}, {"Italian", 3}, {"Japanese", 9}, {"Korean", 8},
+                               {"Spanish", 2}, {"Dutch", 5},  {"Russian", 6}, {"Chinese", 7},  {"Finnish", 10}};
+// The D-MESTA units continue the list; the second group reuses codes 1 to 9.
+constexpr NameCode kDmestaNames[] = {{"Czech", 11},  {"Danish", 1},    {"Norwegian", 2}, {"Swedish", 3},
+                                     {"Polish", 4},  {"Turkish", 5},   {"Hungarian", 6}, {"Portuguese", 7},
+                                     {"Hebrew", 8},  {"Greek", 9}};
+constexpr std::string_view kTags[] = {"fr", "de", "it", "jp", "kr", "es", "dc", "rs", "cn", "fn"};
+constexpr int kTagCodes[] = {1, 4, 3, 6, 5, 2, 7, 8, 9, 10};
+
+template <std::size_t N>
+int lookUp(const NameCode (&table)[N], std::string_view name) {
+    for (const auto& e : table)
+        if (e.name == name) return e.code;
+    return 0;
+}
+
+constexpr uint8_t kSettingsKey = 4;
+constexpr std::size_t kLanguageReplyByte = 12;   // low five bits: the language
+constexpr std::size_t kLanguageCommandByte = 11;  // the same byte in the write command
+constexpr uint8_t kLanguageValidBit = 0x20;
+
+bool setUnitLanguage(int slot, int code, const char* form) {
+    bt_hid_command_report read{};
+    read[0] = uint8_t(kBtHidReportId);
+    read[1] = hid::cmd::kKeyRead;
+    read[2] = kSettingsKey;
+    bt_hid_status_report reply{};
+    if (bt_hid_exchange(slot, read, reply) != 1) {
+        linkLog("%s: read fail", form);
+        return false;
+    }
+    const int count = reply[4];
+    if (count != 2 && count < 4) {
+        linkLog("%s: size error", form);
+        return false;
+    }
+    reply[kLanguageReplyByte] = uint8_t((reply[kLanguageReplyByte] & 0xE0) | (code & 0x1F));
+    // Key, count and words go back as they came (reply bytes 3 to 66).
+    bt_hid_command_report write{};
+    write[0] = uint8_t(kBtHidReportId);
+    write[1] = hid::cmd::kKeyWrite;
+    for (std::size_t k = 2; k <= 65; ++k) write[k] = reply[k + 1];
+    if (count == 2) {
+        // A two-word block grows to four, with the language marked valid.
+        write[3] = 4;
+        write[kLanguageCommandByte] |= kLanguageValidBit;
+    }
+    if (bt_hid_exchange(slot, write, reply) != 1) {
+        linkLog("%s: write error", form);
+        return false;
+    }
+    linkLog("%s[%d]", form, code);
+    return true;
+}
+
+}  // namespace
+
+int UnitLanguageCodeFromString(std::string_view name) { return lookUp(kNames, name); }
+
+int UnitLanguageCodeFromStringForDmesta(std::string_view name) {
+    linkLog("unit language for D-MESTA: %.*s", int(name.size()), name.data());
+    if (const int code = lookUp(kNames, name)) return code;
+    return lookUp(kDmestaNames, name);
+}
+
+int GetLanguageCodeFromIMGFileNmae(std::string_view tag) {
+    for (std::size_t i = 0; i < std::size(kTags); ++i)
+        if (kTags[i] == tag) return int(i) + 1;
+    return 0;
+}
+
+int LanguageCodeFromString(int tagIndex) {
+    return tagIndex >= 1 && tagIndex <= 10 ? kTagCodes[tagIndex - 1] : 0;
+}
+
+bool bt_set_unit_language_with(int slot, int code) { return setUnitLanguage(slot, code, "bt_set_unit_language"); }
+bool bt_set_unit_language_dmesta_with(int slot, int code) {
+    return setUnitLanguage(slot, code, "bt_set_unit_language_dmesta");
+}
+
+}  // namespace vl

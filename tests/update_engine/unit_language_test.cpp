@@ -1,0 +1,100 @@
+// The unit language write after a D-MESTA update and its name maps, against
+// the simulated headset's key store.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "link/hid_catalogue.h"
+#include "link/hid_link.h"
+#include "sim/hid_sim.h"
+#include "sim/virtual_clock.h"
+#include "update/engine/procedure_unit_language.h"
+#include "update_run_fixture.h"
+
+namespace vl::test {
+namespace {
+
+TEST(UnitLanguageMaps, NamesAndTagsGiveTheirOwnCodes) {
+    EXPECT_EQ(UnitLanguageCodeFromString("Japanese"), 9);
+    EXPECT_EQ(UnitLanguageCodeFromString("Danish"), 0);
+    EXPECT_EQ(UnitLanguageCodeFromString("french"), 0);  // exact comparison
+    EXPECT_EQ(UnitLanguageCodeFromStringForDmesta("Danish"), 1);
+    EXPECT_EQ(UnitLanguageCodeFromStringForDmesta("Czech"), 11);
+    EXPECT_EQ(UnitLanguageCodeFromStringForDmesta("German"), 4);
+    EXPECT_EQ(UnitLanguageCodeFromStringForDmesta(""), 0);
+    EXPECT_EQ(GetLanguageCodeFromIMGFileNmae("jp"), 4);
+    EXPECT_EQ(LanguageCodeFromString(4), 6);
+    EXPECT_EQ(GetLanguageCodeFromIMGFileNmae("JP"), 0);
+    EXPECT_EQ(LanguageCodeFromString(0), 0);
+    EXPECT_EQ(LanguageCodeFromString(11), 0);
+}
+
+TEST(UnitLanguageWrite, SettingsBlockByWordCount) {
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> words;
+        int code;
+        bool ok;
+        std::vector<uint16_t> after;  // the block the headset holds afterwards
+    };
+    const std::vector<Case> cases = {
+        {"two words grow to four, marked valid", {0x1111, 0x2222}, 7, true, {0x1111, 0x2222, 0x0000, 0x0027}},
+        {"three words are refused", {1, 2, 3}, 7, false, {1, 2, 3}},
+        {"one word is refused", {1}, 7, false, {1}},
+        {"upper bits survive", {1, 2, 3, 0x55E0, 9}, 12, true, {1, 2, 3, 0x55EC, 9}},
+        {"only five bits of the code", {1, 2, 3, 0x0000}, 0x3F, true, {1, 2, 3, 0x001F}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        vl::sim::ScopedVirtualClock clock;
+        vl::sim::HidSimHub hub;
+        auto unit = hub.emplace<vl::sim::HidSimDevice>(0x5623);
+        unit->setKeyWords(4, tc.words);
+        int code = 0;
+        char text[kBtHidTextSize];
+        ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
+        EXPECT_EQ(bt_set_unit_language_dmesta_with(0, tc.code), tc.ok);
+        EXPECT_EQ(unit->keyWords(4), tc.after);
+        int writes = 0;
+        for (const auto& r : unit->writes()) writes += r.command == vl::hid::cmd::kKeyWrite;
+        EXPECT_EQ(writes, tc.ok ? 1 : 0);
+        bt_hid_close();
+    }
+}
+
+TEST(UnitLanguageWrite, SilentHeadsetWritesNothing) {
+    vl::sim::ScopedVirtualClock clock;
+    vl::sim::HidSimHub hub;
+    auto unit = hub.emplace<vl::sim::HidSimDevice>(0x5623);
+    unit->setKeyWords(4, {1, 2});
+    int code = 0;
+    char text[kBtHidTextSize];
+    ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
+    unit->injectFault(vl::sim::HidFault::NoReply);
+    EXPECT_FALSE(bt_set_unit_language_with(0, 3));
+    EXPECT_EQ(unit->keyWords(4), (std::vector<uint16_t>{1, 2}));
+    bt_hid_close();
+}
+
+// A D-MESTA unit gets the firmware language after its blocks, before the loader.
+TEST(UnitLanguageWrite, DmestaUpdateWritesTheFirmwareLanguage) {
+    UpdateRun r;
+    r.prepare(0x3310);
+    r.unit->setKeyWords(4, {0x0102, 0x0304});
+    r.app.state().strLanguageFirmware.set("Danish");
+    r.run(r.writeImage(0x3310, {SectionSpec(pattern(2000, 9), 0, 1)}));
+    EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateSuccess);
+    const auto words = r.unit->keyWords(4);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[3] & 0xFF, 0x21);
+    const auto c = r.commands();
+    const auto write = std::find(c.begin(), c.end(), int(vl::hid::cmd::kKeyWrite));
+    const auto loader = std::find(c.begin(), c.end(), int(vl::hid::cmd::kStartLoader));
+    const auto verify = std::find(c.rbegin(), c.rend(), int(vl::hid::cmd::kVerify));
+    ASSERT_NE(write, c.end());
+    EXPECT_LT(write, loader);
+    EXPECT_LT(c.rend() - verify - 1, write - c.begin());
+}
+
+}  // namespace
+}  // namespace vl::test
