@@ -1,13 +1,661 @@
 #include "settings/ui/device_settings_page.h"
 
-DeviceSettingsViewController::DeviceSettingsViewController(QWidget* parent) : vl::SettingsPage(vl::kModeDeviceSettings, parent) { showPlaceholder(); }
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
 
-void DeviceSettingsViewController::initializeObject() {
-    if (auto* app = appController()) {
-        app->setShowShortcuts(false);
-        app->reflectShortcuts();
+#include "app/texts/controller_texts.h"
+#include "app/window_state.h"
+#include "app/texts/format_text.h"
+#include "app/texts/product_catalogue.h"
+#include "config/site_settings.h"
+#include "settings/main_settings_texts.h"
+#include "settings/radio_dial_page_texts.h"
+#include "settings/save_result_timer.h"
+#include "settings/settings_change_detection.h"
+#include "settings/settings_change_handlers.h"
+#include "settings/settings_tab_model.h"
+
+using vl::BasicRow;
+namespace T = vl::MainSettingsTexts;
+
+namespace {
+
+// The page view's size in points; frames count y from its bottom edge.
+constexpr int kCanvasWidth = 520;
+constexpr int kCanvasHeight = 270;
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr BasicRow kAllRows[] = {
+    BasicRow::IntercomVOX,     BasicRow::HandsfreeVOX,          BasicRow::EDR,
+    BasicRow::EDRNote,         BasicRow::PLC,                   BasicRow::BitpoolRate,
+    BasicRow::MicrophoneBoost, BasicRow::Sidetone,              BasicRow::HushwellControl,
+    BasicRow::AutoGainControl, BasicRow::AudioBoost,            BasicRow::MotionSensorSensitivity,
+    BasicRow::AudioConcurra,   BasicRow::AudioConcurraSensitivity, BasicRow::NavigationAppOverlay,
+    BasicRow::RTG,             BasicRow::ACT,
+};
+
+bool isOnOffRow(BasicRow r) {
+    switch (r) {
+        case BasicRow::EDRNote:
+        case BasicRow::MotionSensorSensitivity:
+        case BasicRow::AudioConcurraSensitivity:
+        case BasicRow::RTG:
+        case BasicRow::ACT: return false;
+        default: return true;
     }
-    showPlaceholder();
 }
 
-void DeviceSettingsViewController::setControls() { showPlaceholder(); }
+std::optional<vl::OnOffSetting> onOffSettingOf(BasicRow r) {
+    using S = vl::OnOffSetting;
+    switch (r) {
+        case BasicRow::IntercomVOX: return S::IVOX;
+        case BasicRow::HandsfreeVOX: return S::HVOX;
+        case BasicRow::EDR: return S::EDR;
+        case BasicRow::PLC: return S::PLC;
+        case BasicRow::BitpoolRate: return S::BitpoolRate;
+        case BasicRow::MicrophoneBoost: return S::MicrophoneBoost;
+        case BasicRow::Sidetone: return S::Sidetone;
+        case BasicRow::HushwellControl: return S::HushwellControl;
+        case BasicRow::AutoGainControl: return S::AutoGainControl;
+        case BasicRow::AudioBoost: return S::AudioBoost;
+        case BasicRow::AudioConcurra: return S::AudioConcurra;
+        case BasicRow::NavigationAppOverlay: return S::NavigationAppOverlay;
+        default: return std::nullopt;
+    }
+}
+
+// Shortcut hints of the on/off rows' label, enable and disable cells.
+struct Hint {
+    BasicRow row;
+    const char* label;
+    const char* enable;
+    const char* disable;
+};
+constexpr Hint kHints[] = {
+    {BasicRow::IntercomVOX, nullptr, "[O]-I", "[S][O]-I"},
+    {BasicRow::HandsfreeVOX, nullptr, "[O]-H", "[S][O]-H"},
+    {BasicRow::EDR, "[O][C]-E", "[O]-E", "[S][O]-E"},
+    {BasicRow::PLC, "[O][C]-P", "[O]-P", "[S][O]-P"},
+    {BasicRow::BitpoolRate, "[O][C]-Q", "[O]-Q", "[S][O]-Q"},
+    {BasicRow::MicrophoneBoost, "[O][C]-M", "[O]-M", "[S][O]-M"},
+    {BasicRow::Sidetone, "[O][C]-T", "[O]-T", "[S][O]-T"},
+    {BasicRow::HushwellControl, "[O][C]-V", "[O]-V", "[S][O]-V"},
+    {BasicRow::AutoGainControl, "[O][C]-G", "[O]-G", "[S][O]-G"},
+    {BasicRow::AudioBoost, "[O][C]-B", "[O]-B", "[S][O]-B"},
+    {BasicRow::AudioConcurra, "[O][C]-A", "[O]-A", "[S][O]-A"},
+    {BasicRow::NavigationAppOverlay, "[O][C]-N", "[O]-N", "[S][O]-N"},
+    {BasicRow::MotionSensorSensitivity, "[O][C]-M", nullptr, nullptr},
+    {BasicRow::AudioConcurraSensitivity, "[O][C]-I", nullptr, nullptr},
+    {BasicRow::RTG, "[O][C]-R", "[O]-R", "[S]-R"},
+    {BasicRow::ACT, "[O][C]-A", nullptr, nullptr},
+};
+
+}  // namespace
+
+DeviceSettingsViewController::DeviceSettingsViewController(QWidget* parent)
+    : vl::SettingsPage(vl::kModeDeviceSettings, parent) {
+    canvas_ = new QWidget(this);
+    canvas_->setObjectName(QStringLiteral("deviceSettingsView"));
+    canvas_->setFixedSize(kCanvasWidth, kCanvasHeight);
+    buildRows();
+
+    auto button = [this](QPushButton*& b, const char* name, const vl::Frame& f, auto slot) {
+        b = new QPushButton(canvas_);
+        b->setObjectName(QString::fromLatin1(name));
+        place(b, f);
+        connect(b, &QPushButton::clicked, this, slot);
+    };
+    button(btnDefault_, "btnDefault", {282, 243, 109, 19}, [this] { changeToDefault(); });
+    button(btnCancel_, "btnCancel", {396, 243, 109, 19}, [this] { changeToOriginal(); });
+    button(btnBack_, "btnBack", {7, 7, 140, 19}, [this] { backAction(); });
+    button(btnSave_, "btnSave", {185, 7, 155, 19}, [this] { save(); });
+    button(btnNewDevice_, "btnNewDevice", {375, 7, 140, 19}, [this] { nextAction(); });
+    // The all-settings sheet is not part of this page yet; the button keeps its place.
+    button(btnAllSettings_, "btnAllSettings", {137, 76, 250, 19}, [] {});
+    button(btnNoteApply_, "btnNoteApply", vl::kNoteApplyButtonFrame, [this] { displayNoteApply(); });
+    btnNoteApply_->setText(QStringLiteral("?"));
+
+    lblNoteEDR_ = new QLabel(canvas_);
+    lblNoteEDR_->setObjectName(QStringLiteral("lblNoteEDR"));
+    lblNoteEDR_->setWordWrap(true);
+    place(lblNoteEDR_, {50, 140, 424, 34});
+    lblNoteApply_ = new QLabel(canvas_);
+    lblNoteApply_->setObjectName(QStringLiteral("lblNoteApply"));
+    place(lblNoteApply_, vl::kNoteApplyFrame);
+
+    timerSave_ = new QTimer(this);
+    timerSave_->setInterval(1000);
+    connect(timerSave_, &QTimer::timeout, this, &DeviceSettingsViewController::timerMethodSave);
+}
+
+DeviceSettingsViewController::~DeviceSettingsViewController() { joinWorker(); }
+
+void DeviceSettingsViewController::setSaveTimerIntervalMs(int ms) { timerSave_->setInterval(ms); }
+
+void DeviceSettingsViewController::place(QWidget* w, const vl::Frame& f) {
+    w->setGeometry(f.x, kCanvasHeight - f.y - f.h, f.w, f.h);
+}
+
+void DeviceSettingsViewController::buildRows() {
+    int y = 226;
+    for (BasicRow r : kAllRows) {
+        Row& row = rows_[static_cast<int>(r)];
+        if (r == BasicRow::EDRNote) continue;
+        const int index = static_cast<int>(r);
+        row.label = new QLabel(canvas_);
+        row.label->setObjectName(QStringLiteral("lbl%1").arg(index));
+        place(row.label, {50, y, 207, 17});
+        if (r != BasicRow::IntercomVOX && r != BasicRow::HandsfreeVOX) {
+            row.info = new QPushButton(QStringLiteral("?"), canvas_);
+            row.info->setObjectName(QStringLiteral("btnInfo%1").arg(index));
+            place(row.info, {257, y - 2, 19, 17});
+            connect(row.info, &QPushButton::clicked, this, [this, b = row.info] { displayInformationRadioTransmitGain(b); });
+        }
+        if (isOnOffRow(r) || r == BasicRow::RTG) {
+            row.control = new QWidget(canvas_);
+            row.group = new QButtonGroup(row.control);
+            row.group->setExclusive(true);
+            const int cells = r == BasicRow::RTG ? 3 : 2;
+            for (int c = 0; c < cells; ++c) {
+                row.cells[c] = new QRadioButton(row.control);
+                row.cells[c]->setGeometry(c * (182 / cells), 0, 182 / cells, 23);
+                row.group->addButton(row.cells[c], c);
+            }
+            connect(row.group, &QButtonGroup::idClicked, this, [this, r](int column) {
+                if (r == BasicRow::RTG) changeRTG(column);
+                else changeOnOff(r, column);
+            });
+        } else if (r == BasicRow::MotionSensorSensitivity || r == BasicRow::AudioConcurraSensitivity) {
+            row.popUp = new QComboBox(canvas_);
+            row.control = row.popUp;
+            // Motion sensor: Disable, Low, High; intercom-audio sensitivity: ten levels, highest first.
+            const int items = r == BasicRow::MotionSensorSensitivity ? 3 : 10;
+            for (int i = 0; i < items; ++i)
+                row.popUp->addItem(r == BasicRow::AudioConcurraSensitivity ? QString::number(10 - i) : QString());
+            connect(row.popUp, &QComboBox::activated, this, [this, r](int index) {
+                if (r == BasicRow::MotionSensorSensitivity) changeMotionSensorSensitivity(index);
+                else changeAudioConcurraSensitivity(index);
+            });
+        } else if (r == BasicRow::ACT) {
+            tfACT_ = new QLineEdit(canvas_);
+            tfACT_->setObjectName(QStringLiteral("tfACT"));
+            row.control = tfACT_;
+            stepperACT_ = new QSpinBox(canvas_);
+            stepperACT_->setObjectName(QStringLiteral("stepperACT"));
+            stepperACT_->setRange(3, 60);
+            stepperACT_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+            lblACTUnit_ = new QLabel(canvas_);
+            lblACTUnit_->setObjectName(QStringLiteral("lblACTUnit"));
+            // The stepper writes the field; checkACT takes the field into the record.
+            connect(stepperACT_, &QSpinBox::valueChanged, this, [this](int v) {
+                tfACT_->setText(QString::number(v));
+                checkACT();
+            });
+            connect(tfACT_, &QLineEdit::editingFinished, this, [this] { checkACT(); });
+        }
+        if (row.control) row.control->setObjectName(QStringLiteral("control%1").arg(index));
+        if (tfACT_ && r == BasicRow::ACT) tfACT_->setObjectName(QStringLiteral("tfACT"));
+        if (r == BasicRow::RTG) {
+            place(row.control, {289, 226 - 5, 182, 23});
+            place(row.label, {50, 226, 207, 17});
+            place(row.info, {257, 224, 19, 17});
+        } else if (r == BasicRow::ACT) {
+            place(row.label, {50, 201, 207, 17});
+            place(row.info, {257, 199, 19, 17});
+            place(tfACT_, {289, 198, 50, 22});
+            place(stepperACT_, {341, 198, 20, 22});
+            place(lblACTUnit_, {366, 201, 140, 17});
+        } else {
+            place(row.control, {289, y - 5, 182, 23});
+        }
+        y -= 25;
+        if (y < 40) y = 226;
+    }
+}
+
+int DeviceSettingsViewController::language() const {
+    auto* app = appController();
+    const int l = app ? app->state().languageManager.load() : 0;
+    return l >= 0 && l < vl::kLanguageCount ? l : 0;
+}
+
+int DeviceSettingsViewController::deviceTarget() const {
+    auto* app = appController();
+    return app ? app->state().deviceTarget.load() : 0;
+}
+
+bool DeviceSettingsViewController::actionRefused() {
+    auto* app = appController();
+    if (!app || app->state().onProcessing.load()) return true;
+    if (app->state().listTabsOpened.load()) app->closeListTabs();
+    return false;
+}
+
+// ---- entry, leaving, discarding ------------------------------------------------
+
+void DeviceSettingsViewController::initializeObject() {
+    auto* app = appController();
+    if (!app) return;
+    app->setShowShortcuts(false);
+    app->reflectShortcuts();
+    dataCurrent_ = KUVOBluetoothDeviceData();
+    dataCurrent_.copyWithSource_version(app->dataCopy(), true);
+    dataDefault_ = KUVOBluetoothDeviceData::makeDefaultDataWithSource(dataCurrent_);
+    vl::TabModel tabs = app->state().tabModel.get();
+    const int index = vl::GetTabIndexWith(tabs, vl::kModeDeviceSettings);
+    if (index >= 0) {
+        tabs.tabIndexSelected = index;
+        app->state().tabModel.set(tabs);
+    }
+    setControls();
+    setControlsWithData();
+}
+
+bool DeviceSettingsViewController::isSettingsChanged() const {
+    auto* app = appController();
+    if (!app) return false;
+    return vl::isSettingsChanged(deviceTarget(), app->dataCopy(), dataCurrent_);
+}
+
+int DeviceSettingsViewController::checkNeedToSave() {
+    auto* app = appController();
+    if (!app || !isSettingsChanged()) return 0;
+    const int l = language();
+    app->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        vl::TavkTexts::stringPromptSave(l), false, std::string(vl::TavkTexts::tavk_string_no_in(l)),
+        std::string(vl::TavkTexts::tavk_string_yes_in(l)), 0, vl::kPurposeSaveMainSettings);
+    return 1;
+}
+
+void DeviceSettingsViewController::moveToModeToGo() {
+    if (auto* app = appController()) dataCurrent_.copyWithSource_version(app->dataCopy(), false);
+    vl::SettingsPage::moveToModeToGo();
+}
+
+void DeviceSettingsViewController::moveToSettingToSetting() {
+    if (auto* app = appController()) dataCurrent_.copyWithSource_version(app->dataCopy(), false);
+    setControls();
+}
+
+void DeviceSettingsViewController::changeToOriginal() {
+    if (actionRefused()) return;
+    dataCurrent_.copyWithSource_version(appController()->dataCopy(), false);
+    setControlsWithData();
+    setControls();
+}
+
+void DeviceSettingsViewController::changeToDefault() {
+    if (actionRefused()) return;
+    // The defaults carry the product's settings; identity and firmware versions stay the headset's.
+    dataCurrent_.copyWithSource_version(dataDefault_, false);
+    setControlsWithData();
+    setControls();
+}
+
+// ---- controls from the record ----------------------------------------------------
+
+void DeviceSettingsViewController::selectColumn(BasicRow r, int column) {
+    Row& row = rows_[static_cast<int>(r)];
+    if (!row.group || column < 0 || column >= 3 || !row.cells[column]) return;
+    row.cells[column]->setChecked(true);
+}
+
+void DeviceSettingsViewController::setControlsWithData() {
+    auto* app = appController();
+    if (!app) return;
+    const int target = deviceTarget();
+    const vl::ControlsLayout layout = vl::controlsLayout(target, app->dataCopy());
+    if (!layout.known) return;
+    place(btnDefault_, layout.btnDefault);
+    place(btnCancel_, layout.btnCancel);
+    place(btnBack_, layout.btnBack);
+    place(btnSave_, layout.btnSave);
+    place(btnNewDevice_, layout.btnNewDevice);
+    for (const vl::PlacedRow& p : layout.rows) {
+        Row& row = rows_[static_cast<int>(p.row)];
+        place(row.label, p.label);
+        if (p.info && row.info) place(row.info, *p.info);
+        if (row.control) place(row.control, p.control);
+    }
+    if (layout.noteEDR) place(lblNoteEDR_, *layout.noteEDR);
+    if (layout.noteApply) {
+        place(lblNoteApply_, vl::kNoteApplyFrame);
+        place(btnNoteApply_, vl::kNoteApplyButtonFrame);
+    }
+    if (layout.allSettings) place(btnAllSettings_, *layout.allSettings);
+
+    const vl::ControlValues values = vl::controlValues(target, layout, dataCurrent_);
+    for (BasicRow r : kAllRows)
+        if (const auto& column = values.column[static_cast<int>(r)]) selectColumn(r, *column);
+    // A value outside a pop-up's items selects nothing rather than a wrong item.
+    auto selectItem = [](QComboBox* box, std::optional<int> index) {
+        if (!box || !index) return;
+        box->setCurrentIndex(*index >= 0 && *index < box->count() ? *index : -1);
+    };
+    selectItem(row(BasicRow::MotionSensorSensitivity).popUp, values.motionSensorIndex);
+    selectItem(row(BasicRow::AudioConcurraSensitivity).popUp, values.audioConcurraSensitivityIndex);
+    if (values.act) {
+        tfACT_->setText(QString::number(*values.act));
+        const QSignalBlocker block(stepperACT_);
+        stepperACT_->setValue(*values.act);
+    }
+}
+
+// ---- refresh ----------------------------------------------------------------------
+
+void DeviceSettingsViewController::enableOldControlsEnable_hidden(bool enable, bool hidden) {
+    for (BasicRow r : kAllRows) {
+        if (r == BasicRow::EDRNote) {
+            lblNoteEDR_->setHidden(hidden);
+            continue;
+        }
+        Row& row = rows_[static_cast<int>(r)];
+        row.label->setHidden(hidden);
+        if (row.info) {
+            row.info->setHidden(hidden);
+            row.info->setEnabled(enable);
+        }
+        if (row.control) {
+            row.control->setHidden(hidden);
+            row.control->setEnabled(enable);
+        }
+        if (r == BasicRow::ACT) {
+            stepperACT_->setHidden(hidden);
+            stepperACT_->setEnabled(enable);
+            lblACTUnit_->setHidden(hidden);
+        }
+        shown_[static_cast<int>(r)] = !hidden;
+    }
+    shown_[static_cast<int>(BasicRow::EDRNote)] = !hidden;
+}
+
+void DeviceSettingsViewController::setControls() {
+    auto* app = appController();
+    if (!app) return;
+    const int l = language();
+    setShortcuts();
+    lblNoteEDR_->setText(q(T::stringNoteEDR(l)));
+    lblNoteApply_->setText(q(T::stringNoteApply(l)));
+    if (QComboBox* motion = row(BasicRow::MotionSensorSensitivity).popUp) {
+        motion->setItemText(0, q(vl::TavkTexts::tavk_string_disable_in(l)));
+        motion->setItemText(1, q(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(12, l)));
+        motion->setItemText(2, q(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(17, l)));
+    }
+    lblACTUnit_->setText(q(T::stringACTUnit(l)));
+
+    vl::RefreshInputs in;
+    in.deviceTarget = deviceTarget();
+    in.language = l;
+    in.onProcessing = app->state().onProcessing.load();
+    in.osPrimary = app->state().osVersionPrimary.load();
+    in.osSecondary = app->state().osVersionSecondary.load();
+    in.settingsChanged = !in.onProcessing && isSettingsChanged();
+    const vl::RefreshState st = vl::refreshState(in, app->dataCopy(), shown_);
+
+    btnAllSettings_->setVisible(st.allSettingsShown);
+    btnAllSettings_->setEnabled(st.allSettingsEnabled);
+    lblNoteApply_->setVisible(st.noteApplyShown);
+    btnNoteApply_->setVisible(st.noteApplyButtonShown);
+    btnNoteApply_->setEnabled(st.noteApplyButtonEnabled);
+    btnDefault_->setVisible(st.defaultCancelShown);
+    btnCancel_->setVisible(st.defaultCancelShown);
+
+    if (st.busy) {
+        for (const Row& row : rows_) {
+            if (row.info) row.info->setEnabled(false);
+            if (row.control) row.control->setEnabled(false);
+        }
+        stepperACT_->setEnabled(false);
+        for (QPushButton* b : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_, btnAllSettings_, btnNoteApply_})
+            b->setEnabled(false);
+        return;
+    }
+    enableOldControlsEnable_hidden(true, false);
+    // Hide, and disable, every row the product does not show.
+    for (BasicRow r : kAllRows) {
+        if (st.rowsShown[static_cast<int>(r)]) continue;
+        if (r == BasicRow::EDRNote) {
+            lblNoteEDR_->setHidden(true);
+        } else {
+            Row& row = rows_[static_cast<int>(r)];
+            row.label->setHidden(true);
+            for (QWidget* w : {static_cast<QWidget*>(row.info), row.control}) {
+                if (!w) continue;
+                w->setHidden(true);
+                w->setEnabled(false);
+            }
+            if (r == BasicRow::ACT) {
+                stepperACT_->setHidden(true);
+                stepperACT_->setEnabled(false);
+                lblACTUnit_->setHidden(true);
+            }
+        }
+        shown_[static_cast<int>(r)] = false;
+    }
+    for (QPushButton* b : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_}) b->setEnabled(st.pageButtonsEnabled);
+    btnSave_->setEnabled(st.saveEnabled);
+}
+
+void DeviceSettingsViewController::setShortcuts() {
+    auto* app = appController();
+    if (!app) return;
+    const int l = language();
+    const bool hints = app->state().showShortcuts.load();
+    for (BasicRow r : kAllRows) {
+        if (r == BasicRow::EDRNote) continue;
+        rows_[static_cast<int>(r)].label->setText(q(T::rowLabel(r, l)));
+    }
+    for (const Row& row : rows_) {
+        if (!row.group || row.cells[2]) continue;
+        row.cells[0]->setText(q(vl::TavkTexts::tavk_string_enable_in(l)));
+        row.cells[1]->setText(q(vl::TavkTexts::tavk_string_disable_in(l)));
+    }
+    const Row& rtg = row(BasicRow::RTG);
+    const int gains[3] = {12, 15, 17};
+    for (int c = 0; c < 3; ++c) rtg.cells[c]->setText(q(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(gains[c], l)));
+    btnBack_->setText(q(vl::TavkTexts::tavk_string_back_in(l)));
+    btnNewDevice_->setText(q(vl::TavkTexts::tavk_string_new_device_in(l)));
+    btnCancel_->setText(q(vl::TavkTexts::tavk_string_cancel_in(l)));
+    btnAllSettings_->setText(q(T::tavk_string_more_settings_in(l)));
+    btnSave_->setText(q(vl::RadioDialTexts::tavk_string_save_in(l)));
+    btnDefault_->setText(q(vl::RadioDialTexts::tavk_string_default_in(l)));
+    if (!hints) return;
+
+    btnBack_->setText(QStringLiteral("[C]-◀"));
+    btnNewDevice_->setText(QStringLiteral("[C]-▶"));
+    btnSave_->setText(QStringLiteral("[O][C]-S"));
+    btnDefault_->setText(QStringLiteral("[C]-D"));
+    btnCancel_->setText(QStringLiteral("[C]-C"));
+    btnAllSettings_->setText(QStringLiteral("[S][C]-M"));
+    for (const Hint& h : kHints) {
+        const Row& row = rows_[static_cast<int>(h.row)];
+        // A hidden EDR row keeps its caption.
+        if (h.label && !(h.row == BasicRow::EDR && row.info->isHidden())) row.label->setText(QString::fromUtf8(h.label));
+        if (h.enable && row.cells[0]) row.cells[0]->setText(QString::fromUtf8(h.enable));
+        if (h.disable && row.cells[1]) row.cells[1]->setText(QString::fromUtf8(h.disable));
+    }
+    rtg.cells[2]->setText(QStringLiteral("[S][O]-R"));
+}
+
+// ---- change handlers ----------------------------------------------------------------
+
+void DeviceSettingsViewController::changeOnOff(BasicRow r, int selectedColumn) {
+    const auto setting = onOffSettingOf(r);
+    if (!setting || actionRefused()) return;
+    if (vl::applyOnOffChange(*setting, deviceTarget(), selectedColumn, dataCurrent_)) setControls();
+}
+
+void DeviceSettingsViewController::changeMotionSensorSensitivity(int index) {
+    if (actionRefused()) return;
+    vl::applyLevelChange(vl::LevelSetting::MotionSensorSensitivity, deviceTarget(), index, dataCurrent_,
+                         appController()->dataCopy());
+    setControls();
+}
+
+void DeviceSettingsViewController::changeAudioConcurraSensitivity(int index) {
+    if (actionRefused()) return;
+    vl::applyLevelChange(vl::LevelSetting::AudioConcurraSensitivity, deviceTarget(), index, dataCurrent_,
+                         appController()->dataCopy());
+    setControls();
+}
+
+void DeviceSettingsViewController::changeRTG(int selectedColumn) {
+    if (actionRefused()) return;
+    vl::applyRadioTransmitGain(selectedColumn, dataCurrent_);
+    setControls();
+}
+
+bool DeviceSettingsViewController::checkACT() {
+    auto* app = appController();
+    if (!app) return false;
+    bool ok = false;
+    const int value = tfACT_->text().trimmed().toInt(&ok);
+    if (ok && value >= 3 && value <= 60) {
+        {
+            const QSignalBlocker block(stepperACT_);
+            stepperACT_->setValue(value);
+        }
+        dataCurrent_.setAudioChannelTimeout(value);
+        setControls();
+        return true;
+    }
+    const int l = language();
+    app->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        std::string(T::stringMessageACT(l)), true, std::string(), std::string(vl::TavkTexts::tavk_string_ok_in(l)), 0,
+        vl::kPurposeInformation);
+    tfACT_->setText(QString::number(stepperACT_->value()));
+    tfACT_->selectAll();
+    return false;
+}
+
+// ---- information buttons --------------------------------------------------------------
+
+void DeviceSettingsViewController::displayInformationRadioTransmitGain(QPushButton* sender) {
+    if (actionRefused()) return;
+    auto* app = appController();
+    const int l = language();
+    const std::string product(vl::productDisplayName(deviceTarget()).value_or(std::string_view()));
+    const std::string_view concurra = "Audio Concurra™";
+    const std::string fmRadio(vl::RadioDialTexts::fmRadioSetting(l));
+    std::string message;
+    std::string cancel;
+    int size = 3;
+    int purpose = vl::kPurposeInformation;
+    auto is = [&](BasicRow r) { return sender == row(r).info; };
+    if (is(BasicRow::PLC)) {
+        message = T::stringInformationPLC(l);
+        size = 4;
+    } else if (is(BasicRow::BitpoolRate)) {
+        message = T::stringInformationBitpoolRate(l);
+        size = 2;
+    } else if (is(BasicRow::MicrophoneBoost)) {
+        message = T::stringInformationMicrophoneBoost(l);
+        size = l == vl::kJapanese ? 4 : 3;
+    } else if (is(BasicRow::Sidetone)) {
+        message = T::stringInformationSidetone(l);
+        size = 2;
+    } else if (is(BasicRow::HushwellControl)) {
+        message = vl::formatText(T::stringInformationHushwellControl(l), {"Hushwell Control™"});
+        size = 2;
+    } else if (is(BasicRow::AutoGainControl)) {
+        message = T::stringInformationAutoGainControl(l);
+        size = 4;
+    } else if (is(BasicRow::AudioBoost)) {
+        message = T::stringInformationAudioBoost(l);
+        size = 2;
+    } else if (is(BasicRow::MotionSensorSensitivity)) {
+        message = T::stringInformationMotionSensorSensitivity(l);
+        size = 2;
+    } else if (is(BasicRow::AudioConcurra)) {
+        message = vl::formatText(T::stringInformationAudioConcurra(l), {concurra, fmRadio});
+        size = 6;
+    } else if (is(BasicRow::AudioConcurraSensitivity)) {
+        message = vl::formatText(T::stringInformationIntercomAudioVelundeSesitivity(l), {concurra});
+        size = 4;
+    } else if (is(BasicRow::NavigationAppOverlay)) {
+        message = vl::formatText(T::stringInformationNavigationAppOverlay(l), {concurra, concurra});
+        size = 2;
+    } else if (is(BasicRow::RTG)) {
+        message = vl::formatText(T::stringInformationRTG(l), {product, product});
+    } else if (is(BasicRow::EDR)) {
+        message = vl::formatText(T::stringInformationEDR43(l), {vl::siteSettings().supportMailAddress});
+        cancel = vl::TavkTexts::tavk_string_sendemail_in(l);
+        purpose = vl::kPurposeSupportMail;
+    } else {
+        message = vl::formatText(T::stringInformationACT(l), {product, product});
+    }
+    app->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        message, false, cancel, std::string(vl::TavkTexts::tavk_string_ok_in(l)), size, purpose);
+}
+
+void DeviceSettingsViewController::displayNoteApply() {
+    if (actionRefused()) return;
+    auto* app = appController();
+    const int l = language();
+    const std::string page(vl::TavkTexts::tavk_string_mode_in(app->mode(), l));
+    const std::string note = lblNoteApply_->text().toStdString();
+    app->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        vl::formatText("[%@]\n%@", {page, note}), true, std::string(),
+        std::string(vl::TavkTexts::tavk_string_ok_in(l)), 1, vl::kPurposeInformation);
+}
+
+// ---- save -----------------------------------------------------------------------------
+
+void DeviceSettingsViewController::save() {
+    auto* app = appController();
+    // One run at a time: the processing flag stops a second Save, and a
+    // worker still being joined is never replaced.
+    if (!app || app->state().onProcessing.load() || worker_.joinable()) return;
+    if (app->state().listTabsOpened.load()) app->closeListTabs();
+    if (!checkACT()) return;
+    app->setStatus_withWarning(app->getStatusProcessing(), false);
+    app->state().onProcessing = true;
+    app->setControls();
+    setControls();
+
+    vl::SettingsSaveRequest request;
+    request.deviceTarget = app->state().deviceTarget.load();
+    request.usbStatus = app->state().usbStatus.load();
+    request.data = app->dataCopy();
+    request.dataCurrent = dataCurrent_;
+    run_ = std::make_shared<vl::SaveRun>();
+    rcThreadSave_ = -1;
+    worker_ = std::thread([app, run = run_, request = std::move(request)] { vl::threadMethodSave(*app, *run, request); });
+    timerSave_->start();
+}
+
+void DeviceSettingsViewController::joinWorker() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void DeviceSettingsViewController::timerMethodSave() {
+    auto* app = appController();
+    if (!run_ || !app) return;
+    const int rc = run_->result();
+    if (rc < 0) return;
+    timerSave_->stop();
+    joinWorker();  // the result is the worker's last store: the join is immediate
+    rcThreadSave_ = rc;
+    run_.reset();
+
+    const vl::SaveTimerStep step = vl::saveTimerStep(vl::SavePage::DeviceSettings, rc, app->mode(),
+                                                     app->state().usbStatus.load(), language(), modeToGo());
+    if (step.revertWorkingCopy) {
+        dataCurrent_.copyWithSource_version(app->dataCopy(), false);
+        setControlsWithData();
+    }
+    applySaveTimerStep(*app, step, dataCurrent_);
+    if (step.commitWorkingCopy) {
+        enableOldControlsEnable_hidden(true, false);
+        app->setDeviceRecognitionWithStatus_info_from(false, nullptr, step.recognitionFrom);
+    }
+    app->setControls();
+    setControls();
+}
