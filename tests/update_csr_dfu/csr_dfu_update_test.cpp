@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 #include "app/texts/controller_texts.h"
@@ -216,7 +217,11 @@ TEST_P(CsrDfuSync, DownloadWaitsOutEveryPollTimeOutAndManifestsBeforeTheReset) {
 
 INSTANTIATE_TEST_SUITE_P(Loaders, CsrDfuSync,
                          ::testing::Values(SyncCase{false, 20, 100}, SyncCase{true, 20, 100},
-                                           SyncCase{false, 1500, 4000}, SyncCase{true, 1500, 4000}));
+                                           SyncCase{false, 1500, 4000}, SyncCase{true, 1500, 4000}),
+                         [](const ::testing::TestParamInfo<SyncCase>& info) {
+                             return std::string(info.param.strict ? "Strict" : "Lenient") + "Poll" +
+                                    std::to_string(info.param.downloadPollMs);
+                         });
 
 TEST_F(CsrDfuUpdate, AlternateNameIsAcceptedOnTheSecondTry) {
     prepare(0x4D40);
@@ -234,6 +239,90 @@ TEST(CsrDfuNames, NameTextsAndAlternates) {
                                               {0x5060, 0x5061}, {0x5020, 0x5070}, {0x5030, 0x5080}, {0x5050, 0x5040},
                                               {0x4D30, 0},      {0x5310, 0}};
     for (const auto& [r, alt] : alternates) EXPECT_EQ(csrDfuAlternateCode(r), alt) << std::hex << r;
+}
+
+TEST_F(CsrDfuUpdate, TwoDeviceUnitFillsHalfTheSpanPerDevice) {
+    vl::sim::CsrHeadsetSpec spec;
+    spec.usbCode = 0x5310;
+    std::shared_ptr<CsrHeadset> units[2];
+    std::shared_ptr<vl::sim::DfuTap> taps[2];
+    std::vector<int> seen[2];
+    for (int u = 0; u < 2; ++u) {
+        units[u] = vl::sim::makeCsrHeadset(spec);
+        taps[u] = std::make_shared<vl::sim::DfuTap>(bus, units[u]);
+        vl::sim::DfuTap::plug(bus, taps[u]);
+        taps[u]->onBlock = [this, &seen, u](int, uint16_t) { seen[u].push_back(shared.updateProcessed.load()); };
+    }
+    app.state().deviceTarget = 0x5310;
+    app.state().usbStatus = 0x5310;
+    app.state().mode = kModeFirmwareUpdate;
+    KUVOBluetoothDeviceData record;
+    record.setDeviceRecognized(0x5310);
+    record.setDeviceVersionMajor(spec.major);
+    record.setDeviceVersionMinor(spec.minor);
+    app.setData(record);
+    std::vector<int> stages;
+    // Sample the stage field as the second unit's blocks arrive.
+    taps[1]->onBlock = [&](int, uint16_t) {
+        seen[1].push_back(shared.updateProcessed.load());
+        stages.push_back(shared.addUpdateProcessed.load());
+    };
+
+    run(dfuFile(8000));
+    expectEndedWithoutBox();
+    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+    for (int u = 0; u < 2; ++u) EXPECT_EQ(units[u]->installedImage(), sent()) << "unit " << u;
+    ASSERT_EQ(int(seen[0].size()), blocksOfFile());
+    ASSERT_EQ(int(seen[1].size()), blocksOfFile());
+    EXPECT_EQ(seen[0].front(), 8);
+    EXPECT_LE(seen[0].back(), 16);
+    EXPECT_GE(seen[1].front(), 16);
+    EXPECT_LE(seen[1].back(), 24);
+    EXPECT_EQ(stages.front(), 0);
+    EXPECT_EQ(shared.addUpdateProcessed.load(), kStageFinishing);
+    EXPECT_EQ(shared.updateTimerPercentToProcess.load(), 90 - shared.updateTimerProcessed.load());
+}
+
+TEST_F(CsrDfuUpdate, HeadsetAlreadyInItsLoaderIsDownloadedAtOnceWithoutDetachBackupOrBox) {
+    prepare(0x4D10);
+    // Put the headset into firmware management mode first, as an interrupted update leaves it.
+    ASSERT_EQ(headset->dfu().request(0x21, 0, 5000, nullptr, 0), 0);
+    headset->usbReset();
+    clock->advance(2000);
+    ASSERT_TRUE(headset->inManagementMode());
+    const int management = vl::sim::csrManagementCode(0x4D10);
+    app.state().usbStatus = management;
+    run(dfuFile(3000));
+    expectEndedWithoutBox();
+    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+    EXPECT_EQ(headset->installedImage(), sent());
+    EXPECT_FALSE(headset->inManagementMode());
+    // Only the box of the return wait; no key was touched and no backup made.
+    const auto boxes = app.boxCalls();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].message, TavkTexts::getMessageBoxFirstButton(0x4D10, 0).value_or(""));
+    EXPECT_TRUE(headset->writes().empty());
+    EXPECT_FALSE(std::filesystem::exists(settingsBackupFilePath(std::string(*productInternalName(0x4D10)))));
+}
+
+// The page's timer reads the shared fields from its own thread while the run goes on.
+TEST_F(CsrDfuUpdate, PageTimerReadsTheFieldsWhileTheWorkerRuns) {
+    prepare(0x4D10);
+    const auto path = dfuFile(4000);
+    std::thread worker = startUpdateWorker(app, shared, path.string(), nullptr, {});
+    int last = 0;
+    bool backwards = false;
+    while (!shared.updateFinished.load(std::memory_order_acquire)) {
+        const int p = shared.updateProcessed.load();
+        backwards |= p < last;
+        last = p;
+        (void)shared.status();
+        std::this_thread::yield();
+    }
+    worker.join();
+    EXPECT_FALSE(backwards);
+    EXPECT_EQ(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(headset->installedImage(), sent());
 }
 
 // ------------------------------------------------------------------ refused before anything is written
