@@ -1,0 +1,135 @@
+#include "settings/all/all_settings_labels.h"
+
+#include "app/texts/text_macros.h"
+#include "settings/all/all_settings_rows.h"
+
+// Language order of every table: French, German, Italian, Japanese, Korean,
+// Spanish, Dutch, Russian, Chinese, Finnish, Czech, Polish.
+namespace vl::labels {
+namespace {
+
+VL_TEXT_TABLE(audioBoost, "Audio Boost", "Amplification audio", "Audio-Boost", "Potenziamento audio",
+              "オーディオブースト", "오디오 부스트", "Refuerzo de audio", "Audioversterking", "Усиление звука",
+              "音频增强", "Äänen vahvistus", "Zesílení zvuku", "Wzmocnienie dźwięku");
+VL_TEXT_TABLE(smartVolumeControl, "Smart Volume Control", "Contrôle intelligent du volume",
+              "Intelligente Lautstärkeregelung", "Controllo intelligente del volume", "スマート音量調整",
+              "스마트 볼륨 조절", "Control inteligente del volumen", "Slimme volumeregeling",
+              "Умная регулировка громкости", "智能音量控制", "Älykäs äänenvoimakkuuden säätö",
+              "Chytré ovládání hlasitosti", "Inteligentna regulacja głośności");
+VL_TEXT_TABLE(voxPhone, "VOX Phone", "VOX téléphone", "VOX Telefon", "VOX telefono", "VOX電話", "VOX 전화",
+              "VOX teléfono", "VOX telefoon", "VOX телефон", "VOX电话", "VOX puhelin", "VOX telefon",
+              "VOX telefon");
+VL_TEXT_TABLE(voxIntercom, "VOX Intercom", "VOX intercom", "VOX Intercom", "VOX interfono", "VOXインターコム",
+              "VOX 인터콤", "VOX intercomunicador", "VOX intercom", "VOX интерком", "VOX对讲", "VOX sisäpuhelin",
+              "VOX interkom", "VOX interkom");
+VL_TEXT_TABLE(audioConcurra, "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
+              "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
+              "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™");
+VL_TEXT_TABLE(audioSourcePriority, "Audio Source Priority", "Priorité de la source audio",
+              "Priorität der Audioquelle", "Priorità sorgente audio", "オーディオソース優先順位", "오디오 소스 우선순위",
+              "Prioridad de la fuente de audio", "Prioriteit audiobron", "Приоритет источника звука", "音源优先级",
+              "Äänilähteen etusija", "Priorita zdroje zvuku", "Priorytet źródła dźwięku");
+VL_TEXT_TABLE(hdVoice, "HD Voice", "Voix HD", "HD-Sprache", "Voce HD", "HDボイス", "HD 음성", "Voz HD", "HD-spraak",
+              "HD-голос", "高清语音", "HD-puhe", "HD hlas", "Głos HD");
+VL_TEXT_TABLE(hdIntercom, "HD Intercom", "Intercom HD", "HD-Intercom", "Interfono HD", "HDインターコム",
+              "HD 인터콤", "Intercomunicador HD", "HD-intercom", "HD-интерком", "高清对讲", "HD-sisäpuhelin",
+              "HD interkom", "Interkom HD");
+VL_TEXT_TABLE(voxSensitivity, "VOX Sensitivity", "Sensibilité VOX", "VOX-Empfindlichkeit", "Sensibilità VOX",
+              "VOX感度", "VOX 감도", "Sensibilidad VOX", "VOX-gevoeligheid", "Чувствительность VOX", "VOX灵敏度",
+              "VOX-herkkyys", "Citlivost VOX", "Czułość VOX");
+VL_TEXT_TABLE(voicePrompt, "Voice Prompt", "Messages vocaux", "Sprachansagen", "Messaggi vocali", "音声ガイド",
+              "음성 안내", "Indicaciones de voz", "Gesproken meldingen", "Голосовые подсказки", "语音提示",
+              "Puheopasteet", "Hlasové pokyny", "Komunikaty głosowe");
+VL_TEXT_TABLE(fmStationGuide, "FM Station Guide", "Guide des stations FM", "FM-Senderansage",
+              "Guida stazioni FM", "FM局ガイド", "FM 방송국 안내", "Guía de emisoras FM", "FM-zendergids",
+              "Подсказка FM-станций", "FM电台指南", "FM-asemaopas", "Průvodce stanicemi FM", "Przewodnik stacji FM");
+VL_TEXT_TABLE(highQualityA2DP, "High Quality A2DP", "A2DP haute qualité", "A2DP in hoher Qualität",
+              "A2DP alta qualità", "高音質A2DP", "고음질 A2DP", "A2DP de alta calidad", "A2DP van hoge kwaliteit",
+              "A2DP высокого качества", "高品质A2DP", "Korkealaatuinen A2DP", "A2DP ve vysoké kvalitě",
+              "A2DP wysokiej jakości");
+VL_TEXT_TABLE(sidetone, "Sidetone", "Retour de voix", "Mithörton", "Sidetone", "サイドトーン", "사이드톤",
+              "Tono lateral", "Meeluistertoon", "Самопрослушивание", "侧音", "Sivuääni", "Příposlech",
+              "Odsłuch własnego głosu");
+VL_TEXT_TABLE(hushwellControl, "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
+              "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
+              "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
+              "Hushwell Control™");
+VL_TEXT_TABLE(fmRadio, "FM Radio", "Radio FM", "UKW-Radio", "Radio FM", "FMラジオ", "FM 라디오", "Radio FM",
+              "FM-radio", "FM-радио", "FM收音机", "FM-radio", "FM rádio", "Radio FM");
+VL_TEXT_TABLE(channel, "Channel", "Canal", "Kanal", "Canale", "チャンネル", "채널", "Canal", "Kanaal", "Канал",
+              "频道", "Kanava", "Kanál", "Kanał");
+VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
+              "Intercomunicador", "Intercom", "Интерком", "对讲", "Sisäpuhelin", "Interkom", "Interkom");
+VL_TEXT_TABLE(music, "Music", "Musique", "Musik", "Musica", "音楽", "음악", "Música", "Muziek", "Музыка", "音乐",
+              "Musiikki", "Hudba", "Muzyka");
+VL_TEXT_TABLE(eqOff, "Off", "Désactivé", "Aus", "Disattivato", "オフ", "끄기", "Desactivado", "Uit", "Выкл.", "关闭",
+              "Pois", "Vypnuto", "Wyłączony");
+VL_TEXT_TABLE(eqBalance, "Balance", "Équilibré", "Ausgewogen", "Bilanciato", "バランス", "밸런스", "Equilibrado",
+              "Gebalanceerd", "Баланс", "平衡", "Tasapainoinen", "Vyvážený", "Zrównoważony");
+VL_TEXT_TABLE(eqBassBoost, "Bass Boost", "Basses renforcées", "Bassverstärkung", "Bassi potenziati",
+              "低音強調", "저음 강조", "Refuerzo de graves", "Basversterking", "Усиление басов", "低音增强",
+              "Bassokorostus", "Zesílení basů", "Wzmocnienie basów");
+VL_TEXT_TABLE(eqMidBoost, "Mid Boost", "Médiums renforcés", "Mittenverstärkung", "Medi potenziati", "中音強調",
+              "중음 강조", "Refuerzo de medios", "Middentonenversterking", "Усиление средних", "中音增强",
+              "Keskialueen korostus", "Zesílení středů", "Wzmocnienie średnich tonów");
+VL_TEXT_TABLE(eqTrebleBoost, "Treble Boost", "Aigus renforcés", "Höhenverstärkung", "Alti potenziati", "高音強調",
+              "고음 강조", "Refuerzo de agudos", "Hogetonenversterking", "Усиление высоких", "高音增强",
+              "Diskanttikorostus", "Zesílení výšek", "Wzmocnienie tonów wysokich");
+VL_TEXT_TABLE(eqMusicBalance, "Music Balance", "Musique équilibrée", "Musik ausgewogen", "Musica bilanciata",
+              "ミュージックバランス", "음악 밸런스", "Música equilibrada", "Muziek gebalanceerd",
+              "Музыка: баланс", "音乐平衡", "Musiikki tasapainoinen", "Hudba vyvážená", "Muzyka zrównoważona");
+VL_TEXT_TABLE(eqMusicEnhanced, "Music Enhanced", "Musique enrichie", "Musik verstärkt", "Musica potenziata",
+              "ミュージック強調", "음악 강화", "Música mejorada", "Muziek versterkt", "Музыка: усиление",
+              "音乐增强", "Musiikki tehostettu", "Hudba zvýrazněná", "Muzyka wzmocniona");
+VL_TEXT_TABLE(eqVoice, "Voice", "Voix", "Sprache", "Voce", "ボイス", "음성", "Voz", "Spraak", "Голос", "人声",
+              "Puhe", "Hlas", "Głos");
+VL_TEXT_TABLE(eqBassBoostTZ, "Bass Boost", "Renfort des basses", "Bass-Boost", "Boost dei bassi", "ベースブースト",
+              "베이스 부스트", "Potenciación de graves", "Basboost", "Бас-буст", "重低音", "Bassotehostus",
+              "Posílení basů", "Podbicie basów");
+VL_TEXT_TABLE(eqTrebleBoostTZ, "Treble Boost", "Renfort des aigus", "Höhen-Boost", "Boost degli alti",
+              "トレブルブースト", "트레블 부스트", "Potenciación de agudos", "Hogeboost", "Усиление верхов",
+              "高音提升", "Diskanttitehostus", "Posílení výšek", "Podbicie wysokich tonów");
+
+}  // namespace
+
+const TextTable& AudioBoost = audioBoost;
+const TextTable& SmartVolumeControl = smartVolumeControl;
+const TextTable& VOXPhone = voxPhone;
+const TextTable& VOXIntercom = voxIntercom;
+const TextTable& AudioConcurra = audioConcurra;
+const TextTable& AudioSourcePriority = audioSourcePriority;
+const TextTable& HDVoice = hdVoice;
+const TextTable& HDIntercom = hdIntercom;
+const TextTable& VOXSensitivity = voxSensitivity;
+const TextTable& VoicePrompt = voicePrompt;
+const TextTable& FMStationGuide = fmStationGuide;
+const TextTable& HighQualityA2DP = highQualityA2DP;
+const TextTable& Sidetone = sidetone;
+const TextTable& HushwellControl = hushwellControl;
+const TextTable& FMRadio = fmRadio;
+const TextTable& Channel = channel;
+const TextTable& Intercom = intercom;
+const TextTable& Music = music;
+const TextTable& EqOff = eqOff;
+const TextTable& EqBalance = eqBalance;
+const TextTable& EqBassBoost = eqBassBoost;
+const TextTable& EqMidBoost = eqMidBoost;
+const TextTable& EqTrebleBoost = eqTrebleBoost;
+const TextTable& EqMusicBalance = eqMusicBalance;
+const TextTable& EqMusicEnhanced = eqMusicEnhanced;
+const TextTable& EqVoice = eqVoice;
+const TextTable& EqBassBoostTZ = eqBassBoostTZ;
+const TextTable& EqTrebleBoostTZ = eqTrebleBoostTZ;
+
+}  // namespace vl::labels
+
+namespace vl {
+
+const TextTable* const kAudioEqualizerPresets[5] = {&labels::eqOff, &labels::eqBalance, &labels::eqBassBoost,
+                                                    &labels::eqMidBoost, &labels::eqTrebleBoost};
+const TextTable* const kAudioEqualizerPresetsTZ[5] = {&labels::eqMusicBalance, &labels::eqMusicEnhanced,
+                                                      &labels::eqVoice, &labels::eqBassBoostTZ,
+                                                      &labels::eqTrebleBoostTZ};
+const TextTable* const kAudioSourcePriorityItems[2] = {&labels::intercom, &labels::music};
+
+}  // namespace vl

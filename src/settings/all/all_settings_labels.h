@@ -1,0 +1,38 @@
+#pragma once
+#include "app/texts/text_table.h"
+
+// Row labels and item texts of the all-settings table, thirteen languages
+// each. Feature names with a trademark sign stay as they are in every language.
+namespace vl::labels {
+
+extern const TextTable& AudioBoost;
+extern const TextTable& SmartVolumeControl;
+extern const TextTable& VOXPhone;
+extern const TextTable& VOXIntercom;
+extern const TextTable& AudioConcurra;
+extern const TextTable& AudioSourcePriority;
+extern const TextTable& HDVoice;
+extern const TextTable& HDIntercom;
+extern const TextTable& VOXSensitivity;
+extern const TextTable& VoicePrompt;
+extern const TextTable& FMStationGuide;
+extern const TextTable& HighQualityA2DP;
+extern const TextTable& Sidetone;
+extern const TextTable& HushwellControl;
+extern const TextTable& FMRadio;
+extern const TextTable& Channel;
+// Items
+extern const TextTable& Intercom;
+extern const TextTable& Music;
+extern const TextTable& EqOff;
+extern const TextTable& EqBalance;
+extern const TextTable& EqBassBoost;
+extern const TextTable& EqMidBoost;
+extern const TextTable& EqTrebleBoost;
+extern const TextTable& EqMusicBalance;
+extern const TextTable& EqMusicEnhanced;
+extern const TextTable& EqVoice;
+extern const TextTable& EqBassBoostTZ;
+extern const TextTable& EqTrebleBoostTZ;
+
+}  // namespace vl::labels

@@ -1,0 +1,186 @@
+#include "settings/all/all_settings_rows.h"
+
+#include <atomic>
+
+#include "app/texts/controller_texts.h"
+#include "app/texts/format_text.h"
+#include "record/KUVOBluetoothDeviceData.h"
+#include "settings/all/all_settings_families.h"
+#include "settings/all/all_settings_labels.h"
+
+namespace vl {
+
+namespace {
+
+using FamilyRows = bool (*)(const RowChoiceInputs&, std::vector<AllSettingsRow>&);
+
+// The catalogue: each family in turn until one lists the code.
+constexpr FamilyRows kFamilies[] = {
+    &families::hidSingleModuleRows,
+};
+
+std::atomic<InformationTextSource> gInformationSource{nullptr};
+
+int columnFor(bool enableSelected) { return enableSelected ? 0 : 1; }
+
+}  // namespace
+
+bool EnableCondition::holds(const KUVOBluetoothDeviceData& current) const {
+    if (getter == nullptr) return true;
+    const bool one = getter(current) == 1;
+    return test == Test::ExactlyOne ? one : !one;
+}
+
+bool RowChoiceInputs::olderThan(int major, int minor) const {
+    return data != nullptr && data->compareVersionUpToMinorWithMajor_Minor(major, minor) < 0;
+}
+
+std::vector<AllSettingsRow> allSettingsRowsFor(const RowChoiceInputs& inputs) {
+    std::vector<AllSettingsRow> rows;
+    for (FamilyRows family : kFamilies) {
+        if (family(inputs, rows)) break;
+    }
+    return rows;
+}
+
+int allSettingsRowCount(const RowChoiceInputs& inputs) {
+    return static_cast<int>(allSettingsRowsFor(inputs).size());
+}
+
+std::optional<AllSettingsRow> allSettingsRowAt(const RowChoiceInputs& inputs, int row) {
+    const auto rows = allSettingsRowsFor(inputs);
+    if (row < 0 || row >= static_cast<int>(rows.size()) || rows[static_cast<std::size_t>(row)].kind == nullptr)
+        return std::nullopt;
+    return rows[static_cast<std::size_t>(row)];
+}
+
+int selectionFor(const RowKind& kind, const KUVOBluetoothDeviceData& current) {
+    const long long value = kind.getter != nullptr ? kind.getter(current) : 0;
+    long long selection = 0;
+    switch (kind.map) {
+        case ValueMap::OneSelectsEnable: return columnFor(value != 0);
+        case ValueMap::ZeroSelectsEnable: return columnFor(value == 0);
+        case ValueMap::ItemIsValue: selection = value + kind.offset; break;
+        case ValueMap::ItemIsReversed: selection = kind.offset - value; break;
+    }
+    // Out-of-list values select nothing; keep them out of int overflow.
+    if (selection < -1 || selection > 0xFFFF) selection = -1;
+    return static_cast<int>(selection);
+}
+
+bool rowEnabled(const AllSettingsRow& row, const KUVOBluetoothDeviceData& current) {
+    return !row.enable || row.enable->holds(current);
+}
+
+std::string_view labelFor(const RowKind& kind, int language) {
+    return kind.label != nullptr ? kind.label->in(language) : std::string_view{};
+}
+
+std::string_view channelWord(int language) { return labels::Channel.in(language); }
+
+std::vector<std::string> itemTextsFor(const RowKind& kind, int language) {
+    std::vector<std::string> items;
+    auto gain = [&] {
+        const int lang = language >= 0 && language < kUiLanguageCount ? language : 0;
+        for (int i = 0; i < 3; ++i) items.emplace_back(kRadioTransmitGainTexts[static_cast<std::size_t>(lang * 3 + i)]);
+    };
+    auto tables = [&](std::span<const TextTable* const> list) {
+        for (const TextTable* t : list) items.emplace_back(t->in(language));
+    };
+    switch (kind.items) {
+        case ItemList::None: break;
+        case ItemList::NumberedLevels:
+            for (int i = 1; i <= kind.itemCount && i <= 10; ++i) items.push_back(decimalText(i));
+            break;
+        case ItemList::NumberedChannels:
+            for (int i = 1; i <= kind.itemCount && i <= 9; ++i)
+                items.push_back(formatText("%@ " + decimalText(i), {channelWord(language)}));
+            break;
+        case ItemList::GainLevelItems: gain(); break;
+        case ItemList::SmartVolumeLevels:
+            items.emplace_back(TavkTexts::tavk_string_disable_in(language));
+            gain();
+            break;
+        case ItemList::AudioEqualizerPresets: tables(kAudioEqualizerPresets); break;
+        case ItemList::AudioEqualizerPresetsTZ: tables(kAudioEqualizerPresetsTZ); break;
+        case ItemList::AudioSourcePriorityItems: tables(kAudioSourcePriorityItems); break;
+        case ItemList::Labels: tables(kind.itemLabels); break;
+    }
+    return items;
+}
+
+namespace {
+
+void velundeAgainstHD(const RowKind& kind, KUVOBluetoothDeviceData& d) {
+    const auto* setting = std::get_if<OnOffSetting>(&kind.handler);
+    if (setting == nullptr) return;
+    switch (*setting) {
+        case OnOffSetting::AudioVelunde:
+            if (d.GetBasicSetting62WAudioVelunde() == 1) {
+                d.SetBasicSetting62WHDIntercom(0);
+                d.SetBasicSetting74THDVoice(0);
+            }
+            break;
+        case OnOffSetting::HDIntercom:
+            if (d.GetBasicSetting62WHDIntercom() == 1) d.SetBasicSetting62WAudioVelunde(0);
+            break;
+        case OnOffSetting::HDVoice:
+            if (d.GetBasicSetting74THDVoice() == 1) d.SetBasicSetting62WAudioVelunde(0);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, KUVOBluetoothDeviceData& current,
+                    const KUVOBluetoothDeviceData& data) {
+    if (row.kind == nullptr) return false;
+    const RowKind& kind = *row.kind;
+    if (const auto* onOff = std::get_if<OnOffSetting>(&kind.handler)) {
+        applyOnOffChange(*onOff, deviceTarget, selection, current);
+    } else if (const auto* level = std::get_if<LevelSetting>(&kind.handler)) {
+        // A pop-up without a selection (-1) writes nothing.
+        if (selection < 0) return false;
+        applyLevelChange(*level, deviceTarget, selection, current, data);
+    } else {
+        return false;
+    }
+    switch (kind.rule) {
+        case ExtraRule::None: return kind.reload;
+        case ExtraRule::VelundeAgainstHD: velundeAgainstHD(kind, current); return true;
+        case ExtraRule::SpeakerSoundRecordingMain:
+            if (current.emptyCheckSpeakerSoundRecording()) {
+                current.setBasicSetting46QCameraSpeakerSoundRecordingMusic(1);
+                current.setBasicSetting46QCameraSpeakerSoundRecordingFMRadio(1);
+                current.setBasicSetting46QCameraSpeakerSoundRecordingIntercom(1);
+            }
+            return true;
+        case ExtraRule::SpeakerSoundRecordingSource:
+            if (current.emptyCheckSpeakerSoundRecording()) {
+                current.setBasicSetting46QCameraSpeakerSoundRecording(0);
+                return true;
+            }
+            return kind.reload;
+    }
+    return kind.reload;
+}
+
+void setInformationTextSource(InformationTextSource source) { gInformationSource.store(source); }
+
+InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language) {
+    InformationBox box;
+    if (!row || row->kind == nullptr || row->kind->info.op.empty()) return box;
+    const RowKind& kind = *row->kind;
+    box.boxSize = kind.info.boxSize;
+    std::string pattern;
+    if (InformationTextSource source = gInformationSource.load()) pattern = source(kind.info.op, language);
+    // Until the page supplies its explanation the box names the setting.
+    if (pattern.empty()) pattern = "[" + std::string(labelFor(kind, language)) + "]";
+    std::vector<std::string_view> fills;
+    for (const TextTable* t : kind.info.fillIns) fills.push_back(t->in(language));
+    box.text = formatText(pattern, std::span<const std::string_view>(fills.data(), fills.size()));
+    return box;
+}
+
+}  // namespace vl
