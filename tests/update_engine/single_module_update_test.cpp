@@ -137,18 +137,22 @@ TEST(SingleModuleUpdateCases, ImagesWithoutALoaderBlockNeverStartTheLoader) {
     struct Case {
         const char* name;
         std::vector<SectionSpec> blocks;
+        std::optional<int32_t> count;
+        std::size_t written;
     };
-    for (auto& tc : std::vector<Case>{{"no type 0", {SectionSpec(pattern(300, 4), 1, 1), SectionSpec({}, 2, 2)}},
-                                      {"no blocks", {}}}) {
+    for (auto& tc : std::vector<Case>{
+             {"no type 0", {SectionSpec(pattern(300, 4), 1, 1), SectionSpec({}, 2, 2)}, std::nullopt, 2},
+             {"no blocks", {}, std::nullopt, 0},
+             {"negative count", {SectionSpec(pattern(300, 4), 0, 1)}, -1, 0}}) {
         SCOPED_TRACE(tc.name);
         SingleModuleRun r;
         r.prepare(0x5623);
-        r.run(r.writeImage(0x5623, tc.blocks));
+        r.run(r.writeImage(0x5623, tc.blocks, "image.img", tc.count));
         r.expectFinished(kUpdateSuccess);
         EXPECT_EQ(r.unit->loaderStarts(), 0);
         EXPECT_GE(r.unit->readyPolls(), 1);  // the boxed products still wait for the flag
-        EXPECT_EQ(r.unit->flash().size(), tc.blocks.size());
-        EXPECT_EQ(r.count(cmd::kWriteChunk), tc.blocks.empty() ? 0 : 1);  // a 0-length block sends no chunk
+        EXPECT_EQ(r.unit->flash().size(), tc.written);
+        EXPECT_EQ(r.count(cmd::kWriteChunk), tc.written ? 1 : 0);  // a 0-length block sends no chunk
     }
 }
 

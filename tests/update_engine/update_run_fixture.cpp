@@ -57,12 +57,12 @@ void UpdateRun::prepare(uint16_t c, int mode) {
 }
 
 std::filesystem::path UpdateRun::writeImage(uint32_t product, const std::vector<SectionSpec>& sections,
-                                                   const std::string& name) {
+                                                   const std::string& name, std::optional<int32_t> countOverride) {
     const auto bytes = buildImage("test image", product, true, sections, [](const std::vector<uint8_t>& d) {
         std::array<uint8_t, 16> out{};
         vl::fw_md5(d.data(), d.size(), out.data());
         return out;
-    });
+    }, countOverride);
     const auto path = dir / name;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     return path;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ public:
     void prepare(uint16_t code, int mode = kModeFirmwareUpdate);
     // Writes an image for `product` with these sections; returns its path.
     std::filesystem::path writeImage(uint32_t product, const std::vector<SectionSpec>& sections,
-                                     const std::string& name = "image.img");
+                                     const std::string& name = "image.img",
+                                     std::optional<int32_t> countOverride = std::nullopt);
     void run(const std::filesystem::path& image, UpdateWorkerLimits limits = {});
 
     std::filesystem::path backupPath() const;
