@@ -1,17 +1,1134 @@
 #include "update/pages/ui/update_page.h"
 
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/net/server_base.h"
+#include "app/texts/controller_texts.h"
+#include "app/texts/format_text.h"
+#include "app/texts/product_catalogue.h"
+#include "config/data_paths.h"
+#include "settings/settings_tab_model.h"
+#include "update/pages/backup_reading.h"
+#include "update/pages/update_progress.h"
+
+using vl::TavkTexts;
+using vl::UpdatePageTexts;
+
+namespace {
+
+// Page geometry: the frames the refresh sets are given from the bottom edge.
+constexpr int kPageWidth = 525;
+constexpr int kPageHeight = 260;
+
+void place(QWidget* w, int x, int yFromBottom, int width, int height) {
+    w->setGeometry(x, kPageHeight - yFromBottom - height, width, height);
+}
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+std::string dec(long long v) { return vl::decimalText(v); }
+
+bool inList(int code, std::initializer_list<int> codes) {
+    for (int c : codes) {
+        if (c == code) return true;
+    }
+    return false;
+}
+
+// Firmware downloads are bounded: no headset image comes near this.
+constexpr uint64_t kMaxFirmwareBytes = 64ull << 20;
+
+void setOrange(QLabel* label, bool orange) {
+    label->setStyleSheet(orange ? QStringLiteral("color: rgb(230, 120, 0);") : QStringLiteral("color: black;"));
+}
+
+}  // namespace
+
 UpdateViewController::UpdateViewController(int mode, QWidget* parent)
     : vl::FirmwarePage(mode == vl::kModeFirmwareUpdate ? vl::kModeFirmwareUpdate : vl::kModeFirmwareRestore,
                        parent) {
-    showPlaceholder();
-}
+    setFixedSize(kPageWidth, kPageHeight);
+    lblFirmwareFile_ = new QLabel(this);
+    tfFirmwareFile_ = new QLineEdit(this);
+    btnBrowse_ = new QPushButton(this);
+    btnDownload_ = new QPushButton(this);
+    popUpLanguageFirmware_ = new QComboBox(this);
+    tfLatestVersion_ = new QLabel(this);
+    lblUpdateLanguageVoicePrompt_ = new QLabel(this);
+    lblRestoreLanguageVoicePrompt_ = new QLabel(this);
+    lblUpdateVoicePromptInformation_ = new QLabel(this);
+    lblBackupFirmwareInformation_ = new QLabel(this);
+    lblRestoredVersion_ = new QLabel(this);
+    tfRestoredVersion_ = new QLabel(this);
+    lblRestoredDate_ = new QLabel(this);
+    tfRestoredDate_ = new QLabel(this);
+    piProcessingCircular_ = new QProgressBar(this);
+    piProcessing_ = new QProgressBar(this);
+    tfProcessing_ = new QLabel(this);
+    tfPercent_ = new QLabel(QStringLiteral("%"), this);
+    btnUpdate_ = new QPushButton(this);
+    btnRestore_ = new QPushButton(this);
+    btnNext_ = new QPushButton(this);
+    btnBack_ = new QPushButton(this);
 
-void UpdateViewController::initializeObjectWithDefaultStatus(bool) {
-    if (auto* app = appController()) {
-        app->setShowShortcuts(false);
-        app->reflectShortcuts();
+    piProcessing_->setRange(0, 100);
+    piProcessing_->setTextVisible(false);
+    piProcessingCircular_->setTextVisible(false);
+    piProcessingCircular_->setRange(0, 100);
+    piProcessingCircular_->setValue(0);
+    lblUpdateVoicePromptInformation_->setWordWrap(false);
+    lblUpdateVoicePromptInformation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &UpdateViewController::timerMethodUpdate);
+    downloadTimer_ = new QTimer(this);
+    downloadTimer_->setInterval(100);
+    connect(downloadTimer_, &QTimer::timeout, this, &UpdateViewController::pollDownload);
+
+    connect(btnBrowse_, &QPushButton::clicked, this, &UpdateViewController::browseFirmware);
+    connect(btnDownload_, &QPushButton::clicked, this, &UpdateViewController::downloadFirmware);
+    connect(btnUpdate_, &QPushButton::clicked, this, &UpdateViewController::updateFirmware);
+    connect(btnRestore_, &QPushButton::clicked, this, &UpdateViewController::restoreFirmware);
+    connect(btnNext_, &QPushButton::clicked, this, [this] { moveToNext(); });
+    connect(btnBack_, &QPushButton::clicked, this, [this] { moveToBack(); });
+    connect(tfFirmwareFile_, &QLineEdit::textChanged, this, &UpdateViewController::firmwareFileChanged);
+
+    buildSheet();
+    if (pageMode() == vl::kModeFirmwareUpdate) {
+        buildUpdateLayout();
+    } else {
+        buildRestoreLayout();
     }
-    showPlaceholder();
 }
 
-void UpdateViewController::setControls() { showPlaceholder(); }
+UpdateViewController::~UpdateViewController() {
+    if (download_) download_->cancel();
+    if (catalogue_) catalogue_->cancel();
+    download_.reset();
+    catalogue_.reset();
+    joinUpdateWorker();
+}
+
+void UpdateViewController::buildUpdateLayout() {
+    place(lblFirmwareFile_, 20, 226, 360, 17);
+    place(tfFirmwareFile_, 20, 202, 370, 22);
+    place(btnBrowse_, 400, 224, 115, 19);
+    place(tfLatestVersion_, 20, 172, 370, 22);
+    place(lblUpdateLanguageVoicePrompt_, 400, 216, 115, 17);
+    place(piProcessingCircular_, 20, 150, 370, 8);
+    place(lblUpdateVoicePromptInformation_, 20, 40, 495, 105);
+    place(piProcessing_, 20, 95, 420, 18);
+    place(tfProcessing_, 445, 95, 40, 18);
+    place(tfPercent_, 485, 95, 20, 18);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRestoreLanguageVoicePrompt_, lblBackupFirmwareInformation_,
+                                                      lblRestoredVersion_, tfRestoredVersion_, lblRestoredDate_,
+                                                      tfRestoredDate_}) {
+        w->hide();
+    }
+}
+
+void UpdateViewController::buildRestoreLayout() {
+    place(lblBackupFirmwareInformation_, 20, 226, 360, 17);
+    place(lblRestoredVersion_, 20, 202, 120, 17);
+    place(tfRestoredVersion_, 145, 202, 240, 17);
+    place(lblRestoredDate_, 20, 180, 120, 17);
+    place(tfRestoredDate_, 145, 180, 240, 17);
+    place(lblRestoreLanguageVoicePrompt_, 400, 216, 115, 17);
+    place(popUpLanguageFirmware_, 398, 190, 120, 26);
+    place(piProcessingCircular_, 20, 150, 370, 8);
+    place(piProcessing_, 20, 95, 420, 18);
+    place(tfProcessing_, 445, 95, 40, 18);
+    place(tfPercent_, 485, 95, 20, 18);
+    place(btnBack_, 7, 8, 140, 19);
+    place(btnNext_, 375, 8, 140, 19);
+    place(btnRestore_, 185, 7, 155, 19);
+    place(btnUpdate_, 335, 33, 180, 19);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblFirmwareFile_, tfFirmwareFile_, btnBrowse_, btnDownload_,
+                                                      tfLatestVersion_, lblUpdateLanguageVoicePrompt_,
+                                                      lblUpdateVoicePromptInformation_}) {
+        w->hide();
+    }
+}
+
+void UpdateViewController::buildSheet() {
+    sheetNewUpdateFound_ = new QDialog(this, Qt::Sheet);
+    sheetNewUpdateFound_->setFixedSize(460, 210);
+    sheetNewUpdateFound_->setWindowModality(Qt::WindowModal);
+    lblNewUpdateInformation_ = new QLabel(sheetNewUpdateFound_);
+    lblNewUpdateInformation_->setGeometry(20, 15, 420, 40);
+    lblCurrentVersion_ = new QLabel(sheetNewUpdateFound_);
+    lblCurrentVersion_->setGeometry(20, 70, 160, 20);
+    tfCurrentVersion_ = new QLabel(sheetNewUpdateFound_);
+    tfCurrentVersion_->setGeometry(190, 70, 250, 20);
+    lblNewVersion_ = new QLabel(sheetNewUpdateFound_);
+    lblNewVersion_->setGeometry(20, 95, 160, 20);
+    tfNewVersion_ = new QLabel(sheetNewUpdateFound_);
+    tfNewVersion_->setGeometry(190, 95, 250, 20);
+    lblNewUpdateFoundLanguageVoicePrompt_ = new QLabel(sheetNewUpdateFound_);
+    lblNewUpdateFoundLanguageVoicePrompt_->setGeometry(20, 125, 160, 20);
+    popUpLanguageFirmwareSheet_ = new QComboBox(sheetNewUpdateFound_);
+    popUpLanguageFirmwareSheet_->setGeometry(190, 122, 160, 26);
+    btnYes_ = new QPushButton(sheetNewUpdateFound_);
+    btnYes_->setGeometry(250, 170, 90, 24);
+    btnNo_ = new QPushButton(sheetNewUpdateFound_);
+    btnNo_->setGeometry(350, 170, 90, 24);
+    connect(btnYes_, &QPushButton::clicked, this, &UpdateViewController::yesButtonSelectedAt);
+    connect(btnNo_, &QPushButton::clicked, this, &UpdateViewController::noButtonSelectedAt);
+}
+
+// ---------------------------------------------------------------------------- helpers
+
+int UpdateViewController::appMode() const { return app() ? app()->mode() : pageMode(); }
+int UpdateViewController::language() const { return languageManager(); }
+
+bool UpdateViewController::timerActive() const { return timer_->isActive(); }
+bool UpdateViewController::downloadTimerActive() const { return downloadTimer_->isActive(); }
+bool UpdateViewController::sheetShown() const { return sheetNewUpdateFound_->isVisible(); }
+std::string UpdateViewController::firmwareFile() const { return tfFirmwareFile_->text().toStdString(); }
+void UpdateViewController::setFirmwareFile(const std::string& path) {
+    tfFirmwareFile_->setText(QString::fromStdString(path));
+}
+int UpdateViewController::languageItemCount() const { return popUpLanguageFirmware_->count(); }
+void UpdateViewController::selectLanguageItem(int index) { popUpLanguageFirmware_->setCurrentIndex(index); }
+void UpdateViewController::selectSheetLanguageItem(int index) {
+    popUpLanguageFirmwareSheet_->setCurrentIndex(index);
+}
+uint64_t UpdateViewController::downloadReceived() const { return download_ ? download_->bytesReceived() : 0; }
+int64_t UpdateViewController::downloadExpected() const { return download_ ? download_->bytesExpected() : -1; }
+
+void UpdateViewController::emptyLanguageLists() {
+    arrFileNamesLatestVersion_.clear();
+    arrLanguageFirmware_.clear();
+    popUpLanguageFirmware_->clear();
+}
+
+void UpdateViewController::startTimer() { timer_->start(); }
+void UpdateViewController::stopTimer() { timer_->stop(); }
+
+void UpdateViewController::refreshBoth() {
+    if (app()) app()->setControls();
+    setControls();
+}
+
+void UpdateViewController::writeStatus(const std::function<std::string(int)>& line, bool warning) {
+    if (!app()) return;
+    for (int i = 0; i < vl::kLanguageCount; ++i) app()->setStrStatus_In(line(i), i);
+    app()->setStatus_withWarning(app()->getStrStatus(), warning);
+}
+
+std::string UpdateViewController::selectedLanguage() const {
+    const int i = popUpLanguageFirmware_->currentIndex();
+    return (i >= 0 && i < static_cast<int>(arrLanguageFirmware_.size())) ? arrLanguageFirmware_[i] : std::string();
+}
+
+std::string UpdateViewController::selectedFileName() const {
+    const int i = popUpLanguageFirmware_->currentIndex();
+    return (i >= 0 && i < static_cast<int>(arrFileNamesLatestVersion_.size())) ? arrFileNamesLatestVersion_[i]
+                                                                                : std::string();
+}
+
+std::string UpdateViewController::downloadUrlFor(const std::string& fileName) const {
+    for (const auto& v : latest_.variants) {
+        if (v.fileName == fileName && !v.url.empty()) return v.url;
+    }
+    if (fileName == latest_.fileName && !latest_.url.empty()) return latest_.url;
+    return vl::net::joinBaseAndPath(vl::net::serverBase(), fileName).value_or(std::string());
+}
+
+// ---------------------------------------------------------------------------- entry
+
+void UpdateViewController::initializeObjectWithDefaultStatus(bool defaultStatus) {
+    writeDefaultStatus_ = defaultStatus;
+    shared_.updateProcessed = -1;
+    shared_.updateFinished = false;
+    emptyLanguageLists();
+    shared_.setStatus(vl::StatusLines{});
+    if (app()) {
+        app()->setShowShortcuts(false);
+        app()->reflectShortcuts();
+    }
+    newUpdateFound_ = false;
+    if (appMode() == vl::kModeFirmwareUpdate) {
+        checkNewUpdate_ = true;
+        latest_ = {};
+        tfFirmwareFile_->clear();
+        startCatalogueRead(kReadingFirmware);
+        return;
+    }
+    restorePossible_ = true;
+    tabModel_ = vl::TabModel{};
+    if (app()) app()->state().listTabsOpened = false;
+    if (app()) app()->state().onProcessing = true;
+    refreshBoth();  // reads the backup; clears restorePossible when it is not usable
+    state_ = kIdle;
+    if (restorePossible()) {
+        startCatalogueRead(kReadingRevisions);
+    } else {
+        if (app()) app()->state().onProcessing = false;
+        refreshBoth();
+        if (app() && app()->state().isRestartDFU()) {
+            newUpdateFound_ = false;
+            restoreFirmware();
+        }
+    }
+    // The restore page's tabs follow the backed-up record (empty without one).
+    vl::SettingsTabModel m;
+    vl::resetTabModel(m);
+    const KUVOBluetoothDeviceData backup =
+        (backupInfo_ && backupInfo_->record) ? *backupInfo_->record : KUVOBluetoothDeviceData{};
+    vl::fillTabModel(m, backup.deviceRecognized(), backup.deviceVersionMajor(), backup.deviceVersionMinor(),
+                     app() ? app()->state().fmRadioShowAndHide.load() : 0);
+    tabModel_.tabCount = m.tabCount;
+    tabModel_.tabs = {m.tabs[0], m.tabs[1], m.tabs[2]};
+    tabModel_.tabIndexSelected = m.tabIndexSelected;
+}
+
+void UpdateViewController::readLatest() {
+    if (popUpLanguageFirmware_->count() == 0) {
+        setControls();
+        return;
+    }
+    shared_.updateProcessed = -1;
+    shared_.updateFinished = false;
+    emptyLanguageLists();
+    if (appMode() == vl::kModeFirmwareUpdate) {
+        checkNewUpdate_ = false;
+        latest_ = {};
+        startCatalogueRead(kReadingFirmware);
+        return;
+    }
+    restorePossible_ = true;
+    if (app()) app()->state().onProcessing = true;
+    refreshBoth();
+    state_ = kIdle;
+    if (!restorePossible()) {
+        if (app()) app()->state().onProcessing = false;
+        refreshBoth();
+        return;
+    }
+    startCatalogueRead(kReadingRevisions);
+}
+
+void UpdateViewController::startCatalogueRead(int newState) {
+    state_ = newState;
+    if (app()) app()->state().onProcessing = true;
+    refreshBoth();
+    vl::CatalogueRequest request;
+    request.mode = appMode();
+    if (app()) {
+        const vl::AppState& s = app()->state();
+        request.deviceTarget = s.deviceTarget.load();
+        request.device = app()->dataCopy();
+        request.languageFirmware = s.strLanguageFirmware.get();
+        request.languageManager = s.strLanguageManager.get();
+        request.applyToLanguageFirmware = s.applyToLanguageFirmware.load();
+        request.uiLanguage = s.languageManager.load();
+    }
+    if (backupInfo_ && backupInfo_->record) request.backup = *backupInfo_->record;
+    request.checkNewUpdate = checkNewUpdate_;
+    // A previous read of this page has ended (its flag was seen); the old
+    // object is joined before a fresh one starts.
+    catalogue_ = std::make_unique<vl::CatalogueWorker>();
+    catalogueApplied_ = false;
+    vl::CatalogueWorker::EndFlags flags;
+    if (newState == kReadingFirmware) {
+        flags.state = &state_;
+    } else {
+        flags.updateFinished = &shared_.updateFinished;
+    }
+    catalogue_->start(std::move(request), vl::CatalogueWorker::Options{}, flags);
+    startTimer();
+}
+
+void UpdateViewController::applyCatalogueOutcome() {
+    if (catalogueApplied_ || !catalogue_) return;
+    catalogue_->wait();
+    catalogueApplied_ = true;
+    const vl::CatalogueOutcome out = catalogue_->outcome();
+    latest_ = out.lookup;
+    emptyLanguageLists();
+    for (const auto& v : latest_.variants) {
+        arrFileNamesLatestVersion_.push_back(v.fileName);
+        arrLanguageFirmware_.push_back(v.language);
+        popUpLanguageFirmware_->addItem(QString::fromStdString(v.title));
+    }
+    if (latest_.selectedVariant >= 0 && latest_.selectedVariant < popUpLanguageFirmware_->count()) {
+        popUpLanguageFirmware_->setCurrentIndex(latest_.selectedVariant);
+    }
+    downloadFileName_ = latest_.fileName;
+    addressInSettingsKeyRange_ = out.addressInSettingsKeyRange;
+    if (state_.load() == kReadingRevisions || appMode() != vl::kModeFirmwareUpdate) {
+        restorePossible_ = restorePossible() && out.restorePossible;
+    } else {
+        if (checkNewUpdate_) newUpdateFound_ = out.newUpdateFound;
+        checkNewUpdate_ = true;
+    }
+}
+
+// ---------------------------------------------------------------------------- timer
+
+void UpdateViewController::timerMethodUpdate() {
+    switch (state_.load(std::memory_order_acquire)) {
+    case kIdle:
+        offerNewFirmware();
+        break;
+    case kUpdating:
+    case kRestoring:
+        runStep();
+        break;
+    case kReadingRevisions:
+        endRestoreCatalogue();
+        break;
+    default:
+        break;  // a catalogue read or a download is under way
+    }
+}
+
+namespace {
+
+std::string secondarySuffix(int secondary, bool always) {
+    return (always || secondary != 0) ? "." + dec(secondary) : std::string();
+}
+
+std::string newVersionText(int target, const vl::CatalogueVersion& v) {
+    if (target == 0x3020) {
+        return "v" + dec(v.secondaryType) + "." + dec(v.secondary) + "." + dec(v.major) + "." + dec(v.minor);
+    }
+    return "v" + dec(v.major) + "." + dec(v.minor) + secondarySuffix(v.secondary, target == 0x5345);
+}
+
+std::string currentVersionText(int target, const KUVOBluetoothDeviceData& d) {
+    if (target == 0x3020) {
+        return "v" + dec(d.deviceSecondaryVersionType()) + "." + dec(d.deviceSecondaryVersion()) + "." +
+               dec(d.deviceVersionMajor()) + "." + dec(d.deviceVersionMinor());
+    }
+    const std::string base = "v" + dec(d.deviceVersionMajor()) + "." + dec(d.deviceVersionMinor());
+    if (target == 0x5345) return base + "." + dec(d.deviceSecondaryVersion());
+    if (d.deviceSecondaryVersionType() == 1) {
+        return base + "rc" + (d.deviceSecondaryVersion() != 0 ? dec(d.deviceSecondaryVersion()) : std::string());
+    }
+    if (d.deviceSecondaryVersionType() == 2) return base + secondarySuffix(d.deviceSecondaryVersion(), false);
+    return base;
+}
+
+}  // namespace
+
+void UpdateViewController::offerNewFirmware() {
+    stopTimer();
+    applyCatalogueOutcome();
+    if (app() && app()->state().isRestartDFU()) {
+        newUpdateFound_ = false;
+        updateFirmware();
+        return;
+    }
+    if (newUpdateFound_ && app()) {
+        const int target = app()->state().deviceTarget.load();
+        const int lang = language();
+        if (target == 0x5060 && addressInSettingsKeyRange_) {
+            app()->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+                std::string(UpdatePageTexts::stringMessageWBZ10ToYQWBZ10ForYorvane(lang)), false, "",
+                std::string(TavkTexts::tavk_string_ok_in(lang)), 2, vl::kPurposeClose);
+            app()->state().onProcessing = false;
+            refreshBoth();
+            return;
+        }
+        tfNewVersion_->setText(QString::fromStdString(newVersionText(target, latest_.version)));
+        tfCurrentVersion_->setText(QString::fromStdString(currentVersionText(target, app()->dataCopy())));
+        popUpLanguageFirmwareSheet_->clear();
+        for (int i = 0; i < popUpLanguageFirmware_->count(); ++i) {
+            popUpLanguageFirmwareSheet_->addItem(popUpLanguageFirmware_->itemText(i));
+        }
+        popUpLanguageFirmwareSheet_->setCurrentIndex(popUpLanguageFirmware_->currentIndex());
+        const bool choice = popUpLanguageFirmware_->count() > 1;
+        popUpLanguageFirmwareSheet_->setVisible(choice);
+        popUpLanguageFirmwareSheet_->setEnabled(choice);
+        lblNewUpdateFoundLanguageVoicePrompt_->setVisible(choice);
+        if (choice) lblNewUpdateFoundLanguageVoicePrompt_->setText(q(UpdatePageTexts::voicePromptCaption(lang)));
+        // setControlsNewUpdateFound: the sheet's own texts.
+        lblNewUpdateInformation_->setText(q(UpdatePageTexts::stringNewUpdateFoundInformation(lang)));
+        lblCurrentVersion_->setText(q(UpdatePageTexts::stringNewUpdateFoundCurrentVersion(lang)));
+        lblNewVersion_->setText(q(UpdatePageTexts::stringNewUpdateFoundNewVersion(lang)));
+        btnYes_->setText(q(TavkTexts::tavk_string_yes_in(lang)));
+        btnNo_->setText(q(TavkTexts::tavk_string_no_in(lang)));
+        sheetNewUpdateFound_->show();
+        sheetNewUpdateFound_->raise();
+        sheetNewUpdateFound_->activateWindow();
+    }
+    if (app()) app()->state().onProcessing = false;
+    refreshBoth();
+}
+
+void UpdateViewController::runStep() {
+    const int target = app() ? app()->state().deviceTarget.load() : 0;
+    bool handOverTick = false;
+    int leftPercent = 100;
+    if (shared_.updateFinished.load(std::memory_order_acquire)) {
+        handOverTick = true;
+        leftPercent = shared_.updateProcessed.load();
+        handOver();
+    }
+    // Progress step; the worker may store between our read and write, so a
+    // field is written back only when it still holds what was read.
+    vl::UpdateProgressFields f;
+    f.addUpdateProcessed = shared_.addUpdateProcessed.load();
+    f.updateProcessed = shared_.updateProcessed.load();
+    f.updateTimerProcessed = shared_.updateTimerProcessed.load();
+    f.updateTimerPercentToProcess = shared_.updateTimerPercentToProcess.load();
+    f.updateTimerProcessTime = shared_.updateTimerProcessTime.load();
+    f.openedMessageBox = shared_.openedMessageBox.load();
+    const vl::UpdateProgressFields before = f;
+    vl::advanceUpdateProgress(target, f, vl::updateProgressState());
+    auto writeBack = [](std::atomic<int>& field, int old, int now) {
+        if (old != now) field.compare_exchange_strong(old, now);
+    };
+    writeBack(shared_.updateProcessed, before.updateProcessed, f.updateProcessed);
+    writeBack(shared_.updateTimerProcessed, before.updateTimerProcessed, f.updateTimerProcessed);
+    writeBack(shared_.updateTimerProcessTime, before.updateTimerProcessTime, f.updateTimerProcessTime);
+    writeBack(shared_.updateTimerPercentToProcess, before.updateTimerPercentToProcess,
+              f.updateTimerPercentToProcess);
+    writeBack(shared_.addUpdateProcessed, before.addUpdateProcessed, f.addUpdateProcessed);
+
+    if (app()) {
+        const vl::StatusLines lines = shared_.status();
+        for (int i = 0; i < vl::kLanguageCount; ++i) app()->setStrStatus_In(lines[i], i);
+        const bool plain = vl::updateProgressFamilyOf(target) == vl::UpdateProgressFamily::StageScaled &&
+                           !inList(target, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x6700, 0x6849});
+        app()->setStatus_withWarning(app()->getStrStatus(), !plain && handOverTick && leftPercent < 100);
+    }
+    setControls();
+}
+
+void UpdateViewController::handOver() {
+    stopTimer();
+    vl::AppControllerInterface* a = app();
+    if (!a) return;
+    vl::AppState& s = a->state();
+    const int target = s.deviceTarget.load();
+    const int mode = a->mode();
+    const int lang = language();
+    s.strRestartDFUFirmwareFile.set("");
+    s.indexRestartDFUFirmwareLanguage = -1;
+    s.deviceVersionMajorRestartDFU = 0;
+    s.deviceVersionMinorRestartDFU = 0;
+    s.deviceSecondaryVersionTypeRestartDFU = 0;
+    s.deviceSecondaryVersionRestartDFU = 0;
+    state_ = kIdle;
+    s.onProcessing = false;
+    a->setControls();
+    s.deviceUpdatedOrRestored = target;
+    shared_.updateTimerProcessTime = 0;
+    shared_.updateTimerPercentToProcess = 0;
+    shared_.updateTimerProcessed = 0;
+    shared_.addUpdateProcessed = 0;
+    joinUpdateWorker();
+
+    const std::string ok(TavkTexts::tavk_string_ok_in(lang));
+    const std::string internalName(vl::productInternalName(target).value_or(""));
+    auto box = [&](const std::string& text, bool warning, int size, int purpose) {
+        a->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(text, warning, "", ok, size,
+                                                                                   purpose);
+    };
+    if (shared_.updateProcessed.load() == 100) {
+        vl::StatusLines lines;
+        for (int i = 0; i < vl::kLanguageCount; ++i) {
+            lines[i] = std::string(TavkTexts::tavk_status_success_usb_in(mode, s.usbStatus.load(), i).value_or(""));
+        }
+        shared_.setStatus(lines);
+        std::shared_ptr<const KUVOBluetoothDeviceData> record;
+        if (mode != vl::kModeFirmwareUpdate && backupInfo_ && backupInfo_->record) {
+            record = std::make_shared<const KUVOBluetoothDeviceData>(*backupInfo_->record);
+        }
+        if (inList(target, {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070})) {
+            box(std::string(UpdatePageTexts::stringMessageReconfigure(lang)), true, 2, vl::kPurposeInformation);
+        }
+        if (target == 0x5310) {
+            box(vl::formatText(UpdatePageTexts::stringMessagePowerOnPowerOff(lang), {lines[lang < 0 || lang > 12 ? 0 : lang], internalName}),
+                false, 2, vl::kPurposeInformation);
+        }
+        a->setDeviceRecognitionWithStatus_info_from(false, record, mode);
+        return;
+    }
+    switch (shared_.updateRestoreError.load(std::memory_order_acquire)) {
+    case vl::kUpdateFailed:
+        if (target == 0x5310) {
+            box(vl::formatText(UpdatePageTexts::stringMessageSWitchOnSwitchOff(lang), {internalName}), true, 1,
+                vl::kPurposeInformation);
+        }
+        break;
+    case vl::kUpdateNotRecognized:
+        box(std::string(TavkTexts::tavk_string_recognized_device_not_selected_in(lang)), true, 1,
+            vl::kPurposeGoDeviceSelection);
+        break;
+    case vl::kUpdateImageRejected: {
+        const vl::StatusLines lines = shared_.status();
+        box(vl::formatText(UpdatePageTexts::stringMessageManagerRestart(lang),
+                           {lines[lang < 0 || lang > 12 ? 0 : lang], TavkTexts::tavk_title_in(0, lang)}),
+            true, 2, vl::kPurposeQuit);
+        break;
+    }
+    case vl::kUpdateRestartToRecover: {
+        s.restartToRecover = true;
+        s.modeRestartToRecover = mode;
+        s.strRestartDFUFirmwareFile.set(firmwareFile());
+        s.indexRestartDFUFirmwareLanguage = popUpLanguageFirmware_->currentIndex();
+        const KUVOBluetoothDeviceData d = a->dataCopy();
+        s.deviceVersionMajorRestartDFU = d.deviceVersionMajor();
+        s.deviceVersionMinorRestartDFU = d.deviceVersionMinor();
+        s.deviceSecondaryVersionTypeRestartDFU = d.deviceSecondaryVersionType();
+        s.deviceSecondaryVersionRestartDFU = d.deviceSecondaryVersion();
+        a->stopManager();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void UpdateViewController::endRestoreCatalogue() {
+    if (!shared_.updateFinished.load(std::memory_order_acquire)) return;
+    stopTimer();
+    applyCatalogueOutcome();
+    shared_.updateFinished = false;
+    state_ = kIdle;
+    vl::AppControllerInterface* a = app();
+    if (!a) return;
+    a->state().onProcessing = false;
+    const int mode = a->mode();
+    const int usb = a->state().usbStatus.load();
+    if (!restorePossible()) {
+        writeStatus(
+            [&](int i) {
+                return vl::formatText("%@. %@", {TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or(""),
+                                                 UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(i)});
+            },
+            true);
+    } else if (writeDefaultStatus_) {
+        const bool items = popUpLanguageFirmware_->count() >= 1;
+        writeStatus(
+            [&](int i) {
+                return items ? UpdatePageTexts::tavk_string_press_restore_button_after_selecting_in(i)
+                             : UpdatePageTexts::tavk_string_press_restore_button_in(i);
+            },
+            false);
+    }
+    refreshBoth();
+    if (a->state().isRestartDFU()) restoreFirmware();
+}
+
+void UpdateViewController::endTarnelUpdate() {
+    shared_.updateProcessed = 100;
+    shared_.updateFinished.store(true, std::memory_order_release);
+}
+
+// ---------------------------------------------------------------------------- actions
+
+std::optional<std::filesystem::path> UpdateViewController::chooseSaveLocation(const QString& proposedName) {
+    const QString path = QFileDialog::getSaveFileName(window(), QString(), proposedName);
+    if (path.isEmpty()) return std::nullopt;
+    return std::filesystem::path(path.toStdString());
+}
+
+std::optional<std::filesystem::path> UpdateViewController::chooseFirmwareFile() {
+    const QString path = QFileDialog::getOpenFileName(window());
+    if (path.isEmpty()) return std::nullopt;
+    return std::filesystem::path(path.toStdString());
+}
+
+void UpdateViewController::browseFirmware() {
+    if (app() && app()->state().onProcessing.load()) return;
+    const auto chosen = chooseFirmwareFile();
+    if (!chosen) return;
+    tfFirmwareFile_->setText(QString::fromStdString(chosen->string()));
+    writeStatus([](int i) { return UpdatePageTexts::tavk_string_press_update_button_in(i); }, false);
+    shared_.updateProcessed = -1;
+    shared_.updateFinished = false;
+    setControls();
+}
+
+void UpdateViewController::downloadFirmware() {
+    if (appMode() != vl::kModeFirmwareUpdate) return;
+    if (popUpLanguageFirmware_->count() > 0) downloadFileName_ = selectedFileName();
+    if (downloadFileName_.empty()) return;  // nothing the catalogue named
+    const std::string proposed = std::filesystem::path(downloadFileName_).filename().string();
+    const auto chosen = chooseSaveLocation(QString::fromStdString(proposed));
+    if (!chosen) return;
+    localPathLatestVersion_ = *chosen;
+    if (app()) {
+        const int mode = app()->mode();
+        const int usb = app()->state().usbStatus.load();
+        writeStatus(
+            [&](int i) {
+                return vl::formatText("%@ %@",
+                                      {TavkTexts::tavk_status_processing_usb_in(mode, usb, i).value_or(""),
+                                       UpdatePageTexts::tavk_string_about_to_download_latest_firmware_in(i)});
+            },
+            false);
+    }
+    state_ = kDownloadingLatest;
+    if (app()) app()->state().onProcessing = true;
+    refreshBoth();
+    downloadFirmwareFromServer();
+}
+
+void UpdateViewController::downloadFirmwareFromServer() {
+    const std::filesystem::path parent = localPathLatestVersion_.parent_path();
+    std::error_code ec;
+    if (localPathLatestVersion_.empty() || !std::filesystem::is_directory(parent.empty() ? "." : parent, ec)) {
+        downloadFailed(true, false, false);
+        return;
+    }
+    if (::access((parent.empty() ? std::filesystem::path(".") : parent).c_str(), W_OK) != 0) {
+        downloadFailed(false, true, false);
+        return;
+    }
+    const std::string url = downloadFileName_.empty() ? std::string() : downloadUrlFor(downloadFileName_);
+    if (url.empty()) {
+        downloadFailed(false, false, true);
+        return;
+    }
+    vl::net::RequestOptions options;
+    options.idleTimeoutMs = 30'000;
+    options.maxBodyBytes = kMaxFirmwareBytes;
+    options.cache = vl::net::CachePolicy::UseCacheElseLoad;
+    download_ = std::make_unique<vl::net::AsyncDownload>();
+    if (!download_->start(url, localPathLatestVersion_, options)) {
+        download_.reset();
+        downloadFailed(false, false, true);
+        return;
+    }
+    downloadTimer_->start();
+}
+
+void UpdateViewController::pollDownload() {
+    if (!download_) {
+        downloadTimer_->stop();
+        return;
+    }
+    const int64_t expected = download_->bytesExpected();
+    if (expected > 0) {
+        piProcessingCircular_->setRange(0, 100);
+        piProcessingCircular_->setValue(
+            static_cast<int>(std::min<uint64_t>(100, download_->bytesReceived() * 100 / static_cast<uint64_t>(expected))));
+    }
+    if (!download_->finished()) return;
+    downloadTimer_->stop();
+    download_->wait();
+    const vl::net::DownloadResult result = download_->result();
+    if (!result.ok()) {
+        // The temporary file is gone; an earlier file of that name is untouched.
+        state_ = kIdle;
+        if (app()) app()->state().onProcessing = false;
+        const bool restore = appMode() != vl::kModeFirmwareUpdate;
+        if (restore) {
+            restorePossible_ = false;
+            shared_.updateFinished = true;
+        }
+        if (app()) {
+            const int mode = app()->mode();
+            const int usb = app()->state().usbStatus.load();
+            writeStatus(
+                [&](int i) {
+                    return restore
+                               ? vl::formatText("%@. %@",
+                                                {TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or(""),
+                                                 UpdatePageTexts::tavk_string_cannot_download_backup_firmware_in(i)})
+                               : vl::formatText("%@. %@",
+                                                {UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(i),
+                                                 UpdatePageTexts::tavk_string_cannot_download_firmware_in(i)});
+                },
+                true);
+        }
+        refreshBoth();
+        return;
+    }
+    // connectionDidFinishLoading
+    tfFirmwareFile_->setText(QString::fromStdString(localPathLatestVersion_.string()));
+    state_ = kIdle;
+    if (app()) app()->state().onProcessing = false;
+    refreshBoth();
+    shared_.updateProcessed = -1;
+    shared_.updateFinished = false;
+    if (appMode() == vl::kModeFirmwareUpdate) {
+        if (newUpdateFound_) {
+            updateFirmware();
+        } else {
+            writeStatus([](int i) { return UpdatePageTexts::tavk_string_press_update_button_in(i); }, false);
+        }
+        return;
+    }
+    restorePossible_ = true;
+    if (app()) {
+        const int mode = app()->mode();
+        const int usb = app()->state().usbStatus.load();
+        writeStatus(
+            [&](int i) {
+                return vl::formatText("%@ %@", {TavkTexts::tavk_status_processing_usb_in(mode, usb, i).value_or(""),
+                                                UpdatePageTexts::tavk_string_about_to_restore_in(i)});
+            },
+            false);
+        app()->state().onProcessing = true;
+    }
+    state_ = kRestoring;
+    refreshBoth();
+    startUpdateWorker();
+    startTimer();
+}
+
+void UpdateViewController::downloadFailed(bool cannotCreate, bool cannotOpen, bool cannotConnect) {
+    state_ = kIdle;
+    const bool restore = appMode() != vl::kModeFirmwareUpdate;
+    if (app()) app()->state().onProcessing = false;
+    if (restore) {
+        restorePossible_ = false;
+        shared_.updateFinished = true;
+    }
+    if (app()) {
+        const int mode = app()->mode();
+        const int usb = app()->state().usbStatus.load();
+        writeStatus(
+            [&](int i) -> std::string {
+                if (restore) {
+                    const std::string_view failure = TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or("");
+                    if (cannotConnect) {
+                        return vl::formatText(
+                            "%@. %@", {failure, UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(i)});
+                    }
+                    return vl::formatText(cannotOpen ? "%@. %@ 2" : "%@. %@",
+                                          {failure, UpdatePageTexts::tavk_string_cannot_get_backup_firmware_in(i)});
+                }
+                const std::string_view reason =
+                    cannotCreate  ? UpdatePageTexts::tavk_string_cannot_create_file_in(i)
+                    : cannotOpen  ? UpdatePageTexts::tavk_string_cannot_open_file_in(i)
+                                  : UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(i);
+                return vl::formatText("%@. %@",
+                                      {UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(i), reason});
+            },
+            true);
+    }
+    refreshBoth();
+    newUpdateFound_ = false;
+}
+
+void UpdateViewController::joinUpdateWorker() {
+    if (workerThread_.joinable()) workerThread_.join();
+}
+
+void UpdateViewController::startUpdateWorker() {
+    joinUpdateWorker();
+    // Every field the timer tests is set before the worker starts, so a tick
+    // that comes before the worker's own first stores sees a fresh run.
+    shared_.updateFinished.store(false, std::memory_order_release);
+    shared_.updateProcessed = 0;
+    shared_.addUpdateProcessed = 0;
+    shared_.updateTimerProcessed = 0;
+    shared_.updateTimerProcessTime = 0;
+    shared_.updateTimerPercentToProcess = 0;
+    shared_.updateRestoreError = vl::kUpdateFailed;
+    if (!app()) return;
+    workerThread_ = vl::startUpdateWorker(*app(), shared_, firmwareFile(), &workerTexts_);
+}
+
+void UpdateViewController::updateFirmware() {
+    if (appMode() == vl::kModeFirmwareRestore) {
+        if (app()) app()->setFirmwareUpdateWithStatus(true);
+        return;
+    }
+    state_ = kUpdating;
+    if (app()) app()->state().onProcessing = true;
+    refreshBoth();
+    if (app() && app()->state().isRestartDFU()) {
+        setFirmwareFile(app()->state().strRestartDFUFirmwareFile.get());
+        const int index = app()->state().indexRestartDFUFirmwareLanguage.load();
+        if (index >= 0 && index < popUpLanguageFirmware_->count()) popUpLanguageFirmware_->setCurrentIndex(index);
+    } else if (app() && popUpLanguageFirmware_->count() > 0) {
+        app()->state().strLanguageFirmware.set(selectedLanguage());
+    }
+    startTimer();
+    startUpdateWorker();
+}
+
+void UpdateViewController::restoreFirmware() {
+    if (appMode() == vl::kModeFirmwareUpdate) {
+        if (app()) app()->setFirmwareRestoreWithStatus(true);
+        return;
+    }
+    vl::AppControllerInterface* a = app();
+    if (!a) return;
+    const bool restart = a->state().isRestartDFU();
+    state_ = restart ? kRestoring : kDownloadingBackup;
+    shared_.updateFinished = false;
+    shared_.updateProcessed = -1;
+    a->state().onProcessing = true;
+    a->setStatus_withWarning(a->getStatusProcessing(), false);
+    refreshBoth();
+    const int mode = a->mode();
+    const int usb = a->state().usbStatus.load();
+    writeStatus(
+        [&](int i) {
+            return vl::formatText("%@ %@", {TavkTexts::tavk_status_processing_usb_in(mode, usb, i).value_or(""),
+                                            UpdatePageTexts::tavk_string_about_to_download_backup_firmware_in(i)});
+        },
+        false);
+    if (restart) {
+        setFirmwareFile(a->state().strRestartDFUFirmwareFile.get());
+        const int index = a->state().indexRestartDFUFirmwareLanguage.load();
+        if (index >= 0 && index < popUpLanguageFirmware_->count()) popUpLanguageFirmware_->setCurrentIndex(index);
+        refreshBoth();
+        state_ = kRestoring;
+        startUpdateWorker();
+        startTimer();
+        return;
+    }
+    if (popUpLanguageFirmware_->count() > 0) {
+        a->state().strLanguageFirmware.set(selectedLanguage());
+        downloadFileName_ = selectedFileName();
+    }
+    const auto internalName = vl::productInternalName(a->state().deviceTarget.load());
+    if (!internalName) {
+        downloadFailed(true, false, false);
+        return;
+    }
+    localPathLatestVersion_ = vl::archiveFolder() / (std::string(*internalName) + ".img");
+    downloadFirmwareFromServer();
+}
+
+void UpdateViewController::firmwareFileChanged() { setControls(); }
+
+void UpdateViewController::yesButtonSelectedAt() {
+    if (popUpLanguageFirmware_->count() > 0) {
+        popUpLanguageFirmware_->setCurrentIndex(popUpLanguageFirmwareSheet_->currentIndex());
+        if (app()) app()->state().strLanguageFirmware.set(selectedLanguage());
+    }
+    sheetNewUpdateFound_->hide();
+    downloadFirmware();
+}
+
+void UpdateViewController::noButtonSelectedAt() {
+    sheetNewUpdateFound_->hide();
+    newUpdateFound_ = false;
+}
+
+void UpdateViewController::moveToBack() {
+    if (app()) app()->setDeviceRecognitionWithStatus_info_from(true, nullptr, 0);
+}
+
+bool UpdateViewController::isNewDeviceCaptionProduct(int usbStatus, int t, const KUVOBluetoothDeviceData& d) {
+    if (usbStatus >= vl::kFirmwareManagementBit) return true;
+    if (inList(t, {0x3010, 0x3020, 0x3451, 0x3550, 0x5310, 0x5320, 0x5330, 0x5345, 0x683A, 0x6841, 0x6846, 0x6847,
+                   0x6848, 0x6851, 0x6852, 0x6853, 0x6A09, 0x6A0A, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A86}) ||
+        (t >= 0x6A01 && t <= 0x6A07) || (t >= 0x6A0C && t <= 0x6A11) || (t >= 0x6A13 && t <= 0x6A15)) {
+        return true;
+    }
+    if (t == 0x6829) return d.compareVersionUpToMinorWithMajor_Minor(1, 5) >= 0;
+    if (t == 0x6A85) return d.compareVersionUpToMinor2ndWithMajor2nd_Minor_Minor2nd(0, 8, 5) < 0;
+    if (t == 0x3560 || t == 0x3570) return d.compareVersionUpToMinorWithMajor_Minor(1, 1) < 0;
+    if (t == 0x3500) return d.compareVersionUpToMinorWithMajor_Minor(2, 2) < 0;
+    return false;
+}
+
+void UpdateViewController::moveToNext() {
+    vl::AppControllerInterface* a = app();
+    if (!a) return;
+    const int t = a->state().deviceTarget.load();
+    const KUVOBluetoothDeviceData d = a->dataCopy();
+    if (isNewDeviceCaptionProduct(a->state().usbStatus.load(), t, d)) {
+        a->setDeviceSelection();
+    } else if (t == 0x4111 || t == 0x4112 ||
+               ((t == 0x6460 || t == 0x6461) && d.compareVersionUpToMinorWithMajor_Minor(2, 1) < 0) ||
+               (inList(t, {0x6480, 0x6481, 0x6490, 0x6491, 0x6620}) &&
+                d.compareVersionUpToMinorWithMajor_Minor(1, 1) < 0)) {
+        a->setDeviceSettingsSpeedDialWithStatus(true);
+    } else {
+        a->setDeviceSettingsWithStatus(true);
+    }
+}
+
+// ---------------------------------------------------------------------------- refresh
+
+void UpdateViewController::setControls() {
+    setShortcuts();
+    if (appMode() == vl::kModeFirmwareUpdate) {
+        setControlsFirmwareUpdate();
+    } else {
+        setControlsFirmwareRestore();
+    }
+}
+
+void UpdateViewController::setShortcuts() {
+    vl::AppControllerInterface* a = app();
+    const int lang = language();
+    if (a && a->state().showShortcuts.load()) {
+        btnNext_->setText(QStringLiteral("[C]-▶"));
+        btnBack_->setText(QStringLiteral("[C]-◀"));
+    } else {
+        const bool newDevice = a && isNewDeviceCaptionProduct(a->state().usbStatus.load(),
+                                                              a->state().deviceTarget.load(), a->dataCopy());
+        btnNext_->setText(q(newDevice ? TavkTexts::tavk_string_new_device_in(lang) : TavkTexts::tavk_string_next_in(lang)));
+        btnBack_->setText(q(TavkTexts::tavk_string_back_in(lang)));
+    }
+    if (appMode() == vl::kModeFirmwareUpdate) {
+        setShortcutsFirmwareUpdate();
+    } else {
+        setShortcutsFirmwareRestore();
+    }
+}
+
+void UpdateViewController::setShortcutsFirmwareUpdate() {
+    const int lang = language();
+    const bool hints = app() && app()->state().showShortcuts.load();
+    btnUpdate_->setText(hints ? QStringLiteral("[O][C]-U") : q(UpdatePageTexts::stringUPDATE(lang)));
+    btnRestore_->setText(hints ? QStringLiteral("[C]-E") : q(TavkTexts::tavk_string_mode_in(vl::kModeFirmwareRestore, lang)));
+    btnBrowse_->setText(hints ? QStringLiteral("[C]-B") : q(UpdatePageTexts::stringBrowse(lang)));
+    btnDownload_->setText(hints ? QStringLiteral("[C]-D") : q(UpdatePageTexts::stringDownload(lang)));
+    lblUpdateLanguageVoicePrompt_->setText(hints ? QStringLiteral("[C]-L") : q(UpdatePageTexts::voicePromptCaption(lang)));
+}
+
+void UpdateViewController::setShortcutsFirmwareRestore() {
+    const int lang = language();
+    const bool hints = app() && app()->state().showShortcuts.load();
+    btnUpdate_->setText(hints ? QStringLiteral("[C]-U") : q(TavkTexts::tavk_string_mode_in(vl::kModeFirmwareUpdate, lang)));
+    btnRestore_->setText(hints ? QStringLiteral("[O][C]-E") : q(UpdatePageTexts::stringRESTORE(lang)));
+    lblRestoreLanguageVoicePrompt_->setText(hints ? QStringLiteral("[C]-L") : q(UpdatePageTexts::voicePromptCaption(lang)));
+}
+
+void UpdateViewController::setControlsFirmwareUpdate() {
+    const int lang = language();
+    const bool processing = app() && app()->state().onProcessing.load();
+    lblFirmwareFile_->setText(q(UpdatePageTexts::stringFirmwareToUpdate(lang)));
+    for (QPushButton* b : {btnBrowse_, btnDownload_, btnRestore_, btnUpdate_, btnNext_, btnBack_}) {
+        b->setEnabled(!processing);
+    }
+    btnNext_->setVisible(true);
+    popUpLanguageFirmware_->setEnabled(!processing);
+
+    const int st = state_.load();
+    const int processed = shared_.updateProcessed.load();
+    auto showBar = [&](bool bar) {
+        piProcessing_->setVisible(bar);
+        piProcessing_->setValue(bar ? std::clamp(processed, 0, 100) : 0);
+        lblUpdateVoicePromptInformation_->setVisible(!bar);
+        tfProcessing_->setVisible(bar);
+        tfPercent_->setVisible(bar);
+        if (bar) tfProcessing_->setText(QString::number(processed));
+    };
+    if (st == kReadingFirmware || st == kDownloadingLatest) {
+        piProcessingCircular_->setVisible(processing);
+        if (processing && !(st == kDownloadingLatest && downloadExpected() > 0)) {
+            piProcessingCircular_->setRange(0, 0);  // busy
+        }
+        if (!processing) piProcessingCircular_->setValue(0);
+        showBar(false);
+    } else {
+        piProcessingCircular_->setRange(0, 100);
+        piProcessingCircular_->setValue(0);
+        piProcessingCircular_->setVisible(false);
+        showBar(processed >= 0);
+    }
+
+    const vl::CatalogueVersion& v = latest_.version;
+    const int target = app() ? app()->state().deviceTarget.load() : 0;
+    if (KUVOBluetoothDeviceData::compareVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_WithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(
+            v.major, v.minor, v.secondaryType, v.secondary, 0, 0, 0, 0) == 0) {
+        btnDownload_->setEnabled(false);
+        tfLatestVersion_->setText(q(UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(lang)));
+        setOrange(tfLatestVersion_, true);
+        popUpLanguageFirmware_->hide();
+        place(btnDownload_, 400, 194, 115, 19);
+        lblUpdateLanguageVoicePrompt_->hide();
+        lblUpdateVoicePromptInformation_->hide();
+    } else {
+        const std::string caption(UpdatePageTexts::stringLatestVersion(lang));
+        std::string version = target == 0x3020 ? "v" + dec(v.secondaryType) + "." + dec(v.secondary) + "." +
+                                                     dec(v.major) + "." + dec(v.minor)
+                                               : "v" + dec(v.major) + "." + dec(v.minor) + secondarySuffix(v.secondary, false);
+        setOrange(tfLatestVersion_, false);
+        if (popUpLanguageFirmware_->count() <= 1) {
+            tfLatestVersion_->setText(QString::fromStdString(caption + ": " + version + " (" + latest_.fileName + ")"));
+            popUpLanguageFirmware_->hide();
+            place(btnDownload_, 400, 194, 115, 19);
+            lblUpdateLanguageVoicePrompt_->hide();
+            lblUpdateVoicePromptInformation_->hide();
+        } else {
+            tfLatestVersion_->setText(QString::fromStdString(caption + ": " + version));
+            popUpLanguageFirmware_->show();
+            place(btnDownload_, 400, 171, 115, 19);
+            lblUpdateLanguageVoicePrompt_->show();
+            lblUpdateVoicePromptInformation_->setText(q(UpdatePageTexts::stringVoicePromptInformation(lang)));
+        }
+    }
+    if (tfFirmwareFile_->text().isEmpty()) btnUpdate_->setEnabled(false);
+    place(btnBack_, 7, 8, 140, 19);
+    place(btnNext_, 375, 8, 140, 19);
+    place(btnUpdate_, 185, 7, 155, 19);
+    place(btnRestore_, 335, 33, 180, 19);
+    place(popUpLanguageFirmware_, 398, 190, 120, 26);
+    btnRestore_->hide();
+}
+
+void UpdateViewController::readBackup() {
+    vl::AppControllerInterface* a = app();
+    if (!a) return;
+    const int target = a->state().deviceTarget.load();
+    backupInfo_ = vl::setBackupInfo(target, a->dataCopy().deviceRecognized(), language());
+    if (!backupInfo_->ok()) {
+        restorePossible_ = false;
+        if (target != 0) {
+            const auto lines = vl::settingsBackupFailureStatus(a->mode(), a->state().usbStatus.load(),
+                                                               &UpdatePageTexts::tavk_string_no_backup_firmware_in);
+            vl::StatusLines s;
+            for (int i = 0; i < vl::kLanguageCount; ++i) s[i] = lines[i];
+            a->setStatusLines_withWarning(s, true);
+        }
+    }
+}
+
+void UpdateViewController::setControlsFirmwareRestore() {
+    const int lang = language();
+    const bool processing = app() && app()->state().onProcessing.load();
+    const int st = state_.load();
+    // While a run or a download works the backup stays as read at its start.
+    if (st == kIdle || st == kReadingRevisions) {
+        if (!(st == kReadingRevisions && backupInfo_)) readBackup();
+    }
+    lblBackupFirmwareInformation_->setText(q(UpdatePageTexts::stringBackupFirmwareInformation(lang)));
+    lblRestoredVersion_->setText(q(TavkTexts::tavk_string_version_in(lang)));
+    lblRestoredDate_->setText(backupInfo_ ? QString::fromStdString(backupInfo_->dateCaption) : QString());
+    if (backupInfo_ && backupInfo_->ok()) {
+        tfRestoredVersion_->setText(QString::fromStdString(backupInfo_->versionText));
+        tfRestoredDate_->setText(QString::fromStdString(backupInfo_->dateText));
+    } else {
+        tfRestoredVersion_->setText(q(UpdatePageTexts::stringNoBackupHalf1(lang)) + q(UpdatePageTexts::stringNoBackupHalf2(lang)));
+        tfRestoredDate_->clear();
+    }
+    btnRestore_->setEnabled(!processing && restorePossible());
+    btnRestore_->show();
+    btnUpdate_->setEnabled(!processing);
+    btnNext_->setEnabled(!processing);
+    btnBack_->setEnabled(!processing);
+    popUpLanguageFirmware_->setEnabled(!processing);
+    const bool choice = popUpLanguageFirmware_->count() > 1;
+    popUpLanguageFirmware_->setVisible(choice);
+    lblRestoreLanguageVoicePrompt_->setVisible(choice);
+    const int processed = shared_.updateProcessed.load();
+    const bool busy = st == kReadingRevisions || st == kDownloadingBackup;
+    piProcessingCircular_->setVisible(busy && processing);
+    if (busy && processing && !(st == kDownloadingBackup && downloadExpected() > 0)) {
+        piProcessingCircular_->setRange(0, 0);
+    }
+    const bool bar = !busy && processed >= 0;
+    piProcessing_->setVisible(bar);
+    piProcessing_->setValue(bar ? std::clamp(processed, 0, 100) : 0);
+    tfProcessing_->setVisible(bar);
+    tfPercent_->setVisible(bar);
+    if (bar) tfProcessing_->setText(QString::number(processed));
+}

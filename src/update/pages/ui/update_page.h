@@ -1,14 +1,219 @@
 #pragma once
-#include "app/ui/page_base/page_roles.h"
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
-// The firmware update page (mode 5) and the restore page (mode 6): two
-// instances of one class. Their catalogue, download and update timers land
-// with the update pages' work; until then each shows its title.
+#include "app/ui/page_base/page_roles.h"
+#include "app/net/https_client.h"
+#include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/update_worker.h"
+#include "update/pages/backup_reading.h"
+#include "update/pages/catalogue_worker.h"
+#include "update/pages/firmware_catalogue.h"
+#include "update/pages/ui/update_page_texts.h"
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+// The firmware update page (mode 5) and the firmware restore page (mode 6): two
+// instances of one class. Every operation branches on the controller's current
+// mode, not on the instance it is sent to.
+//
+// Threads: the catalogue worker and the update worker run on threads of their
+// own and write only atomics and lock-guarded copies (CatalogueWorker's outcome,
+// UpdateWorkerShared). The page's repeating 1-second timer on the main thread
+// reads them and is the only code that touches widgets. The download runs on
+// AsyncDownload's thread and is polled by a short main-thread timer.
 class UpdateViewController : public vl::FirmwarePage {
     Q_OBJECT
 public:
-    explicit UpdateViewController(int mode, QWidget* parent = nullptr);
+    // `UpdatePageState`.
+    enum State : int {
+        kIdle = 0,
+        kReadingFirmware = 1,
+        kDownloadingLatest = 2,
+        kUpdating = 3,
+        kReadingRevisions = 4,
+        kDownloadingBackup = 5,
+        kRestoring = 6,
+    };
 
+    explicit UpdateViewController(int mode, QWidget* parent = nullptr);
+    ~UpdateViewController() override;
+
+    // ---- Page protocol -------------------------------------------------------------
     void initializeObjectWithDefaultStatus(bool defaultStatus) override;
+    void readLatest() override;
     void setControls() override;
+    void setShortcuts() override;
+    void setControlsFirmwareRestore() override;
+    bool restorePossible() const override { return restorePossible_.load(std::memory_order_acquire); }
+    void endTarnelUpdate() override;
+    void moveToNext() override;
+    void moveToBack() override;
+
+    // ---- Actions -------------------------------------------------------------------
+    void browseFirmware();
+    void downloadFirmware();
+    void updateFirmware();
+    void restoreFirmware();
+    void firmwareFileChanged();
+    void yesButtonSelectedAt();
+    void noButtonSelectedAt();
+
+    // The 1-second heartbeat (also called directly by tests, one call a tick).
+    void timerMethodUpdate();
+
+    // ---- Texts ---------------------------------------------------------------------
+    static std::optional<std::string> tavk_string_message_for_in(const char* message, int product, int language) {
+        return vl::UpdatePageTexts::tavk_string_message_for_in(message, product, language);
+    }
+
+    // ---- What tests and the controller read ----------------------------------------
+    int state() const { return state_.load(std::memory_order_acquire); }
+    vl::UpdateWorkerShared& shared() { return shared_; }
+    bool newUpdateFound() const { return newUpdateFound_; }
+    bool timerActive() const;
+    bool downloadRunning() const { return downloadTimerActive(); }
+    bool sheetShown() const;
+    std::string firmwareFile() const;
+    void setFirmwareFile(const std::string& path);
+    const vl::CatalogueLookup& latest() const { return latest_; }
+    int languageItemCount() const;
+    void selectLanguageItem(int index);
+    void selectSheetLanguageItem(int index);
+    // Download progress for the display: bytes so far and announced (-1 unknown).
+    uint64_t downloadReceived() const;
+    int64_t downloadExpected() const;
+    std::optional<vl::SettingsBackupInfo> lastBackupInfo() const { return backupInfo_; }
+
+    // Widgets, for tests and screenshots.
+    QPushButton* btnUpdate() const { return btnUpdate_; }
+    QPushButton* btnRestore() const { return btnRestore_; }
+    QPushButton* btnDownload() const { return btnDownload_; }
+    QPushButton* btnBrowse() const { return btnBrowse_; }
+    QPushButton* btnNext() const { return btnNext_; }
+    QPushButton* btnBack() const { return btnBack_; }
+    QLabel* tfLatestVersion() const { return tfLatestVersion_; }
+    QProgressBar* piProcessing() const { return piProcessing_; }
+    QLabel* tfProcessing() const { return tfProcessing_; }
+    QLabel* lblUpdateVoicePromptInformation() const { return lblUpdateVoicePromptInformation_; }
+    QComboBox* popUpLanguageFirmware() const { return popUpLanguageFirmware_; }
+    QDialog* sheetNewUpdateFound() const { return sheetNewUpdateFound_; }
+    QLabel* tfCurrentVersion() const { return tfCurrentVersion_; }
+    QLabel* tfNewVersion() const { return tfNewVersion_; }
+
+    // The new-device caption rule shared by Next's caption and its action.
+    static bool isNewDeviceCaptionProduct(int usbStatus, int deviceTarget, const KUVOBluetoothDeviceData& record);
+
+protected:
+    // Seams for the dialogs and the worker (tests replace them).
+    virtual std::optional<std::filesystem::path> chooseSaveLocation(const QString& proposedName);
+    virtual std::optional<std::filesystem::path> chooseFirmwareFile();
+    // Starts threadMethodUpdate on a thread of its own with the page's file.
+    virtual void startUpdateWorker();
+    // Waits for the last update worker thread (it ends right after updateFinished).
+    void joinUpdateWorker();
+
+private:
+    int appMode() const;
+    int language() const;
+    vl::AppControllerInterface* app() const { return appController(); }
+    void buildUpdateLayout();
+    void buildRestoreLayout();
+    void buildSheet();
+    void emptyLanguageLists();
+    void startCatalogueRead(int newState);
+    void applyCatalogueOutcome();
+    void startTimer();
+    void stopTimer();
+    void refreshBoth();
+    void writeStatus(const std::function<std::string(int)>& line, bool warning);
+    void setShortcutsFirmwareUpdate();
+    void setShortcutsFirmwareRestore();
+    void setControlsFirmwareUpdate();
+    void readBackup();
+
+    // Timer phases.
+    void offerNewFirmware();
+    void runStep();
+    void handOver();
+    void endRestoreCatalogue();
+
+    // Download.
+    void downloadFirmwareFromServer();
+    void pollDownload();
+    void downloadFailed(bool cannotCreate, bool cannotOpen, bool cannotConnect);
+    bool downloadTimerActive() const;
+    std::string selectedLanguage() const;
+    std::string selectedFileName() const;
+    std::string downloadUrlFor(const std::string& fileName) const;
+
+    // ---- Shared with the workers ---------------------------------------------------
+    std::atomic<int> state_{kIdle};
+    vl::UpdateWorkerShared shared_;
+    std::atomic<bool> restorePossible_{false};
+    std::unique_ptr<vl::CatalogueWorker> catalogue_;
+    std::unique_ptr<vl::net::AsyncDownload> download_;
+    std::thread workerThread_;
+    vl::UpdatePageWorkerTexts workerTexts_;
+
+    // ---- Main thread only ----------------------------------------------------------
+    bool writeDefaultStatus_ = false;
+    bool checkNewUpdate_ = true;
+    bool newUpdateFound_ = false;
+    bool catalogueApplied_ = true;
+    bool addressInSettingsKeyRange_ = false;
+    vl::CatalogueLookup latest_;
+    std::vector<std::string> arrFileNamesLatestVersion_;
+    std::vector<std::string> arrLanguageFirmware_;
+    std::filesystem::path localPathLatestVersion_;
+    std::string downloadFileName_;
+    std::optional<vl::SettingsBackupInfo> backupInfo_;
+
+    QTimer* timer_ = nullptr;
+    QTimer* downloadTimer_ = nullptr;
+
+    QLabel* lblFirmwareFile_ = nullptr;
+    QLineEdit* tfFirmwareFile_ = nullptr;
+    QPushButton* btnBrowse_ = nullptr;
+    QPushButton* btnDownload_ = nullptr;
+    QComboBox* popUpLanguageFirmware_ = nullptr;
+    QLabel* tfLatestVersion_ = nullptr;
+    QLabel* lblUpdateLanguageVoicePrompt_ = nullptr;
+    QLabel* lblRestoreLanguageVoicePrompt_ = nullptr;
+    QLabel* lblUpdateVoicePromptInformation_ = nullptr;
+    QLabel* lblBackupFirmwareInformation_ = nullptr;
+    QLabel* lblRestoredVersion_ = nullptr;
+    QLabel* tfRestoredVersion_ = nullptr;
+    QLabel* lblRestoredDate_ = nullptr;
+    QLabel* tfRestoredDate_ = nullptr;
+    QProgressBar* piProcessingCircular_ = nullptr;
+    QProgressBar* piProcessing_ = nullptr;
+    QLabel* tfProcessing_ = nullptr;
+    QLabel* tfPercent_ = nullptr;
+    QPushButton* btnUpdate_ = nullptr;
+    QPushButton* btnRestore_ = nullptr;
+    QPushButton* btnNext_ = nullptr;
+    QPushButton* btnBack_ = nullptr;
+
+    QDialog* sheetNewUpdateFound_ = nullptr;
+    QLabel* lblNewUpdateInformation_ = nullptr;
+    QLabel* lblCurrentVersion_ = nullptr;
+    QLabel* tfCurrentVersion_ = nullptr;
+    QLabel* lblNewVersion_ = nullptr;
+    QLabel* tfNewVersion_ = nullptr;
+    QLabel* lblNewUpdateFoundLanguageVoicePrompt_ = nullptr;
+    QComboBox* popUpLanguageFirmwareSheet_ = nullptr;
+    QPushButton* btnYes_ = nullptr;
+    QPushButton* btnNo_ = nullptr;
 };
