@@ -285,6 +285,19 @@ TEST_F(PagesTest, FmSixPresetFamilyAndHiddenRegion) {
     EXPECT_TRUE(box(10)->isVisible());
 }
 
+TEST_F(PagesTest, FmProductWithoutFmBlockShowsNothingToEdit) {
+    fmRecord(0x2010, 4, {8800});
+    enter(kModeDeviceSettingsSecond);  // stays on the page, no page switch from its own refresh
+    EXPECT_EQ(controller_->mode(), kModeDeviceSettingsSecond);
+    EXPECT_FALSE(box(1)->isEnabled());
+    EXPECT_FALSE(value(1)->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(fm, "popUpFMRadioRegion")->isEnabled());
+    fm->changeFMRadioRegion(2);
+    EXPECT_FALSE(fm->isSettingsChanged());
+    EXPECT_EQ(fm->checkNeedToSave(), 0);
+    EXPECT_FALSE(button(fm, "btnSave")->isEnabled());
+}
+
 TEST_F(PagesTest, FmShortcutHintsAndKeys) {
     fmRecord(0x3310, 4, {8800});
     enter(kModeDeviceSettingsSecond);

@@ -26,6 +26,11 @@ BlockSettingsPage::~BlockSettingsPage() { joinWorker(); }
 
 void BlockSettingsPage::setSaveTimerIntervalMs(int ms) { timerSave_->setInterval(ms); }
 
+int BlockSettingsPage::product() const {
+    auto* app = appController();
+    return app ? app->state().deviceTarget.load() : 0;
+}
+
 bool BlockSettingsPage::processing() const {
     auto* app = appController();
     return app && app->state().onProcessing.load();

@@ -55,7 +55,8 @@ protected:
     // Entry steps: shortcuts off, working copy with versions, default record
     // from `makeDefault`, the page's settings tab selected.
     void enterWithRecord(KUVOBluetoothDeviceData (*makeDefault)(const KUVOBluetoothDeviceData&));
-    int product() const { return dataCurrent_.deviceRecognized(); }
+    // The attached product's code, the one the save worker chooses its path by.
+    int product() const;
     bool processing() const;
     bool shortcutsShown() const;
     void refresh() {
