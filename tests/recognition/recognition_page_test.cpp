@@ -13,6 +13,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <future>
+#include <thread>
 
 #include "../app/qt_test_env.h"
 #include "app/manager_update_worker.h"
@@ -322,9 +324,20 @@ TEST_F(RecognitionPage, HoldTimerWaitsWhileTheLinkIsBusy) {
     auto second = addModule(0x5346);
     QTimer& timer = startHoldTimer();
     {
-        vl::LinkSession busy;
+        // Another worker's session, on a thread of its own (a mutex is not
+        // tried by the thread that holds it).
+        std::promise<void> held;
+        std::promise<void> release;
+        std::thread worker([&] {
+            vl::LinkSession busy;
+            held.set_value();
+            release.get_future().wait();
+        });
+        held.get_future().wait();
         page()->timerMethodDRKRecognize();
         EXPECT_FALSE(page()->recognizeDRK());
+        release.set_value();
+        worker.join();
     }
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(hub.openHandles(), 0);
