@@ -371,7 +371,10 @@ TEST_F(PagesTest, FmLeaveCheckYesSavesIntoTheHeadset) {
     EXPECT_FALSE(button(fm, "btnSave")->isEnabled());
     EXPECT_FALSE(box(1)->isEnabled());
     EXPECT_EQ(fm->rcThreadSave(), kBlockSaveRunning);
+    QElapsedTimer waited;
+    waited.start();
     waitWhileProcessing();
+    EXPECT_GE(waited.elapsed(), 900);  // the result is taken on the one-second tick
     EXPECT_EQ(fm->rcThreadSave(), kBlockSaveOK);
     const auto block = fmRadioBlock(0x3310, edited);
     EXPECT_EQ(headset->keyWords(0x15), block);
@@ -397,6 +400,39 @@ TEST_F(PagesTest, FmSaveWithoutTheHeadsetRevertsAndPointsToSelection) {
     EXPECT_EQ(controller_->dataCopy().fmRadioPresetsAt(1), 0);
     EXPECT_TRUE(box(1)->isEnabled());
     screenshot("fm_radio_save_failed.png");
+}
+
+TEST_F(PagesTest, FmRefusedWriteKeepsTheEditsAndSaysWhat) {
+    auto headset = plugHid(0x3310, {1, 0});
+    headset->refuseWritesOf(0x15);
+    fmRecord(0x3310, 4, {8800});
+    enter(kModeDeviceSettingsSecond);
+    box(2)->click();
+    button(fm, "btnSave")->click();
+    waitWhileProcessing();
+    EXPECT_EQ(fm->rcThreadSave(), kBlockSaveWriteFailed);
+    EXPECT_EQ(controller_->mode(), kModeDeviceSettingsSecond);
+    EXPECT_EQ(controller_->messageBoxStatus(), 0);
+    EXPECT_TRUE(controller_->statusWithWarning());
+    EXPECT_NE(controller_->getStrStatus().find("Cannot save FM Radio Setting"), std::string::npos)
+        << controller_->getStrStatus();
+    EXPECT_EQ(fm->dataCurrent().fmRadioPresetsAt(1), 8800);  // still there to try again
+    EXPECT_TRUE(button(fm, "btnSave")->isEnabled());
+}
+
+TEST_F(PagesTest, PagesFollowTheInterfaceLanguage) {
+    fmRecord(0x3310, 4, {8800});
+    enter(kModeDeviceSettingsSecond);
+    controller_->setLanguageManager(2);  // German
+    fm->setControls();
+    EXPECT_EQ(value(2)->text(), "Leer");
+    EXPECT_EQ(child<QLabel>(fm, "lblFMRadioRegion")->text(), "Region");
+    EXPECT_EQ(child<QComboBox>(fm, "popUpFMRadioRegion")->itemText(0), "Weltweit");
+    EXPECT_EQ(button(fm, "btnSave")->text(), "SPEICHERN");
+    screenshot("fm_radio_page_german.png");
+    enter(kModeDeviceSettingsSpeedDial);
+    EXPECT_EQ(child<QLabel>(dial, "lblSpeedDial01")->text(), "Kurzwahl 1");
+    controller_->setLanguageManager(0);
 }
 
 // ---------------------------------------------------------------- speed dial
