@@ -39,6 +39,11 @@ int DfuTap::interruptIn(uint8_t endpoint, uint8_t* buffer, int length) {
 
 void DfuTap::usbReset() {
     if (gone_) return;
+    if (onReset) onReset();
+    if (ignoreResets_ != 0) {
+        if (ignoreResets_ > 0) --ignoreResets_;
+        return;
+    }
     const auto state = headset_->dfu().state();
     if (vanishAtReboot_ && headset_->inManagementMode() && state == DfuStateMachine::dfuMANIFEST_WAIT_RESET) {
         vanish();

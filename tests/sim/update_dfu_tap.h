@@ -30,6 +30,11 @@ public:
     void vanishAtBlock(int count) { vanishAt_ = count; }
     // The headset leaves the bus at the reset that ends its loader.
     void vanishAtReboot() { vanishAtReboot_ = true; }
+    // The next `count` USB resets do not reach the headset (a detached
+    // headset that falls back into its application); -1: none ever does.
+    void ignoreResets(int count) { ignoreResets_ = count; }
+    // Called at every USB reset that reaches the tap, before the headset sees it.
+    std::function<void()> onReset;
 
     int blocksSeen() const { return blocks_.load(); }
     bool gone() const { return gone_.load(); }
@@ -48,6 +53,7 @@ private:
     int failFrom_ = 0;
     int vanishAt_ = 0;
     bool vanishAtReboot_ = false;
+    int ignoreResets_ = 0;
     std::atomic<int> blocks_{0};
     std::atomic<bool> gone_{false};
 };

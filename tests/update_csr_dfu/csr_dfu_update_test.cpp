@@ -325,6 +325,77 @@ TEST_F(CsrDfuUpdate, PageTimerReadsTheFieldsWhileTheWorkerRuns) {
     EXPECT_EQ(headset->installedImage(), sent());
 }
 
+// ------------------------------------------------------------------ the wait for DFU mode
+
+TEST_F(CsrDfuUpdate, HeadsetBackInItsApplicationStartsTheStageAgainWithTheBoxKeptOpen) {
+    prepare(0x4D10);
+    tap->ignoreResets(1);
+    run(dfuFile(3000));
+    expectEndedWithoutBox();
+    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+    EXPECT_EQ(headset->installedImage(), sent());
+    const auto boxes = app.boxCalls();
+    ASSERT_EQ(boxes.size(), 2u) << "the detach box is opened once";
+    EXPECT_EQ(boxes[0].message, TavkTexts::getMessageBoxFirstButton(0x4D10, 0).value_or(""));
+}
+
+TEST_F(CsrDfuUpdate, HeadsetThatNeverEntersItsLoaderEndsAfterBoundedRestarts) {
+    prepare(0x4D10);
+    tap->ignoreResets(-1);
+    run(dfuFile(3000));
+    expectEndedWithoutBox();
+    EXPECT_EQ(line(), english("Cannot identify device", " [0 / 1]"));
+    EXPECT_EQ(tap->blocksSeen(), 0);
+    EXPECT_LE(elapsedMs, 5u * 60 * 1000);
+}
+
+TEST_F(CsrDfuUpdate, CameraHeadsetInItsApplicationDuringTheWaitAsksForARestartToRecover) {
+    prepare(0x4D10);
+    auto camera = std::make_shared<CsrHeadset>(0xB020);
+    tap->onReset = [&] {
+        if (!camera) return;
+        CsrHeadset::plug(bus, camera);
+        camera.reset();
+    };
+    run(dfuFile(3000));
+    expectEndedWithoutBox();
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateRestartToRecover);
+    EXPECT_EQ(tap->blocksSeen(), 0);
+}
+
+TEST_F(CsrDfuUpdate, ReturnedDeviceThatCannotBeClaimedEndsTheRunAndIsCounted) {
+    prepare(0x4D10);
+    tap->onReset = [this] { bus.failClaim(1, 0, -16); };
+    run(dfuFile(3000));
+    expectEndedWithoutBox();
+    EXPECT_EQ(line(), english("Cannot claim device", " [0]"));
+    EXPECT_EQ(csrDfuClaimFailures(), 1);
+    EXPECT_EQ(tap->blocksSeen(), 0);
+}
+
+TEST_F(CsrDfuUpdate, LoaderInItsErrorStateIsClearedAndAbortedBeforeTheDownload) {
+    prepare(0x4D10);
+    ASSERT_EQ(headset->dfu().request(0x21, 0, 5000, nullptr, 0), 0);
+    headset->usbReset();
+    clock->advance(2000);
+    uint8_t block[4] = {1, 2, 3, 4};
+    headset->dfu().failNextBlock(DfuStateMachine::errWRITE);
+    headset->dfu().request(0x21, 1, 0, block, 4);
+    ASSERT_EQ(headset->dfu().state(), DfuStateMachine::dfuERROR);
+    app.state().usbStatus = vl::sim::csrManagementCode(0x4D10);
+    run(dfuFile(3000));
+    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+    EXPECT_EQ(headset->installedImage(), sent());
+}
+
+TEST_F(CsrDfuUpdate, CameraProductEndsBeforeAnythingIsWritten) {
+    prepare(0x3020);
+    run(dfuFile(3000, nameText(0x3020, 0x3020)));
+    expectEndedWithoutBox();
+    EXPECT_NE(shared.updateProcessed.load(), 100);
+    expectNothingWritten();
+}
+
 // ------------------------------------------------------------------ refused before anything is written
 
 TEST_F(CsrDfuUpdate, AnotherProductsFileIsRefusedAndNothingIsWritten) {

@@ -225,12 +225,12 @@ private:
         if (bt_usb_open_retry(codes, text, sizeof text, kOpenTries, BT_USB_OPEN_LIBUSB1) != 0)
             return notRecognized(Exit::Finish);
         n_ = bt_usb_handle_count();
+        if (n_ < 1 || n_ > kMaxDevices) return notRecognized(Exit::Finish);
         bt_usb_select_handle(0);
         firstCode_ = codes[0];
 
         int found = codes[0];
         if (target_ == kCsrDfuTwoDeviceUnit) {
-            if (n_ != 2) return notRecognized(Exit::Finish);
             found = codes[1] >= kFirmwareManagementBit ? codes[1] : codes[0];
         } else if (n_ != 1) {
             return notRecognized(Exit::Finish);
@@ -467,6 +467,12 @@ private:
             const int i = int(k);
             DfuDevice& d = devices_[k];
             if (d.idle) continue;
+            if (d.status.bState() == kAppDetach) {
+                // Detached before and not reset in time (the stage started
+                // again): the reset below is all it still needs.
+                vendor = d.device->descriptor().vendorId;
+                continue;
+            }
             if (d.status.bState() != kAppIdle)
                 return (fail(CsrDfuTexts::cannot_detach_device_not_idle, tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (bt_dfu_detach(d.handle.get(), d.interface) < 0)
