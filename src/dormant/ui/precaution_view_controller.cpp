@@ -187,12 +187,9 @@ void PrecautionViewController::setControls() {
 
     if (!processing()) {
         piProcessing_->setValue(0);
-        piProcessing_->setRange(0, 100);
         return;
     }
-    // A busy bar stands for the running animation.
     piProcessing_->setValue(50);
-    piProcessing_->setRange(0, 0);
     btnOK_->setEnabled(false);
     btnShowPrecaution_->setEnabled(false);
     yesInput_->setEnabled(false);
