@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -133,8 +134,6 @@ std::string tag(const char* format, int a, int b, int c) {
     return out;
 }
 
-using TextFn = std::string (*)(int);
-
 class CsrDfuRun {
 public:
     CsrDfuRun(UpdateWorker& w, std::string path, const CsrDfuLimits& limits)
@@ -174,10 +173,18 @@ private:
         return false;
     }
 
-    bool fail(TextFn text, const std::string& t, Exit how) {
+    bool fail(const std::function<std::string(int)>& text, const std::string& t, Exit how) {
         linkLog("update: DFU stage failed: %s%s", text(0).c_str(), t.c_str());
-        w_.writeFailure([text](int i) { return text(i); }, t);
+        w_.writeFailure(text, t);
         return end(how);
+    }
+
+    // The two texts the page translates itself.
+    std::function<std::string(int)> getStatusText() const {
+        return [this](int i) { return w_.texts().tavk_string_cannot_get_status_in(i); };
+    }
+    std::function<std::string(int)> useDeviceText() const {
+        return [this](int i) { return w_.texts().tavk_string_cannot_use_device_in(i); };
     }
 
     bool notRecognized(Exit how) {
@@ -293,7 +300,7 @@ private:
             // to the camera's volume; that hand-off is not part of this build,
             // so the run ends before anything is sent.
             linkLog("update: camera hand-off not available for 0x3020");
-            return fail(CsrDfuTexts::cannot_use_device, {}, Exit::Finish);
+            return fail(useDeviceText(), {}, Exit::Finish);
         }
         const int code = holds(kTargetCodeInName, r) ? target_ : r;
         size_ = tryLoad(r, code);
@@ -442,7 +449,7 @@ private:
             if (d.handle->claimInterface(d.interface) < 0 && !boxOpen())
                 return (fail(CsrDfuTexts::cannot_claim_device, tag(" [%d]", i), Exit::Finish), -1);
             if (!getStatus(d, d.interface))
-                return (fail(CsrDfuTexts::cannot_get_status, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(getStatusText(), tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (d.status.bState() == kDfuError) {
                 if (bt_dfu_clear_status(d.handle.get(), d.interface) < 0)
                     return (fail(CsrDfuTexts::cannot_clear_status, tag(" [%d]", i), Exit::ReleasePasses), -1);
@@ -450,7 +457,7 @@ private:
                     return (fail(CsrDfuTexts::cannot_abort_previous_action, tag(" [%d]", i), Exit::ReleasePasses),
                             -1);
                 if (!getStatus(d, d.interface))
-                    return (fail(CsrDfuTexts::cannot_get_status, tag(" 2 [%d]", i), Exit::ReleasePasses), -1);
+                    return (fail(getStatusText(), tag(" 2 [%d]", i), Exit::ReleasePasses), -1);
             }
             d.idle = d.status.bState() == kDfuIdle;
         }
@@ -478,7 +485,7 @@ private:
             if (bt_dfu_detach(d.handle.get(), d.interface) < 0)
                 return (fail(CsrDfuTexts::cannot_detach_device, tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (!getStatus(d, d.interface))
-                return (fail(CsrDfuTexts::cannot_get_status, tag(" 3 [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(getStatusText(), tag(" 3 [%d]", i), Exit::ReleasePasses), -1);
             if (d.status.bState() != kAppDetach)
                 return (fail(CsrDfuTexts::cannot_detach_device_try_again, tag(" [%d]", i), Exit::ReleasePasses), -1);
             vendor = d.device->descriptor().vendorId;
@@ -586,11 +593,11 @@ private:
             }
             if (!getStatus(cur, 0)) {
                 closeBox();
-                return (fail(CsrDfuTexts::cannot_get_status, tag(" 4 [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(getStatusText(), tag(" 4 [%d]", i), Exit::ReleasePasses), -1);
             }
             if (cur.status.bState() != kDfuIdle) {
                 closeBox();
-                return (fail(CsrDfuTexts::cannot_use_device, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(useDeviceText(), tag(" [%d]", i), Exit::ReleasePasses), -1);
             }
             cur.idle = true;
         }
@@ -632,7 +639,7 @@ private:
                         sleepMs(1000);
                         continue;
                     }
-                    return fail(CsrDfuTexts::cannot_get_status, tag(" 5 [%d]", i), Exit::Finish);
+                    return fail(getStatusText(), tag(" 5 [%d]", i), Exit::Finish);
                 }
                 if (d.status.bStatus() != 0) {
                     if (retries-- > 0) {
@@ -689,7 +696,7 @@ private:
         uint64_t total = 0;
         for (std::size_t k = 0; k < devices_.size(); ++k) {
             if (!getStatus(devices_[k], 0))
-                return fail(CsrDfuTexts::cannot_get_status, tag(" 6 [%d]", int(k)), Exit::Finish);
+                return fail(getStatusText(), tag(" 6 [%d]", int(k)), Exit::Finish);
             total += pollMs(devices_[k]);
         }
         total = std::min(total, limits_.settleMaxMs);
@@ -708,7 +715,7 @@ private:
             // block: a loader that keeps to DFU 1.0 takes it only in dfuDNLOAD-IDLE.
             bool requestFailed = false;
             if (!waitNotBusy(d, requestFailed) || d.status.bStatus() != 0 || d.status.bState() != kDfuDnloadIdle) {
-                if (requestFailed) return fail(CsrDfuTexts::cannot_get_status, tag(" 6 [%d]", i), Exit::Finish);
+                if (requestFailed) return fail(getStatusText(), tag(" 6 [%d]", i), Exit::Finish);
                 const int st = d.status.bStatus(), state = d.status.bState();
                 return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
             }
