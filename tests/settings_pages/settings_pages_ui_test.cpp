@@ -256,9 +256,13 @@ TEST_F(PagesTest, FmCheckBoxesStepperRegionAndRds) {
     child<QRadioButton>(fm, "disableFMRadioRDS")->click();
     EXPECT_EQ(fm->dataCurrent().fmRadioRDS(), 0);
 
-    // Default and Cancel.
+    // Default (factory presets, all empty) and Cancel.
     button(fm, "btnDefault")->click();
-    EXPECT_EQ(fm->dataCurrent().fmRadioPresetsAt(0), fm->dataDefault().fmRadioPresetsAt(0));
+    EXPECT_EQ(fm->dataCurrent().fmRadioPresetsAt(0), 0);
+    EXPECT_EQ(fm->dataCurrent().fmRadioPresetsAt(4), 0);
+    EXPECT_EQ(fm->dataCurrent().fmRadioRegion(), fm->dataDefault().fmRadioRegion());
+    EXPECT_EQ(fm->dataDefault().voicePrompt(), controller_->dataCopy().voicePrompt());
+    EXPECT_TRUE(button(fm, "btnSave")->isEnabled());
     button(fm, "btnCancel")->click();
     EXPECT_FALSE(fm->isSettingsChanged());
     EXPECT_EQ(fm->dataCurrent().fmRadioRegion(), 0);
@@ -479,6 +483,12 @@ TEST_F(PagesTest, DialSheetRefusesWhatTheFormatterWouldHave) {
     recordFor(0x3110, {3, 5}, {2, 2, 0, 0});
     request.data.setSpeedDialAt_with(0, std::string("1"));
     enter(kModeDeviceSettingsSpeedDial);
+    button(dial, "btnDefault")->click();
+    EXPECT_EQ(button(dial, "btnSpeedDial01")->text(), "Empty");
+    EXPECT_TRUE(button(dial, "btnSave")->isEnabled());
+    button(dial, "btnCancel")->click();
+    EXPECT_EQ(button(dial, "btnSpeedDial01")->text(), "1");
+    EXPECT_FALSE(button(dial, "btnSave")->isEnabled());
     button(dial, "btnSpeedDial01")->click();
     dialField()->setText(QString(25, QLatin1Char('7')));  // set directly, past the validator
     button(dial, "btnSpeedDialEditOK")->click();

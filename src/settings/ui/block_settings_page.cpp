@@ -48,14 +48,15 @@ bool BlockSettingsPage::actionRefused() {
     return false;
 }
 
-void BlockSettingsPage::enterWithRecord(KUVOBluetoothDeviceData (*makeDefault)(const KUVOBluetoothDeviceData&)) {
+void BlockSettingsPage::enterWithRecord() {
     auto* app = appController();
     if (!app) return;
     app->setShowShortcuts(false);
     app->reflectShortcuts();
     dataCurrent_ = KUVOBluetoothDeviceData();
     dataCurrent_.copyWithSource_version(app->dataCopy(), true);
-    dataDefault_ = makeDefault(dataCurrent_);
+    dataDefault_ = KUVOBluetoothDeviceData::makeDefaultDataWithSource(dataCurrent_);
+    dataDefault_.setVoicePrompt(dataCurrent_.voicePrompt());
     TabModel tabs = app->state().tabModel.get();
     const int index = GetTabIndexWith(tabs, pageMode());
     if (index >= 0) {

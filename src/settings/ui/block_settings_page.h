@@ -52,9 +52,10 @@ protected:
     // True (the action does nothing) while processing; otherwise the tab
     // list is closed and the action goes on.
     bool actionRefused();
-    // Entry steps: shortcuts off, working copy with versions, default record
-    // from `makeDefault`, the page's settings tab selected.
-    void enterWithRecord(KUVOBluetoothDeviceData (*makeDefault)(const KUVOBluetoothDeviceData&));
+    // Entry steps: shortcuts off, working copy with versions, the product's
+    // factory defaults keeping the working copy's voice-prompt switch, the
+    // page's settings tab selected.
+    void enterWithRecord();
     // The attached product's code, the one the save worker chooses its path by.
     int product() const;
     bool processing() const;

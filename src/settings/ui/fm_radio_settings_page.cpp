@@ -198,11 +198,7 @@ bool DeviceSettingsSecondViewController::served() const { return vl::fmRadioPage
 
 void DeviceSettingsSecondViewController::initializeObject() {
     indexSelectedForFMRadioEdit_ = -1;
-    enterWithRecord([](const KUVOBluetoothDeviceData& source) {
-        KUVOBluetoothDeviceData d = KUVOBluetoothDeviceData::makeDefaultDataWithSource(source);
-        d.setVoicePrompt(source.voicePrompt());
-        return d;
-    });
+    enterWithRecord();
     setControlsWithData();
     setControls();
 }

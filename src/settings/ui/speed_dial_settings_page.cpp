@@ -91,7 +91,7 @@ DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController(QWi
 
 void DeviceSettingsSpeedDialViewController::initializeObject() {
     indexSelectedSpeedDialEdit_ = -1;
-    enterWithRecord(&KUVOBluetoothDeviceData::makeDefaultDataWithSource);
+    enterWithRecord();
     setControlsWithData();
     setControls();
 }
