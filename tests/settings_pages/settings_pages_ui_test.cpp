@@ -495,10 +495,13 @@ TEST_F(PagesTest, DialSheetRefusesWhatTheFormatterWouldHave) {
     EXPECT_TRUE(dial->sheetSpeedDialEdit()->isVisible());
     EXPECT_EQ(dialField()->text(), QString(20, QLatin1Char('7')));
     EXPECT_EQ(dialField()->selectedText(), dialField()->text());
-    dialField()->setText(QStringLiteral("12 34"));
-    button(dial, "btnSpeedDialEditOK")->click();
-    EXPECT_TRUE(dial->sheetSpeedDialEdit()->isVisible());
-    EXPECT_EQ(dialField()->text(), "12 34");
+    for (const QString& bad : {QStringLiteral("12 34"), QString(15, QChar(0x00E9))}) {
+        dialField()->setText(bad);
+        button(dial, "btnSpeedDialEditOK")->click();
+        EXPECT_TRUE(dial->sheetSpeedDialEdit()->isVisible());
+        EXPECT_EQ(dialField()->text(), bad);  // left as typed, selected
+        EXPECT_EQ(dialField()->selectedText(), bad);
+    }
     button(dial, "btnSpeedDialEditCancel")->click();
     EXPECT_FALSE(dial->sheetSpeedDialEdit()->isVisible());
     EXPECT_EQ(dial->dataCurrent().speedDialAt(0), std::optional<std::string>("1"));

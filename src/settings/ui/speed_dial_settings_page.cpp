@@ -153,17 +153,18 @@ bool DeviceSettingsSpeedDialViewController::isSpeedDialValid() {
     const int index = indexSelectedSpeedDialEdit_;
     const QString text = tfSpeedDialEdit_->text();
     if (index < 0 || index >= kEntries) return false;
-    switch (vl::checkSpeedDialEntry(text.toStdString())) {
-        case vl::SpeedDialEntryCheck::TooLong:
-            // Cut to 20 characters; a cut text still holding other characters
-            // is refused on the next OK.
-            tfSpeedDialEdit_->setText(text.left(vl::kSpeedDialMaxLength));
-            tfSpeedDialEdit_->selectAll();
-            return false;
-        case vl::SpeedDialEntryCheck::BadCharacter:
-            tfSpeedDialEdit_->selectAll();
-            return false;
-        case vl::SpeedDialEntryCheck::Valid: break;
+    if (text.size() > vl::kSpeedDialMaxLength) {
+        // Cut to 20 characters; a cut text still holding other characters is
+        // refused on the next OK.
+        tfSpeedDialEdit_->setText(text.left(vl::kSpeedDialMaxLength));
+        tfSpeedDialEdit_->selectAll();
+        return false;
+    }
+    // Counted in characters above; any text the number rules refuse here
+    // (including one of non-ASCII characters) holds a character they do not allow.
+    if (vl::checkSpeedDialEntry(text.toStdString()) != vl::SpeedDialEntryCheck::Valid) {
+        tfSpeedDialEdit_->selectAll();
+        return false;
     }
     dataCurrent_.setSpeedDialAt_with(index, text.toStdString());
     refresh();
