@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -267,6 +268,34 @@ TEST_F(PrecautionPageTest, ShortcutHintsReplaceTheCaptions) {
     app_.state().showShortcuts = false;
     page_->setShortcuts();
     EXPECT_EQ(page_->btnOK()->text(), "OK");
+}
+
+TEST_F(PrecautionPageTest, ShortcutKeysPressTheirControls) {
+    page_->show();
+    auto press = [this](QKeySequence key) {
+        for (QShortcut* s : page_->findChildren<QShortcut*>()) {
+            if (s->key() == key) {
+                emit s->activated();
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(press(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B)));
+    EXPECT_TRUE(page_->noInput()->isChecked());
+    EXPECT_TRUE(page_->tfPassword()->isHidden()) << "the answer's controls follow";
+    ASSERT_TRUE(press(QKeySequence(Qt::CTRL | Qt::Key_B)));
+    EXPECT_TRUE(page_->yesInput()->isChecked());
+    EXPECT_FALSE(page_->tfPassword()->isHidden());
+    ASSERT_TRUE(press(QKeySequence(Qt::CTRL | Qt::Key_S)));
+    EXPECT_FALSE(page_->btnShowPrecaution()->isChecked());
+    ASSERT_TRUE(press(QKeySequence(Qt::CTRL | Qt::Key_M)));
+    EXPECT_TRUE(page_->sheetAboutDeviceConversion()->isVisible());
+    page_->closeAboutConvertDevice();
+    // Enter is OK: an empty password is refused.
+    page_->nextAction();
+    ASSERT_EQ(app_.boxes.size(), 1u);
+    EXPECT_EQ(app_.boxes[0].message, PrecautionTexts::stringErrorMessageEmptyPassword(0));
 }
 
 TEST_F(PrecautionPageTest, BadPasswordEntriesKeepThePage) {

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -110,6 +111,19 @@ PrecautionViewController::PrecautionViewController(QWidget* parent)
     connect(radioInput_, &QButtonGroup::idClicked, this, [this](int) { changeResponse(); });
     connect(btnMore_, &QPushButton::clicked, this, [this] { showAboutConvertDevice(); });
     connect(tfPasswordConfirm_, &QLineEdit::returnPressed, this, [this] { closePrecaution(); });
+    // The keys the shortcut hints name ([C] the command key, [O] the option key).
+    const std::pair<QKeySequence, QAbstractButton*> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_M), btnMore_},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), btnShowPrecaution_},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), yesInput_},
+        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B), noInput_},
+    };
+    for (const auto& [key, button] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled()) button->click();
+        });
+    }
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, [this] { timerMethodCheckManagerUpdate(); });
     buildSheet();
