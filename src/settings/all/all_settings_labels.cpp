@@ -58,6 +58,8 @@ VL_TEXT_TABLE(fmRadio, "FM Radio", "Radio FM", "UKW-Radio", "Radio FM", "FMラ�
               "FM-radio", "FM-радио", "FM收音机", "FM-radio", "FM rádio", "Radio FM");
 VL_TEXT_TABLE(channel, "Channel", "Canal", "Kanal", "Canale", "チャンネル", "채널", "Canal", "Kanaal", "Канал",
               "频道", "Kanava", "Kanál", "Kanał");
+VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
+              "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
 VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
               "Intercomunicador", "Intercom", "Интерком", "对讲", "Sisäpuhelin", "Interkom", "Interkom");
 VL_TEXT_TABLE(music, "Music", "Musique", "Musik", "Musica", "音楽", "음악", "Música", "Muziek", "Музыка", "音乐",
@@ -108,6 +110,7 @@ const TextTable& Sidetone = sidetone;
 const TextTable& HushwellControl = hushwellControl;
 const TextTable& FMRadio = fmRadio;
 const TextTable& Channel = channel;
+const TextTable& Close = closeButton;
 const TextTable& Intercom = intercom;
 const TextTable& Music = music;
 const TextTable& EqOff = eqOff;

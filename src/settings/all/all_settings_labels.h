@@ -21,6 +21,8 @@ extern const TextTable& Sidetone;
 extern const TextTable& HushwellControl;
 extern const TextTable& FMRadio;
 extern const TextTable& Channel;
+// The sheet's Close button.
+extern const TextTable& Close;
 // Items
 extern const TextTable& Intercom;
 extern const TextTable& Music;
