@@ -515,6 +515,13 @@ void DeviceSettingsViewController::changeRTG(int selectedColumn) {
 bool DeviceSettingsViewController::checkACT() {
     auto* app = appController();
     if (!app) return false;
+    // Only a product that shows the field has a timeout to check; for every
+    // other one a stale, empty field must neither block Save nor reach the record.
+    vl::RefreshInputs in;
+    in.deviceTarget = deviceTarget();
+    in.osPrimary = app->state().osVersionPrimary.load();
+    in.osSecondary = app->state().osVersionSecondary.load();
+    if (!vl::has(vl::refreshState(in, app->dataCopy(), shown_).rowsShown, BasicRow::ACT)) return true;
     bool ok = false;
     const int value = tfACT_->text().trimmed().toInt(&ok);
     if (ok && value >= 3 && value <= 60) {

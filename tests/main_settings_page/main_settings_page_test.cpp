@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+// First: the simulated headsets name a method `emit`, which Qt's headers define away.
+#include "settings_save/save_fixture.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <memory>
+
+#include "app/page_fakes.h"
+#include "app/qt_test_env.h"
+#include "app/ui/app_controller.h"
+#include "app/ui/main_window.h"
+#include "app/texts/text_table.h"
+#include "settings/settings_tab_model.h"
+#include "settings/ui/device_settings_page.h"
+
+namespace vl {
+namespace {
+
+QString artifact(const char* name) { return QStringLiteral(VL_TEST_ARTIFACTS "/") + QString::fromLatin1(name); }
+
+class MainSettingsPageTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        test::qtApp();
+        auto fake = pages_.factory();
+        controller_ = std::make_unique<VIDADedozurezEreraraAppController>([this, fake] {
+            PageSet p = fake();
+            delete p.deviceSettings;
+            pages_.settings[0] = nullptr;
+            p.deviceSettings = page = new DeviceSettingsViewController;
+            return p;
+        });
+        controller_->awakeFromNib();
+        controller_->window()->show();
+        test::processEvents();
+        page->setSaveTimerIntervalMs(20);
+    }
+    void TearDown() override {
+        waitWhileProcessing();
+        controller_.reset();
+        SaveTest::TearDown();
+    }
+
+    // The application holds `request.data` for its recognised product and shows the page.
+    void enter(int osPrimary = 10, int osSecondary = 9) {
+        const int code = request.deviceTarget;
+        controller_->setData(request.data);
+        auto& s = controller_->state();
+        s.deviceTarget = code;
+        s.usbStatus = code;
+        s.recognized = true;
+        s.osVersionPrimary = osPrimary;
+        s.osVersionSecondary = osSecondary;
+        SettingsTabModel m;
+        resetTabModel(m);
+        fillTabModel(m, code, request.data.deviceVersionMajor(), request.data.deviceVersionMinor(), 0);
+        s.tabModel.set(TabModel{m.tabCount, {m.tabs[0], m.tabs[1], m.tabs[2]}, m.tabIndexSelected});
+        controller_->setDeviceSettingsWithStatus(true);
+        test::processEvents();
+        ASSERT_EQ(controller_->mode(), kModeDeviceSettings);
+    }
+    void plain(int code, int major, int minor) {
+        recordFor(code, {major, minor, 0, 0}, {});
+        request.data = KUVOBluetoothDeviceData::makeDefaultDataWithSource(request.data);
+        request.data.setDeviceRecognized(code);
+        request.data.setDeviceVersionMajor_Minor(major, minor);
+        request.dataCurrent = request.data;
+    }
+
+    bool visible(BasicRow r) {
+        const auto& row = page->row(r);
+        return row.label && row.label->isVisible() && (!row.control || row.control->isVisible());
+    }
+    void expectShown(std::initializer_list<BasicRow> shown) {
+        for (int i = 0; i < kBasicRowCount; ++i) {
+            const auto r = static_cast<BasicRow>(i);
+            if (r == BasicRow::EDRNote) continue;
+            bool expected = false;
+            for (BasicRow s : shown) expected = expected || s == r;
+            EXPECT_EQ(visible(r), expected) << "row " << i;
+        }
+    }
+    int checkedColumn(BasicRow r) { return page->row(r).group->checkedId(); }
+    void click(BasicRow r, int column) {
+        page->row(r).cells[column]->click();
+        test::processEvents();
+    }
+    void waitWhileProcessing(int limitMs = 8000) {
+        QElapsedTimer t;
+        t.start();
+        while (controller_->state().onProcessing.load() && t.elapsed() < limitMs) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+    void screenshot(const char* name) {
+        test::processEvents();
+        controller_->window()->grab().toImage().save(artifact(name));
+    }
+
+    test::FakePages pages_;
+    std::unique_ptr<VIDADedozurezEreraraAppController> controller_;
+    DeviceSettingsViewController* page = nullptr;
+};
+
+TEST_F(MainSettingsPageTest, CsrHeadsetBelowFirmware4ShowsVoxAndEdr) {
+    vl::sim::CsrHeadsetSpec spec;
+    spec.major = 3;
+    spec.minor = 9;
+    spec.edrFeaturesClear = true;  // EDR switched off
+    plugCsr(spec);
+    enter();
+    expectShown({BasicRow::HandsfreeVOX, BasicRow::IntercomVOX, BasicRow::EDR});
+    EXPECT_EQ(checkedColumn(BasicRow::EDR), 1) << "edr 1 selects Disable";
+    EXPECT_EQ(checkedColumn(BasicRow::IntercomVOX), 0);
+    EXPECT_EQ(checkedColumn(BasicRow::HandsfreeVOX), 1);
+    EXPECT_TRUE(page->lblNoteApply()->isVisible());
+    EXPECT_FALSE(page->btnNoteApply()->isVisible()) << "English has no note button";
+    EXPECT_FALSE(page->btnSave()->isEnabled());
+    EXPECT_TRUE(page->btnCancel()->isEnabled());
+    EXPECT_EQ(page->row(BasicRow::EDR).label->text(), "EDR (Enhanced Data Rate)");
+    EXPECT_EQ(page->btnSave()->text(), "SAVE");
+    EXPECT_EQ(page->checkNeedToSave(), 0);
+    screenshot("main_settings_4d10_fw39.png");
+}
+
+TEST_F(MainSettingsPageTest, ChangeEnablesSaveAndTheLeaveCheckAsks) {
+    vl::sim::CsrHeadsetSpec spec;  // 0x4D10 on 4.3
+    plugCsr(spec);
+    enter();
+    expectShown({BasicRow::HandsfreeVOX, BasicRow::IntercomVOX, BasicRow::EDR, BasicRow::BitpoolRate,
+                 BasicRow::MicrophoneBoost});
+    click(BasicRow::HandsfreeVOX, 0);
+    EXPECT_EQ(page->dataCurrent().handsfreeVOX(), 1);
+    EXPECT_EQ(controller_->dataCopy().handsfreeVOX(), 0) << "only the working copy changes";
+    EXPECT_TRUE(page->isSettingsChanged());
+    EXPECT_TRUE(page->btnSave()->isEnabled());
+
+    controller_->setDeviceSelection();
+    test::processEvents();
+    EXPECT_EQ(controller_->mode(), kModeDeviceSettings) << "kept for the question";
+    EXPECT_EQ(controller_->messageBoxStatus(), kPurposeSaveMainSettings);
+    controller_->messageBoxCancel();  // No: discard and go on
+    test::processEvents();
+    EXPECT_EQ(controller_->mode(), kModeDeviceSelection);
+    EXPECT_EQ(page->dataCurrent().handsfreeVOX(), 0);
+    EXPECT_FALSE(page->isSettingsChanged());
+}
+
+TEST_F(MainSettingsPageTest, SaveWritesTheHeadsetAndRecognitionFollows) {
+    vl::sim::CsrHeadsetSpec spec;
+    auto csr = plugCsr(spec);
+    enter();
+    click(BasicRow::HandsfreeVOX, 0);
+    page->btnSave()->click();
+    EXPECT_TRUE(controller_->state().onProcessing.load());
+    EXPECT_FALSE(page->row(BasicRow::EDR).control->isEnabled()) << "busy while the worker runs";
+    EXPECT_TRUE(visible(BasicRow::EDR)) << "busy keeps the rows";
+    waitWhileProcessing();
+    EXPECT_EQ(page->rcThreadSave(), kSettingsSaveOK);
+    ASSERT_FALSE(csr->writes().empty());
+    EXPECT_EQ(csr->writes().back().key, 0x028E);
+    EXPECT_EQ(controller_->dataCopy().handsfreeVOX(), 1) << "the record takes the saved copy";
+    EXPECT_FALSE(page->isSettingsChanged());
+    EXPECT_EQ(controller_->messageBoxStatus(), 0);
+    EXPECT_EQ(controller_->mode(), kModeDeviceRecognition);
+}
+
+TEST_F(MainSettingsPageTest, SaveWithoutTheHeadsetRevertsTheEdits) {
+    plain(0x4D10, 4, 3);  // nothing plugged in
+    request.data.setHandsfreeVOX(0);
+    enter();
+    click(BasicRow::HandsfreeVOX, 0);
+    page->btnSave()->click();
+    waitWhileProcessing();
+    EXPECT_EQ(page->rcThreadSave(), kSettingsSaveCannotOpenUsb);
+    EXPECT_EQ(controller_->messageBoxStatus(), kPurposeGoDeviceSelection);
+    EXPECT_EQ(page->dataCurrent().handsfreeVOX(), 0);
+    EXPECT_EQ(checkedColumn(BasicRow::HandsfreeVOX), 1);
+    EXPECT_TRUE(controller_->statusWithWarning());
+}
+
+TEST_F(MainSettingsPageTest, WhileProcessingClicksChangeNothing) {
+    vl::sim::CsrHeadsetSpec spec;
+    plugCsr(spec);
+    enter();
+    controller_->state().onProcessing = true;
+    page->setControls();
+    click(BasicRow::HandsfreeVOX, 0);
+    EXPECT_EQ(page->dataCurrent().handsfreeVOX(), 0);
+    controller_->state().onProcessing = false;
+}
+
+TEST_F(MainSettingsPageTest, AllSettingsProductShowsMoreSettingsOnly) {
+    plain(0x4310, 1, 0);
+    enter(10, 9);
+    expectShown({});
+    EXPECT_TRUE(page->btnAllSettings()->isVisible());
+    EXPECT_TRUE(page->btnAllSettings()->isEnabled());
+    EXPECT_FALSE(page->lblNoteApply()->isVisible());
+    screenshot("main_settings_4310.png");
+}
+
+TEST_F(MainSettingsPageTest, AllSettingsProductOnAnOldSystemShowsItsRows) {
+    plain(0x4310, 1, 0);
+    request.data.setBasicSetting82TAudioConcurraSensitivity(10);
+    request.data.setBasicSetting82TMotionSensorSensitivity(3);
+    enter(10, 6);
+    expectShown({BasicRow::HandsfreeVOX, BasicRow::Sidetone, BasicRow::MotionSensorSensitivity,
+                 BasicRow::AudioConcurra, BasicRow::AudioConcurraSensitivity, BasicRow::NavigationAppOverlay});
+    EXPECT_FALSE(page->btnAllSettings()->isVisible());
+    auto* sensitivity = page->row(BasicRow::AudioConcurraSensitivity).popUp;
+    EXPECT_EQ(sensitivity->currentIndex(), 0);
+    EXPECT_EQ(page->row(BasicRow::MotionSensorSensitivity).popUp->currentIndex(), 2);
+    EXPECT_EQ(page->row(BasicRow::MotionSensorSensitivity).popUp->itemText(0), "Disable");
+    sensitivity->setCurrentIndex(9);
+    Q_EMIT sensitivity->activated(9);
+    EXPECT_EQ(page->dataCurrent().getBasicSetting82TAudioConcurraSensitivity(), 1);
+    EXPECT_TRUE(page->btnSave()->isEnabled());
+    screenshot("main_settings_4310_old_system.png");
+}
+
+TEST_F(MainSettingsPageTest, TransmitGainAndChannelTimeout) {
+    plain(0x5210, 1, 0);
+    request.data.setRadioTransmitGain(17);
+    request.data.setAudioChannelTimeout(5);
+    enter();
+    expectShown({BasicRow::RTG, BasicRow::ACT});
+    EXPECT_EQ(checkedColumn(BasicRow::RTG), 2);
+    EXPECT_EQ(page->tfACT()->text(), "5");
+    click(BasicRow::RTG, 0);
+    EXPECT_EQ(page->dataCurrent().radioTransmitGain(), 12);
+    page->tfACT()->setText("61");
+    EXPECT_FALSE(page->checkACT());
+    EXPECT_EQ(controller_->messageBoxStatus(), kPurposeInformation);
+    EXPECT_EQ(page->tfACT()->text(), "5") << "the stepper's value comes back";
+    controller_->closeMessageBox();
+    page->tfACT()->setText("20");
+    EXPECT_TRUE(page->checkACT());
+    EXPECT_EQ(page->dataCurrent().audioChannelTimeout(), 20);
+    screenshot("main_settings_5210.png");
+}
+
+TEST_F(MainSettingsPageTest, FrenchShowsTheNoteButtonAndTranslatedTexts) {
+    plain(0x2010, 1, 0);
+    controller_->state().languageManager = kFrench;
+    enter();
+    expectShown({BasicRow::HandsfreeVOX, BasicRow::EDR, BasicRow::BitpoolRate});
+    EXPECT_TRUE(page->btnNoteApply()->isVisible());
+    EXPECT_EQ(page->row(BasicRow::HandsfreeVOX).label->text(), "VOX Téléphone");
+    page->btnNoteApply()->click();
+    EXPECT_EQ(controller_->messageBoxStatus(), kPurposeInformation);
+    screenshot("main_settings_2010_french.png");
+    controller_->closeMessageBox();
+    controller_->state().languageManager = kEnglish;
+}
+
+TEST_F(MainSettingsPageTest, EdrInformationOffersTheSupportMail) {
+    plain(0x2010, 1, 0);
+    enter();
+    page->row(BasicRow::EDR).info->click();
+    EXPECT_EQ(controller_->messageBoxStatus(), kPurposeSupportMail);
+    controller_->closeMessageBox();
+    page->row(BasicRow::BitpoolRate).info->click();
+    EXPECT_EQ(controller_->messageBoxStatus(), kPurposeInformation);
+    controller_->closeMessageBox();
+}
+
+}  // namespace
+}  // namespace vl
