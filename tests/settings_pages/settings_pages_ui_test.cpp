@@ -330,6 +330,26 @@ TEST_F(PagesTest, FmShortcutHintsAndKeys) {
     controller_->messageBoxOK();
 }
 
+TEST_F(PagesTest, ActionsCloseTheTabList) {
+    fmRecord(0x3310, 4, {8800});
+    enter(kModeDeviceSettingsSecond);
+    controller_->enableListTabsTo(true);
+    ASSERT_TRUE(controller_->state().listTabsOpened.load());
+    box(2)->click();
+    EXPECT_FALSE(controller_->state().listTabsOpened.load());
+    EXPECT_EQ(fm->dataCurrent().fmRadioPresetsAt(1), 8800);  // and the action went on
+    controller_->enableListTabsTo(true);
+    fm->menuWillOpen();
+    EXPECT_FALSE(controller_->state().listTabsOpened.load());
+    button(fm, "btnCancel")->click();  // nothing unsaved: the switch needs no prompt
+    enter(kModeDeviceSettingsSpeedDial);
+    controller_->enableListTabsTo(true);
+    button(dial, "btnSpeedDial01")->click();
+    EXPECT_FALSE(controller_->state().listTabsOpened.load());
+    EXPECT_TRUE(dial->sheetSpeedDialEdit()->isVisible());
+    button(dial, "btnSpeedDialEditCancel")->click();
+}
+
 TEST_F(PagesTest, FmProcessingRefusesEveryAction) {
     fmRecord(0x3310, 4, {8800});
     enter(kModeDeviceSettingsSecond);
