@@ -57,6 +57,7 @@ UpdateViewController::UpdateViewController(int mode, QWidget* parent)
     : vl::FirmwarePage(mode == vl::kModeFirmwareUpdate ? vl::kModeFirmwareUpdate : vl::kModeFirmwareRestore,
                        parent) {
     setFixedSize(kPageWidth, kPageHeight);
+    shared_.updateProcessed = -1;  // no run to show before the first entry
     lblFirmwareFile_ = new QLabel(this);
     tfFirmwareFile_ = new QLineEdit(this);
     btnBrowse_ = new QPushButton(this);

@@ -1,0 +1,215 @@
+// The update page entered with a recognised headset against the local HTTPS
+// firmware server: the catalogue read, the new-firmware sheet, the download of
+// the chosen language variant and the start of the update with that file.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/net/server_base.h"
+#include "app/texts/controller_texts.h"
+#include "app/texts/product_catalogue.h"
+#include "config/data_paths.h"
+#include "https_server/https_test_server.h"
+#include "test_page.h"
+
+namespace vl {
+namespace {
+
+using test::FakeController;
+using test::HttpsTestServer;
+using test::TestPage;
+
+constexpr int kTarget = 0x4D10;
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the event loop until `done` or 20 s.
+template <typename F>
+bool waitFor(F done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 20'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return done();
+}
+
+class UpdatePageNetworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ensureQApplication();
+        server_ = &test::sharedHttpsTestServer();
+        ASSERT_TRUE(server_->running()) << server_->error();
+        net::setTimeZoneSource([] { return std::string("Europe/Prague"); });
+        server_->installSiteSettings();
+        const std::string p(*productInternalName(kTarget));
+        server_->writeListFile("Firmware",
+                               p + ":v3.1:English:fw/en.img\r\n" + p + ":v3.1:German:fw/de.img\r\n" + p + ":12\r\n");
+        english_ = std::string(300'000, 'E');
+        german_.clear();
+        for (int i = 0; i < 200'000; ++i) german_.push_back(static_cast<char>(i * 7));
+        server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/en.img", english_);
+        server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/de.img", german_);
+
+        dir_ = std::filesystem::temp_directory_path() / ("vl_update_pages_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        setAppDataFolderOverride(dir_ / "data");
+
+        app_.state().mode = kModeFirmwareUpdate;
+        app_.state().deviceTarget = kTarget;
+        app_.state().recognized = true;
+        app_.state().strLanguageFirmware.set("German");
+        app_.state().applyToLanguageFirmware = false;  // keep the last chosen voice-prompt language
+        app_.state().strLanguageManager.set("English");
+        KUVOBluetoothDeviceData d;
+        d.setDeviceRecognized(kTarget);
+        d.setDeviceVersionMajor(3);
+        d.setDeviceVersionMinor(0);
+        app_.setData(d);
+        page_ = std::make_unique<TestPage>(kModeFirmwareUpdate);
+        page_->setAppController(&app_);
+        page_->show();
+    }
+    void TearDown() override {
+        page_.reset();
+        net::setTimeZoneSource({});
+        setAppDataFolderOverride({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    void enterAndWaitForTheSheet() {
+        page_->initializeObjectWithDefaultStatus(true);
+        EXPECT_EQ(page_->state(), UpdateViewController::kReadingFirmware);
+        EXPECT_TRUE(app_.state().onProcessing.load());
+        ASSERT_TRUE(waitFor([&] { return !page_->timerActive(); }));
+    }
+    void screenshot(QWidget* w, const char* name) {
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8(VL_TEST_ARTIFACTS "/") + QString::fromUtf8(name)));
+    }
+
+    HttpsTestServer* server_ = nullptr;
+    FakeController app_;
+    std::unique_ptr<TestPage> page_;
+    std::filesystem::path dir_;
+    std::string english_, german_;
+};
+
+TEST_F(UpdatePageNetworkTest, NewerFirmwareIsOfferedAndTheChosenVariantDownloadedThenWritten) {
+    enterAndWaitForTheSheet();
+    EXPECT_EQ(page_->state(), UpdateViewController::kIdle);
+    EXPECT_FALSE(app_.state().onProcessing.load());
+    ASSERT_TRUE(page_->newUpdateFound());
+    ASSERT_TRUE(page_->sheetShown());
+    EXPECT_EQ(page_->tfNewVersion()->text(), QStringLiteral("v3.1.12"));
+    EXPECT_EQ(page_->tfCurrentVersion()->text(), QStringLiteral("v3.0"));
+    ASSERT_EQ(page_->languageItemCount(), 2);
+    // The last chosen voice-prompt language is preselected.
+    EXPECT_EQ(page_->popUpLanguageFirmware()->currentIndex(), 1);
+    EXPECT_TRUE(page_->tfLatestVersion()->text().startsWith(QStringLiteral("Latest Version: v3.1.12")));
+    EXPECT_TRUE(page_->btnDownload()->isEnabled());
+    screenshot(page_.get(), "update_page_latest.png");
+    screenshot(page_->sheetNewUpdateFound(), "update_page_new_firmware_sheet.png");
+
+    // YES with English chosen on the sheet.
+    page_->saveTo = dir_ / "english.img";
+    page_->selectSheetLanguageItem(0);
+    page_->yesButtonSelectedAt();
+    EXPECT_FALSE(page_->sheetShown());
+    EXPECT_EQ(app_.state().strLanguageFirmware.get(), "English");
+    EXPECT_EQ(page_->state(), UpdateViewController::kDownloadingLatest);
+    EXPECT_TRUE(app_.state().onProcessing.load());
+    EXPECT_EQ(app_.stored(0), std::string(*TavkTexts::tavk_status_processing_usb_in(5, 0, 0)) +
+                                  " about to download latest firmware");
+    ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
+    EXPECT_EQ(page_->downloadReceived(), english_.size());
+    EXPECT_EQ(page_->downloadExpected(), static_cast<int64_t>(english_.size()));
+    EXPECT_TRUE(readAll(dir_ / "english.img") == english_) << "content differs";
+    // The download's end starts the update with that file at once.
+    EXPECT_EQ(page_->firmwareFile(), (dir_ / "english.img").string());
+    ASSERT_EQ(page_->workerStarts, 1);
+    EXPECT_EQ(page_->workerFiles[0], (dir_ / "english.img").string());
+    EXPECT_EQ(page_->state(), UpdateViewController::kUpdating);
+    EXPECT_TRUE(page_->timerActive());
+    page_->shared().addUpdateProcessed = kStageWriting;
+    page_->timerMethodUpdate();
+    screenshot(page_.get(), "update_page_running.png");
+}
+
+TEST_F(UpdatePageNetworkTest, NoOnTheSheetThenDownloadOnlyAsksForTheUpdateButton) {
+    enterAndWaitForTheSheet();
+    ASSERT_TRUE(page_->sheetShown());
+    page_->noButtonSelectedAt();
+    EXPECT_FALSE(page_->newUpdateFound());
+    page_->saveTo = dir_ / "german.img";
+    page_->downloadFirmware();  // the page's own selection: German
+    ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
+    EXPECT_TRUE(readAll(dir_ / "german.img") == german_) << "content differs";
+    EXPECT_EQ(page_->workerStarts, 0);
+    EXPECT_EQ(page_->state(), UpdateViewController::kIdle);
+    EXPECT_EQ(app_.stored(0), "Press the [UPDATE] button");
+    EXPECT_TRUE(page_->btnUpdate()->isEnabled());
+}
+
+TEST_F(UpdatePageNetworkTest, CancelledSavePanelDownloadsNothing) {
+    enterAndWaitForTheSheet();
+    page_->saveTo.reset();
+    page_->yesButtonSelectedAt();
+    EXPECT_EQ(page_->state(), UpdateViewController::kIdle);
+    EXPECT_TRUE(page_->newUpdateFound());
+    EXPECT_FALSE(page_->downloadRunning());
+}
+
+TEST_F(UpdatePageNetworkTest, AFailedDownloadLeavesAnEarlierFileAndSaysWhy) {
+    enterAndWaitForTheSheet();
+    std::filesystem::remove(server_->root() / HttpsTestServer::kFolder / "fw/de.img");
+    const auto target = dir_ / "kept.img";
+    std::ofstream(target) << "earlier";
+    page_->noButtonSelectedAt();
+    ASSERT_EQ(page_->popUpLanguageFirmware()->currentIndex(), 1);
+    page_->saveTo = target;
+    page_->downloadFirmware();
+    ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
+    EXPECT_TRUE(readAll(target) == "earlier") << readAll(target).substr(0, 20);
+    EXPECT_EQ(page_->state(), UpdateViewController::kIdle);
+    EXPECT_FALSE(app_.state().onProcessing.load());
+    EXPECT_EQ(app_.lastStatus().text, "Failed to download latest firmware. Cannot download firmware");
+    EXPECT_TRUE(app_.lastStatus().warning);
+    // A folder that does not exist cannot take the file.
+    page_->saveTo = dir_ / "missing" / "x.img";
+    page_->downloadFirmware();
+    EXPECT_EQ(app_.lastStatus().text, "Failed to download latest firmware. Cannot create file");
+}
+
+TEST_F(UpdatePageNetworkTest, ALanguageChangeReadsAgainWithoutOfferingTheSheet) {
+    enterAndWaitForTheSheet();
+    page_->noButtonSelectedAt();
+    page_->readLatest();
+    EXPECT_EQ(page_->state(), UpdateViewController::kReadingFirmware);
+    ASSERT_TRUE(waitFor([&] { return !page_->timerActive(); }));
+    EXPECT_FALSE(page_->sheetShown());
+    EXPECT_EQ(page_->languageItemCount(), 2);
+}
+
+TEST_F(UpdatePageNetworkTest, NoCatalogueShowsThatTheServerCannotBeReached) {
+    server_->installSiteSettings("notfound");
+    enterAndWaitForTheSheet();
+    EXPECT_FALSE(page_->sheetShown());
+    EXPECT_EQ(page_->tfLatestVersion()->text(), QStringLiteral("Cannot connect to the server"));
+    EXPECT_FALSE(page_->btnDownload()->isEnabled());
+    screenshot(page_.get(), "update_page_no_server.png");
+}
+
+}  // namespace
+}  // namespace vl
