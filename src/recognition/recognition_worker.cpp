@@ -17,6 +17,7 @@
 #include "recognition/capability_probes.h"
 #include "recognition/hid_address.h"
 #include "recognition/hid_requests.h"
+#include "recognition/recognition_hid_families.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_usb_path.h"
 #include "settings/settings_tab_model.h"
@@ -44,7 +45,8 @@ Family familyOf(int code) {
     }
 }
 
-bool hasMeshModule(int code) { return code == 0x3170 || code == 0x3217; }
+// 0x3170 and its family carry the 0x3120 module, 0x3217 and its family the 0x3220 one.
+bool hasMeshModule(int code) { return isHidMesh3120FamilyCode(code) || isHidMesh3220FamilyCode(code); }
 bool hasSmartVolumeKey(int code) { return code == 0x5622 || code == 0x5624; }
 
 // Key 0x14 is read and written for 0x6400 always, for the other switch-word
@@ -53,25 +55,6 @@ bool hasVoxSensitivityKey(int code, const KUVOBluetoothDeviceData& record) {
     if (code == 0x6400) return true;
     if (code != 0x5622 && code != 0x5623 && code != 0x5624) return false;
     return record.compareVersionUpToMinorWithMajor_Minor(1, 1) >= 0;
-}
-
-bool validUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t extra = 0;
-        if (c >= 0x80) {
-            if (c >= 0xC2 && c <= 0xDF) extra = 1;
-            else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-            else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-            else return false;
-        }
-        if (i + extra >= s.size() && extra > 0) return false;
-        for (size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 // One HID run on the main unit in slot 0. Every request uses the run's one
@@ -98,6 +81,7 @@ private:
     void capabilityFlags();
     void deviceName();
     void versions();
+    void mainToChip01();
     void meshModuleVersion();
     void writeBack(const KUVOBluetoothDeviceData& backup);
     void writeBackFmBlock(const KUVOBluetoothDeviceData& backup);
@@ -142,9 +126,16 @@ int HidRecognition::run() {
     }
     app_.state().deviceTarget = code_;
     linkLog("device PID[%x]\n", code_);
+    if (!hidModeProbePasses(io_, code_)) {
+        // Not in the mode the HID road reads: the USB road decides.
+        app_.state().deviceTarget = 0;
+        bt_hid_close();
+        return recognizeOverUsb(app_, run_, request_, 0);
+    }
 
     capabilityFlags();
     deviceName();
+    if (!lost()) holdHidFixedNameUnit(io_, code_);
     if (!lost()) versions();
     if (reopenFailed_) return failReopen(reopenCode_);
     linkLog("ASDP v %s\n", request_.backup ? "record" : "(null)");
@@ -174,27 +165,39 @@ void HidRecognition::capabilityFlags() {
     s.fmRadioShowAndHide = get_device_info_for_fm_radio_with_pskey(code_);
     s.motionSensorShowAndHide = 6;
     s.device74SpeakerType = 0;
+    readHidFamilyFlags(io_, code_, s);
     s.deviceInfoStatus = 0;
     s.deviceInfoStatus = get_device_info_for_hd_speaker_with_pskey(code_);
 }
 
 void HidRecognition::deviceName() {
+    if (readHidFamilyDeviceName(io_, code_, record_)) return;
+    // The seven products keep their own short names; other codes take the
+    // catalogue's where they have a default at all.
+    const std::string own = defaultHidDeviceName(code_);
+    const RecordText fallback = own.empty() ? hidGeneralDefaultName(code_) : RecordText(own);
     const int n = readKey(hid::key::kDeviceName);
     if (n <= 0) {
-        record_.setDeviceName(defaultHidDeviceName(code_));
+        record_.setDeviceName(fallback);
         return;
     }
     // Word 0 is skipped; one character per word (its low byte), up to a zero.
-    std::string name;
-    for (int k = 1; k < n; ++k) {
-        const auto c = static_cast<char>(word(k) & 0xFF);
-        if (c == 0) break;
-        name.push_back(c);
-    }
-    record_.setDeviceName(validUtf8(name) ? name : defaultHidDeviceName(code_));
+    std::string name = hidNameFromWords(io_, n);
+    record_.setDeviceName(validUtf8(name) ? RecordText(std::move(name)) : fallback);
 }
 
 void HidRecognition::versions() {
+    if (readHidFamilyVersion(io_, code_, record_)) {
+        if (lost()) return;
+        if (hasMeshModule(code_)) {
+            mainToChip01();
+            meshModuleVersion();
+        } else if (const int r = readHidFamilySecondChip(io_, code_, record_); r != 0) {
+            reopenFailed_ = true;
+            reopenCode_ = r;
+        }
+        return;
+    }
     begin(hid::cmd::kVersion);
     uint8_t v[7] = {1, 0, 0, 0, 0, 0, 0};
     if (exchange()) {
@@ -210,14 +213,22 @@ void HidRecognition::versions() {
     record_.setDevicelanguagePackTypeVerMinor(v[6]);
     linkLog("languagePack version = %d.%d.%d\n", record_.devicelanguagePackType(),
             record_.devicelanguagePackTypeVerMajor(), record_.devicelanguagePackTypeVerMinor());
-    if (!hasMeshModule(code_)) return;
-    record_.setDeviceVersion01Major_Minor(v[0], v[1]);
-    record_.setDeviceSecondaryVersionType01(v[2]);
-    record_.setDeviceSecondaryVersion01(v[3]);
+    if (hasMeshModule(code_)) {
+        mainToChip01();
+        meshModuleVersion();
+    } else if (const int r = readHidFamilySecondChip(io_, code_, record_); r != 0) {
+        reopenFailed_ = true;
+        reopenCode_ = r;
+    }
+}
+
+void HidRecognition::mainToChip01() {
+    record_.setDeviceVersion01Major_Minor(record_.deviceVersionMajor(), record_.deviceVersionMinor());
+    record_.setDeviceSecondaryVersionType01(record_.deviceSecondaryVersionType());
+    record_.setDeviceSecondaryVersion01(record_.deviceSecondaryVersion());
     record_.setDeviceVersionMajor_Minor(record_.deviceVersionMajor01(), record_.deviceVersionMinor01());
     record_.setDeviceSecondaryVersionType(record_.deviceSecondaryVersionType01());
     record_.setDeviceSecondaryVersion(record_.deviceSecondaryVersion01());
-    meshModuleVersion();
 }
 
 // The main unit exposes its mesh module as a HID device of its own after
@@ -238,7 +249,7 @@ void HidRecognition::meshModuleVersion() {
     char moduleText[kBtHidTextSize] = {};
     bool opened = false;
     for (int attempt = 0; attempt < kMeshOpenAttempts && !opened; ++attempt) {
-        const int r = code_ == 0x3170 ? bt_hid_open_mesh_3120(&moduleCode, moduleText, sizeof moduleText)
+        const int r = isHidMesh3120FamilyCode(code_) ? bt_hid_open_mesh_3120(&moduleCode, moduleText, sizeof moduleText)
                                       : bt_hid_open_airoha_mesh_3220(&moduleCode, moduleText, sizeof moduleText);
         opened = r == 0;
         if (!opened) {
@@ -250,7 +261,7 @@ void HidRecognition::meshModuleVersion() {
         linkLog("mesh module not found\n");
     } else {
         uint8_t m[4] = {1, 0, 0, 0};
-        if (code_ == 0x3170) {
+        if (isHidMesh3120FamilyCode(code_)) {
             bt_hid_command_report command{};
             bt_hid_status_report status{};
             command[0] = kBtHidReportId;
@@ -464,17 +475,8 @@ void HidRecognition::fmBlock() {
 }
 
 void HidRecognition::speedDials() {
-    for (int i = 0; i < 3 && !lost(); ++i) {
-        vl::RecordText text = std::string();
-        const int n = readKey(static_cast<uint8_t>(hid::key::kSpeedDial1 + i));
-        if (n >= 0) {
-            std::array<uint16_t, hid::key::kSpeedDialMaxChars> units{};
-            const int count = std::min(n, hid::key::kSpeedDialMaxChars);
-            for (int k = 0; k < count; ++k) units[static_cast<size_t>(k)] = word(k);
-            KUVOBluetoothDeviceData::getSpeedDialString_FromArray(text, std::span<const uint16_t>(units.data(), static_cast<size_t>(count)));
-        }
-        record_.setSpeedDialAt_with(i, text.value_or(std::string()));
-    }
+    if (readHidFamilySpeedDials(io_, code_, record_)) return;
+    readHidSpeedDialKeys(io_, hid::key::kSpeedDial1, record_);
 }
 
 int HidRecognition::complete() {

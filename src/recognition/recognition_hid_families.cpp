@@ -1,0 +1,518 @@
+#include "recognition/recognition_hid_families.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/texts/product_catalogue.h"
+#include "link/clock.h"
+#include "link/hid_catalogue.h"
+#include "link/hid_link.h"
+#include "link/link_log.h"
+#include "recognition/capability_probes.h"
+#include "recognition/hid_address.h"
+
+namespace vl {
+namespace {
+
+struct Range {
+    int first, last;
+};
+
+bool inRanges(int code, std::initializer_list<Range> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(), [code](const Range& r) { return code >= r.first && code <= r.last; });
+}
+
+bool oneOf(int code, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+constexpr int kEdition4210 = 0x4210;
+constexpr int kMotionShown = 5;
+constexpr int kMotionHidden = 6;
+constexpr uint8_t kName62Key = 0x02;
+constexpr uint8_t kSpeedDial62Key = 0x05;
+constexpr uint8_t kPack62Flag = 1;
+constexpr int kReply62TextLength = 60;  // echo, status and 58 payload bytes
+constexpr int kReply62VersionLength = 7;
+constexpr int k62ReadTimeoutMs = 500;
+constexpr int k62PackTimeoutMs = 10'000;
+constexpr size_t k62TextMax = 58;
+constexpr int kQccOpenAttempts = 20;
+constexpr uint64_t kQccExposePauseMs = 2000;
+constexpr uint64_t kQccRetryPauseMs = 1000;
+
+struct Quad {
+    uint8_t major = 1, minor = 0, type = 0, secondary = 0;
+};
+
+void storeMain(KUVOBluetoothDeviceData& r, const Quad& q) {
+    r.setDeviceVersionMajor_Minor(q.major, q.minor);
+    r.setDeviceSecondaryVersionType(q.type);
+    r.setDeviceSecondaryVersion(q.secondary);
+}
+
+Quad mainOf(const KUVOBluetoothDeviceData& r) {
+    return Quad{static_cast<uint8_t>(r.deviceVersionMajor()), static_cast<uint8_t>(r.deviceVersionMinor()),
+                static_cast<uint8_t>(r.deviceSecondaryVersionType()), static_cast<uint8_t>(r.deviceSecondaryVersion())};
+}
+
+void storeChip01(KUVOBluetoothDeviceData& r, const Quad& q) {
+    r.setDeviceVersion01Major_Minor(q.major, q.minor);
+    r.setDeviceSecondaryVersionType01(q.type);
+    r.setDeviceSecondaryVersion01(q.secondary);
+}
+
+void storeChip02(KUVOBluetoothDeviceData& r, const Quad& q) {
+    r.setDeviceVersion02Major_Minor(q.major, q.minor);
+    r.setDeviceSecondaryVersionType02(q.type);
+    r.setDeviceSecondaryVersion02(q.secondary);
+}
+
+// Chip 01 takes the main quadruple, and the main quadruple is set again from
+// chip 01 (the record's setters may bound what they keep).
+void mainToChip01(KUVOBluetoothDeviceData& r) {
+    storeChip01(r, mainOf(r));
+    r.setDeviceVersionMajor_Minor(r.deviceVersionMajor01(), r.deviceVersionMinor01());
+    r.setDeviceSecondaryVersionType(r.deviceSecondaryVersionType01());
+    r.setDeviceSecondaryVersion(r.deviceSecondaryVersion01());
+}
+
+// The version command's reply in the quadruple of the family; 0x5345 reports
+// no secondary type (always 2) and its secondary version in byte 5.
+Quad versionFromStatus(int code, const bt_hid_status_report& s) {
+    if (code == kHidFixedNameCode) return Quad{s[3], s[4], 2, s[5]};
+    return Quad{s[3], s[4], s[5], s[6]};
+}
+
+Quad versionFailed(int code) { return code == kHidFixedNameCode ? Quad{1, 0, 2, 0} : Quad{}; }
+
+// One 62-byte request on slot 0, by the family's way of sending it: the
+// table set's request takes its reply length from the link's table, the
+// other set presets it and bounds the wait itself. True on a reply with
+// status 0 (a refusal's payload is not the headset's data).
+bool request62(int code, bt_hid_command_report_62& command, bt_hid_reply_62& reply, int presetLength, int timeoutMs) {
+    int ok;
+    if (isHid62TableSetCode(code)) {
+        ok = bt_hid_request_62(0, command, reply);
+    } else {
+        reply[1] = static_cast<uint8_t>(presetLength);
+        ok = bt_hid_exchange_62(0, command, reply, timeoutMs);
+    }
+    return ok == 1 && reply[3] == BT_HID_STATUS_OK;
+}
+
+bt_hid_command_report_62 command62(uint8_t command, uint8_t argument) {
+    bt_hid_command_report_62 c{};
+    c[0] = kBtHidReportId;
+    c[2] = command;
+    c[3] = argument;
+    return c;
+}
+
+// The payload text of a 62-byte key read: at most 58 bytes from reply byte 4,
+// up to the first zero. Empty optional when the read failed.
+std::optional<std::string> read62Text(int code, uint8_t key, bool* firstByteZero = nullptr) {
+    auto command = command62(hid::cmd::kKeyRead, key);
+    bt_hid_reply_62 reply{};
+    const bool ok = request62(code, command, reply, kReply62TextLength, k62ReadTimeoutMs);
+    if (firstByteZero) *firstByteZero = reply[4] == 0;
+    if (!ok) return std::nullopt;
+    const auto* begin = reply.data() + 4;
+    const auto* end = std::find(begin, begin + k62TextMax, uint8_t{0});
+    return std::string(begin, end);
+}
+
+// The key 0x3C name set: default name after a failed exchange for all but 0x5632.
+RecordText key3CFailedName(int code) { return code == 0x5632 ? RecordText() : hidCatalogueName(code); }
+
+// 0x6814, 0x6824, 0x6831 and 0x6850 of the table set have no default name.
+RecordText table62FailedName(int code) {
+    return oneOf(code, {0x6814, 0x6824, 0x6831, 0x6850}) ? RecordText() : hidCatalogueName(code);
+}
+
+// A name read by key (1023/67): the words' text, the default for a reply of
+// no words, `failed` for a failed read or a text that is not UTF-8.
+RecordText keyName(HidKeyRequests& io, int n, const RecordText& noWords, const RecordText& failed) {
+    if (n < 0) return failed;
+    if (n == 0) return noWords;
+    std::string name = hidNameFromWords(io, n);
+    return validUtf8(name) ? RecordText(std::move(name)) : failed;
+}
+
+void storeVersionReply62(int code, KUVOBluetoothDeviceData& record) {
+    auto command = command62(hid::cmd::kVersion, 0);
+    bt_hid_reply_62 reply{};
+    Quad q;
+    if (request62(code, command, reply, kReply62VersionLength, k62ReadTimeoutMs))
+        q = Quad{reply[4], reply[5], reply[6], reply[7]};
+    storeMain(record, q);
+
+    auto pack = command62(hid::cmd::kVersion, kPack62Flag);
+    reply.fill(0);
+    if (request62(code, pack, reply, kReply62VersionLength, k62PackTimeoutMs)) {
+        record.setDevicelanguagePackType(reply[8]);
+        record.setDevicelanguagePackTypeVerMajor(reply[4]);
+        record.setDevicelanguagePackTypeVerMinor(reply[5]);
+        linkLog("languagePack version = %d.%d.%d / ver %d.%d.%d\n", record.devicelanguagePackType(),
+                record.devicelanguagePackTypeVerMajor(), record.devicelanguagePackTypeVerMinor(), reply[9], reply[10],
+                reply[11]);
+    }
+}
+
+// Command 0x0F / 0x10 around the QCC mesh module: the unit may already be
+// switching, so a silent answer is only logged and never marks the run lost.
+void qccSwitchCommand(uint8_t command) {
+    bt_hid_command_report c{};
+    bt_hid_status_report s{};
+    c[0] = kBtHidReportId;
+    c[1] = command;
+    if (!bt_hid_exchange(0, c, s)) linkLog("qcc mesh command [%d] failed\n", command);
+}
+
+int qccMeshSecondChip(int code, KUVOBluetoothDeviceData& record) {
+    mainToChip01(record);
+    qccSwitchCommand(hid::cmd::kExposeMeshModule);
+    clock().sleepMs(kQccExposePauseMs);
+    bt_hid_close();
+
+    int moduleCode = 0;
+    char moduleText[kBtHidTextSize] = {};
+    bool opened = false;
+    for (int attempt = 0; attempt < kQccOpenAttempts && !opened; ++attempt) {
+        opened = bt_hid_open_qcc_mesh(&moduleCode, moduleText, sizeof moduleText) == 0;
+        if (!opened) {
+            bt_hid_close();
+            clock().sleepMs(kQccRetryPauseMs);
+        }
+    }
+    if (!opened) {
+        linkLog("-----Mesh handle open fail\n");
+    } else {
+        linkLog("-----Mesh handle open success\n");
+        bt_hid_command_report_65 command{};
+        bt_hid_status_report_65 status{};
+        command[0] = kBtHidReportId;
+        command[1] = hid::cmd::kVersion;
+        Quad q;
+        if (bt_hid_exchange_65(0, command, status)) q = Quad{status[3], status[4], status[5], status[6]};
+        storeChip02(record, q);
+    }
+    bt_hid_close();
+    int back = 0;
+    char text[kBtHidTextSize] = {};
+    const int r = bt_hid_open(&back, text, sizeof text);
+    qccSwitchCommand(hid::cmd::kMeshModuleNormal);
+    // Going on with another headset (or none) in slot 0 would read it as this one.
+    if (r != 0) return r;
+    return back == code ? 0 : -2;
+}
+
+void secondUnitChip(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+    storeChip01(record, mainOf(record));
+    io.begin(hid::cmd::kVersion);
+    const Quad q = io.exchange(1) ? versionFromStatus(code, io.status()) : versionFailed(code);
+    storeChip02(record, q);
+    // The record shows the older of the two units' versions.
+    if (record.compareVersionWithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(q.major, q.minor, q.type,
+                                                                                          q.secondary) > 0)
+        storeMain(record, q);
+}
+
+}  // namespace
+
+bool validUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t extra = 0;
+        if (c >= 0x80) {
+            if (c >= 0xC2 && c <= 0xDF) extra = 1;
+            else if (c >= 0xE0 && c <= 0xEF) extra = 2;
+            else if (c >= 0xF0 && c <= 0xF4) extra = 3;
+            else return false;
+        }
+        if (i + extra >= s.size() && extra > 0) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ code sets
+
+bool isHidProbeNonzeroCode(int code) { return oneOf(code, {0x4D06, 0x4D16, 0x4D76, 0x4D86}); }
+
+bool isHidProbeZeroCode(int code) {
+    return inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x321B, 0x321B},
+                           {0x3340, 0x3341}, {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380},
+                           {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3420, 0x3420}, {0x3430, 0x3430}, {0x3451, 0x3451},
+                           {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x5440, 0x5446}, {0x5451, 0x5451},
+                           {0x5552, 0x5553}, {0x5589, 0x5589}, {0x5590, 0x5598}, {0x5630, 0x5630}, {0x5632, 0x5632},
+                           {0x6038, 0x6039}, {0x6500, 0x6500}, {0x6510, 0x6510}, {0x6900, 0x6900}, {0x6910, 0x6910}});
+}
+
+bool isHidFmCommandCode(int code) {
+    return inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3110, 0x3110},
+                           {0x3150, 0x3150}, {0x3161, 0x3161}, {0x3211, 0x3211}, {0x3215, 0x3215}, {0x321B, 0x321B},
+                           {0x3340, 0x3341}, {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380},
+                           {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3420, 0x3420}, {0x3430, 0x3430}, {0x3451, 0x3451},
+                           {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x5412, 0x5412}, {0x5418, 0x5418},
+                           {0x5424, 0x5424}, {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430}, {0x5432, 0x5432},
+                           {0x5434, 0x5434}, {0x5436, 0x5436}, {0x5440, 0x5446}, {0x5451, 0x5451}, {0x5520, 0x5520},
+                           {0x5530, 0x5530}, {0x5534, 0x5534}, {0x5538, 0x5538}, {0x5552, 0x5553}, {0x5570, 0x5570},
+                           {0x5589, 0x5589}, {0x5590, 0x5598}, {0x6038, 0x6039}, {0x6043, 0x6043}, {0x6900, 0x6900},
+                           {0x6910, 0x6910}});
+}
+
+// Key 0x3C names, the key 0x37 speed dials and the cleared-report version
+// read share most of their codes.
+namespace {
+bool inQccEraCore(int code) {
+    return inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3150, 0x3150},
+                           {0x3161, 0x3161}, {0x321B, 0x321B}, {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370},
+                           {0x3380, 0x3380}, {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3451, 0x3451}, {0x3701, 0x3701},
+                           {0x4023, 0x4023}, {0x4025, 0x4025}, {0x4D06, 0x4D06}, {0x4D16, 0x4D16}, {0x4D76, 0x4D76},
+                           {0x4D86, 0x4D86}, {0x5440, 0x5446}, {0x5451, 0x5451}, {0x5552, 0x5553}, {0x5589, 0x5589},
+                           {0x5590, 0x5598}, {0x6038, 0x6039}, {0x6042, 0x6043}, {0x6461, 0x6461}, {0x6481, 0x6481},
+                           {0x6491, 0x6491}, {0x6500, 0x6500}, {0x6510, 0x6510}, {0x6600, 0x6600}, {0x6610, 0x6610},
+                           {0x6620, 0x6620}, {0x6700, 0x6700}, {0x6900, 0x6900}, {0x6910, 0x6910}});
+}
+}  // namespace
+
+bool isHidKey3CNameCode(int code) {
+    return inQccEraCore(code) || inRanges(code, {{0x3340, 0x3343}, {0x3420, 0x3420}, {0x3430, 0x3430},
+                                                 {0x5630, 0x5630}, {0x5632, 0x5632}});
+}
+
+bool isHidClearedVersionCode(int code) { return inQccEraCore(code) || code == 0x5630 || code == 0x5632; }
+
+bool isHidKey37SpeedDialCode(int code) {
+    return inQccEraCore(code) || inRanges(code, {{0x3340, 0x3343}, {0x3420, 0x3420}, {0x3430, 0x3430}});
+}
+
+bool isHidGeneralDefaultNameCode(int code) {
+    return inRanges(code, {{0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3060, 0x3060},
+                           {0x3070, 0x3070}, {0x3080, 0x3080}, {0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114},
+                           {0x3116, 0x3116}, {0x3118, 0x3118}, {0x3124, 0x3124}, {0x3126, 0x3126}, {0x3128, 0x3128},
+                           {0x3132, 0x3132}, {0x3134, 0x3134}, {0x3136, 0x3136}, {0x3140, 0x3140}, {0x3142, 0x3144},
+                           {0x3146, 0x3146}, {0x3148, 0x3148}, {0x3152, 0x3152}, {0x3154, 0x3154}, {0x3156, 0x3156},
+                           {0x3170, 0x3170}, {0x3210, 0x321A}, {0x321C, 0x321D}, {0x3223, 0x3223}, {0x3232, 0x3233},
+                           {0x3240, 0x3240}, {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3300, 0x3300}, {0x3310, 0x3310},
+                           {0x3320, 0x3320}, {0x3330, 0x3330}, {0x3500, 0x3500}, {0x3540, 0x3540}, {0x3550, 0x3550},
+                           {0x3560, 0x3560}, {0x3570, 0x3570}, {0x3800, 0x3800}, {0x3802, 0x3802}, {0x3900, 0x3900},
+                           {0x4050, 0x4050}, {0x5320, 0x5320}, {0x5330, 0x5330}, {0x5410, 0x5410}, {0x5412, 0x5412},
+                           {0x5414, 0x5414}, {0x5416, 0x5416}, {0x5418, 0x5418}, {0x5420, 0x5420}, {0x5424, 0x5424},
+                           {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430}, {0x5432, 0x5432}, {0x5434, 0x5434},
+                           {0x5436, 0x5436}, {0x5510, 0x5510}, {0x5520, 0x5520}, {0x5522, 0x5522}, {0x5524, 0x5524},
+                           {0x5526, 0x5526}, {0x5530, 0x5530}, {0x5532, 0x5532}, {0x5534, 0x5534}, {0x5536, 0x5536},
+                           {0x5538, 0x5538}, {0x5550, 0x5550}, {0x5560, 0x5560}, {0x5562, 0x5562}, {0x5564, 0x5564},
+                           {0x5570, 0x5570}, {0x5576, 0x5576}, {0x5580, 0x5580}, {0x5610, 0x5612}, {0x5620, 0x5624},
+                           {0x5710, 0x5710}, {0x5720, 0x5720}, {0x5722, 0x5722}, {0x5910, 0x5910}, {0x5920, 0x5920},
+                           {0x6010, 0x6010}, {0x6012, 0x6012}, {0x6014, 0x6014}, {0x6016, 0x6016}, {0x6018, 0x6018},
+                           {0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}, {0x6026, 0x6026}, {0x6028, 0x6028},
+                           {0x6030, 0x6030}, {0x6032, 0x6032}, {0x6034, 0x6034}, {0x6036, 0x6036}, {0x6112, 0x6112},
+                           {0x6114, 0x6114}, {0x6210, 0x6210}, {0x6310, 0x6310}, {0x6320, 0x6320}, {0x6330, 0x6330},
+                           {0x6335, 0x6335}, {0x6400, 0x6400}});
+}
+
+bool isHidQccMeshCode(int code) { return oneOf(code, {0x3150, 0x3161, 0x5552, 0x5553, 0x5630, 0x5632, 0x6500, 0x6510}); }
+
+bool isHidMesh3120FamilyCode(int code) {
+    return inRanges(code, {{0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116}, {0x3118, 0x3118},
+                           {0x3124, 0x3124}, {0x3126, 0x3126}, {0x3128, 0x3128}, {0x3132, 0x3132}, {0x3134, 0x3134},
+                           {0x3136, 0x3136}, {0x3140, 0x3140}, {0x3142, 0x3144}, {0x3146, 0x3146}, {0x3148, 0x3148},
+                           {0x3152, 0x3152}, {0x3154, 0x3154}, {0x3156, 0x3156}, {0x3170, 0x3170}, {0x3232, 0x3233},
+                           {0x3240, 0x3240}, {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3320, 0x3320}, {0x3800, 0x3800},
+                           {0x3802, 0x3802}, {0x3900, 0x3900}});
+}
+
+bool isHidMesh3220FamilyCode(int code) { return inRanges(code, {{0x3210, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}}); }
+
+bool isHid3500GroupCode(int code) { return oneOf(code, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570}); }
+
+bool isHidNoSpeedDialCode(int code) {
+    return oneOf(code, {kHidFixedNameCode, 0x6801, 0x6802, 0x6803, 0x6816, 0x6824, 0x6831, 0x6851});
+}
+
+bool isHid62TableSpeedDialCode(int code) {
+    // The table set less its codes without speed dials and 0x6845, which
+    // keeps them behind the 1023/67 keys.
+    return isHid62TableSetCode(code) && !isHidNoSpeedDialCode(code) && code != 0x6845;
+}
+
+bool isHidCommand10SpeedDialCode(int code) {
+    return oneOf(code, {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420, 0x6010, 0x6012, 0x6014, 0x6016,
+                        0x6018, 0x6020, 0x6022, 0x6024, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036});
+}
+
+RecordText hidCatalogueName(int code) {
+    const auto name = productDisplayName(code);
+    if (!name) return RecordText();
+    return std::string(*name);
+}
+
+RecordText hidGeneralDefaultName(int code) {
+    return isHidGeneralDefaultNameCode(code) ? hidCatalogueName(code) : RecordText();
+}
+
+std::string hidNameFromWords(const HidKeyRequests& io, int count) {
+    std::string name;
+    for (int k = 1; k < std::min(count, kHidStatusWordsMax); ++k) {
+        const auto c = static_cast<char>(io.word(k) & 0xFF);
+        if (c == 0) break;
+        name.push_back(c);
+    }
+    return name;
+}
+
+// --------------------------------------------------------- identification
+
+bool hidModeProbePasses(HidKeyRequests& io, int code) {
+    const bool nonzero = isHidProbeNonzeroCode(code);
+    if (!nonzero && !isHidProbeZeroCode(code)) return true;
+    io.begin(hid::cmd::kModeQuery);
+    if (!io.exchange()) return false;
+    const int mode = io.status()[3];
+    linkLog("rV = [%d]\n", mode);
+    return nonzero ? mode != 0 : mode == 0;
+}
+
+void readHidFamilyFlags(HidKeyRequests& io, int code, AppState& state) {
+    if (code == kEdition4210) {
+        io.begin(hid::cmd::kFmRadioFlag);
+        if (io.exchange(1)) {
+            const bool shown = io.status()[3] != 0;
+            state.fmRadioShowAndHide = shown ? kFmRadioShown : kFmRadioHidden;
+            linkLog(shown ? "82T fm show\n" : "82T fm hide\n");
+        } else {
+            state.fmRadioShowAndHide = kFmRadioShown;
+            linkLog("82T fm command fail\n");
+        }
+        io.begin(hid::cmd::kMotionSensorFlag);
+        if (io.exchange(0)) {
+            const bool shown = io.status()[3] != 0;
+            state.motionSensorShowAndHide = shown ? kMotionShown : kMotionHidden;
+            linkLog(shown ? "82T motion show\n" : "82T motion hide\n");
+        } else {
+            state.motionSensorShowAndHide = kMotionShown;
+            linkLog("82T motion command fail\n");
+        }
+        return;
+    }
+    if (!isHidFmCommandCode(code)) return;
+    io.begin(hid::cmd::kFmRadioFlag);
+    if (io.exchange(0)) {
+        const bool shown = io.status()[3] != 0;
+        state.fmRadioShowAndHide = shown ? kFmRadioShown : kFmRadioHidden;
+        linkLog(shown ? "fm show\n" : "fm hide\n");
+    } else {
+        state.fmRadioShowAndHide = kFmRadioShown;
+        linkLog("fm command fail\n");
+    }
+}
+
+bool readHidFamilyDeviceName(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+    if (isHidKey3CNameCode(code)) {
+        const int n = io.readKey(hid::key::kDeviceNameAlt);
+        record.setDeviceName(keyName(io, n, hidCatalogueName(code), key3CFailedName(code)));
+    } else if (isHidTwoModuleSetCode(code)) {
+        const int n = io.readKey(hid::key::kDeviceName, 1);
+        record.setDeviceName(keyName(io, n, hidCatalogueName(code), hidCatalogueName(code)));
+    } else if (code == kHidFixedNameCode) {
+        record.setDeviceName(hidCatalogueName(code));
+    } else if (isHid62SetCode(code) || isHid62TableSetCode(code)) {
+        bool firstByteZero = true;
+        auto name = read62Text(code, kName62Key, &firstByteZero);
+        const bool ok = name && !firstByteZero && validUtf8(*name);
+        linkLog("AAAA %d\n", ok ? 1 : 0);
+        const RecordText failed = isHid62TableSetCode(code) ? table62FailedName(code) : hidCatalogueName(code);
+        record.setDeviceName(ok ? RecordText(std::move(*name)) : failed);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void holdHidFixedNameUnit(HidKeyRequests& io, int code) {
+    if (code != kHidFixedNameCode) return;
+    for (int slot = 0; slot < 2; ++slot) {
+        linkLog("+++%d. DRK HOLD START\n", slot + 1);
+        io.begin(hid::cmd::kHoldUnit);
+        if (!io.exchange(slot)) linkLog("+++%d. DRK HOLD FAIL\n", slot + 1);
+    }
+}
+
+// ---------------------------------------------------------------- versions
+
+bool readHidFamilyVersion(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+    if (isHidClearedVersionCode(code) || code == kHidFixedNameCode) {
+        io.begin(hid::cmd::kVersion);
+        const Quad q = io.exchange() ? versionFromStatus(code, io.status()) : versionFailed(code);
+        if (!io.lost()) storeMain(record, q);
+        return true;
+    }
+    if (isHid62SetCode(code) || isHid62TableSetCode(code)) {
+        storeVersionReply62(code, record);
+        return true;
+    }
+    return false;
+}
+
+int readHidFamilySecondChip(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+    if (isHidQccMeshCode(code)) return qccMeshSecondChip(code, record);
+    if (isHid3500GroupCode(code)) {
+        mainToChip01(record);
+    } else if (isHidTwoModuleSetCode(code) || code == kHidFixedNameCode) {
+        secondUnitChip(io, code, record);
+    }
+    return 0;
+}
+
+// ------------------------------------------------------------- speed dials
+
+void readHidSpeedDialKeys(HidKeyRequests& io, uint8_t firstKey, KUVOBluetoothDeviceData& record) {
+    for (int i = 0; i < 3 && !io.lost(); ++i) {
+        RecordText text = std::string();
+        const int n = io.readKey(static_cast<uint8_t>(firstKey + i));
+        if (n >= 0) {
+            std::array<uint16_t, hid::key::kSpeedDialMaxChars> units{};
+            const int count = std::min(n, hid::key::kSpeedDialMaxChars);
+            for (int k = 0; k < count; ++k) units[static_cast<size_t>(k)] = io.word(k);
+            KUVOBluetoothDeviceData::getSpeedDialString_FromArray(
+                text, std::span<const uint16_t>(units.data(), static_cast<size_t>(count)));
+        }
+        record.setSpeedDialAt_with(i, text.value_or(std::string()));
+    }
+}
+
+bool readHidFamilySpeedDials(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+    if (isHidNoSpeedDialCode(code)) return true;
+    if (isHidKey37SpeedDialCode(code)) {
+        readHidSpeedDialKeys(io, hid::key::kQccSpeedDial1, record);
+        return true;
+    }
+    const bool table = isHid62TableSpeedDialCode(code);
+    if (table || isHid62SetCode(code)) {
+        if (table) linkLog("스피드다이얼인식성공\n");
+        for (int i = 0; i < 3; ++i) {
+            auto text = read62Text(code, static_cast<uint8_t>(kSpeedDial62Key + i));
+            record.setSpeedDialAt_with(i, text && validUtf8(*text) ? *text : std::string());
+        }
+        return true;
+    }
+    if (isHidCommand10SpeedDialCode(code)) {
+        for (int i = 0; i < 3 && !io.lost(); ++i) {
+            io.begin(hid::cmd::kKeyReadAnnounce);
+            io.command()[2] = static_cast<uint8_t>(hid::key::kSpeedDial1 + i);
+            bt_hid_swap_command_words(io.command());
+            io.exchange(0);
+        }
+    }
+    return false;
+}
+
+}  // namespace vl
