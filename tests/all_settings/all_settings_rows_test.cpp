@@ -7,6 +7,7 @@
 
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_rows.h"
+#include "row_list_check.h"
 
 namespace {
 
@@ -15,47 +16,26 @@ using vl::RowChoiceInputs;
 using vl::RowControl;
 
 KUVOBluetoothDeviceData headset(int major, int minor, int secondary = 0) {
-    KUVOBluetoothDeviceData d;
-    d.setDeviceVersionMajor(major);
-    d.setDeviceVersionMinor(minor);
-    d.setDeviceSecondaryVersion(secondary);
-    return d;
+    return vl::test::headsetWithFirmware(major, minor, 0, secondary);
 }
 
-// The expected row kinds, written independently of the catalogue: English
-// label, control and number of pop-up items.
-struct Expected {
-    std::string label;
-    RowControl control;
-    int items;
+const vl::test::KindTokens kTokens = {
+    {"AB", {"Audio Boost", RowControl::OnOff, 0}},
+    {"SVC", {"Smart Volume Control", RowControl::PopUp, 4}},
+    {"VPh", {"VOX Phone", RowControl::OnOff, 0}},
+    {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
+    {"AC", {"Audio Concurra™", RowControl::OnOff, 0}},
+    {"ASP", {"Audio Source Priority", RowControl::PopUp, 2}},
+    {"HDV", {"HD Voice", RowControl::OnOff, 0}},
+    {"HDI", {"HD Intercom", RowControl::OnOff, 0}},
+    {"VS3", {"VOX Sensitivity", RowControl::PopUp, 3}},
+    {"VS5", {"VOX Sensitivity", RowControl::PopUp, 5}},
+    {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},
+    {"FMG", {"FM Station Guide", RowControl::OnOff, 0}},
+    {"HQ", {"High Quality A2DP", RowControl::OnOff, 0}},
+    {"ST", {"Sidetone", RowControl::OnOff, 0}},
+    {"HC", {"Hushwell Control™", RowControl::OnOff, 0}},
 };
-const std::map<std::string, Expected>& tokens() {
-    static const std::map<std::string, Expected> t = {
-        {"AB", {"Audio Boost", RowControl::OnOff, 0}},
-        {"SVC", {"Smart Volume Control", RowControl::PopUp, 4}},
-        {"VPh", {"VOX Phone", RowControl::OnOff, 0}},
-        {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
-        {"AC", {"Audio Concurra™", RowControl::OnOff, 0}},
-        {"ASP", {"Audio Source Priority", RowControl::PopUp, 2}},
-        {"HDV", {"HD Voice", RowControl::OnOff, 0}},
-        {"HDI", {"HD Intercom", RowControl::OnOff, 0}},
-        {"VS3", {"VOX Sensitivity", RowControl::PopUp, 3}},
-        {"VS5", {"VOX Sensitivity", RowControl::PopUp, 5}},
-        {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},
-        {"FMG", {"FM Station Guide", RowControl::OnOff, 0}},
-        {"HQ", {"High Quality A2DP", RowControl::OnOff, 0}},
-        {"ST", {"Sidetone", RowControl::OnOff, 0}},
-        {"HC", {"Hushwell Control™", RowControl::OnOff, 0}},
-    };
-    return t;
-}
-
-std::vector<std::string> split(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
 
 struct ListCase {
     int code;
@@ -104,21 +84,9 @@ TEST(AllSettingsLists, HidSingleModuleProductsByFirmwareClass) {
     for (const ListCase& c : kHidSingleModuleLists) {
         const KUVOBluetoothDeviceData data = headset(c.major, c.minor, c.secondary);
         RowChoiceInputs in{.deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm};
-        const auto expected = split(c.rows);
         SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.code << std::dec << " " << c.major << "."
                                         << c.minor << " fm " << c.fm);
-        ASSERT_EQ(vl::allSettingsRowCount(in), static_cast<int>(expected.size()));
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const auto row = vl::allSettingsRowAt(in, static_cast<int>(i));
-            ASSERT_TRUE(row.has_value()) << "row " << i;
-            const Expected& e = tokens().at(expected[i]);
-            EXPECT_EQ(vl::labelFor(*row->kind, vl::kEnglish), e.label) << "row " << i;
-            EXPECT_EQ(row->kind->control, e.control) << "row " << i;
-            EXPECT_EQ(static_cast<int>(vl::itemTextsFor(*row->kind, vl::kEnglish).size()), e.items) << "row " << i;
-            EXPECT_TRUE(row->kind->hasInfoButton);
-            EXPECT_FALSE(row->kind->info.op.empty()) << "row " << i << " has no information text";
-        }
-        EXPECT_FALSE(vl::allSettingsRowAt(in, static_cast<int>(expected.size())).has_value());
+        vl::test::expectRows(in, kTokens, c.rows);
         EXPECT_FALSE(vl::allSettingsRowAt(in, -1).has_value());
     }
 }

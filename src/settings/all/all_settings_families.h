@@ -8,5 +8,6 @@
 namespace vl::families {
 
 bool hidSingleModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool twoModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 
 }  // namespace vl::families

@@ -58,6 +58,53 @@ VL_TEXT_TABLE(fmRadio, "FM Radio", "Radio FM", "UKW-Radio", "Radio FM", "FMラ�
               "FM-radio", "FM-радио", "FM收音机", "FM-radio", "FM rádio", "Radio FM");
 VL_TEXT_TABLE(channel, "Channel", "Canal", "Kanal", "Canale", "チャンネル", "채널", "Canal", "Kanaal", "Канал",
               "频道", "Kanava", "Kanál", "Kanał");
+VL_TEXT_TABLE(intercomAudioVelundeSensitivity, "Intercom-audio Velunde Sensi...", "Sensibilité Velunde interc...",
+              "Velunde-Empfindlichkeit Int...", "Sensibilità Velunde interf...", "インターコム音声Velunde感度",
+              "인터콤 오디오 Velunde 감도", "Sensibilidad Velunde interc...", "Velunde-gevoeligheid interc...",
+              "Чувствительность Velunde инт...", "对讲音频Velunde灵敏度", "Sisäpuhelimen Velunde-herkk...",
+              "Citlivost Velunde interkomu", "Czułość Velunde interkomu");
+VL_TEXT_TABLE(navigationAppSupport, "Navigation App Support", "Prise en charge des applis de navigation",
+              "Unterstützung für Navigations-Apps", "Supporto app di navigazione", "ナビアプリ対応",
+              "내비게이션 앱 지원", "Compatibilidad con apps de navegación", "Ondersteuning navigatie-apps",
+              "Поддержка навигационных приложений", "导航应用支持", "Navigointisovellusten tuki",
+              "Podpora navigačních aplikací", "Obsługa aplikacji nawigacyjnych");
+VL_TEXT_TABLE(motionSensorSensitivity, "Motion Sensor Sensitivity", "Sensibilité du détecteur de mouvement",
+              "Empfindlichkeit des Bewegungssensors", "Sensibilità sensore di movimento", "モーションセンサー感度",
+              "모션 센서 감도", "Sensibilidad del sensor de movimiento", "Gevoeligheid bewegingssensor",
+              "Чувствительность датчика движения", "运动传感器灵敏度", "Liiketunnistimen herkkyys",
+              "Citlivost pohybového senzoru", "Czułość czujnika ruchu");
+VL_TEXT_TABLE(eightWayIntercom, "Eight-way Intercom", "Intercom à huit", "Achtfach-Intercom",
+              "Interfono a otto vie", "8ウェイインターコム", "8인 인터콤", "Intercomunicador de ocho vías",
+              "Achtvoudige intercom", "Интерком на восемь человек", "八方对讲", "Kahdeksan hengen sisäpuhelin",
+              "Osmicestný interkom", "Interkom ośmiokierunkowy");
+VL_TEXT_TABLE(hdSpeakerAccessory, "HD Speaker Accessory", "Accessoire haut-parleurs HD", "HD-Lautsprecherzubehör",
+              "Accessorio altoparlanti HD", "HDスピーカーアクセサリー", "HD 스피커 액세서리", "Accesorio de altavoces HD",
+              "HD-luidsprekeraccessoire", "Аксессуар HD-динамиков", "高清扬声器配件", "HD-kaiutinlisävaruste",
+              "Příslušenství HD reproduktorů", "Akcesorium głośników HD");
+VL_TEXT_TABLE(audioEqualizer, "Audio Equalizer", "Égaliseur audio", "Audio-Equalizer", "Equalizzatore audio",
+              "オーディオイコライザー", "오디오 이퀄라이저", "Ecualizador de audio", "Audio-equalizer",
+              "Эквалайзер", "音频均衡器", "Taajuuskorjain", "Ekvalizér zvuku", "Korektor dźwięku");
+VL_TEXT_TABLE(speakers, "Speakers", "Haut-parleurs", "Lautsprecher", "Altoparlanti", "スピーカー", "스피커",
+              "Altavoces", "Luidsprekers", "Динамики", "扬声器", "Kaiuttimet", "Reproduktory", "Głośniki");
+VL_TEXT_TABLE(audioVelundeVolumeManagement, "Audio Velunde Volume Management", "Gestion du volume Audio Velunde",
+              "Audio-Velunde-Lautstärkeverwaltung", "Gestione volume Audio Velunde", "Audio Velunde音量管理",
+              "오디오 Velunde 볼륨 관리", "Gestión del volumen Audio Velunde", "Volumebeheer Audio Velunde",
+              "Управление громкостью Audio Velunde", "音频Velunde音量管理", "Audio Velunde -äänenvoimakkuuden hallinta",
+              "Správa hlasitosti Audio Velunde", "Zarządzanie głośnością Audio Velunde");
+VL_TEXT_TABLE(voiceCommand, "Voice Command", "Commande vocale", "Sprachbefehl", "Comando vocale", "音声コマンド",
+              "음성 명령", "Comando de voz", "Spraakopdracht", "Голосовые команды", "语音命令", "Puhekomennot",
+              "Hlasové příkazy", "Polecenia głosowe");
+VL_TEXT_TABLE(whiteLedAlwaysOn, "White LED Always On", "LED blanche toujours allumée", "Weiße LED immer an",
+              "LED bianco sempre acceso", "白色LED常時点灯", "흰색 LED 항상 켜기", "LED blanco siempre encendido",
+              "Witte led altijd aan", "Белый светодиод всегда включён", "白色LED常亮", "Valkoinen LED aina päällä",
+              "Bílá LED vždy zapnutá", "Biała dioda LED zawsze włączona");
+VL_TEXT_TABLE(basicSpeakers, "Basic Speakers", "Haut-parleurs de base", "Standardlautsprecher",
+              "Altoparlanti base", "標準スピーカー", "기본 스피커", "Altavoces básicos", "Standaardluidsprekers",
+              "Базовые динамики", "基本扬声器", "Peruskaiuttimet", "Základní reproduktory", "Głośniki podstawowe");
+VL_TEXT_TABLE(yqAudioJ6Speakers, "Y-Q Audio J6 Spkrs", "HP Y-Q Audio J6", "Y-Q Audio J6 Lautspr.",
+              "Altop. Y-Q Audio J6", "Y-Q Audio J6スピーカー", "Y-Q Audio J6 스피커", "Altav. Y-Q Audio J6",
+              "Y-Q Audio J6 luidspr.", "Динамики Y-Q Audio J6", "Y-Q Audio J6扬声器", "Y-Q Audio J6 -kaiuttimet",
+              "Repro Y-Q Audio J6", "Głośniki Y-Q Audio J6");
 VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
               "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
 VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
@@ -110,6 +157,18 @@ const TextTable& Sidetone = sidetone;
 const TextTable& HushwellControl = hushwellControl;
 const TextTable& FMRadio = fmRadio;
 const TextTable& Channel = channel;
+const TextTable& IntercomAudioVelundeSensitivity = intercomAudioVelundeSensitivity;
+const TextTable& NavigationAppSupport = navigationAppSupport;
+const TextTable& MotionSensorSensitivity = motionSensorSensitivity;
+const TextTable& EightWayIntercom = eightWayIntercom;
+const TextTable& HDSpeakerAccessory = hdSpeakerAccessory;
+const TextTable& AudioEqualizer = audioEqualizer;
+const TextTable& Speakers = speakers;
+const TextTable& AudioVelundeVolumeManagement = audioVelundeVolumeManagement;
+const TextTable& VoiceCommand = voiceCommand;
+const TextTable& WhiteLEDAlwaysOn = whiteLedAlwaysOn;
+const TextTable& BasicSpeakers = basicSpeakers;
+const TextTable& YQAudioJ6Speakers = yqAudioJ6Speakers;
 const TextTable& Close = closeButton;
 const TextTable& Intercom = intercom;
 const TextTable& Music = music;

@@ -21,6 +21,18 @@ extern const TextTable& Sidetone;
 extern const TextTable& HushwellControl;
 extern const TextTable& FMRadio;
 extern const TextTable& Channel;
+extern const TextTable& IntercomAudioVelundeSensitivity;
+extern const TextTable& NavigationAppSupport;
+extern const TextTable& MotionSensorSensitivity;
+extern const TextTable& EightWayIntercom;
+extern const TextTable& HDSpeakerAccessory;
+extern const TextTable& AudioEqualizer;
+extern const TextTable& Speakers;
+extern const TextTable& AudioVelundeVolumeManagement;
+extern const TextTable& VoiceCommand;
+extern const TextTable& WhiteLEDAlwaysOn;
+extern const TextTable& BasicSpeakers;
+extern const TextTable& YQAudioJ6Speakers;
 // The sheet's Close button.
 extern const TextTable& Close;
 // Items

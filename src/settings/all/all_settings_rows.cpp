@@ -17,6 +17,7 @@ using FamilyRows = bool (*)(const RowChoiceInputs&, std::vector<AllSettingsRow>&
 // The catalogue: each family in turn until one lists the code.
 constexpr FamilyRows kFamilies[] = {
     &families::hidSingleModuleRows,
+    &families::twoModuleRows,
 };
 
 std::atomic<InformationTextSource> gInformationSource{nullptr};
@@ -27,12 +28,25 @@ int columnFor(bool enableSelected) { return enableSelected ? 0 : 1; }
 
 bool EnableCondition::holds(const KUVOBluetoothDeviceData& current) const {
     if (getter == nullptr) return true;
-    const bool one = getter(current) == 1;
-    return test == Test::ExactlyOne ? one : !one;
+    const int32_t value = getter(current);
+    switch (test) {
+        case Test::NotExactlyOne: return value != 1;
+        case Test::ExactlyOne: return value == 1;
+        case Test::ExactlyZero: return value == 0;
+    }
+    return true;
 }
 
 bool RowChoiceInputs::olderThan(int major, int minor) const {
     return data != nullptr && data->compareVersionUpToMinorWithMajor_Minor(major, minor) < 0;
+}
+
+bool RowChoiceInputs::olderThanFull(int major, int minor, int secondaryType, int secondary) const {
+    return data != nullptr &&
+           KUVOBluetoothDeviceData::
+                   compareVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_WithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_ForTarnel(
+                       data->deviceVersionMajor(), data->deviceVersionMinor(), data->deviceSecondaryVersionType(),
+                       data->deviceSecondaryVersion(), major, minor, secondaryType, secondary, false) < 0;
 }
 
 std::vector<AllSettingsRow> allSettingsRowsFor(const RowChoiceInputs& inputs) {
@@ -69,7 +83,7 @@ int selectionFor(const RowKind& kind, const KUVOBluetoothDeviceData& current) {
 }
 
 bool rowEnabled(const AllSettingsRow& row, const KUVOBluetoothDeviceData& current) {
-    return !row.enable || row.enable->holds(current);
+    return !row.disabledByFlag && (!row.enable || row.enable->holds(current));
 }
 
 std::string_view labelFor(const RowKind& kind, int language) {
@@ -80,9 +94,10 @@ std::string_view channelWord(int language) { return labels::Channel.in(language)
 
 std::vector<std::string> itemTextsFor(const RowKind& kind, int language) {
     std::vector<std::string> items;
+    const int lang = language >= 0 && language < kUiLanguageCount ? language : 0;
+    auto gainText = [&](int i) { return kRadioTransmitGainTexts[static_cast<std::size_t>(lang * 3 + i)]; };
     auto gain = [&] {
-        const int lang = language >= 0 && language < kUiLanguageCount ? language : 0;
-        for (int i = 0; i < 3; ++i) items.emplace_back(kRadioTransmitGainTexts[static_cast<std::size_t>(lang * 3 + i)]);
+        for (int i = 0; i < 3; ++i) items.emplace_back(gainText(i));
     };
     auto tables = [&](std::span<const TextTable* const> list) {
         for (const TextTable* t : list) items.emplace_back(t->in(language));
@@ -100,6 +115,11 @@ std::vector<std::string> itemTextsFor(const RowKind& kind, int language) {
         case ItemList::SmartVolumeLevels:
             items.emplace_back(TavkTexts::tavk_string_disable_in(language));
             gain();
+            break;
+        case ItemList::DisableLowHigh:
+            items.emplace_back(TavkTexts::tavk_string_disable_in(language));
+            items.emplace_back(gainText(0));
+            items.emplace_back(gainText(2));
             break;
         case ItemList::AudioEqualizerPresets: tables(kAudioEqualizerPresets); break;
         case ItemList::AudioEqualizerPresetsTZ: tables(kAudioEqualizerPresetsTZ); break;

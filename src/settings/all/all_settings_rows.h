@@ -28,6 +28,7 @@ enum class ItemList {
     NumberedChannels,    // "Channel 1" .. "Channel count"
     GainLevelItems,      // Low, Medium, High
     SmartVolumeLevels,   // Disable word, then Low, Medium, High
+    DisableLowHigh,      // Disable word, Low, High (motion sensor)
     AudioEqualizerPresets,
     AudioEqualizerPresetsTZ,
     AudioSourcePriorityItems,
@@ -49,7 +50,7 @@ using RecordGetter = int32_t (*)(const KUVOBluetoothDeviceData&);
 // working record makes `enabledWhen` hold.
 struct EnableCondition {
     RecordGetter getter = nullptr;
-    enum class Test { NotExactlyOne, ExactlyOne } test = Test::NotExactlyOne;
+    enum class Test { NotExactlyOne, ExactlyOne, ExactlyZero } test = Test::NotExactlyOne;
     bool holds(const KUVOBluetoothDeviceData& current) const;
 };
 
@@ -90,6 +91,8 @@ struct RowKind {
 struct AllSettingsRow {
     const RowKind* kind = nullptr;
     std::optional<EnableCondition> enable{};
+    // Disabled by an application flag read when the list was chosen.
+    bool disabledByFlag = false;
 };
 
 // What the row choice reads, afresh on every call.
@@ -103,6 +106,8 @@ struct RowChoiceInputs {
 
     // compareVersionUpToMinorWithMajor:Minor: of the headset's record below 0.
     bool olderThan(int major, int minor) const;
+    // The four-part compare of the headset's main firmware below the given version.
+    bool olderThanFull(int major, int minor, int secondaryType, int secondary) const;
 };
 
 // The rows of the attached product; empty for a code the catalogue lacks.
