@@ -2,12 +2,16 @@
 // page's shared fields.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "app/texts/controller_texts.h"
+#include "sim/virtual_clock.h"
 #include "test_page.h"
 
 namespace vl {
@@ -266,6 +270,43 @@ TEST_F(UpdateTimerTest, BrowseTakesTheChosenFile) {
     EXPECT_EQ(app_->stored(0), "Press the [UPDATE] button");
     EXPECT_EQ(page_->shared().updateProcessed.load(), -1);
     EXPECT_TRUE(page_->btnUpdate()->isEnabled());
+}
+
+}  // namespace
+}  // namespace vl
+
+namespace vl {
+namespace {
+
+// The real update worker on its own thread, with no headset attached: the
+// timer sees its end and reports it; nothing is left running.
+TEST(UpdatePageRealWorker, AMissingHeadsetEndsTheRunWithTheDeviceSelectionBox) {
+    test::ensureQApplication();
+    sim::ScopedVirtualClock virtualTime;  // the worker's polls and pauses pass at once
+    test::FakeController app;
+    app.state().mode = kModeFirmwareUpdate;
+    app.state().deviceTarget = 0x4D10;
+    KUVOBluetoothDeviceData d;
+    d.setDeviceRecognized(0x4D10);
+    app.setData(d);
+    UpdateViewController page(kModeFirmwareUpdate);
+    page.setAppController(&app);
+    page.setFirmwareFile("/nonexistent/firmware.img");
+    page.updateFirmware();
+    ASSERT_EQ(page.state(), UpdateViewController::kUpdating);
+    for (int tick = 0; tick < 600 && page.state() == UpdateViewController::kUpdating; ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        page.timerMethodUpdate();
+    }
+    ASSERT_EQ(page.state(), UpdateViewController::kIdle);
+    EXPECT_FALSE(app.state().onProcessing.load());
+    EXPECT_NE(page.shared().updateRestoreError.load(), kUpdateSuccess);
+    EXPECT_TRUE(app.recognitions.empty());
+    EXPECT_FALSE(app.stored(0).empty());
+    EXPECT_TRUE(app.lastStatus().warning);
+    const auto boxes = app.boxesCopy();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().purpose, kPurposeGoDeviceSelection) << app.stored(0);
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ UpdateViewController::~UpdateViewController() {
 void UpdateViewController::buildUpdateLayout() {
     place(lblFirmwareFile_, 20, 226, 360, 17);
     place(tfFirmwareFile_, 20, 202, 370, 22);
-    place(btnBrowse_, 400, 224, 115, 19);
+    place(btnBrowse_, 400, 236, 115, 19);
     place(tfLatestVersion_, 20, 172, 370, 22);
-    place(lblUpdateLanguageVoicePrompt_, 400, 216, 115, 17);
+    place(lblUpdateLanguageVoicePrompt_, 400, 215, 115, 17);
     place(piProcessingCircular_, 20, 150, 370, 8);
     place(lblUpdateVoicePromptInformation_, 20, 40, 495, 105);
     place(piProcessing_, 20, 95, 420, 18);
