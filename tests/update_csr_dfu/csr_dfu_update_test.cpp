@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
@@ -508,6 +510,65 @@ TEST_F(CsrDfuUpdate, DevicesNotComingBackInDfuModeEndAfterTheWaitWithTheUnplugBo
     EXPECT_EQ(tap->blocksSeen(), 0);
     EXPECT_LE(elapsedMs, 6u * 60 * 1000);
 }
+
+// ------------------------------------------------------------------ hostile loaders
+
+// A loader in firmware management mode that is idle until its first block
+// and from then on gives the same status reply to every request, taking
+// every block.
+class FixedReplyLoader final : public vl::sim::UsbFunction {
+public:
+    explicit FixedReplyLoader(std::array<uint8_t, 6> reply) : reply_(reply) {}
+    int control(uint8_t type, uint8_t request, uint16_t, uint16_t, uint8_t* data, uint16_t length) override {
+        if (type == 0xA1 && request == 3 && data && length >= 6) {
+            static constexpr std::array<uint8_t, 6> kIdle{0, 0, 0, 0, 2, 0};
+            std::memcpy(data, blocks.load() == 0 ? kIdle.data() : reply_.data(), 6);
+            return 6;
+        }
+        if (type == 0x21 && request == 1) ++blocks;
+        return type == 0x21 ? length : -EPIPE;
+    }
+    std::atomic<int> blocks{0};
+
+private:
+    std::array<uint8_t, 6> reply_;
+};
+
+struct HostileCase {
+    const char* name;
+    std::array<uint8_t, 6> reply;
+    std::string reason, tag;
+};
+
+class CsrDfuHostile : public CsrDfuUpdate, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(CsrDfuHostile, LoaderRepliesNeverHangTheWorkerNorPassAsSuccess) {
+    prepare(0x4D10);
+    bus.unplug(1);
+    UsbDeviceDesc desc;
+    desc.vendorId = kMakerVendorId;
+    desc.productId = uint16_t(vl::sim::csrManagementCode(0x4D10));
+    desc.numConfigurations = 1;
+    auto loader = std::make_shared<FixedReplyLoader>(GetParam().reply);
+    bus.plug(desc, vl::sim::usbSimConfig({{0xFE, 1, 0}}), loader);
+    app.state().usbStatus = desc.productId;
+    run(dfuFile(3000));
+    expectEndedWithoutBox();
+    EXPECT_NE(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(line(), english(GetParam().reason, GetParam().tag));
+    EXPECT_LE(elapsedMs, 2ull * 60 * 60 * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CsrDfuHostile,
+    ::testing::Values(
+        // Busy for ever, asking for the longest poll time-out the field holds.
+        HostileCase{"BusyForEver", {0, 0xFF, 0xFF, 0xFF, 4, 0}, "Cannot get status", " 5 [0]"},
+        HostileCase{"ManifestForEver", {0, 0x10, 0x27, 0, 7, 0}, "Cannot get status", " 5 [0]"},
+        HostileCase{"ErrorStatusForEver", {3, 0, 0, 0, 10, 0}, "aborting", " (status 3 & state 10) [0]"},
+        // Drops every download after its first block.
+        HostileCase{"DropsEveryDownload", {0, 0, 0, 0, 2, 0}, "aborting", " (status 0 & state 2) [0]"}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vl::test

@@ -653,7 +653,14 @@ private:
                 }
                 if (sent > 0 && d.status.bState() == kDfuIdle) {
                     // The loader dropped what it had (an abort or a cleared
-                    // error): start the file again from its first block.
+                    // error): start the file again from its first block, at
+                    // the cost of a retry so a loader that keeps dropping it
+                    // cannot hold the run.
+                    if (retries-- <= 0) {
+                        const int st = d.status.bStatus(), state = d.status.bState();
+                        return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i),
+                                    Exit::Finish);
+                    }
                     linkLog("update: device %d idle after %d blocks, starting over", i, d.blocks);
                     sent = 0;
                     d.blocks = 0;
