@@ -17,6 +17,7 @@
 #include "app/texts/product_catalogue.h"
 #include "config/data_paths.h"
 #include "https_server/https_test_server.h"
+#include "record/record_archive.h"
 #include "test_page.h"
 
 namespace vl {
@@ -209,6 +210,90 @@ TEST_F(UpdatePageNetworkTest, NoCatalogueShowsThatTheServerCannotBeReached) {
     EXPECT_EQ(page_->tfLatestVersion()->text(), QStringLiteral("Cannot connect to the server"));
     EXPECT_FALSE(page_->btnDownload()->isEnabled());
     screenshot(page_.get(), "update_page_no_server.png");
+}
+
+class RestorePageNetworkTest : public UpdatePageNetworkTest {
+protected:
+    void SetUp() override {
+        UpdatePageNetworkTest::SetUp();
+        const std::string p(*productInternalName(kTarget));
+        server_->writeListFile("Revisions", p + ":v1.0:old/r10.img\r\n" + p + ":v1.1:old/r11.img\r\n");
+        restoreImage_ = std::string(150'000, 'R');
+        server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/r11.img", restoreImage_);
+        app_.state().mode = kModeFirmwareRestore;
+        page_ = std::make_unique<TestPage>(kModeFirmwareRestore);
+        page_->setAppController(&app_);
+        page_->show();
+    }
+    void writeBackup(int major, int minor) {
+        KUVOBluetoothDeviceData r;
+        r.setManagerVersionMajor(1);
+        r.setManagerVersionMinor(6);
+        r.setDeviceRecognized(kTarget);
+        r.setDeviceVersionMajor(major);
+        r.setDeviceVersionMinor(minor);
+        std::error_code ec;
+        ASSERT_TRUE(archiveRecordToFile(r, settingsBackupFilePath(std::string(*productInternalName(kTarget))), ec))
+            << ec.message();
+    }
+    std::string restoreImage_;
+};
+
+TEST_F(RestorePageNetworkTest, ABackupListedOnTheServerIsDownloadedRestoredAndWrittenBack) {
+    writeBackup(1, 1);
+    page_->initializeObjectWithDefaultStatus(true);
+    EXPECT_EQ(page_->state(), UpdateViewController::kReadingRevisions);
+    ASSERT_TRUE(waitFor([&] { return !page_->timerActive(); }));
+    EXPECT_EQ(page_->state(), UpdateViewController::kIdle);
+    EXPECT_TRUE(page_->restorePossible());
+    EXPECT_FALSE(app_.state().onProcessing.load());
+    EXPECT_EQ(app_.stored(0), "Press the [RESTORE] button");
+    EXPECT_TRUE(page_->btnRestore()->isEnabled());
+    const TabModel tabs = page_->tabModel();
+    EXPECT_GE(tabs.tabCount, 1);
+    screenshot(page_.get(), "restore_page_ready.png");
+
+    page_->restoreFirmware();
+    EXPECT_EQ(page_->state(), UpdateViewController::kDownloadingBackup);
+    ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
+    const auto image = archiveFolder() / (std::string(*productInternalName(kTarget)) + ".img");
+    EXPECT_TRUE(readAll(image) == restoreImage_) << "restore image differs";
+    EXPECT_EQ(page_->state(), UpdateViewController::kRestoring);
+    ASSERT_EQ(page_->workerStarts, 1);
+    EXPECT_EQ(page_->workerFiles[0], image.string());
+    EXPECT_EQ(app_.stored(0), std::string(*TavkTexts::tavk_status_processing_usb_in(6, 0, 0)) + " about to restore");
+
+    page_->shared().updateRestoreError = kUpdateSuccess;
+    page_->shared().updateProcessed = 100;
+    page_->shared().updateFinished.store(true, std::memory_order_release);
+    page_->timerMethodUpdate();
+    EXPECT_EQ(app_.stored(0), "Firmware restored successfully");
+    ASSERT_EQ(app_.recognitions.size(), 1u);
+    EXPECT_EQ(app_.recognitions[0].callerMode, kModeFirmwareRestore);
+    ASSERT_NE(app_.recognitions[0].info, nullptr);
+    EXPECT_EQ(app_.recognitions[0].info->deviceVersionMinor(), 1);
+}
+
+TEST_F(RestorePageNetworkTest, WithoutABackupNothingIsReadAndTheStatusSaysSo) {
+    page_->initializeObjectWithDefaultStatus(true);
+    EXPECT_EQ(page_->state(), UpdateViewController::kIdle);
+    EXPECT_FALSE(page_->timerActive());
+    EXPECT_FALSE(page_->restorePossible());
+    EXPECT_FALSE(app_.state().onProcessing.load());
+    EXPECT_TRUE(app_.lastStatus().warning);
+    EXPECT_NE(app_.stored(0).find("NO backup firmware"), std::string::npos) << app_.stored(0);
+    EXPECT_FALSE(page_->btnRestore()->isEnabled());
+    screenshot(page_.get(), "restore_page_no_backup.png");
+}
+
+TEST_F(RestorePageNetworkTest, ABackupVersionTheServerDoesNotListCannotBeRestored) {
+    writeBackup(0, 9);
+    page_->initializeObjectWithDefaultStatus(true);
+    ASSERT_TRUE(waitFor([&] { return !page_->timerActive(); }));
+    EXPECT_FALSE(page_->restorePossible());
+    EXPECT_EQ(app_.lastStatus().text, "Failed to restore firmware. Cannot connect to the server");
+    EXPECT_TRUE(app_.lastStatus().warning);
+    EXPECT_FALSE(page_->btnRestore()->isEnabled());
 }
 
 }  // namespace
