@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 #include <unistd.h>
 
@@ -180,6 +182,26 @@ TEST_F(CsrDfuUpdate, WholeUpdateLeavesTheFileInTheLoaderAndTheHeadsetBackWithIts
     EXPECT_EQ(line(), std::string(TavkTexts::tavk_status_processing_usb_in(kModeFirmwareUpdate, 0x4D10, 0).value_or("")));
     // Firmware 4.3 keeps its version key: only the two VOX keys are cleared.
     EXPECT_EQ(headset->writes(), (std::vector<CsrHeadset::PsWrite>{{0x0298, {0}}, {0x0299, {0}}}));
+}
+
+// The suffix and its CRC written by dfu-util's dfu-suffix, not by our builder.
+TEST_F(CsrDfuUpdate, FileSuffixedByDfuSuffixIsSentWithoutItsSuffix) {
+    prepare(0x4D10);
+    const std::string text = nameText(0x4D10, 0x4D10);
+    std::vector<uint8_t> bytes(16, 0x5A);
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    const auto body = payload(4444, 3);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    const auto path = writeFile(bytes, "suffixed.dfu");
+    const std::string command = "dfu-suffix -v 1234 -p 5678 -a '" + path.string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "dfu-suffix not available";
+    std::ifstream in(path, std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(in), {});
+    ASSERT_EQ(file.size(), bytes.size() + 16);
+
+    run(path);
+    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+    EXPECT_EQ(headset->installedImage(), bytes);
 }
 
 TEST_F(CsrDfuUpdate, FirmwareBelow32HasItsVersionKeyClearedToo) {
