@@ -19,6 +19,7 @@
 #include "settings/save_result_timer.h"
 #include "settings/settings_change_detection.h"
 #include "settings/settings_change_handlers.h"
+#include "settings/settings_default_record.h"
 #include "settings/settings_tab_model.h"
 
 using vl::BasicRow;
@@ -118,7 +119,7 @@ DeviceSettingsViewController::DeviceSettingsViewController(QWidget* parent)
     button(btnSave_, "btnSave", {185, 7, 155, 19}, [this] { save(); });
     button(btnNewDevice_, "btnNewDevice", {375, 7, 140, 19}, [this] { nextAction(); });
     // The all-settings sheet is not part of this page yet; the button keeps its place.
-    button(btnAllSettings_, "btnAllSettings", {137, 76, 250, 19}, [] {});
+    button(btnAllSettings_, "btnAllSettings", {137, 76, 250, 19}, [this] { moveToAllSettins(); });
     button(btnNoteApply_, "btnNoteApply", vl::kNoteApplyButtonFrame, [this] { displayNoteApply(); });
     btnNoteApply_->setText(QStringLiteral("?"));
 
@@ -256,6 +257,8 @@ void DeviceSettingsViewController::initializeObject() {
     }
     setControls();
     setControlsWithData();
+    // The sheet's rows are those of the product recognised last.
+    callTableviewReloadDataForOutsideClass();
 }
 
 bool DeviceSettingsViewController::isSettingsChanged() const {
@@ -293,7 +296,8 @@ void DeviceSettingsViewController::changeToOriginal() {
 
 void DeviceSettingsViewController::changeToDefault() {
     if (actionRefused()) return;
-    // The defaults carry the product's settings; identity and firmware versions stay the headset's.
+    // Words that belong to this headset come from its record; some products keep their working copy.
+    if (!vl::prepareDefaultRecord(deviceTarget(), appController()->dataCopy(), dataDefault_)) return;
     dataCurrent_.copyWithSource_version(dataDefault_, false);
     setControlsWithData();
     setControls();
@@ -621,7 +625,7 @@ void DeviceSettingsViewController::save() {
     // worker still being joined is never replaced.
     if (!app || app->state().onProcessing.load() || worker_.joinable()) return;
     if (app->state().listTabsOpened.load()) app->closeListTabs();
-    if (!checkACT()) return;
+    if (!saveFromSheet_ && !checkACT()) return;
     app->setStatus_withWarning(app->getStatusProcessing(), false);
     app->state().onProcessing = true;
     app->setControls();
@@ -636,6 +640,37 @@ void DeviceSettingsViewController::save() {
     rcThreadSave_ = -1;
     worker_ = std::thread([app, run = run_, request = std::move(request)] { vl::threadMethodSave(*app, *run, request); });
     timerSave_->start();
+}
+
+void DeviceSettingsViewController::moveToAllSettins() {
+    if (sheet_ == nullptr) sheet_ = new vl::AllSettingsSheet(*this, window());
+    sheet_->moveToAllSettins();
+}
+
+void DeviceSettingsViewController::closeAllSettingsSheet() {
+    if (sheet_) sheet_->endSheet();
+}
+
+void DeviceSettingsViewController::callTableviewReloadDataForOutsideClass() {
+    if (sheet_) sheet_->callTableviewReloadDataForOutsideClass();
+}
+
+vl::AppServices* DeviceSettingsViewController::allSettingsApp() { return appController(); }
+
+void DeviceSettingsViewController::allSettingsRefresh(bool withData) {
+    if (withData) setControlsWithData();
+    setControls();
+}
+
+void DeviceSettingsViewController::allSettingsCloseTabList() {
+    auto* app = appController();
+    if (app && app->state().listTabsOpened.load()) app->closeListTabs();
+}
+
+void DeviceSettingsViewController::allSettingsStartSave() {
+    saveFromSheet_ = true;
+    save();
+    saveFromSheet_ = false;
 }
 
 void DeviceSettingsViewController::joinWorker() {
