@@ -451,6 +451,16 @@ TEST_F(CsrDfuUpdate, HeadsetWithAnotherVersionIsNotRecognisedAndNothingIsWritten
     expectNothingWritten();
 }
 
+TEST_F(CsrDfuUpdate, AnotherProductOnTheCableIsNotRecognisedAndNothingIsWritten) {
+    prepare(0x4D50);
+    app.state().deviceTarget = 0x4D10;
+    app.state().usbStatus = 0x4D10;
+    app.updateData([](KUVOBluetoothDeviceData& d) { d.setDeviceRecognized(0x4D10); });
+    run(dfuFile(2000, nameText(0x4D10, 0x4D10)));
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateNotRecognized);
+    expectNothingWritten();
+}
+
 TEST_F(CsrDfuUpdate, NoHeadsetEndsAfterTheProbesTriesAsNotRecognised) {
     prepare(0x4D10);
     bus.unplug(1);
