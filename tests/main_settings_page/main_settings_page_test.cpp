@@ -278,3 +278,55 @@ TEST_F(MainSettingsPageTest, EdrInformationOffersTheSupportMail) {
 
 }  // namespace
 }  // namespace vl
+
+namespace vl {
+namespace {
+
+TEST_F(MainSettingsPageTest, ShortcutHintsAndTheHiddenEdrLabel) {
+    plain(0x4040, 1, 0);  // Sidetone only: the EDR row is hidden
+    enter();
+    controller_->state().showShortcuts = true;
+    page->setShortcuts();
+    EXPECT_EQ(page->btnSave()->text(), "[O][C]-S");
+    EXPECT_EQ(page->row(BasicRow::Sidetone).label->text(), "[O][C]-T");
+    EXPECT_EQ(page->row(BasicRow::Sidetone).cells[0]->text(), "[O]-T");
+    EXPECT_EQ(page->row(BasicRow::Sidetone).cells[1]->text(), "[S][O]-T");
+    EXPECT_EQ(page->row(BasicRow::RTG).cells[2]->text(), "[S][O]-R");
+    EXPECT_EQ(page->row(BasicRow::EDR).label->text(), "EDR (Enhanced Data Rate)") << "a hidden EDR row keeps its caption";
+    controller_->state().showShortcuts = false;
+    page->setShortcuts();
+    EXPECT_EQ(page->row(BasicRow::Sidetone).label->text(), "Sidetone");
+    EXPECT_EQ(page->row(BasicRow::Sidetone).cells[0]->text(), "Enable");
+}
+
+TEST_F(MainSettingsPageTest, CancelAndDefaultReplaceTheWorkingCopy) {
+    plain(0x2010, 1, 0);
+    request.data.setBitpoolRate(1);
+    enter();
+    ASSERT_EQ(checkedColumn(BasicRow::BitpoolRate), 0);
+    click(BasicRow::BitpoolRate, 1);
+    EXPECT_EQ(page->dataCurrent().bitpoolRate(), 0);
+    page->btnCancel()->click();
+    EXPECT_EQ(page->dataCurrent().bitpoolRate(), 1);
+    EXPECT_EQ(checkedColumn(BasicRow::BitpoolRate), 0) << "the controls show the headset's values again";
+    EXPECT_FALSE(page->btnSave()->isEnabled());
+
+    page->btnDefault()->click();
+    EXPECT_EQ(page->dataCurrent().bitpoolRate(), page->dataDefault().bitpoolRate());
+    EXPECT_EQ(page->dataCurrent().deviceVersionMajor(), 1) << "the firmware version stays the headset's";
+}
+
+TEST_F(MainSettingsPageTest, EnteringAgainDiscardsTheEditsOfTheFirstVisit) {
+    plain(0x2010, 1, 0);
+    request.data.setBitpoolRate(1);
+    enter();
+    click(BasicRow::BitpoolRate, 1);
+    ASSERT_TRUE(page->isSettingsChanged());
+    page->initializeObject();
+    EXPECT_EQ(page->dataCurrent().bitpoolRate(), 1);
+    EXPECT_EQ(checkedColumn(BasicRow::BitpoolRate), 0);
+    EXPECT_EQ(page->checkNeedToSave(), 0);
+}
+
+}  // namespace
+}  // namespace vl
