@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <fstream>
@@ -210,6 +211,35 @@ TEST_F(UpdatePageNetworkTest, NoCatalogueShowsThatTheServerCannotBeReached) {
     EXPECT_EQ(page_->tfLatestVersion()->text(), QStringLiteral("Cannot connect to the server"));
     EXPECT_FALSE(page_->btnDownload()->isEnabled());
     screenshot(page_.get(), "update_page_no_server.png");
+}
+
+TEST_F(UpdatePageNetworkTest, ASlowDownloadShowsItsProgressWhileTheTimerWaits) {
+    server_->installSiteSettings("slow");  // 1 KiB pieces, 20 ms apart
+    page_->initializeObjectWithDefaultStatus(true);
+    // While the catalogue is read a tick changes nothing.
+    page_->timerMethodUpdate();
+    EXPECT_EQ(page_->state(), UpdateViewController::kReadingFirmware);
+    EXPECT_TRUE(page_->timerActive());
+    EXPECT_TRUE(page_->piProcessingCircular()->isVisibleTo(page_.get()));
+    ASSERT_TRUE(waitFor([&] { return !page_->timerActive(); }));
+    page_->noButtonSelectedAt();
+    page_->saveTo = dir_ / "slow.img";
+    page_->downloadFirmware();
+    ASSERT_TRUE(waitFor([&] { return page_->downloadReceived() > 20'000; }));
+    EXPECT_TRUE(page_->downloadRunning());
+    EXPECT_EQ(page_->state(), UpdateViewController::kDownloadingLatest);
+    EXPECT_LT(page_->downloadReceived(), german_.size());
+    EXPECT_EQ(page_->downloadExpected(), static_cast<int64_t>(german_.size()));
+    QApplication::processEvents(QEventLoop::AllEvents, 150);
+    const int shown = page_->piProcessingCircular()->value();
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 100);
+    EXPECT_FALSE(page_->piProcessing()->isVisibleTo(page_.get()));  // no bar while downloading
+    screenshot(page_.get(), "update_page_downloading.png");
+    // The file appears only once complete.
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "slow.img"));
+    ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
+    EXPECT_TRUE(readAll(dir_ / "slow.img") == german_) << "content differs";
 }
 
 class RestorePageNetworkTest : public UpdatePageNetworkTest {

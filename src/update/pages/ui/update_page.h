@@ -105,6 +105,7 @@ public:
     QPushButton* btnBack() const { return btnBack_; }
     QLabel* tfLatestVersion() const { return tfLatestVersion_; }
     QProgressBar* piProcessing() const { return piProcessing_; }
+    QProgressBar* piProcessingCircular() const { return piProcessingCircular_; }
     QLabel* tfProcessing() const { return tfProcessing_; }
     QLabel* lblUpdateVoicePromptInformation() const { return lblUpdateVoicePromptInformation_; }
     QComboBox* popUpLanguageFirmware() const { return popUpLanguageFirmware_; }
