@@ -221,6 +221,85 @@ void secondUnitChip(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& recor
         storeMain(record, q);
 }
 
+// ---- FM radio block branches
+bool isQccFmKeyCode(int code) {
+    return inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3150, 0x3150},
+                           {0x3161, 0x3161}, {0x321B, 0x321B}, {0x3340, 0x3341}, {0x3350, 0x3350}, {0x3360, 0x3360},
+                           {0x3370, 0x3370}, {0x3380, 0x3380}, {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3420, 0x3420},
+                           {0x3430, 0x3430}, {0x3451, 0x3451}, {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025},
+                           {0x4D16, 0x4D16}, {0x4D86, 0x4D86}, {0x5440, 0x5446}, {0x5451, 0x5451}, {0x5552, 0x5553},
+                           {0x5589, 0x5589}, {0x5590, 0x5598}, {0x6038, 0x6039}, {0x6042, 0x6043}, {0x6500, 0x6500},
+                           {0x6510, 0x6510}, {0x6900, 0x6900}, {0x6910, 0x6910}});
+}
+bool isFmCommand10Code(int code) { return oneOf(code, {0x5412, 0x5414, 0x5416, 0x5418, 0x5420}); }
+bool isSixPresetFmCode(int code) {
+    return oneOf(code, {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036});
+}
+bool isBackgroundVolumeFmCode(int code) { return oneOf(code, {0x6461, 0x6481, 0x6491, 0x6620}); }
+bool isFm62Code(int code) { return code == 0x6806 || (isHid62SetCode(code) && code != 0x6A85); }
+bool isNoFmBlockCode(int code) {
+    return code == kHidFixedNameCode || code == 0x5410 || code == 0x6A85 ||
+           (isHid62TableSetCode(code) && code != 0x6806 && code != 0x6845);
+}
+
+constexpr uint8_t kFm62Key = 0x08;
+constexpr uint8_t kBackgroundVolumeArgument = 8;
+constexpr int kFmSixPresets = 6;
+
+struct FmBlock {
+    std::array<uint16_t, hid::kFmBlockWords> w{};  // tag, frequency, preset, presets 1-10, RDS, region
+};
+
+FmBlock fmFailed() {
+    FmBlock b;
+    b.w[0] = hid::kFmBlockTagAlt;
+    return b;
+}
+
+void storeFmBlock(KUVOBluetoothDeviceData& r, const FmBlock& b) {
+    r.setFmRadioMagicCode(b.w[0]);
+    r.setFmRadioCurrentFrequency(b.w[1]);
+    r.setFmRadioCurrentPreset(b.w[2]);
+    for (int i = 0; i < 10; ++i) r.setFmRadioPresetsAt_with(i, b.w[static_cast<size_t>(3 + i)]);
+    r.setFmRadioRDS(b.w[13]);
+    r.setFmRadioRegion(b.w[14] <= 5 ? b.w[14] : 0);
+}
+
+// The words of a swapped key reply; those past the reply's count are the
+// report's cleared bytes (the count is not looked at, the report bounds it).
+FmBlock fmFromWords(const bt_hid_status_report& s, bool sixPresets) {
+    const auto word = [&s](int k) {
+        return static_cast<uint16_t>(s[static_cast<size_t>(5 + 2 * k)] | s[static_cast<size_t>(6 + 2 * k)] << 8);
+    };
+    FmBlock b;
+    if (!sixPresets) {
+        for (int k = 0; k < hid::kFmBlockWords; ++k) b.w[static_cast<size_t>(k)] = word(k);
+        return b;
+    }
+    for (int k = 0; k < 3 + kFmSixPresets; ++k) b.w[static_cast<size_t>(k)] = word(k);
+    b.w[13] = word(3 + kFmSixPresets);
+    b.w[14] = word(4 + kFmSixPresets);
+    return b;
+}
+
+void announceKey(HidKeyRequests& io, uint8_t key) {
+    io.begin(hid::cmd::kKeyReadAnnounce);
+    io.command()[2] = key;
+    bt_hid_swap_command_words(io.command());
+    io.exchange(0);
+}
+
+FmBlock fmBlock62(int code) {
+    auto command = command62(hid::cmd::kKeyRead, kFm62Key);
+    bt_hid_reply_62 reply{};
+    if (!request62(code, command, reply, kReply62TextLength, k62ReadTimeoutMs)) return fmFailed();
+    FmBlock b;
+    for (size_t k = 0; k < b.w.size(); ++k)
+        b.w[k] = static_cast<uint16_t>(reply[4 + 2 * k] | reply[5 + 2 * k] << 8);
+    linkLog("ALS ALS %d %d\n", b.w[13], b.w[14]);
+    return b;
+}
+
 }  // namespace
 
 bool validUtf8(std::string_view s) {
@@ -472,6 +551,48 @@ int readHidFamilySecondChip(HidKeyRequests& io, int code, KUVOBluetoothDeviceDat
     return 0;
 }
 
+// ------------------------------------------------------------ FM radio block
+
+bool readHidFamilyFmBlock(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+    if (isNoFmBlockCode(code)) {
+        storeFmBlock(record, FmBlock{});
+        return true;
+    }
+    if (isFm62Code(code)) {
+        storeFmBlock(record, fmBlock62(code));
+        return true;
+    }
+    const bool sixPresets = isSixPresetFmCode(code);
+    if (sixPresets || isFmCommand10Code(code)) {
+        announceKey(io, hid::key::kFmRadioBlock);
+        if (io.lost()) return true;
+        const int n = io.readKey(hid::key::kFmRadioBlock);
+        if (!io.lost()) storeFmBlock(record, n >= 0 ? fmFromWords(io.status(), sixPresets) : fmFailed());
+        return true;
+    }
+    int n = -1;
+    bt_hid_status_report reply{};
+    if (isHidTwoModuleSetCode(code)) {
+        n = io.readKey(hid::key::kFmRadioBlock, 1);
+    } else if (isQccFmKeyCode(code)) {
+        n = io.readKey(hid::key::kQccFmRadioBlock);
+    } else if (isBackgroundVolumeFmCode(code)) {
+        io.begin(hid::cmd::kKeyRead);
+        io.command()[2] = hid::key::kFmRadioBlock;
+        io.command()[3] = kBackgroundVolumeArgument;
+        if (io.exchange(0)) {
+            reply = io.status();
+            bt_hid_swap_status_words(reply);
+            n = 0;
+        }
+    } else {
+        return false;
+    }
+    if (n >= 0 && !isBackgroundVolumeFmCode(code)) reply = io.status();
+    if (!io.lost()) storeFmBlock(record, n >= 0 ? fmFromWords(reply, false) : fmFailed());
+    return true;
+}
+
 // ------------------------------------------------------------- speed dials
 
 void readHidSpeedDialKeys(HidKeyRequests& io, uint8_t firstKey, KUVOBluetoothDeviceData& record) {
@@ -505,12 +626,7 @@ bool readHidFamilySpeedDials(HidKeyRequests& io, int code, KUVOBluetoothDeviceDa
         return true;
     }
     if (isHidCommand10SpeedDialCode(code)) {
-        for (int i = 0; i < 3 && !io.lost(); ++i) {
-            io.begin(hid::cmd::kKeyReadAnnounce);
-            io.command()[2] = static_cast<uint8_t>(hid::key::kSpeedDial1 + i);
-            bt_hid_swap_command_words(io.command());
-            io.exchange(0);
-        }
+        for (int i = 0; i < 3 && !io.lost(); ++i) announceKey(io, static_cast<uint8_t>(hid::key::kSpeedDial1 + i));
     }
     return false;
 }

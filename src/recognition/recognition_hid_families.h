@@ -63,6 +63,11 @@ bool readHidFamilyVersion(HidKeyRequests& io, int code, KUVOBluetoothDeviceData&
 // come back after the QCC mesh module: the open's code (-2 for another product).
 int readHidFamilySecondChip(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record);
 
+// The FM radio block of the families (other keys and slots, a command 0x10
+// before the read, the six-preset and 62-byte forms, products without a
+// block); false for the standard key 0x15 read on slot 0.
+bool readHidFamilyFmBlock(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record);
+
 // The speed dials of the families; false when the worker's own keys
 // 0x5A-0x5C read is to follow (after the command-0x10 announcements where
 // the family needs them).

@@ -459,6 +459,7 @@ void HidRecognition::settingsSwitchWord() {
 }
 
 void HidRecognition::fmBlock() {
+    if (readHidFamilyFmBlock(io_, code_, record_)) return;
     const int n = readKey(hid::key::kFmRadioBlock);
     if (lost()) return;
     std::array<uint16_t, hid::kFmBlockWords> block{};

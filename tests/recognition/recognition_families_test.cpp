@@ -1,0 +1,361 @@
+// Whole recognition runs of the HID product families beyond the seven the
+// general open admits (the open set widened for each test): the mode probe,
+// flags by command, name, version and speed-dial branches, and what a
+// silent or short-answering headset of each family leaves.
+#include <gmock/gmock.h>
+
+#include "recognition/recognition_fixture.h"
+#include "recognition/capability_probes.h"
+#include "recognition/hid_address.h"
+#include "recognition/recognition_hid_families.h"
+#include "sim/hid_families_other.h"
+
+namespace {
+
+using ::testing::ElementsAreArray;
+using Trace = std::vector<std::string>;
+using vl::sim::HidShape;
+using vl::sim::OtherHidTraits;
+
+const OtherHidTraits kQccEra{HidShape::Report1023, 0x3C, 0x37, 0, false, 0x44};
+const OtherHidTraits kQccMesh{HidShape::Report1023, 0x3C, 0x5A, 0, true};
+const OtherHidTraits kGeneral{HidShape::Report1023, 0x1D, 0x5A, 0, false};
+const OtherHidTraits k62{HidShape::Report62, 0x02, 0x05, 0, false, 0x08};
+
+class FamiliesTest : public RecognitionTest {
+protected:
+    void TearDown() override {
+        RecognitionTest::TearDown();
+        vl::resetHidOpenCodes();
+    }
+    std::shared_ptr<vl::sim::HidOtherFamilyHeadset> plug(uint16_t code, const OtherHidTraits& traits,
+                                                         vl::sim::HidFirmware firmware = {2, 3}) {
+        const uint16_t codes[] = {code};
+        vl::setHidOpenCodes(codes, 1);
+        return vl::sim::addOtherHidHeadset(hub, code, traits, firmware);
+    }
+    // Requests as "cc" or "cc:kk": key reads of both shapes (key in byte 2 of
+    // a 1023 report, byte 3 of a 62-byte one) and the 62-byte pack request.
+    static Trace requests(const vl::sim::HidSimDevice& d) {
+        Trace out;
+        for (const auto& r : d.writes()) {
+            char item[16];
+            const bool is62 = d.shape == HidShape::Report62;
+            const size_t at = is62 ? 3 : 2;
+            const bool keyed = (r.command == 3 || (is62 && r.command == 1 && r.bytes.size() > 3 && r.bytes[3] != 0) ||
+                                (!is62 && r.command == 0x10)) &&
+                               r.bytes.size() > at;
+            if (keyed)
+                std::snprintf(item, sizeof item, "%02X:%02X", r.command, r.bytes[at]);
+            else
+                std::snprintf(item, sizeof item, "%02X", r.command);
+            out.emplace_back(item);
+        }
+        return out;
+    }
+};
+
+struct FamilyCase {
+    const char* label;
+    uint16_t code;
+    OtherHidTraits traits;
+    Trace main;
+    std::optional<std::string> name;  // nullopt: the factory name read
+    int major, minor, secondaryType;  // the record's main version afterwards
+    bool speedDials;                  // the factory speed dials read
+    int fmFlag;
+    uint16_t fmTag;  // 0x66E9 the headset's block, 0x56E9 a failed read, 0 none read
+};
+
+const Trace kDials5A{"03:5A", "03:5B", "03:5C"};
+const Trace kDials37{"03:37", "03:38", "03:39"};
+const Trace kDials62{"03:05", "03:06", "03:07"};
+
+Trace join(std::initializer_list<Trace> parts) {
+    Trace out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+constexpr uint16_t kRead = 0x66E9, kFailed = 0x56E9, kNone = 0;
+
+std::vector<FamilyCase> familyCases() {
+    return {
+        {"ProbeZeroFmCommandKey37", 0x3052, kQccEra, join({{"12", "1A", "03:3C", "01", "02", "03:44"}, kDials37}),
+         std::nullopt, 2, 3, 0, true, 3, kRead},
+        {"ProbeNonzero", 0x4D06, {HidShape::Report1023, 0x3C, 0x37, 1, false},
+         join({{"12", "03:3C", "01", "02", "03:15"}, kDials37}), std::nullopt, 2, 3, 0, true, 3, kRead},
+        {"QccMesh", 0x5630, kQccMesh, join({{"12", "03:3C", "01", "0F", "10:00", "02", "03:15"}, kDials5A}),
+         std::nullopt, 2, 3, 0, true, 3, kRead},
+        {"SixtyTwo", 0x6A02, k62, join({{"03:02", "01", "01:01", "02", "03:08"}, kDials62}), std::nullopt, 2, 3, 0, true,
+         3, kRead},
+        {"SixtyTwoTable", 0x6815, k62, join({{"03:02", "01", "01:01", "02"}, kDials62}), std::nullopt, 2, 3, 0, true, 3,
+         kNone},
+        {"SixtyTwoTableNoSpeedDials", 0x6824, k62, {"03:02", "01", "01:01", "02"}, std::nullopt, 2, 3, 0, false, 3,
+         kNone},
+        // Slot 1 is not open: the second unit's name, version and FM block
+        // fail without a request, so the default name, and the main version
+        // compares newer than 1.0 and becomes it.
+        {"TwoModule", 0x4310, kGeneral, join({{"01", "02"}, kDials5A}), std::string("Stellance"), 1, 0, 0, true, 3,
+         kFailed},
+        {"FixedName", 0x5345, kGeneral, {"30", "01", "02"}, std::string("Grindel Remote"), 1, 0, 2, false, 3, kNone},
+        {"Group3500", 0x3500, kGeneral, join({{"03:1D", "01", "02", "03:15"}, kDials5A}), std::nullopt, 2, 3, 0, true,
+         3, kRead},
+        {"Command10", 0x5410, kGeneral, join({{"03:1D", "01", "02", "10:5A", "10:5B", "10:5C"}, kDials5A}),
+         std::nullopt, 2, 3, 0, true, 3, kNone},
+    };
+}
+
+class FamilyTraceTest : public FamiliesTest, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(FamilyTraceTest, RequestsInOrderAndRecordFilled) {
+    const FamilyCase& c = GetParam();
+    auto headset = plug(c.code, c.traits);
+    const KUVOBluetoothDeviceData before = app.dataCopy();
+
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    EXPECT_THAT(requests(*headset), ElementsAreArray(c.main));
+    const KUVOBluetoothDeviceData& r = run.record;
+    EXPECT_EQ(r.deviceRecognized(), c.code);
+    EXPECT_EQ(r.deviceName(), c.name ? *c.name : vl::sim::otherHidFactoryName(c.code));
+    EXPECT_EQ(r.deviceVersionMajor(), c.major);
+    EXPECT_EQ(r.deviceVersionMinor(), c.minor);
+    EXPECT_EQ(r.deviceSecondaryVersionType(), c.secondaryType);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(r.speedDialAt(i), c.speedDials ? vl::RecordText(vl::sim::otherHidFactorySpeedDial(i)) : before.speedDialAt(i))
+            << i;
+    EXPECT_EQ(r.fmRadioMagicCode(), c.fmTag);
+    EXPECT_EQ(r.fmRadioCurrentFrequency(), c.fmTag == kRead ? 9510 : 0);
+    EXPECT_EQ(r.fmRadioRegion(), c.fmTag == kRead ? 2 : 0);
+    EXPECT_EQ(app.state().fmRadioShowAndHide.load(), c.fmFlag);
+    EXPECT_EQ(app.state().deviceTarget.load(), c.code);
+    EXPECT_EQ(hub.openHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyTraceTest, ::testing::ValuesIn(familyCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ------------------------------------------------------------ the mode probe
+
+TEST_F(FamiliesTest, ProbeAnswerOutsideTheSetSendsTheRunToTheUsbPath) {
+    struct Case {
+        uint16_t code;
+        uint8_t answer;
+    };
+    for (const Case& c : {Case{0x4D16, 0}, Case{0x5630, 1}}) {
+        SCOPED_TRACE(c.code);
+        vl::RecognitionRun fresh;
+        OtherHidTraits traits = kQccMesh;
+        traits.modeAnswer = c.answer;
+        auto headset = plug(c.code, traits);
+        vl::RecognitionRequest request;
+        vl::threadMethodRecognize(app, fresh, request);
+        EXPECT_EQ(fresh.result(), vl::kRecognitionFailed);  // the empty USB bus finds nothing
+        EXPECT_THAT(requests(*headset), ElementsAreArray(Trace{"12"}));
+        EXPECT_EQ(app.state().deviceTarget.load(), 0);
+        EXPECT_EQ(hub.openHandles(), 0);
+        hub.remove(*headset);
+        if (headset->meshModule()) hub.remove(*headset->meshModule());
+    }
+}
+
+TEST_F(FamiliesTest, ProbeNonzeroAnswerOneGoesOn) {
+    auto headset = plug(0x4D06, {HidShape::Report1023, 0x3C, 0x37, 1, false});
+    EXPECT_EQ(recognize(), vl::kRecognitionRecognized);
+}
+
+// ---------------------------------------------------------- flags by command
+
+TEST_F(FamiliesTest, FmCommandOverridesTheFmProbe) {
+    // 0x3110 also carries the 0x3120 mesh module; none appears here, so the
+    // module search gives up and the main unit is opened again.
+    auto headset = plug(0x3110, kGeneral);
+    headset->fmAnswer = 0;
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    EXPECT_EQ(app.state().fmRadioShowAndHide.load(), vl::kFmRadioHidden);
+    const Trace got = requests(*headset);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0], "1A");
+    EXPECT_NE(std::find(got.begin(), got.end(), "50"), got.end());
+}
+
+TEST_F(FamiliesTest, Edition4210FlagsNeedSlotOne) {
+    auto headset = plug(0x4210, kGeneral);
+    headset->motionAnswer = 0;
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    // Command 0x1A goes to slot 1, which the general open leaves empty.
+    EXPECT_EQ(app.state().fmRadioShowAndHide.load(), vl::kFmRadioShown);
+    EXPECT_EQ(app.state().motionSensorShowAndHide.load(), 6);
+    const Trace got = requests(*headset);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "1A"), 0);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "1B"), 1);
+}
+
+// --------------------------------------------------------------- the names
+
+TEST_F(FamiliesTest, Key3CNameDefaults) {
+    {
+        auto h = plug(0x5632, kQccMesh);
+        h->meshNeverAppears = true;
+        h->setKeyWords(0x3C, {});  // a reply of no words: the catalogue name
+        ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+        EXPECT_EQ(run.record.deviceName(), std::string("46Y Neo"));
+        hub.remove(*h);
+        hub.remove(*h->meshModule());
+    }
+    // Key 0x3C absent: the read is refused, and 0x5632 has no default then.
+    auto h = plug(0x5632, {HidShape::Report1023, 0x1D, 0x5A, 0, true});
+    h->meshNeverAppears = true;
+    vl::RecognitionRun fresh;
+    vl::threadMethodRecognize(app, fresh, {});
+    ASSERT_EQ(fresh.result(), vl::kRecognitionRecognized);
+    EXPECT_EQ(fresh.record.deviceName(), std::nullopt);
+}
+
+TEST_F(FamiliesTest, SixtyTwoByteNames) {
+    struct Case {
+        const char* label;
+        uint16_t code;
+        std::vector<uint8_t> payload;
+        bool silent;
+        vl::RecordText name;
+    };
+    const std::string full58(58, 'N');
+    const Case cases[] = {
+        {"table failed, no default", 0x6814, {'x'}, true, std::nullopt},
+        {"table failed, default", 0x6815, {'x'}, true, std::string("Zentra Pro")},
+        {"byte 4 zero", 0x6A02, {}, false, vl::hidCatalogueName(0x6A02)},
+        {"58 bytes, no zero", 0x6A02, std::vector<uint8_t>(full58.begin(), full58.end()), false, full58},
+        {"not UTF-8", 0x6A02, {'a', 0xC3}, false, vl::hidCatalogueName(0x6A02)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto h = plug(c.code, k62);
+        h->setKeyBytes62(0x02, c.payload);
+        if (c.silent) h->injectFault(vl::sim::HidFault::NoReply, 1);
+        vl::RecognitionRun fresh;
+        vl::threadMethodRecognize(app, fresh, {});
+        ASSERT_EQ(fresh.result(), vl::kRecognitionRecognized);
+        EXPECT_EQ(fresh.record.deviceName(), c.name);
+        hub.remove(*h);
+    }
+}
+
+// ------------------------------------------------------------- the versions
+
+TEST_F(FamiliesTest, SixtyTwoByteVersionTimingOutStillAsksForThePack) {
+    auto h = plug(0x6A02, k62);
+    h->injectFault(vl::sim::HidFault::NoReply, 1);
+    vl::HidKeyRequests io;
+    int found = 0;
+    char text[kBtHidTextSize];
+    ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
+    KUVOBluetoothDeviceData r;
+    const uint64_t start = clock->nowMs();
+    ASSERT_TRUE(vl::readHidFamilyVersion(io, 0x6A02, r));
+    EXPECT_LE(clock->nowMs() - start, 1000u);
+    EXPECT_EQ(r.deviceVersionMajor(), 1);
+    EXPECT_EQ(r.deviceVersionMinor(), 0);
+    EXPECT_EQ(r.deviceSecondaryVersionType(), 0);
+    EXPECT_EQ(r.deviceSecondaryVersion(), 0);
+    EXPECT_THAT(requests(*h), ElementsAreArray(Trace{"01", "01:01"}));
+    EXPECT_EQ(r.devicelanguagePackType(), 4);
+    EXPECT_EQ(r.devicelanguagePackTypeVerMajor(), 5);
+    EXPECT_EQ(r.devicelanguagePackTypeVerMinor(), 6);
+}
+
+TEST_F(FamiliesTest, QccMeshModuleReadAsChip02) {
+    auto h = plug(0x5630, kQccMesh);
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    const KUVOBluetoothDeviceData& r = run.record;
+    EXPECT_EQ(r.deviceVersionMajor01(), 2);
+    EXPECT_EQ(r.deviceVersionMinor01(), 3);
+    EXPECT_EQ(r.deviceVersionMajor02(), 3);
+    EXPECT_EQ(r.deviceVersionMinor02(), 2);
+    EXPECT_EQ(r.deviceSecondaryVersionType02(), 1);
+    EXPECT_EQ(r.deviceSecondaryVersion02(), 9);
+    EXPECT_THAT(requests(*h->meshModule()), ElementsAreArray(Trace{"01"}));
+    EXPECT_GE(elapsedMs, 2000u);
+}
+
+TEST_F(FamiliesTest, QccMeshModuleNeverOpening) {
+    auto h = plug(0x5630, kQccMesh);
+    h->meshNeverAppears = true;
+    KUVOBluetoothDeviceData before = app.dataCopy();
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    const KUVOBluetoothDeviceData& r = run.record;
+    EXPECT_EQ(r.deviceVersionMajor02(), before.deviceVersionMajor02());
+    EXPECT_EQ(r.deviceVersionMinor02(), before.deviceVersionMinor02());
+    const Trace got = requests(*h);
+    EXPECT_NE(std::find(got.begin(), got.end(), "10:00"), got.end());  // the main unit reopened and told
+    EXPECT_EQ(run.record.speedDialAt(0), vl::sim::otherHidFactorySpeedDial(0));
+    // Twenty attempts a second apart after the 2-second pause, all virtual.
+    EXPECT_GE(elapsedMs, 22000u);
+    EXPECT_LE(elapsedMs, 40000u);
+}
+
+TEST_F(FamiliesTest, QccMeshMainUnitNotComingBackFailsTheRun) {
+    auto h = plug(0x5630, kQccMesh);
+    h->leavesWithModule = true;
+    EXPECT_EQ(recognize(), vl::kRecognitionFailed);
+    EXPECT_TRUE(run.doWarnThreadRecognize);
+    EXPECT_FALSE(run.recordComplete);
+    EXPECT_THAT(requests(*h->meshModule()), ElementsAreArray(Trace{"01"}));
+    EXPECT_EQ(hub.openHandles(), 0);
+}
+
+// ---------------------------------------------------------- the speed dials
+
+TEST_F(FamiliesTest, SixtyTwoByteSpeedDials) {
+    const std::string full58(58, '7');
+    auto h = plug(0x6A02, k62);
+    h->setKeyBytes62(0x07, std::vector<uint8_t>(full58.begin(), full58.end()));
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    EXPECT_EQ(run.record.speedDialAt(2), full58);
+}
+
+// 0x6845 keeps its speed dials behind the 1023/67 keys 0x5A-0x5C like the
+// seven products: no family branch takes it.
+TEST(HidFamilyBranches, Table6845SpeedDialsAreTheGeneralRead) {
+    vl::HidKeyRequests io;
+    KUVOBluetoothDeviceData r;
+    EXPECT_FALSE(vl::readHidFamilySpeedDials(io, 0x6845, r));
+    EXPECT_FALSE(vl::isHid62TableSpeedDialCode(0x6845));
+    EXPECT_TRUE(vl::isHid62TableSetCode(0x6845));
+}
+
+// ---------------------------------------------------------------- code sets
+
+TEST(HidFamilySets, Counts) {
+    struct Set {
+        const char* name;
+        bool (*in)(int);
+        int count;
+    };
+    const Set sets[] = {
+        {"probe nonzero", vl::isHidProbeNonzeroCode, 4},   {"probe zero", vl::isHidProbeZeroCode, 47},
+        {"fm command", vl::isHidFmCommandCode, 63},        {"key 0x3C", vl::isHidKey3CNameCode, 64},
+        {"general default", vl::isHidGeneralDefaultNameCode, 127},
+        {"cleared version", vl::isHidClearedVersionCode, 58}, {"qcc mesh", vl::isHidQccMeshCode, 8},
+        {"mesh 3120", vl::isHidMesh3120FamilyCode, 30},    {"mesh 3220", vl::isHidMesh3220FamilyCode, 13},
+        {"3500 group", vl::isHid3500GroupCode, 5},         {"key 0x37", vl::isHidKey37SpeedDialCode, 62},
+        {"no speed dial", vl::isHidNoSpeedDialCode, 8},    {"62 table dials", vl::isHid62TableSpeedDialCode, 41},
+        {"command 0x10", vl::isHidCommand10SpeedDialCode, 20},
+    };
+    for (const Set& s : sets) {
+        int n = 0;
+        for (int code = 0; code <= 0xFFFF; ++code) n += s.in(code);
+        EXPECT_EQ(n, s.count) << s.name;
+    }
+    // The name sets do not overlap.
+    for (int code = 0; code <= 0xFFFF; ++code) {
+        const int in = vl::isHidKey3CNameCode(code) + vl::isHidTwoModuleSetCode(code) + (code == 0x5345) +
+                       vl::isHid62SetCode(code) + vl::isHid62TableSetCode(code);
+        EXPECT_LE(in, 1) << code;
+    }
+    for (int code : {0x3170, 0x3217, 0x321D, 0x5622, 0x5623, 0x5624, 0x6400})
+        EXPECT_TRUE(vl::isHidGeneralDefaultNameCode(code)) << code;
+    EXPECT_FALSE(vl::isHidGeneralDefaultNameCode(0x4D10));
+}
+
+}  // namespace
