@@ -164,9 +164,10 @@ void DeviceSettingsViewController::buildRows() {
             row.group = new QButtonGroup(row.control);
             row.group->setExclusive(true);
             const int cells = r == BasicRow::RTG ? 3 : 2;
+            const int cellWidth = r == BasicRow::RTG ? 80 : 91;
             for (int c = 0; c < cells; ++c) {
                 row.cells[c] = new QRadioButton(row.control);
-                row.cells[c]->setGeometry(c * (182 / cells), 0, 182 / cells, 23);
+                row.cells[c]->setGeometry(c * cellWidth, 0, cellWidth, 23);
                 row.group->addButton(row.cells[c], c);
             }
             connect(row.group, &QButtonGroup::idClicked, this, [this, r](int column) {
@@ -192,27 +193,33 @@ void DeviceSettingsViewController::buildRows() {
             stepperACT_->setObjectName(QStringLiteral("stepperACT"));
             stepperACT_->setRange(3, 60);
             stepperACT_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+            // Only its arrows show: the field beside it holds the number.
+            stepperACT_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; }"));
             lblACTUnit_ = new QLabel(canvas_);
             lblACTUnit_->setObjectName(QStringLiteral("lblACTUnit"));
             // The stepper writes the field; checkACT takes the field into the record.
             connect(stepperACT_, &QSpinBox::valueChanged, this, [this](int v) {
+                if (actionRefused()) return;
                 tfACT_->setText(QString::number(v));
-                checkACT();
+                dataCurrent_.setAudioChannelTimeout(v);
+                setControls();
             });
-            connect(tfACT_, &QLineEdit::editingFinished, this, [this] { checkACT(); });
+            connect(tfACT_, &QLineEdit::editingFinished, this, [this] {
+                if (!actionRefused()) checkACT();
+            });
         }
         if (row.control) row.control->setObjectName(QStringLiteral("control%1").arg(index));
         if (tfACT_ && r == BasicRow::ACT) tfACT_->setObjectName(QStringLiteral("tfACT"));
         if (r == BasicRow::RTG) {
-            place(row.control, {289, 226 - 5, 182, 23});
+            place(row.control, {289, 226 - 5, 240, 23});
             place(row.label, {50, 226, 207, 17});
             place(row.info, {257, 224, 19, 17});
         } else if (r == BasicRow::ACT) {
             place(row.label, {50, 201, 207, 17});
             place(row.info, {257, 199, 19, 17});
             place(tfACT_, {289, 198, 50, 22});
-            place(stepperACT_, {341, 198, 20, 22});
-            place(lblACTUnit_, {366, 201, 140, 17});
+            place(stepperACT_, {341, 198, 22, 22});
+            place(lblACTUnit_, {368, 201, 140, 17});
         } else {
             place(row.control, {289, y - 5, 182, 23});
         }
