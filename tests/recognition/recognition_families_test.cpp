@@ -359,3 +359,76 @@ TEST(HidFamilySets, Counts) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ faults
+
+namespace {
+
+struct FaultCase {
+    const char* label;
+    uint16_t code;
+    OtherHidTraits traits;
+    vl::sim::HidFault fault;
+    int result;
+    uint64_t maxMs;  // virtual time the whole run may take
+};
+
+std::vector<FaultCase> faultCases() {
+    using vl::sim::HidFault;
+    return {
+        // A silent 1023/67 headset: the probe fails and the USB road (an
+        // empty bus) decides; without a probe the first read's time-out ends
+        // the run as a headset that stopped answering.
+        {"SilentProbed", 0x3052, kQccEra, HidFault::NoReply, vl::kRecognitionFailed, 90'000},
+        {"SilentGeneral", 0x3500, kGeneral, HidFault::NoReply, vl::kRecognitionFailed, 70'000},
+        {"SilentTwoModule", 0x4310, kGeneral, HidFault::NoReply, vl::kRecognitionFailed, 70'000},
+        {"SilentFixedName", 0x5345, kGeneral, HidFault::NoReply, vl::kRecognitionFailed, 70'000},
+        {"SilentCommand10", 0x5410, kGeneral, HidFault::NoReply, vl::kRecognitionFailed, 70'000},
+        // The 62-byte reads are bounded one by one (the table set's requests
+        // by the link's poll count): every value takes its failure value and
+        // the run completes.
+        {"Silent62", 0x6A02, k62, HidFault::NoReply, vl::kRecognitionRecognized, 20'000},
+        {"Silent62Table", 0x6815, k62, HidFault::NoReply, vl::kRecognitionRecognized, 80'000},
+        {"Short62", 0x6A02, k62, HidFault::ShortReply, vl::kRecognitionRecognized, 20'000},
+        {"Short62Table", 0x6815, k62, HidFault::ShortReply, vl::kRecognitionRecognized, 80'000},
+        {"ShortProbed", 0x3052, kQccEra, HidFault::ShortReply, vl::kRecognitionFailed, 70'000},
+        {"ShortGeneral", 0x3500, kGeneral, HidFault::ShortReply, vl::kRecognitionFailed, 70'000},
+    };
+}
+
+class FamilyFaultTest : public FamiliesTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FamilyFaultTest, EndsBoundedWithFailureValues) {
+    const FaultCase& c = GetParam();
+    auto headset = plug(c.code, c.traits);
+    headset->injectFault(c.fault, -1);
+    EXPECT_EQ(recognize(), c.result);
+    EXPECT_LE(elapsedMs, c.maxMs);
+    EXPECT_EQ(hub.openHandles(), 0);
+    if (c.result != vl::kRecognitionRecognized) {
+        EXPECT_FALSE(run.recordComplete);
+        return;
+    }
+    const KUVOBluetoothDeviceData& r = run.record;
+    EXPECT_EQ(r.deviceName(), vl::hidCatalogueName(c.code));
+    EXPECT_EQ(r.deviceVersionMajor(), 1);
+    EXPECT_EQ(r.deviceVersionMinor(), 0);
+    EXPECT_EQ(r.bdAddress(), std::string());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.speedDialAt(i), std::string()) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyFaultTest, ::testing::ValuesIn(faultCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+
+// One silent speed-dial request of a 62-byte headset empties that dial only.
+TEST_F(FamiliesTest, SixtyTwoByteSpeedDialTimingOut) {
+    auto h = plug(0x6A02, k62);
+    h->silentKey62 = 0x06;
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    EXPECT_EQ(run.record.speedDialAt(0), vl::sim::otherHidFactorySpeedDial(0));
+    EXPECT_EQ(run.record.speedDialAt(1), std::string());
+    EXPECT_EQ(run.record.speedDialAt(2), vl::sim::otherHidFactorySpeedDial(2));
+    EXPECT_EQ(h->silentKey62, -1);  // the request reached the headset
+}

@@ -70,6 +70,11 @@ void HidOtherFamilyHeadset::handleCommand(const HidSimRequest& request, HidSimRe
         default: break;
         }
     }
+    if (shape == HidShape::Report62 && request.command == 0x03 && request.bytes.size() > 3 &&
+        request.bytes[3] == silentKey62) {
+        silentKey62 = -1;
+        return;  // nothing queued: the host's poll runs out
+    }
     HidSimDevice::handleCommand(request, reply);
 }
 

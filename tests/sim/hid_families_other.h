@@ -49,6 +49,8 @@ public:
     bool meshNeverAppears = false;
     // The main unit leaves the bus once it has answered 0x0F (and never returns).
     bool leavesWithModule = false;
+    // 62-byte shape: the next read of this key is never answered (-1: none).
+    int silentKey62 = -1;
     uint64_t meshDelayMs = 500;
     bool meshExposed() const { return meshExposed_.load(); }
 
