@@ -1,0 +1,31 @@
+#pragma once
+// The block updates of the Airoha-chip headsets over the 62-byte reports.
+// The image holds several blocks; each one is erased, written in chunks of
+// up to 58 bytes that the headset answers with their CRC-16, verified by a
+// CRC-16 over the whole block, started by the headset's loader, and
+// confirmed once the headset is back on USB. Both forms serve an update and
+// a restore alike.
+//  - first form (58T family): no settings backup; every block is written; a
+//    block of type 3 belongs to the QCC module, whose version is read through
+//    the module's own HID device first.
+//  - second form: the settings backup first (update only); a block with id 1
+//    whose version the headset already reports is skipped.
+#include <cstddef>
+#include <cstdint>
+
+namespace vl {
+
+class UpdateWorker;
+
+inline constexpr std::size_t kAirohaChunkMax = 58;
+inline constexpr uint32_t kAirohaQccBlockType = 3;
+
+// CRC-16 of the block writes (polynomial 0x1021, start 0, not reflected, no
+// final XOR), carried on from `crc`.
+uint16_t airohaBlockCrc(const uint8_t* data, std::size_t count, uint16_t crc = 0);
+
+// Run the procedure on the worker; each ends through one of the worker's exits.
+void runAirohaBlockProcedure(UpdateWorker& worker);
+void runAirohaBlockSecondFormProcedure(UpdateWorker& worker);
+
+}  // namespace vl
