@@ -13,6 +13,7 @@
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_archive.h"
+#include "update/engine/procedure_airoha_block.h"
 #include "update/engine/procedure_csr_dfu.h"
 #include "update/engine/procedure_single_module.h"
 
@@ -213,6 +214,12 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
     switch (procedure) {
     case UpdateProcedure::SingleModule:
         runSingleModuleProcedure(*this);
+        return;
+    case UpdateProcedure::AirohaBlock:
+        runAirohaBlockProcedure(*this);
+        return;
+    case UpdateProcedure::AirohaBlockSecondForm:
+        runAirohaBlockSecondFormProcedure(*this);
         return;
     case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
         runCsrDfuProcedure(*this, firmwarePath_);
