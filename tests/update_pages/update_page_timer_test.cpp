@@ -249,6 +249,15 @@ TEST_F(UpdateTimerTest, ShortcutHintsReplaceTheCaptions) {
     EXPECT_EQ(page_->btnBack()->text(), QStringLiteral("[C]-◀"));
     EXPECT_EQ(page_->btnUpdate()->text(), QStringLiteral("[O][C]-U"));
     EXPECT_EQ(page_->btnDownload()->text(), QStringLiteral("[C]-D"));
+    // The hinted keys are the buttons' own.
+    EXPECT_EQ(page_->btnUpdate()->shortcut(), QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_U));
+    EXPECT_EQ(page_->btnRestore()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(page_->btnBrowse()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_EQ(page_->btnDownload()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    // Opening the language list closes the controller's tab list.
+    app_->state().listTabsOpened = true;
+    page_->menuWillOpen();
+    EXPECT_FALSE(app_->state().listTabsOpened.load());
     app_->state().showShortcuts = false;
     app_->state().languageManager = 2;
     page_->setControls();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "app/net/server_base.h"
@@ -47,6 +48,18 @@ bool inList(int code, std::initializer_list<int> codes) {
 // Firmware downloads are bounded: no headset image comes near this.
 constexpr uint64_t kMaxFirmwareBytes = 64ull << 20;
 
+// The language pop-up tells the page when its list opens, so the controller's
+// settings-tab list can close first (menuWillOpen).
+class LanguagePopUp final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> willOpen;
+    void showPopup() override {
+        if (willOpen) willOpen();
+        QComboBox::showPopup();
+    }
+};
+
 void setOrange(QLabel* label, bool orange) {
     label->setStyleSheet(orange ? QStringLiteral("color: rgb(230, 120, 0);") : QStringLiteral("color: black;"));
 }
@@ -62,7 +75,9 @@ UpdateViewController::UpdateViewController(int mode, QWidget* parent)
     tfFirmwareFile_ = new QLineEdit(this);
     btnBrowse_ = new QPushButton(this);
     btnDownload_ = new QPushButton(this);
-    popUpLanguageFirmware_ = new QComboBox(this);
+    auto* popUp = new LanguagePopUp(this);
+    popUp->willOpen = [this] { menuWillOpen(); };
+    popUpLanguageFirmware_ = popUp;
     tfLatestVersion_ = new QLabel(this);
     lblUpdateLanguageVoicePrompt_ = new QLabel(this);
     lblRestoreLanguageVoicePrompt_ = new QLabel(this);
@@ -104,8 +119,24 @@ UpdateViewController::UpdateViewController(int mode, QWidget* parent)
     connect(btnBack_, &QPushButton::clicked, this, [this] { moveToBack(); });
     connect(tfFirmwareFile_, &QLineEdit::textChanged, this, &UpdateViewController::firmwareFileChanged);
 
+    // Keyboard equivalents of the captions' hints: Ctrl with U, E, B, D and L;
+    // the page's own main button also answers Alt+Ctrl.
+    const bool updatePage = pageMode() == vl::kModeFirmwareUpdate;
+    btnUpdate_->setShortcut(QKeySequence(updatePage ? Qt::ALT | Qt::CTRL | Qt::Key_U : Qt::CTRL | Qt::Key_U));
+    btnRestore_->setShortcut(QKeySequence(updatePage ? Qt::CTRL | Qt::Key_E : Qt::ALT | Qt::CTRL | Qt::Key_E));
+    btnBrowse_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    btnDownload_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    auto* language = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    language->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(language, &QShortcut::activated, this, [this] {
+        if (popUpLanguageFirmware_->isVisible() && popUpLanguageFirmware_->isEnabled()) {
+            popUpLanguageFirmware_->setFocus();
+            popUpLanguageFirmware_->showPopup();
+        }
+    });
+
     buildSheet();
-    if (pageMode() == vl::kModeFirmwareUpdate) {
+    if (updatePage) {
         buildUpdateLayout();
     } else {
         buildRestoreLayout();
@@ -917,6 +948,14 @@ void UpdateViewController::yesButtonSelectedAt() {
 void UpdateViewController::noButtonSelectedAt() {
     sheetNewUpdateFound_->hide();
     newUpdateFound_ = false;
+}
+
+void UpdateViewController::menuWillOpen() {
+    vl::AppControllerInterface* a = app();
+    if (a && a->state().listTabsOpened.load()) {
+        a->state().listTabsOpened = false;
+        a->closeListTabs();
+    }
 }
 
 void UpdateViewController::moveToBack() {

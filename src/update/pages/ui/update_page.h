@@ -69,6 +69,8 @@ public:
     void firmwareFileChanged();
     void yesButtonSelectedAt();
     void noButtonSelectedAt();
+    // The language pop-up's list is about to open: an open settings-tab list closes.
+    void menuWillOpen();
 
     // The 1-second heartbeat (also called directly by tests, one call a tick).
     void timerMethodUpdate();
