@@ -18,6 +18,7 @@
 #include "recognition/hid_address.h"
 #include "recognition/hid_requests.h"
 #include "recognition/recognition_hid_families.h"
+#include "recognition/recognition_hid_families_settings.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_usb_path.h"
 #include "settings/settings_tab_model.h"
@@ -348,7 +349,7 @@ void HidRecognition::settings() {
     case Family::WordList: settingsWordList(false); break;
     case Family::WordListSpeakerType: settingsWordList(true); break;
     case Family::SwitchWord: settingsSwitchWord(); break;
-    case Family::Other: break;
+    case Family::Other: readHidSwitchWordSettings(io_, code_, record_); break;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "recognition/capability_probes.h"
 #include "recognition/hid_address.h"
 #include "recognition/recognition_hid_families.h"
+#include "recognition/recognition_hid_families_settings.h"
 #include "sim/hid_families_other.h"
 
 namespace {
@@ -431,4 +432,141 @@ TEST_F(FamiliesTest, SixtyTwoByteSpeedDialTimingOut) {
     EXPECT_EQ(run.record.speedDialAt(1), std::string());
     EXPECT_EQ(run.record.speedDialAt(2), vl::sim::otherHidFactorySpeedDial(2));
     EXPECT_EQ(h->silentKey62, -1);  // the request reached the headset
+}
+
+// ------------------------------------------- settings of the switch-word branches
+
+namespace {
+
+struct SwitchWordCase {
+    const char* label;
+    uint16_t code;
+    vl::sim::HidFirmware firmware;
+    std::vector<uint16_t> key04;  // empty: the key is absent, its read refused
+    std::vector<uint16_t> key07, key1C;
+    Trace requests;
+    std::vector<std::pair<const char*, int>> on;  // switch properties that are 1; all others 0
+};
+
+int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
+    const std::pair<const char*, int> all[] = {
+        {"intercomVOX", r.intercomVOX()},   {"handsfreeVOX", r.handsfreeVOX()},
+        {"edr", r.edr()},                   {"voicePrompt", r.voicePrompt()},
+        {"plc", r.plc()},                   {"bitpoolRate", r.bitpoolRate()},
+        {"microphoneBoost", r.microphoneBoost()}, {"sidetone", r.sidetone()},
+        {"hushwellControl", r.hushwellControl()}, {"autoGainControl", r.autoGainControl()},
+        {"audioBoost", r.audioBoost()},     {"hdIntercom", r.hdIntercom()},
+        {"fmStationGuide", r.fmStationGuide()}, {"hdVoice", r.hdVoice()},
+        {"smartNaviSystem", r.smartNaviSystem()}, {"audioSourcePriority", r.audioSourcePriority()},
+        {"audioVelunde", r.audioVelunde()}, {"autoOnOff", r.autoOnOff()},
+        {"autoStartRecording", r.autoStartRecording()}, {"TROLKFMRadio", r.TROLKFMRadio()},
+        {"TROLKSmartphoneConnet", r.TROLKSmartphoneConnet()},
+    };
+    for (const auto& [n, v] : all)
+        if (name == n) return v;
+    ADD_FAILURE() << name;
+    return -1;
+}
+
+const char* const kSwitchNames[] = {"intercomVOX", "handsfreeVOX", "edr", "voicePrompt", "plc", "bitpoolRate",
+                                    "microphoneBoost", "sidetone", "hushwellControl", "autoGainControl",
+                                    "audioBoost", "hdIntercom", "fmStationGuide", "hdVoice", "smartNaviSystem",
+                                    "audioSourcePriority", "audioVelunde", "autoOnOff", "autoStartRecording",
+                                    "TROLKFMRadio", "TROLKSmartphoneConnet"};
+
+using On = std::vector<std::pair<const char*, int>>;
+const On kStandardFailed{{"handsfreeVOX", 1}, {"plc", 1}, {"bitpoolRate", 1}, {"microphoneBoost", 1},
+                         {"audioBoost", 1}, {"hdIntercom", 1}, {"fmStationGuide", 1}};
+
+std::vector<SwitchWordCase> switchWordCases() {
+    return {
+        {"5536AllBits", 0x5536, {}, {0xFFFF}, {}, {}, {"03:04"},
+         {{"voicePrompt", 1}, {"bitpoolRate", 1}, {"hushwellControl", 1}, {"audioBoost", 1}, {"fmStationGuide", 1}}},
+        {"5560Failed", 0x5560, {}, {}, {}, {}, {"03:04"}, {{"fmStationGuide", 1}}},
+        {"5526FailedSkipsVox", 0x5526, {}, {}, {}, {}, {"03:04"}, kStandardFailed},
+        {"5520FailedStillReadsVox", 0x5520, {}, {}, {}, {}, {"03:04", "03:14"}, kStandardFailed},
+        {"5576Recording", 0x5576, {}, {0x0001, 0x0001}, {}, {}, {"03:04"}, {{"handsfreeVOX", 1}, {"autoStartRecording", 1}}},
+        {"3030Failed", 0x3030, {}, {}, {}, {}, {"03:04"},
+         {{"handsfreeVOX", 1}, {"plc", 1}, {"bitpoolRate", 1}, {"microphoneBoost", 1}, {"hdIntercom", 1},
+          {"fmStationGuide", 1}}},
+        {"5550Word", 0x5550, {}, {0x0103}, {}, {}, {"03:04"}, {}},
+        {"5510Below2", 0x5510, {1, 9}, {0x0008}, {0x0101, 0x0202}, {0x0303, 0x0404}, {"03:04", "03:07"},
+         {{"voicePrompt", 1}}},
+        {"5510From2", 0x5510, {2, 0}, {0x0008}, {}, {0x0303, 0x0404}, {"03:04", "03:07", "03:1C"}, {{"voicePrompt", 1}}},
+        {"NoRead5345", 0x5345, {}, {0x0008}, {}, {}, {}, {}},
+        {"General4D10", 0x4D10, {}, {0x4001}, {}, {}, {"03:04"}, {{"handsfreeVOX", 1}, {"audioSourcePriority", 1}}},
+    };
+}
+
+class SwitchWordTest : public FamiliesTest, public ::testing::WithParamInterface<SwitchWordCase> {};
+
+TEST_P(SwitchWordTest, ReadsAndSwitchValues) {
+    const SwitchWordCase& c = GetParam();
+    const uint16_t codes[] = {c.code};
+    vl::setHidOpenCodes(codes, 1);
+    auto d = hub.emplace<vl::sim::HidSimDevice>(c.code);
+    if (!c.key04.empty()) d->setKeyWords(0x04, c.key04);
+    if (!c.key07.empty()) d->setKeyWords(0x07, c.key07);
+    if (!c.key1C.empty()) d->setKeyWords(0x1C, c.key1C);
+    int found = 0;
+    char text[kBtHidTextSize];
+    ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
+    KUVOBluetoothDeviceData r;
+    r.setDeviceVersionMajor_Minor(c.firmware.major, c.firmware.minor);
+    for (int i = 0; i < 4; ++i) r.setBasicSetting46QCamera_with(i, 0x70 + i);
+    r.setBasicSetting46VVOXSensitivity_with(0, 9);
+    r.setAutoOnOff(1);  // every property is set by the stage, this one to 0
+    vl::HidKeyRequests io;
+    ASSERT_TRUE(vl::readHidSwitchWordSettings(io, c.code, r));
+    EXPECT_THAT(requests(*d), ElementsAreArray(c.requests));
+    for (const char* name : kSwitchNames) {
+        int expected = 0;
+        for (const auto& [n, v] : c.on)
+            if (std::string(n) == name) expected = v;
+        EXPECT_EQ(switchValue(r, name), expected) << name;
+    }
+    if (c.code == 0x5526 || c.code == 0x5520) {
+        EXPECT_EQ(r.basicSetting46VVOXSensitivityAt(0), 3);
+        EXPECT_EQ(r.basicSetting46VVOXSensitivityAt(1), 0);
+    }
+    if (c.code == 0x5510) {
+        const bool from2 = c.firmware.major >= 2;
+        EXPECT_EQ(r.basicSetting46QCameraAt(0), from2 ? 0x07C0 : 0x0101);
+        EXPECT_EQ(r.basicSetting46QCameraAt(1), from2 ? 0 : 0x0202);
+        EXPECT_EQ(r.basicSetting46QCameraAt(2), from2 ? 0x0303 : 0x72);
+        EXPECT_EQ(r.basicSetting46QCameraAt(3), from2 ? 0x0404 : 0x73);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, SwitchWordTest, ::testing::ValuesIn(switchWordCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+
+TEST_F(FamiliesTest, Word1OfThe3070And5570BranchesOnFailure) {
+    for (const auto& [code, word1] : {std::pair<uint16_t, int>{0x3070, 0x0020}, {0x5570, 0}}) {
+        const uint16_t codes[] = {code};
+        vl::setHidOpenCodes(codes, 1);
+        auto d = hub.emplace<vl::sim::HidSimDevice>(code);
+        int found = 0;
+        char text[kBtHidTextSize];
+        ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
+        KUVOBluetoothDeviceData r;
+        r.setBasicSetting82At_with(1, 0x7777);
+        vl::HidKeyRequests io;
+        ASSERT_TRUE(vl::readHidSwitchWordSettings(io, code, r));
+        EXPECT_EQ(r.basicSetting82T(1), word1) << code;
+        bt_hid_close();
+        hub.remove(*d);
+    }
+}
+
+TEST(HidFamilySettingsDispatch, OtherBranchesAreNotReadHere) {
+    vl::HidKeyRequests io;
+    KUVOBluetoothDeviceData r;
+    for (int code : {0x3170, 0x3110, 0x4310, 0x3052, 0x3500, 0x5410, 0x5424, 0x6A02, 0x6800})
+        EXPECT_FALSE(vl::readHidSwitchWordSettings(io, code, r)) << code;
+    EXPECT_EQ(vl::hidSettingsBranchOf(0x6845), vl::HidSettingsBranch::SwitchWord);
+    EXPECT_EQ(vl::hidSettingsBranchOf(0x5530), vl::HidSettingsBranch::SwitchWord);
+    EXPECT_EQ(vl::hidSettingsBranchOf(0x3550), vl::HidSettingsBranch::SwitchWord);
 }

@@ -1,0 +1,255 @@
+#include "recognition/recognition_hid_families_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "link/hid_catalogue.h"
+#include "link/link_log.h"
+#include "recognition/hid_address.h"
+
+namespace vl {
+namespace {
+
+struct Range {
+    int first, last;
+};
+
+bool inRanges(int code, std::initializer_list<Range> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(), [code](const Range& r) { return code >= r.first && code <= r.last; });
+}
+
+bool oneOf(int code, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// The 21 switch properties in the order their setters are called.
+enum Switch : size_t {
+    kIntercomVOX, kHandsfreeVOX, kEdr, kVoicePrompt, kPlc, kBitpoolRate, kMicrophoneBoost, kSidetone,
+    kHushwellControl, kAutoGainControl, kAudioBoost, kHdIntercom, kFmStationGuide, kHdVoice, kSmartNaviSystem,
+    kAudioSourcePriority, kAudioVelunde, kAutoOnOff, kAutoStartRecording, kTrolkFmRadio, kTrolkSmartphone,
+    kSwitchCount
+};
+using Switches = std::array<int, kSwitchCount>;
+
+// Bit of the standard switch word per property (-1: none).
+constexpr std::array<int, kSwitchCount> kBitOf{1, 0, 2, 3, 4, 5, 6, 8, 9, -1, 10, 11, 12, 13, -1, 14, 15, -1, -1, -1, -1};
+
+Switches fromWord(uint16_t w) {
+    Switches s{};
+    for (size_t p = 0; p < kSwitchCount; ++p)
+        if (kBitOf[p] >= 0) s[p] = (w >> kBitOf[p]) & 1;
+    return s;
+}
+
+// The standard failure values: handsfree VOX, PLC, bitpool, microphone boost,
+// audio boost, HD intercom and FM station guide on.
+Switches standardFailed() { return fromWord(0x1C71); }
+
+void store(KUVOBluetoothDeviceData& r, const Switches& s) {
+    r.setIntercomVOX(s[kIntercomVOX]);
+    r.setHandsfreeVOX(s[kHandsfreeVOX]);
+    r.setEdr(s[kEdr]);
+    r.setVoicePrompt(s[kVoicePrompt]);
+    r.setPlc(s[kPlc]);
+    r.setBitpoolRate(s[kBitpoolRate]);
+    r.setMicrophoneBoost(s[kMicrophoneBoost]);
+    r.setSidetone(s[kSidetone]);
+    r.setHushwellControl(s[kHushwellControl]);
+    r.setAutoGainControl(0);
+    r.setAudioBoost(s[kAudioBoost]);
+    r.setHdIntercom(s[kHdIntercom]);
+    r.setFmStationGuide(s[kFmStationGuide]);
+    r.setHdVoice(s[kHdVoice]);
+    r.setSmartNaviSystem(s[kSmartNaviSystem]);
+    r.setAudioSourcePriority(s[kAudioSourcePriority]);
+    r.setAudioVelunde(s[kAudioVelunde]);
+    r.setAutoOnOff(s[kAutoOnOff]);
+    r.setAutoStartRecording(s[kAutoStartRecording]);
+    r.setTROLKFMRadio(s[kTrolkFmRadio]);
+    r.setTROLKSmartphoneConnet(s[kTrolkSmartphone]);
+}
+
+Switches only(const Switches& from, std::initializer_list<Switch> keep) {
+    Switches s{};
+    for (Switch p : keep) s[p] = from[p];
+    return s;
+}
+
+Switches without(Switches s, std::initializer_list<Switch> clear) {
+    for (Switch p : clear) s[p] = 0;
+    return s;
+}
+
+enum class Branch {
+    General, B3030, B3070, B5520, B5524, B5526, B5532, B5536, B5550, B5560, B5570, B5576, B5710, B5720, B6210,
+    B5510, NoRead
+};
+
+Branch branchOf(int code) {
+    if (oneOf(code, {0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x5522})) return Branch::B3030;
+    if (oneOf(code, {0x3070, 0x3080, 0x3300, 0x4050, 0x5534, 0x5538, 0x5564, 0x6310, 0x6320, 0x6330, 0x6335}))
+        return Branch::B3070;
+    if (oneOf(code, {0x5520, 0x6112, 0x6114})) return Branch::B5520;
+    if (code == 0x5524) return Branch::B5524;
+    if (code == 0x5526) return Branch::B5526;
+    if (code == 0x5532) return Branch::B5532;
+    if (code == 0x5536) return Branch::B5536;
+    if (code == 0x5550) return Branch::B5550;
+    if (oneOf(code, {0x5560, 0x5562})) return Branch::B5560;
+    if (oneOf(code, {0x5570, 0x5580})) return Branch::B5570;
+    if (code == 0x5576) return Branch::B5576;
+    if (oneOf(code, {0x5710, 0x5910, 0x5920})) return Branch::B5710;
+    if (oneOf(code, {0x5720, 0x5722})) return Branch::B5720;
+    if (code == 0x6210) return Branch::B6210;
+    if (code == 0x5510) return Branch::B5510;
+    if (oneOf(code, {0x3550, 0x5320, 0x5330, 0x5345})) return Branch::NoRead;
+    return Branch::General;
+}
+
+constexpr uint8_t kCameraKey01 = hid::key::kCameraWords01;
+constexpr uint8_t kCameraKey23 = hid::key::kCameraWords23;
+
+// Words 0 .. n-1 of the last reply into an array of `size` words from `at`;
+// words past the array's end are not stored.
+template <class Set>
+void storeWords(const HidKeyRequests& io, int n, int at, int size, Set set) {
+    for (int k = 0; k < n && at + k < size; ++k) set(at + k, io.word(k));
+}
+
+void readVoxSensitivity(HidKeyRequests& io, KUVOBluetoothDeviceData& r) {
+    const int n = io.readKey(hid::key::kVoxSensitivity);
+    if (n >= 0) {
+        storeWords(io, n, 0, 2, [&r](int i, uint16_t w) { r.setBasicSetting46VVOXSensitivity_with(i, w); });
+    } else {
+        r.setBasicSetting46VVOXSensitivity_with(0, 3);
+        r.setBasicSetting46VVOXSensitivity_with(1, 0);
+    }
+}
+
+void readCameraWords(HidKeyRequests& io, KUVOBluetoothDeviceData& r) {
+    const auto setCamera = [&r](int i, uint16_t w) { r.setBasicSetting46QCamera_with(i, w); };
+    int n = io.readKey(kCameraKey01);
+    if (n >= 0) {
+        storeWords(io, n, 0, 4, setCamera);
+        linkLog("camera [%d][%d]\n", r.basicSetting46QCameraAt(0), r.basicSetting46QCameraAt(1));
+    } else {
+        r.setBasicSetting46QCamera_with(0, 0x07C0);
+        r.setBasicSetting46QCamera_with(1, 0);
+    }
+    if (io.lost() || r.compareVersionUpToMinorWithMajor_Minor(2, 0) < 0) return;
+    n = io.readKey(kCameraKey23);
+    if (n >= 0) {
+        storeWords(io, n, 2, 4, setCamera);
+        linkLog("camera [%d][%d]\n", r.basicSetting46QCameraAt(2), r.basicSetting46QCameraAt(3));
+    } else {
+        r.setBasicSetting46QCamera_with(2, 0x0014);
+        r.setBasicSetting46QCamera_with(3, 0);
+    }
+}
+
+}  // namespace
+
+HidSettingsBranch hidSettingsBranchOf(int code) {
+    if (oneOf(code, {0x3170, 0x3217, 0x321D, 0x5622, 0x5623, 0x5624, 0x6400})) return HidSettingsBranch::SevenProducts;
+    if (inRanges(code, {{0x2030, 0x2030}, {0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116},
+                        {0x3118, 0x3118}, {0x3124, 0x3124}, {0x3126, 0x3126}, {0x3128, 0x3128}, {0x3132, 0x3132},
+                        {0x3134, 0x3134}, {0x3136, 0x3136}, {0x3140, 0x3140}, {0x3142, 0x3144}, {0x3146, 0x3146},
+                        {0x3148, 0x3148}, {0x3152, 0x3152}, {0x3154, 0x3154}, {0x3156, 0x3156}, {0x3210, 0x3216},
+                        {0x3218, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}, {0x3232, 0x3233}, {0x3240, 0x3240},
+                        {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3310, 0x3310}, {0x3320, 0x3320}, {0x3330, 0x3330},
+                        {0x3800, 0x3800}, {0x3802, 0x3802}, {0x3900, 0x3900}, {0x4210, 0x4210}, {0x4310, 0x4310},
+                        {0x4330, 0x4330}, {0x4410, 0x4410}, {0x4430, 0x4430}, {0x4510, 0x4510}, {0x4530, 0x4530},
+                        {0x4610, 0x4610}}))
+        return HidSettingsBranch::WordList;
+    if (inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3150, 0x3150},
+                        {0x3161, 0x3161}, {0x321B, 0x321B}, {0x3340, 0x3343}, {0x3350, 0x3350}, {0x3360, 0x3360},
+                        {0x3370, 0x3370}, {0x3380, 0x3380}, {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3420, 0x3420},
+                        {0x3430, 0x3430}, {0x3451, 0x3451}, {0x3500, 0x3500}, {0x3540, 0x3540}, {0x3560, 0x3560},
+                        {0x3570, 0x3570}, {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x4D06, 0x4D06},
+                        {0x4D16, 0x4D16}, {0x4D76, 0x4D76}, {0x4D86, 0x4D86}, {0x5440, 0x5446}, {0x5451, 0x5451},
+                        {0x5552, 0x5553}, {0x5589, 0x5589}, {0x5590, 0x5598}, {0x5630, 0x5630}, {0x5632, 0x5632},
+                        {0x6038, 0x6039}, {0x6042, 0x6043}, {0x6461, 0x6461}, {0x6481, 0x6481}, {0x6491, 0x6491},
+                        {0x6500, 0x6500}, {0x6510, 0x6510}, {0x6620, 0x6620}, {0x6900, 0x6900}, {0x6910, 0x6910}}))
+        return HidSettingsBranch::QccMeshKey;
+    if (oneOf(code, {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434,
+                     0x5436, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6020, 0x6022, 0x6024, 0x6026, 0x6028, 0x6030,
+                     0x6032, 0x6034, 0x6036}))
+        return HidSettingsBranch::Command10;
+    if ((isHid62TableSetCode(code) && code != 0x6845) || isHid62SetCode(code)) return HidSettingsBranch::SixtyTwo;
+    return HidSettingsBranch::SwitchWord;
+}
+
+bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+    if (hidSettingsBranchOf(code) != HidSettingsBranch::SwitchWord) return false;
+    const Branch branch = branchOf(code);
+    if (branch == Branch::NoRead) {
+        store(record, Switches{});
+        return true;
+    }
+    const int n = io.readKey(hid::key::kSettingsWords);
+    if (io.lost()) return true;
+    const bool ok = n >= 0;
+    // Word 0 is taken whatever the count (the report bounds it).
+    const uint16_t w0 = io.word(0);
+    const uint16_t w1 = io.word(1);
+    const Switches standard = ok ? fromWord(w0) : standardFailed();
+    Switches s = standard;
+    switch (branch) {
+    case Branch::B3030:
+        s = ok ? without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde}) : without(standard, {kAudioBoost});
+        break;
+    case Branch::B3070: record.setBasicSetting82At_with(1, ok ? w1 : 0x0020); break;
+    case Branch::B5570: record.setBasicSetting82At_with(1, ok ? w1 : 0); break;
+    case Branch::B5520: readVoxSensitivity(io, record); break;
+    case Branch::B5526:
+    case Branch::B5720:
+        if (branch == Branch::B5720 && ok) s = without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde});
+        if (ok) {
+            readVoxSensitivity(io, record);
+        } else {
+            record.setBasicSetting46VVOXSensitivity_with(0, 3);
+            record.setBasicSetting46VVOXSensitivity_with(1, 0);
+        }
+        break;
+    case Branch::B5524:
+        if (!ok) s = without(standard, {kAudioBoost});
+        break;
+    case Branch::B5532:
+        if (ok) s = without(standard, {kAudioSourcePriority, kAudioVelunde});
+        break;
+    case Branch::B5536: {
+        Switches failed{};
+        failed[kBitpoolRate] = 1;
+        failed[kFmStationGuide] = 1;
+        s = ok ? only(standard, {kVoicePrompt, kBitpoolRate, kHushwellControl, kAudioBoost, kFmStationGuide}) : failed;
+        break;
+    }
+    case Branch::B5550:
+        s = ok ? without(standard, {kIntercomVOX, kHandsfreeVOX, kSidetone}) : without(standard, {kHandsfreeVOX});
+        break;
+    case Branch::B5560: {
+        Switches failed{};
+        failed[kFmStationGuide] = 1;
+        s = ok ? only(standard, {kFmStationGuide}) : failed;
+        break;
+    }
+    case Branch::B5576:
+        if (ok) s[kAutoStartRecording] = w1 & 1;
+        break;
+    case Branch::B5710:
+        if (ok) s = without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde});
+        break;
+    case Branch::B6210:
+        if (ok) s = without(standard, {kSidetone});
+        break;
+    case Branch::B5510: readCameraWords(io, record); break;
+    case Branch::General:
+    case Branch::NoRead: break;
+    }
+    if (io.lost()) return true;
+    store(record, s);
+    return true;
+}
+
+}  // namespace vl

@@ -1,0 +1,27 @@
+#pragma once
+#include "recognition/hid_requests.h"
+#include "record/KUVOBluetoothDeviceData.h"
+
+// The settings stage of the recognition worker for the HID families beyond
+// the seven products: the switch-word branches (settings in the bits of word
+// 0 of key 0x04), the products that hold no settings, and the general
+// switch-word read for every code of no family.
+namespace vl {
+
+// Which settings read a product takes.
+enum class HidSettingsBranch {
+    SevenProducts,  // the worker's own read
+    WordList,       // word-list families (not read here)
+    QccMeshKey,     // QCC and mesh-key families (not read here)
+    Command10,      // command-0x10 families and 0x5424 (not read here)
+    SixtyTwo,       // 62-byte families (not read here)
+    SwitchWord,     // this stage: a switch-word branch, the no-read branch or the general one
+};
+HidSettingsBranch hidSettingsBranchOf(int code);
+
+// Reads the settings of a switch-word / no-read / general code into `record`
+// and stores the 21 switch properties; false (nothing sent) for the codes of
+// another branch. A failed read takes the branch's failure values.
+bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record);
+
+}  // namespace vl
