@@ -7,6 +7,7 @@
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_controls_model.h"
 #include "settings/settings_save_worker.h"
+#include "settings/all/ui/all_settings_sheet.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -22,7 +23,7 @@ class QTimer;
 // rows a product shows, their states and the change handlers' writes are
 // decided in plain code (settings_controls_model.h, settings_change_*.h);
 // this class only carries those answers out on the widgets.
-class DeviceSettingsViewController : public vl::SettingsPage {
+class DeviceSettingsViewController : public vl::SettingsPage, public vl::AllSettingsHost {
     Q_OBJECT
 public:
     explicit DeviceSettingsViewController(QWidget* parent = nullptr);
@@ -36,7 +37,19 @@ public:
     void save() override;
     void moveToModeToGo() override;
     void moveToSettingToSetting() override;
-    void callTableviewReloadDataForOutsideClass() override {}
+    void callTableviewReloadDataForOutsideClass() override;
+    // The all-settings sheet (created when first opened).
+    void moveToAllSettins();
+    void closeAllSettingsSheet() override;
+    vl::AllSettingsSheet* allSettingsSheet() const { return sheet_; }
+    // What the sheet asks of the page.
+    vl::AppServices* allSettingsApp() override;
+    KUVOBluetoothDeviceData& allSettingsWorkingCopy() override { return dataCurrent_; }
+    const KUVOBluetoothDeviceData& allSettingsDefaultRecord() const override { return dataDefault_; }
+    bool allSettingsChanged() const override { return isSettingsChanged(); }
+    void allSettingsRefresh(bool withData) override;
+    void allSettingsCloseTabList() override;
+    void allSettingsStartSave() override;
 
     void setControlsWithData();
     bool isSettingsChanged() const;
@@ -108,4 +121,6 @@ private:
     QPushButton *btnBack_ = nullptr, *btnNewDevice_ = nullptr, *btnDefault_ = nullptr, *btnCancel_ = nullptr,
                 *btnSave_ = nullptr, *btnAllSettings_ = nullptr;
     vl::RowSet shown_{};
+    vl::AllSettingsSheet* sheet_ = nullptr;
+    bool saveFromSheet_ = false;  // the sheet's Save skips the channel time-out check
 };
