@@ -119,13 +119,8 @@ UpdateViewController::UpdateViewController(int mode, QWidget* parent)
     connect(btnBack_, &QPushButton::clicked, this, [this] { moveToBack(); });
     connect(tfFirmwareFile_, &QLineEdit::textChanged, this, &UpdateViewController::firmwareFileChanged);
 
-    // Keyboard equivalents of the captions' hints: Ctrl with U, E, B, D and L;
-    // the page's own main button also answers Alt+Ctrl.
     const bool updatePage = pageMode() == vl::kModeFirmwareUpdate;
-    btnUpdate_->setShortcut(QKeySequence(updatePage ? Qt::ALT | Qt::CTRL | Qt::Key_U : Qt::CTRL | Qt::Key_U));
-    btnRestore_->setShortcut(QKeySequence(updatePage ? Qt::CTRL | Qt::Key_E : Qt::ALT | Qt::CTRL | Qt::Key_E));
-    btnBrowse_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    btnDownload_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    applyKeyEquivalents();
     auto* language = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     language->setContext(Qt::WidgetWithChildrenShortcut);
     connect(language, &QShortcut::activated, this, [this] {
@@ -1021,6 +1016,18 @@ void UpdateViewController::setShortcuts() {
     } else {
         setShortcutsFirmwareRestore();
     }
+    applyKeyEquivalents();
+}
+
+// Keyboard equivalents of the captions' hints: Ctrl with U, E, B, D (and L, a
+// shortcut of the page); the page's own main button answers Alt+Ctrl. Set
+// after every caption change, as a button's caption replaces its shortcut.
+void UpdateViewController::applyKeyEquivalents() {
+    const bool updatePage = pageMode() == vl::kModeFirmwareUpdate;
+    btnUpdate_->setShortcut(QKeySequence(updatePage ? Qt::ALT | Qt::CTRL | Qt::Key_U : Qt::CTRL | Qt::Key_U));
+    btnRestore_->setShortcut(QKeySequence(updatePage ? Qt::CTRL | Qt::Key_E : Qt::ALT | Qt::CTRL | Qt::Key_E));
+    btnBrowse_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    btnDownload_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
 void UpdateViewController::setShortcutsFirmwareUpdate() {

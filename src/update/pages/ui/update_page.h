@@ -142,6 +142,7 @@ private:
     void refreshBoth();
     void writeStatus(const std::function<std::string(int)>& line, bool warning);
     void setShortcutsFirmwareUpdate();
+    void applyKeyEquivalents();
     void setShortcutsFirmwareRestore();
     void setControlsFirmwareUpdate();
     void readBackup();
