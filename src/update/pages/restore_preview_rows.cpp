@@ -1,0 +1,739 @@
+#include "update/pages/restore_preview_rows.h"
+
+#include <array>
+#include <cstdio>
+
+#include "app/texts/controller_texts.h"
+#include "app/texts/text_macros.h"
+#include "record/KUVOBluetoothDeviceData.h"
+
+namespace vl {
+namespace {
+
+using Record = KUVOBluetoothDeviceData;
+using R = RestoreValueRendering;
+
+// ---- Row captions ------------------------------------------------------------
+// Product feature names (Audio Concurra, Audio Velunde, Hushwell Control, Smart
+// Navi System) are trade names and stay as they are in every language.
+VL_TEXT_TABLE(kCapVOXPhone, "VOX Phone",
+              "VOX téléphone", "VOX Telefon", "VOX telefono", "VOX 電話", "VOX 전화", "VOX teléfono", "VOX telefoon", "VOX телефон", "VOX 电话", "VOX puhelin", "VOX telefon", "VOX telefon");
+VL_TEXT_TABLE(kCapVOXIntercom, "VOX Intercom",
+              "VOX intercom", "VOX Gegensprechanlage", "VOX interfono", "VOX インカム", "VOX 인터컴", "VOX intercomunicador", "VOX intercom", "VOX интерком", "VOX 对讲", "VOX sisäpuhelin", "VOX interkom", "VOX interkom");
+VL_TEXT_TABLE(kCapVoicePrompt, "Voice Prompt",
+              "Messages vocaux", "Sprachansagen", "Messaggi vocali", "音声ガイド", "음성 안내", "Indicaciones de voz", "Gesproken meldingen", "Голосовые подсказки", "语音提示", "Puheopastus", "Hlasové pokyny", "Komunikaty głosowe");
+VL_TEXT_TABLE(kCapHighQualityA2dp, "High Quality A2DP",
+              "A2DP haute qualité", "A2DP hohe Qualität", "A2DP alta qualità", "高音質 A2DP", "고음질 A2DP", "A2DP de alta calidad", "A2DP hoge kwaliteit", "A2DP высокого качества", "高品质 A2DP", "Korkealaatuinen A2DP", "A2DP ve vysoké kvalitě", "A2DP wysokiej jakości");
+VL_TEXT_TABLE(kCapSidetone, "Sidetone",
+              "Retour de voix", "Mithörton", "Sidetone", "サイドトーン", "사이드톤", "Tono lateral", "Meeluistertoon", "Самопрослушивание", "侧音", "Sivuääni", "Příposlech", "Podsłuch własnego głosu");
+VL_TEXT_TABLE(kCapHushwellControlTm, "Hushwell Control™",
+              "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™");
+VL_TEXT_TABLE(kCapAudioBoost, "Audio Boost",
+              "Amplification audio", "Audio-Verstärkung", "Amplificazione audio", "オーディオブースト", "오디오 부스트", "Refuerzo de audio", "Audioversterking", "Усиление звука", "音频增强", "Äänenvahvistus", "Zesílení zvuku", "Wzmocnienie dźwięku");
+VL_TEXT_TABLE(kCapFMStationGuide, "FM Station Guide",
+              "Guide des stations FM", "FM-Senderansage", "Guida stazioni FM", "FM 局ガイド", "FM 방송국 안내", "Guía de emisoras FM", "FM-zendergids", "Подсказка FM-станций", "FM 电台指南", "FM-asemaopas", "Průvodce stanicemi FM", "Przewodnik stacji FM");
+VL_TEXT_TABLE(kCapHDIntercom, "HD Intercom",
+              "Intercom HD", "HD-Gegensprechanlage", "Interfono HD", "HD インカム", "HD 인터컴", "Intercomunicador HD", "HD-intercom", "HD-интерком", "高清对讲", "HD-sisäpuhelin", "HD interkom", "Interkom HD");
+VL_TEXT_TABLE(kCapHDVoice, "HD Voice",
+              "Voix HD", "HD-Sprache", "Voce HD", "HD ボイス", "HD 음성", "Voz HD", "HD-spraak", "HD-голос", "高清语音", "HD-puhe", "HD hlas", "Głos HD");
+VL_TEXT_TABLE(kCapAudioConcurraTm, "Audio Concurra™",
+              "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™");
+VL_TEXT_TABLE(kCapAudioConcurra, "Audio Concurra",
+              "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra");
+VL_TEXT_TABLE(kCapAudioVelundeTm, "Audio Velunde™",
+              "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™");
+VL_TEXT_TABLE(kCapAudioSourcePriority, "Audio Source Priority",
+              "Priorité de la source audio", "Priorität der Audioquelle", "Priorità sorgente audio", "オーディオソースの優先", "오디오 소스 우선순위", "Prioridad de fuente de audio", "Prioriteit audiobron", "Приоритет источника звука", "音源优先级", "Äänilähteen etusija", "Priorita zdroje zvuku", "Priorytet źródła dźwięku");
+VL_TEXT_TABLE(kCapSmartNaviSystem, "Smart Navi System",
+              "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System", "Smart Navi System");
+VL_TEXT_TABLE(kCapAutoOnOff, "Auto On-Off",
+              "Marche-arrêt automatique", "Automatisch Ein/Aus", "Accensione-spegnimento automatico", "自動オン/オフ", "자동 켜짐/꺼짐", "Encendido/apagado automático", "Automatisch aan/uit", "Автовключение/выключение", "自动开关机", "Automaattinen päälle/pois", "Automatické zapnutí/vypnutí", "Automatyczne wł./wył.");
+VL_TEXT_TABLE(kCapAutoStartRecording, "Auto Start Recording",
+              "Enregistrement automatique", "Automatischer Aufnahmestart", "Avvio automatico registrazione", "自動録画開始", "자동 녹화 시작", "Inicio automático de grabación", "Automatisch opnemen", "Автозапуск записи", "自动开始录制", "Automaattinen tallennuksen aloitus", "Automatické spuštění nahrávání", "Automatyczny start nagrywania");
+VL_TEXT_TABLE(kCapMotionSensorSensitivity, "Motion Sensor Sensitivity",
+              "Sensibilité du capteur de mouvement", "Empfindlichkeit des Bewegungssensors", "Sensibilità sensore di movimento", "モーションセンサー感度", "모션 센서 감도", "Sensibilidad del sensor de movimiento", "Gevoeligheid bewegingssensor", "Чувствительность датчика движения", "运动传感器灵敏度", "Liiketunnistimen herkkyys", "Citlivost pohybového senzoru", "Czułość czujnika ruchu");
+VL_TEXT_TABLE(kCapIntercomAudioVelundeSensi, "Intercom-audio Velunde Sensi...",
+              "Sensibilité Velunde intercom-audio...", "Empfindlichkeit Velunde Intercom-Audio...", "Sensibilità Velunde interfono-audio...", "インカム-オーディオ Velunde 感度...", "인터컴-오디오 Velunde 감도...", "Sensibilidad Velunde intercom-audio...", "Gevoeligheid Velunde intercom-audio...", "Чувствительность Velunde интерком-аудио...", "对讲-音频 Velunde 灵敏度...", "Sisäpuhelin-ääni Velunde -herkkyys...", "Citlivost Velunde interkom-audio...", "Czułość Velunde interkom-audio...");
+VL_TEXT_TABLE(kCapNavigationAppSupport, "Navigation App Support",
+              "Prise en charge des applis de navigation", "Unterstützung von Navigations-Apps", "Supporto app di navigazione", "ナビアプリ対応", "내비게이션 앱 지원", "Compatibilidad con apps de navegación", "Ondersteuning navigatie-apps", "Поддержка навигационных приложений", "导航应用支持", "Navigointisovellusten tuki", "Podpora navigačních aplikací", "Obsługa aplikacji nawigacyjnych");
+VL_TEXT_TABLE(kCapAudioVelundeVolumeManagement, "Audio Velunde Volume Management",
+              "Gestion du volume Audio Velunde", "Lautstärkeregelung Audio Velunde", "Gestione volume Audio Velunde", "Audio Velunde 音量管理", "Audio Velunde 볼륨 관리", "Gestión de volumen Audio Velunde", "Volumebeheer Audio Velunde", "Управление громкостью Audio Velunde", "Audio Velunde 音量管理", "Audio Velunde -äänenvoimakkuuden hallinta", "Správa hlasitosti Audio Velunde", "Zarządzanie głośnością Audio Velunde");
+VL_TEXT_TABLE(kCapSmartVolumeControl, "Smart Volume Control",
+              "Contrôle intelligent du volume", "Intelligente Lautstärkeregelung", "Controllo intelligente del volume", "スマート音量調整", "스마트 볼륨 조절", "Control de volumen inteligente", "Slimme volumeregeling", "Умная регулировка громкости", "智能音量控制", "Älykäs äänenvoimakkuuden säätö", "Chytré ovládání hlasitosti", "Inteligentna regulacja głośności");
+VL_TEXT_TABLE(kCapEightWayIntercom, "Eight-way Intercom",
+              "Intercom à huit", "Acht-Wege-Gegensprechanlage", "Interfono a otto", "8 人インカム", "8 인 인터컴", "Intercomunicador de ocho vías", "Achtweg-intercom", "Интерком на восемь участников", "八方对讲", "Kahdeksan hengen sisäpuhelin", "Osmicový interkom", "Interkom ośmiokierunkowy");
+VL_TEXT_TABLE(kCapWhiteLEDAlwaysOn, "White LED Always On",
+              "LED blanche toujours allumée", "Weiße LED immer an", "LED bianco sempre acceso", "白色 LED 常時点灯", "흰색 LED 항상 켜짐", "LED blanco siempre encendido", "Witte led altijd aan", "Белый светодиод всегда включён", "白色 LED 常亮", "Valkoinen LED aina päällä", "Bílá LED stále svítí", "Biała dioda LED zawsze włączona");
+VL_TEXT_TABLE(kCapVoiceCommand, "Voice Command",
+              "Commande vocale", "Sprachbefehl", "Comando vocale", "音声コマンド", "음성 명령", "Comando de voz", "Spraakopdracht", "Голосовая команда", "语音命令", "Äänikomento", "Hlasový příkaz", "Polecenia głosowe");
+VL_TEXT_TABLE(kCapBluetoothIntercomAudioConcurraTm, "Bluetooth Intercom Audio Concurra™",
+              "Audio Concurra™ intercom Bluetooth", "Bluetooth-Gegensprechanlage Audio Concurra™", "Audio Concurra™ interfono Bluetooth", "Bluetooth インカム Audio Concurra™", "블루투스 인터컴 Audio Concurra™", "Audio Concurra™ del intercomunicador Bluetooth", "Bluetooth-intercom Audio Concurra™", "Audio Concurra™ для Bluetooth-интеркома", "蓝牙对讲 Audio Concurra™", "Bluetooth-sisäpuhelimen Audio Concurra™", "Audio Concurra™ Bluetooth interkomu", "Audio Concurra™ interkomu Bluetooth");
+VL_TEXT_TABLE(kCapVoiceAssistant, "Voice Assistant",
+              "Assistant vocal", "Sprachassistent", "Assistente vocale", "音声アシスタント", "음성 비서", "Asistente de voz", "Spraakassistent", "Голосовой помощник", "语音助手", "Ääniavustaja", "Hlasový asistent", "Asystent głosowy");
+VL_TEXT_TABLE(kCapGuestMode, "Guest Mode",
+              "Mode invité", "Gastmodus", "Modalità ospite", "ゲストモード", "게스트 모드", "Modo invitado", "Gastmodus", "Гостевой режим", "访客模式", "Vierastila", "Režim hosta", "Tryb gościa");
+VL_TEXT_TABLE(kCapVOXSensitivity, "VOX Sensitivity",
+              "Sensibilité VOX", "VOX-Empfindlichkeit", "Sensibilità VOX", "VOX 感度", "VOX 감도", "Sensibilidad VOX", "VOX-gevoeligheid", "Чувствительность VOX", "VOX 灵敏度", "VOX-herkkyys", "Citlivost VOX", "Czułość VOX");
+VL_TEXT_TABLE(kCapHDSpeakerAccessory, "HD Speaker Accessory",
+              "Accessoire haut-parleur HD", "HD-Lautsprecherzubehör", "Accessorio altoparlante HD", "HD スピーカーアクセサリー", "HD 스피커 액세서리", "Accesorio de altavoz HD", "HD-luidsprekeraccessoire", "HD-динамик (аксессуар)", "高清扬声器配件", "HD-kaiutinlisävaruste", "Příslušenství HD reproduktoru", "Akcesorium głośnika HD");
+VL_TEXT_TABLE(kCapUnitLanguage, "Unit Language",
+              "Langue de l'appareil", "Gerätesprache", "Lingua dell'unità", "本体の言語", "기기 언어", "Idioma de la unidad", "Taal van het apparaat", "Язык устройства", "设备语言", "Laitteen kieli", "Jazyk jednotky", "Język urządzenia");
+VL_TEXT_TABLE(kCapHeadsetLanguage, "Headset Language",
+              "Langue du casque", "Headset-Sprache", "Lingua dell'auricolare", "ヘッドセットの言語", "헤드셋 언어", "Idioma del auricular", "Taal van de headset", "Язык гарнитуры", "耳机语言", "Kuulokkeen kieli", "Jazyk náhlavní soupravy", "Język zestawu słuchawkowego");
+VL_TEXT_TABLE(kCapAudioEqualizer, "Audio Equalizer",
+              "Égaliseur audio", "Audio-Equalizer", "Equalizzatore audio", "オーディオイコライザー", "오디오 이퀄라이저", "Ecualizador de audio", "Audio-equalizer", "Эквалайзер", "音频均衡器", "Taajuuskorjain", "Ekvalizér zvuku", "Korektor dźwięku");
+VL_TEXT_TABLE(kCapAdvancedFeatures, "Advanced features",
+              "Fonctions avancées", "Erweiterte Funktionen", "Funzioni avanzate", "高度な機能", "고급 기능", "Funciones avanzadas", "Geavanceerde functies", "Расширенные функции", "高级功能", "Lisäominaisuudet", "Pokročilé funkce", "Funkcje zaawansowane");
+VL_TEXT_TABLE(kCapChannel, "Channel",
+              "Canal", "Kanal", "Canale", "チャンネル", "채널", "Canal", "Kanaal", "Канал", "频道", "Kanava", "Kanál", "Kanał");
+VL_TEXT_TABLE(kCapVolume, "Volume",
+              "Volume", "Lautstärke", "Volume", "音量", "볼륨", "Volumen", "Volume", "Громкость", "音量", "Äänenvoimakkuus", "Hlasitost", "Głośność");
+VL_TEXT_TABLE(kCapChannelSetting, "Channel Setting",
+              "Réglage du canal", "Kanaleinstellung", "Impostazione canale", "チャンネル設定", "채널 설정", "Ajuste de canal", "Kanaalinstelling", "Настройка канала", "频道设置", "Kanava-asetus", "Nastavení kanálu", "Ustawienie kanału");
+VL_TEXT_TABLE(kCapChannelSelect, "Channel Select",
+              "Sélection du canal", "Kanalauswahl", "Selezione canale", "チャンネル選択", "채널 선택", "Selección de canal", "Kanaalkeuze", "Выбор канала", "频道选择", "Kanavan valinta", "Výběr kanálu", "Wybór kanału");
+// A name of the remote unit's push-to-talk; the same word in every language.
+constexpr ::vl::TextTable kCapRemoteUiRtt{"Remote UI RTT", 1, {}};
+VL_TEXT_TABLE(kCapFMRadio, "FM Radio",
+              "Radio FM", "UKW-Radio", "Radio FM", "FM ラジオ", "FM 라디오", "Radio FM", "FM-radio", "FM-радио", "FM 收音机", "FM-radio", "Rádio FM", "Radio FM");
+VL_TEXT_TABLE(kCapSmartphoneConnection, "Smartphone Connection",
+              "Connexion smartphone", "Smartphone-Verbindung", "Connessione smartphone", "スマートフォン接続", "스마트폰 연결", "Conexión del smartphone", "Smartphoneverbinding", "Подключение смартфона", "智能手机连接", "Älypuhelinyhteys", "Připojení smartphonu", "Połączenie ze smartfonem");
+VL_TEXT_TABLE(kCapESSConfiguration, "ESS Configuration",
+              "Configuration ESS", "ESS-Konfiguration", "Configurazione ESS", "ESS 設定", "ESS 구성", "Configuración ESS", "ESS-configuratie", "Настройка ESS", "ESS 配置", "ESS-määritys", "Konfigurace ESS", "Konfiguracja ESS");
+VL_TEXT_TABLE(kCapESSSensitivity, "ESS Sensitivity",
+              "Sensibilité ESS", "ESS-Empfindlichkeit", "Sensibilità ESS", "ESS 感度", "ESS 감도", "Sensibilidad ESS", "ESS-gevoeligheid", "Чувствительность ESS", "ESS 灵敏度", "ESS-herkkyys", "Citlivost ESS", "Czułość ESS");
+VL_TEXT_TABLE(kCapPhotoMode, "Photo Mode",
+              "Mode photo", "Fotomodus", "Modalità foto", "写真モード", "사진 모드", "Modo foto", "Fotomodus", "Режим фото", "拍照模式", "Valokuvatila", "Režim fotografie", "Tryb zdjęć");
+VL_TEXT_TABLE(kCapVideoMode, "Video Mode",
+              "Mode vidéo", "Videomodus", "Modalità video", "ビデオモード", "비디오 모드", "Modo vídeo", "Videomodus", "Режим видео", "视频模式", "Videotila", "Režim videa", "Tryb wideo");
+VL_TEXT_TABLE(kCapVideoResolution, "Video Resolution",
+              "Résolution vidéo", "Videoauflösung", "Risoluzione video", "ビデオ解像度", "비디오 해상도", "Resolución de vídeo", "Videoresolutie", "Разрешение видео", "视频分辨率", "Videon tarkkuus", "Rozlišení videa", "Rozdzielczość wideo");
+VL_TEXT_TABLE(kCapTimelapseInterval, "Timelapse Interval",
+              "Intervalle du timelapse", "Zeitraffer-Intervall", "Intervallo timelapse", "タイムラプス間隔", "타임랩스 간격", "Intervalo de timelapse", "Timelapse-interval", "Интервал таймлапса", "延时摄影间隔", "Aikavälikuvauksen väli", "Interval časosběru", "Interwał timelapse");
+VL_TEXT_TABLE(kCapVideoTaggingInterval, "Video Tagging Interval",
+              "Intervalle de marquage vidéo", "Intervall der Videomarkierung", "Intervallo di tagging video", "ビデオタグ付け間隔", "비디오 태그 간격", "Intervalo de marcado de vídeo", "Interval videomarkering", "Интервал меток видео", "视频标记间隔", "Videon merkintäväli", "Interval značkování videa", "Interwał oznaczania wideo");
+VL_TEXT_TABLE(kCapLoopRecordingMode, "Loop Recording Mode",
+              "Mode d'enregistrement en boucle", "Loop-Aufnahmemodus", "Modalità registrazione in loop", "ループ録画モード", "루프 녹화 모드", "Modo de grabación en bucle", "Lusopnamemodus", "Режим циклической записи", "循环录制模式", "Silmukkatallennustila", "Režim smyčkového nahrávání", "Tryb nagrywania w pętli");
+VL_TEXT_TABLE(kCapVideoMicrophoneGain, "Video Microphone Gain",
+              "Gain du micro vidéo", "Mikrofonverstärkung Video", "Guadagno microfono video", "ビデオマイクゲイン", "비디오 마이크 게인", "Ganancia del micrófono de vídeo", "Microfoonversterking video", "Усиление микрофона видео", "视频麦克风增益", "Videon mikrofonin vahvistus", "Zesílení mikrofonu videa", "Wzmocnienie mikrofonu wideo");
+VL_TEXT_TABLE(kCapDateCaption, "Date Caption",
+              "Incrustation de la date", "Datumseinblendung", "Didascalia data", "日付表示", "날짜 표시", "Rótulo de fecha", "Datumweergave", "Отметка даты", "日期水印", "Päivämäärämerkintä", "Popisek data", "Znacznik daty");
+VL_TEXT_TABLE(kCapSpeakerSoundRecording, "Speaker Sound Recording",
+              "Enregistrement du son du haut-parleur", "Aufnahme des Lautsprechertons", "Registrazione audio altoparlante", "スピーカー音声の録音", "스피커 소리 녹음", "Grabación del sonido del altavoz", "Opname luidsprekergeluid", "Запись звука динамика", "扬声器声音录制", "Kaiuttimen äänen tallennus", "Nahrávání zvuku reproduktoru", "Nagrywanie dźwięku głośnika");
+VL_TEXT_TABLE(kCapSubMusic, "▶ Music",
+              "▶ Musique", "▶ Musik", "▶ Musica", "▶ 音楽", "▶ 음악", "▶ Música", "▶ Muziek", "▶ Музыка", "▶ 音乐", "▶ Musiikki", "▶ Hudba", "▶ Muzyka");
+VL_TEXT_TABLE(kCapSubFMRadio, "▶ FM Radio",
+              "▶ Radio FM", "▶ UKW-Radio", "▶ Radio FM", "▶ FM ラジオ", "▶ FM 라디오", "▶ Radio FM", "▶ FM-radio", "▶ FM-радио", "▶ FM 收音机", "▶ FM-radio", "▶ Rádio FM", "▶ Radio FM");
+VL_TEXT_TABLE(kCapSubIntercom, "▶ Intercom",
+              "▶ Intercom", "▶ Gegensprechanlage", "▶ Interfono", "▶ インカム", "▶ 인터컴", "▶ Intercomunicador", "▶ Intercom", "▶ Интерком", "▶ 对讲", "▶ Sisäpuhelin", "▶ Interkom", "▶ Interkom");
+VL_TEXT_TABLE(kCapSubPhone, "▶ Phone",
+              "▶ Téléphone", "▶ Telefon", "▶ Telefono", "▶ 電話", "▶ 전화", "▶ Teléfono", "▶ Telefoon", "▶ Телефон", "▶ 电话", "▶ Puhelin", "▶ Telefon", "▶ Telefon");
+VL_TEXT_TABLE(kCapAutoCameraSleep, "Auto Camera Sleep",
+              "Veille automatique de la caméra", "Automatischer Kamera-Ruhemodus", "Sospensione automatica fotocamera", "カメラ自動スリープ", "카메라 자동 절전", "Suspensión automática de la cámara", "Automatische slaapstand camera", "Автоматический сон камеры", "相机自动休眠", "Kameran automaattinen lepotila", "Automatický režim spánku kamery", "Automatyczne usypianie kamery");
+VL_TEXT_TABLE(kCapAutoOFF, "AUTO OFF",
+              "ARRÊT AUTO", "AUTO-AUS", "SPEGNIMENTO AUTOMATICO", "自動オフ", "자동 꺼짐", "APAGADO AUTOMÁTICO", "AUTOMATISCH UIT", "АВТООТКЛЮЧЕНИЕ", "自动关机", "AUTOMAATTINEN SAMMUTUS", "AUTOMATICKÉ VYPNUTÍ", "AUTOMATYCZNE WYŁĄCZANIE");
+VL_TEXT_TABLE(kCapSimpleMode, "Simple Mode",
+              "Mode simple", "Einfacher Modus", "Modalità semplice", "シンプルモード", "심플 모드", "Modo simple", "Eenvoudige modus", "Простой режим", "简易模式", "Yksinkertainen tila", "Jednoduchý režim", "Tryb prosty");
+
+// ---- Value texts -------------------------------------------------------------
+VL_TEXT_TABLE(kValMusic, "Music",
+              "Musique", "Musik", "Musica", "音楽", "음악", "Música", "Muziek", "Музыка", "音乐", "Musiikki", "Hudba", "Muzyka");
+VL_TEXT_TABLE(kValIntercom, "Intercom",
+              "Intercom", "Gegensprechanlage", "Interfono", "インカム", "인터컴", "Intercomunicador", "Intercom", "Интерком", "对讲", "Sisäpuhelin", "Interkom", "Interkom");
+VL_TEXT_TABLE(kValOff, "Off",
+              "Désactivé", "Aus", "Disattivato", "オフ", "끔", "Desactivado", "Uit", "Выкл.", "关闭", "Pois", "Vypnuto", "Wyłączony");
+VL_TEXT_TABLE(kValBalance, "Balance",
+              "Équilibré", "Ausgewogen", "Bilanciato", "バランス", "밸런스", "Equilibrado", "Gebalanceerd", "Баланс", "平衡", "Tasapainoinen", "Vyvážený", "Zrównoważony");
+VL_TEXT_TABLE(kValBassBoost, "Bass Boost",
+              "Renforcement des basses", "Bassverstärkung", "Potenziamento bassi", "低音強調", "저음 강화", "Realce de graves", "Basversterking", "Усиление басов", "低音增强", "Bassokorostus", "Zesílení basů", "Wzmocnienie basów");
+VL_TEXT_TABLE(kValMidBoost, "Mid Boost",
+              "Renforcement des médiums", "Mittenverstärkung", "Potenziamento medi", "中音強調", "중음 강화", "Realce de medios", "Middenversterking", "Усиление средних частот", "中音增强", "Keskiäänikorostus", "Zesílení středů", "Wzmocnienie średnich tonów");
+VL_TEXT_TABLE(kValTrebleBoost, "Treble Boost",
+              "Renforcement des aigus", "Höhenverstärkung", "Potenziamento alti", "高音強調", "고음 강화", "Realce de agudos", "Hogetonenversterking", "Усиление высоких частот", "高音增强", "Diskanttikorostus", "Zesílení výšek", "Wzmocnienie sopranów");
+VL_TEXT_TABLE(kValMusicBalance, "Music Balance",
+              "Musique équilibrée", "Musik ausgewogen", "Musica bilanciata", "音楽バランス", "음악 밸런스", "Música equilibrada", "Muziek gebalanceerd", "Музыка: баланс", "音乐平衡", "Musiikki tasapainoinen", "Hudba vyvážená", "Muzyka zrównoważona");
+VL_TEXT_TABLE(kValMusicEnhanced, "Music Enhanced",
+              "Musique améliorée", "Musik verbessert", "Musica migliorata", "音楽強調", "음악 강화", "Música mejorada", "Muziek verbeterd", "Музыка: улучшенная", "音乐增强", "Musiikki parannettu", "Hudba vylepšená", "Muzyka wzbogacona");
+VL_TEXT_TABLE(kValVoice, "Voice",
+              "Voix", "Sprache", "Voce", "音声", "음성", "Voz", "Spraak", "Голос", "人声", "Puhe", "Hlas", "Głos");
+VL_TEXT_TABLE(kValESSLight, "ESS LIGHT",
+              "ÉCLAIRAGE ESS", "ESS-LICHT", "LUCE ESS", "ESS ライト", "ESS 라이트", "LUZ ESS", "ESS-LICHT", "СВЕТ ESS", "ESS 灯", "ESS-VALO", "SVĚTLO ESS", "ŚWIATŁO ESS");
+VL_TEXT_TABLE(kValHeadlightPlusESS, "Headlight + ESS",
+              "Phare + ESS", "Scheinwerfer + ESS", "Faro + ESS", "ヘッドライト + ESS", "헤드라이트 + ESS", "Faro + ESS", "Koplamp + ESS", "Фара + ESS", "前灯 + ESS", "Ajovalo + ESS", "Světlomet + ESS", "Reflektor + ESS");
+VL_TEXT_TABLE(kValFlashingLightPlusESS, "Flashing light + ESS",
+              "Feu clignotant + ESS", "Blinklicht + ESS", "Luce lampeggiante + ESS", "点滅ライト + ESS", "점멸등 + ESS", "Luz intermitente + ESS", "Knipperlicht + ESS", "Мигающий свет + ESS", "闪烁灯 + ESS", "Vilkkuva valo + ESS", "Blikající světlo + ESS", "Światło migające + ESS");
+VL_TEXT_TABLE(kValDisabledFunction, "Disabled function",
+              "Fonction désactivée", "Funktion deaktiviert", "Funzione disattivata", "機能無効", "기능 사용 안 함", "Función desactivada", "Functie uitgeschakeld", "Функция отключена", "功能已禁用", "Toiminto pois käytöstä", "Funkce vypnuta", "Funkcja wyłączona");
+VL_TEXT_TABLE(kValSingleShot, "Single Shot",
+              "Photo unique", "Einzelaufnahme", "Scatto singolo", "単写", "단일 촬영", "Disparo único", "Enkele opname", "Одиночный снимок", "单拍", "Yksittäiskuva", "Jeden snímek", "Pojedyncze zdjęcie");
+VL_TEXT_TABLE(kValBurstShot, "Burst Shot",
+              "Rafale", "Serienaufnahme", "Scatto a raffica", "連写", "연속 촬영", "Ráfaga", "Serieopname", "Серийная съёмка", "连拍", "Sarjakuvaus", "Sériové snímání", "Zdjęcia seryjne");
+VL_TEXT_TABLE(kValVideoMode, "Video Mode",
+              "Mode vidéo", "Videomodus", "Modalità video", "ビデオモード", "비디오 모드", "Modo vídeo", "Videomodus", "Режим видео", "视频模式", "Videotila", "Režim videa", "Tryb wideo");
+VL_TEXT_TABLE(kValTimelapseMode, "Timelapse Mode",
+              "Mode timelapse", "Zeitraffermodus", "Modalità timelapse", "タイムラプスモード", "타임랩스 모드", "Modo timelapse", "Timelapsemodus", "Режим таймлапса", "延时摄影模式", "Aikavälikuvaustila", "Režim časosběru", "Tryb timelapse");
+VL_TEXT_TABLE(kVal1080p30fps, "1080p/30fps",
+              "1080p/30 i/s", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30 кадр/с", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps");
+VL_TEXT_TABLE(kVal720p60fps, "720p/60fps",
+              "720p/60 i/s", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60 кадр/с", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps");
+VL_TEXT_TABLE(kVal720p30fps, "720p/30fps",
+              "720p/30 i/s", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30 кадр/с", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps");
+VL_TEXT_TABLE(kVal1Sec, "1 sec",
+              "1 s", "1 Sek.", "1 sec", "1 秒", "1초", "1 s", "1 sec", "1 с", "1 秒", "1 s", "1 s", "1 s");
+VL_TEXT_TABLE(kVal10Secs, "10 secs",
+              "10 s", "10 Sek.", "10 sec", "10 秒", "10초", "10 s", "10 sec", "10 с", "10 秒", "10 s", "10 s", "10 s");
+VL_TEXT_TABLE(kVal1Min, "1 min",
+              "1 min", "1 Min.", "1 min", "1 分", "1분", "1 min", "1 min", "1 мин", "1 分钟", "1 min", "1 min", "1 min");
+VL_TEXT_TABLE(kVal3Mins, "3 mins",
+              "3 min", "3 Min.", "3 min", "3 分", "3분", "3 min", "3 min", "3 мин", "3 分钟", "3 min", "3 min", "3 min");
+VL_TEXT_TABLE(kVal5Mins, "5 mins",
+              "5 min", "5 Min.", "5 min", "5 分", "5분", "5 min", "5 min", "5 мин", "5 分钟", "5 min", "5 min", "5 min");
+
+// ---- Headset languages and channels ----------------------------------------------
+// Rows by interface language (0 to 12); columns by headset language entry.
+constexpr std::array<std::array<std::string_view, kHeadsetLanguageCount>, 13> kHeadsetLanguageNames = {{
+    {"English", "French", "Spanish", "Italian", "German", "Dutch", "Russian", "Chinese", "Korean", "Japanese", "Finnish", "Czech", "Brazilian Portuguese", "Danish", "Norwegian", "Swedish", "Polish", "Turkish", "Hungarian", "European Portuguese", "Hebrew", "Greek", "Slovene", "Hindi"},
+    {"Anglais", "Français", "Espagnol", "Italien", "Allemand", "Néerlandais", "Russe", "Chinois", "Coréen", "Japonais", "Finnois", "Tchèque", "Portugais brésilien", "Danois", "Norvégien", "Suédois", "Polonais", "Turc", "Hongrois", "Portugais européen", "Hébreu", "Grec", "Slovène", "Hindi"},
+    {"Englisch", "Französisch", "Spanisch", "Italienisch", "Deutsch", "Niederländisch", "Russisch", "Chinesisch", "Koreanisch", "Japanisch", "Finnisch", "Tschechisch", "Brasilianisches Portugiesisch", "Dänisch", "Norwegisch", "Schwedisch", "Polnisch", "Türkisch", "Ungarisch", "Europäisches Portugiesisch", "Hebräisch", "Griechisch", "Slowenisch", "Hindi"},
+    {"Inglese", "Francese", "Spagnolo", "Italiano", "Tedesco", "Olandese", "Russo", "Cinese", "Coreano", "Giapponese", "Finlandese", "Ceco", "Portoghese brasiliano", "Danese", "Norvegese", "Svedese", "Polacco", "Turco", "Ungherese", "Portoghese europeo", "Ebraico", "Greco", "Sloveno", "Hindi"},
+    {"英語", "フランス語", "スペイン語", "イタリア語", "ドイツ語", "オランダ語", "ロシア語", "中国語", "韓国語", "日本語", "フィンランド語", "チェコ語", "ブラジルポルトガル語", "デンマーク語", "ノルウェー語", "スウェーデン語", "ポーランド語", "トルコ語", "ハンガリー語", "ヨーロッパポルトガル語", "ヘブライ語", "ギリシャ語", "スロベニア語", "ヒンディー語"},
+    {"영어", "프랑스어", "스페인어", "이탈리아어", "독일어", "네덜란드어", "러시아어", "중국어", "한국어", "일본어", "핀란드어", "체코어", "브라질 포르투갈어", "덴마크어", "노르웨이어", "스웨덴어", "폴란드어", "터키어", "헝가리어", "유럽 포르투갈어", "히브리어", "그리스어", "슬로베니아어", "힌디어"},
+    {"Inglés", "Francés", "Español", "Italiano", "Alemán", "Neerlandés", "Ruso", "Chino", "Coreano", "Japonés", "Finés", "Checo", "Portugués de Brasil", "Danés", "Noruego", "Sueco", "Polaco", "Turco", "Húngaro", "Portugués europeo", "Hebreo", "Griego", "Esloveno", "Hindi"},
+    {"Engels", "Frans", "Spaans", "Italiaans", "Duits", "Nederlands", "Russisch", "Chinees", "Koreaans", "Japans", "Fins", "Tsjechisch", "Braziliaans Portugees", "Deens", "Noors", "Zweeds", "Pools", "Turks", "Hongaars", "Europees Portugees", "Hebreeuws", "Grieks", "Sloveens", "Hindi"},
+    {"Английский", "Французский", "Испанский", "Итальянский", "Немецкий", "Нидерландский", "Русский", "Китайский", "Корейский", "Японский", "Финский", "Чешский", "Бразильский португальский", "Датский", "Норвежский", "Шведский", "Польский", "Турецкий", "Венгерский", "Европейский португальский", "Иврит", "Греческий", "Словенский", "Хинди"},
+    {"英语", "法语", "西班牙语", "意大利语", "德语", "荷兰语", "俄语", "中文", "韩语", "日语", "芬兰语", "捷克语", "巴西葡萄牙语", "丹麦语", "挪威语", "瑞典语", "波兰语", "土耳其语", "匈牙利语", "欧洲葡萄牙语", "希伯来语", "希腊语", "斯洛文尼亚语", "印地语"},
+    {"Englanti", "Ranska", "Espanja", "Italia", "Saksa", "Hollanti", "Venäjä", "Kiina", "Korea", "Japani", "Suomi", "Tšekki", "Brasilian portugali", "Tanska", "Norja", "Ruotsi", "Puola", "Turkki", "Unkari", "Euroopan portugali", "Heprea", "Kreikka", "Sloveeni", "Hindi"},
+    {"Angličtina", "Francouzština", "Španělština", "Italština", "Němčina", "Nizozemština", "Ruština", "Čínština", "Korejština", "Japonština", "Finština", "Čeština", "Brazilská portugalština", "Dánština", "Norština", "Švédština", "Polština", "Turečtina", "Maďarština", "Evropská portugalština", "Hebrejština", "Řečtina", "Slovinština", "Hindština"},
+    {"Angielski", "Francuski", "Hiszpański", "Włoski", "Niemiecki", "Niderlandzki", "Rosyjski", "Chiński", "Koreański", "Japoński", "Fiński", "Czeski", "Portugalski brazylijski", "Duński", "Norweski", "Szwedzki", "Polski", "Turecki", "Węgierski", "Portugalski europejski", "Hebrajski", "Grecki", "Słoweński", "Hindi"},
+}};
+constexpr std::array<std::string_view, 13> kFirstChannelName = {"CH 1 (Common)", "Canal 1 (commun)", "Kanal 1 (gemeinsam)", "Canale 1 (comune)", "CH 1 (共通)", "CH 1 (공용)", "Canal 1 (común)", "Kanaal 1 (gemeenschappelijk)", "Канал 1 (общий)", "频道 1 (公共)", "Kanava 1 (yhteinen)", "Kanál 1 (společný)", "Kanał 1 (wspólny)"};
+constexpr std::array<std::string_view, 13> kChannelWord = {"CH", "Canal", "Kanal", "Canale", "CH", "CH", "Canal", "Kanaal", "Канал", "频道", "Kanava", "Kanál", "Kanał"};
+
+// ---- Row kinds ---------------------------------------------------------------
+constexpr RestoreRowKind kRowKinds[] = {
+    {"VP", &kCapVOXPhone, [](const Record& r, int32_t /*product*/) { return r.handsfreeVOX(); }, R::kSwitch},
+    {"VI", &kCapVOXIntercom, [](const Record& r, int32_t /*product*/) { return r.intercomVOX(); }, R::kSwitch},
+    {"VPR", &kCapVoicePrompt, [](const Record& r, int32_t /*product*/) { return r.voicePrompt(); }, R::kSwitch1Off},
+    {"HQ", &kCapHighQualityA2dp, [](const Record& r, int32_t /*product*/) { return r.bitpoolRate(); }, R::kSwitch},
+    {"ST", &kCapSidetone, [](const Record& r, int32_t /*product*/) { return r.sidetone(); }, R::kSwitch},
+    {"HC", &kCapHushwellControlTm, [](const Record& r, int32_t /*product*/) { return r.hushwellControl(); }, R::kSwitch1Off},
+    {"AB", &kCapAudioBoost, [](const Record& r, int32_t /*product*/) { return r.audioBoost(); }, R::kSwitch1Off},
+    {"FS", &kCapFMStationGuide, [](const Record& r, int32_t /*product*/) { return r.fmStationGuide(); }, R::kSwitch},
+    {"HI", &kCapHDIntercom, [](const Record& r, int32_t /*product*/) { return r.hdIntercom(); }, R::kSwitch},
+    {"HV", &kCapHDVoice, [](const Record& r, int32_t /*product*/) { return r.hdVoice(); }, R::kSwitch},
+    {"AC", &kCapAudioConcurraTm, [](const Record& r, int32_t /*product*/) { return r.audioVelunde(); }, R::kSwitch},
+    {"ACN", &kCapAudioConcurra, [](const Record& r, int32_t /*product*/) { return r.audioVelunde(); }, R::kSwitch},
+    {"AV", &kCapAudioVelundeTm, [](const Record& r, int32_t /*product*/) { return r.audioVelunde(); }, R::kSwitch},
+    {"SP", &kCapAudioSourcePriority, [](const Record& r, int32_t /*product*/) { return r.audioSourcePriority(); }, R::kSource},
+    {"SN", &kCapSmartNaviSystem, [](const Record& r, int32_t /*product*/) { return r.smartNaviSystem(); }, R::kSwitch},
+    {"AO", &kCapAutoOnOff, [](const Record& r, int32_t /*product*/) { return r.autoOnOff(); }, R::kSwitch1Off},
+    {"AR", &kCapAutoStartRecording, [](const Record& r, int32_t /*product*/) { return r.autoStartRecording(); }, R::kSwitch1Off},
+    {"8VP", &kCapVOXPhone, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TVOXPhone(); }, R::kSwitch},
+    {"8ST", &kCapSidetone, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TSidetone(); }, R::kSwitch},
+    {"8MS", &kCapMotionSensorSensitivity, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TMotionSensorSensitivity(); }, R::kMotion},
+    {"8AC", &kCapAudioConcurraTm, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TAudioConcurra(); }, R::kSwitch},
+    {"8IS", &kCapIntercomAudioVelundeSensi, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TAudioConcurraSensitivity(); }, R::kElevenMinusNum},
+    {"8NA", &kCapNavigationAppSupport, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TNavigationAppOverlay(); }, R::kSwitch},
+    {"8VM", &kCapAudioVelundeVolumeManagement, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TNavigationAppOverlay(); }, R::kSwitch},
+    {"8AB", &kCapAudioBoost, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TAudioBoost(); }, R::kSwitch},
+    {"8SV", &kCapSmartVolumeControl, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TSmartVolumeControl(); }, R::kLevel},
+    {"8HI", &kCapHDIntercom, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82THDIntercom(); }, R::kSwitch},
+    {"8EW", &kCapEightWayIntercom, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TEightWayIntercom(); }, R::kSwitch},
+    {"8VPR", &kCapVoicePrompt, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TVoicePrompt(); }, R::kSwitch},
+    {"8FS", &kCapFMStationGuide, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TFMStationGuide(); }, R::kSwitch},
+    {"8HC", &kCapHushwellControlTm, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82THushwellControl(); }, R::kSwitch},
+    {"8LED", &kCapWhiteLEDAlwaysOn, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting82TLEDControl(); }, R::kSwitch},
+    {"8VC", &kCapVoiceCommand, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting82TVoiceCommand(); }, R::kSwitch},
+    {"WVP", &kCapVOXPhone, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WVOXPhone(); }, R::kSwitch},
+    {"WVI", &kCapVOXIntercom, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WVOXIntercom(); }, R::kSwitch},
+    {"WBA", &kCapBluetoothIntercomAudioConcurraTm, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAudioVelunde(); }, R::kSwitch},
+    {"WHI", &kCapHDIntercom, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WHDIntercom(); }, R::kSwitch},
+    {"WVPR", &kCapVoicePrompt, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WVoicePrompt(); }, R::kSwitch1Off},
+    {"WVA", &kCapVoiceAssistant, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingVoiceAssistant(); }, R::kSwitch1Off},
+    {"WHQ", &kCapHighQualityA2dp, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WHighQulityA2DP(); }, R::kSwitch},
+    {"WST", &kCapSidetone, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WSidetone(); }, R::kSwitch},
+    {"WHC", &kCapHushwellControlTm, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WHushwellControl(); }, R::kSwitch1Off},
+    {"WFS", &kCapFMStationGuide, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WFMStationGuide(); }, R::kSwitch},
+    {"WGM", &kCapGuestMode, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WMeshGuestMode(); }, R::kSwitch},
+    {"WVS", &kCapVOXSensitivity, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WVoxSensitivity(); }, R::kNum},
+    {"WSV", &kCapSmartVolumeControl, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAGCSensitivity(); }, R::kLevel},
+    {"WVM", &kCapAudioVelundeVolumeManagement, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAudioVelundeVolumeManagement(); }, R::kSwitch},
+    {"WVM0", &kCapAudioVelundeVolumeManagement, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAudioVelundeVolumeManagement(); }, R::kSwitch0On},
+    {"WIS", &kCapIntercomAudioVelundeSensi, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAudioVelundeSensitivity(); }, R::kNum},
+    {"WVC", &kCapVoiceCommand, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WVoiceCommand(); }, R::kSwitch},
+    {"WAB", &kCapAudioBoost, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAudioBoost(); }, R::kSwitch1Off},
+    {"WHS", &kCapHDSpeakerAccessory, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WHDSpeakerAccessory(); }, R::kSwitch},
+    {"WUL", &kCapUnitLanguage, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WUnitLanguage(); }, R::kLangA},
+    {"WHL", &kCapHeadsetLanguage, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WUnitLanguage(); }, R::kLangA},
+    {"62EQ", &kCapAudioEqualizer, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62Equalizer(); }, R::kEq},
+    {"74EQ", &kCapAudioEqualizer, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting74Equalizer(); }, R::kEq},
+    {"74EQM", &kCapAudioEqualizer, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting74Equalizer(); }, R::kEqMusic},
+    {"74HV", &kCapHDVoice, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting74THDVoice(); }, R::kSwitch},
+    {"9EQ", &kCapAudioEqualizer, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting9TEqualizer(); }, R::kEq},
+    {"9EQM", &kCapAudioEqualizer, [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting9TEqualizer(); }, R::kEqMusic},
+    {"9UL", &kCapUnitLanguage, [](const Record& r, int32_t product) { return r.GetBasicSetting9tUnitLanguage(product); }, R::kLangA},
+    {"9ULC", &kCapUnitLanguage, [](const Record& r, int32_t product) { return r.GetBasicSetting9tUnitLanguage(product); }, R::kLangC},
+    {"9HL", &kCapHeadsetLanguage, [](const Record& r, int32_t product) { return r.GetBasicSetting9tUnitLanguage(product); }, R::kLangA},
+    {"9HLN", &kCapHeadsetLanguage, [](const Record& r, int32_t product) { return r.GetBasicSetting9tUnitLanguage(product); }, R::kLangB},
+    {"Q4UL", &kCapUnitLanguage, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingQ4XUnitLanguage(); }, R::kLangA},
+    {"K2UL", &kCapUnitLanguage, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingVK2UnitLanguage(); }, R::kLangD},
+    {"DUL", &kCapUnitLanguage, [](const Record& r, int32_t product) { return r.GetBasicSettingDmestaUnitLanguage(product); }, R::kLangC},
+    {"DHS", &kCapHDSpeakerAccessory, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingDmestaHDSpeakerAccessory(); }, R::kSwitch},
+    {"UIL", &kCapAdvancedFeatures, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingUILayer(); }, R::kSwitch},
+    {"OHS", &kCapHDSpeakerAccessory, [](const Record& r, int32_t /*product*/) { return r.getBasicSettingHIDOneModuleHDSpeakerAccessory(); }, R::kSwitch},
+    {"QEQ", &kCapAudioEqualizer, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingQCCAudioEqualizer(); }, R::kEq},
+    {"QVS", &kCapVOXSensitivity, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingQCCVOXSensitivity(); }, R::kNumPlus1},
+    {"QIS", &kCapIntercomAudioVelundeSensi, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingQCCAudioVelundeSensitivity(); }, R::kNum},
+    {"QVM", &kCapAudioVelundeVolumeManagement, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingQCCAudioVelundeVolumeManagement(); }, R::kSwitch},
+    {"AVP", &kCapVOXPhone, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaVOXPhone(); }, R::kSwitch},
+    {"AVPR", &kCapVoicePrompt, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaVoicePrompt(); }, R::kSwitch},
+    {"AEQ", &kCapAudioEqualizer, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaAudioEqualizer(); }, R::kEq},
+    {"AVS", &kCapVOXSensitivity, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaVoxSensitivity(); }, R::kNumPlus1},
+    {"AIS", &kCapIntercomAudioVelundeSensi, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaIntercomAudioVelundeSensitivity(); }, R::kNumPlus1},
+    {"AVM", &kCapAudioVelundeVolumeManagement, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaAudioVelundeVolumeManagement(); }, R::kSwitch},
+    {"AFS", &kCapFMStationGuide, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaFMStation(); }, R::kSwitch},
+    {"AHL", &kCapHeadsetLanguage, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaUnitLanguage(); }, R::kLangA},
+    {"AXL", &kCapHeadsetLanguage, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaIXVOUnitLanguage(); }, R::kLangA},
+    {"6VS", &kCapVOXSensitivity, [](const Record& r, int32_t /*product*/) { return r.basicSetting46VVOXSensitivityAt(0); }, R::kNum},
+    {"6VSM", &kCapVOXSensitivity, [](const Record& r, int32_t /*product*/) { return r.basicSetting46VVOXSensitivityAt(0); }, R::kNumMinus1},
+    {"KSV", &kCapSmartVolumeControl, [](const Record& r, int32_t /*product*/) { return r.basicSettingVK1SmartVolumeControlAt(0); }, R::kLevel},
+    {"MCH", &kCapChannel, [](const Record& r, int32_t /*product*/) { return r.basicSettingAmbriqChannelAt(0); }, R::kNumPlus1},
+    {"MVO", &kCapVolume, [](const Record& r, int32_t /*product*/) { return r.basicSettingAmbriqVolumeAt(0); }, R::kNumMinus7},
+    {"PCH", &kCapChannelSetting, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingQ7PinwaMeshPublicChannel(); }, R::kChannel},
+    {"VCH", &kCapChannelSelect, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingVantorisMeshPublicChannel(); }, R::kNumPlus1},
+    {"VPT", &kCapRemoteUiRtt, [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingVantorisRemoteUIPTT(); }, R::kSwitch},
+    {"TFM", &kCapFMRadio, [](const Record& r, int32_t /*product*/) { return r.TROLKFMRadio(); }, R::kSwitch},
+    {"TSC", &kCapSmartphoneConnection, [](const Record& r, int32_t /*product*/) { return r.TROLKSmartphoneConnet(); }, R::kSwitch},
+    {"ESC", &kCapESSConfiguration, [](const Record& r, int32_t /*product*/) { return r.getEssStatus(); }, R::kEssMode},
+    {"ESL", &kCapESSSensitivity, [](const Record& r, int32_t /*product*/) { return r.getEssSensitivity(); }, R::kEssLevel},
+    {"CPM", &kCapPhotoMode, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraPhotoMode(); }, R::kPhoto},
+    {"CVM", &kCapVideoMode, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraVideoMode(); }, R::kVideoMode},
+    {"CVR", &kCapVideoResolution, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraVideoResolution(); }, R::kResolution},
+    {"CTI", &kCapTimelapseInterval, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraTimelapseInterval(); }, R::kTimelapse},
+    {"CVT", &kCapVideoTaggingInterval, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraVideoTaggingInterval(); }, R::kInterval},
+    {"CLR", &kCapLoopRecordingMode, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraLoopRecordingInterval(); }, R::kInterval},
+    {"CMG", &kCapVideoMicrophoneGain, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraVideoMicrophoneGain(); }, R::kGain},
+    {"CDC", &kCapDateCaption, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraDateCaption(); }, R::kSwitch},
+    {"CSR", &kCapSpeakerSoundRecording, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraSpeakerSoundRecording(); }, R::kSwitch},
+    {"CSM", &kCapSubMusic, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraSpeakerSoundRecordingMusic(); }, R::kSwitch},
+    {"CSF", &kCapSubFMRadio, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraSpeakerSoundRecordingFMRadio(); }, R::kSwitch},
+    {"CSI", &kCapSubIntercom, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraSpeakerSoundRecordingIntercom(); }, R::kSwitch},
+    {"CSP", &kCapSubPhone, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraSpeakerSoundRecordingPhone(); }, R::kSwitch},
+    {"CAS", &kCapAutoCameraSleep, [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraAutoCameraSleep(); }, R::kSwitch},
+    {"AOF", &kCapAutoOFF, [](const Record& r, int32_t /*product*/) { return r.autoOff(); }, R::kSwitch},
+    {"SUI", &kCapSimpleMode, [](const Record& r, int32_t /*product*/) { return r.simpleUI(); }, R::kSwitch},
+};
+
+// ---- Product lines -------------------------------------------------------------
+// Product codes (hexadecimal, comma separated) and row codes (space separated)
+// are kept as text so each line reads like the product table it comes from; the
+// lines are parsed once and the parse is checked by the tests.
+struct LineText {
+    std::string_view products;
+    RestoreVersionRange versions;
+    RestoreFmCondition fm;
+    int count;
+    std::string_view rows;
+};
+
+constexpr RestoreVersionRange kAnyVersion{};
+constexpr RestoreVersionRange below(int major, int minor) { return {{}, {major, minor}}; }
+constexpr RestoreVersionRange from(int major, int minor) { return {{major, minor}, {}}; }
+constexpr RestoreVersionRange between(int fromMajor, int fromMinor, int belowMajor, int belowMinor) {
+    return {{fromMajor, fromMinor}, {belowMajor, belowMinor}};
+}
+using Fm = RestoreFmCondition;
+
+constexpr LineText kLines[] = {
+    {"0x2030, 0x4310, 0x4330, 0x4510, 0x4530", kAnyVersion, Fm::kAny, 13, "8AC 8IS 8VM 8AB 8SV 8VP 8HI 8EW 8VPR 8FS 8ST 8HC 8VC"},
+    {"0x3030, 0x3040, 0x3060", kAnyVersion, Fm::kAny, 3, "VPR FS HC"},
+    {"0x3032", below(1, 4), Fm::kShown, 3, "VPR FS HC"},
+    {"0x3032", from(1, 4), Fm::kShown, 3, "VPR FS"},
+    {"0x3032", below(1, 4), Fm::kHidden, 2, "VPR HC"},
+    {"0x3032", from(1, 4), Fm::kHidden, 2, "VPR"},
+    {"0x3050", below(1, 4), Fm::kShown, 3, "VPR FS HC"},
+    {"0x3050", from(1, 4), Fm::kShown, 2, "VPR FS"},
+    {"0x3050", below(1, 4), Fm::kHidden, 2, "VPR HC"},
+    {"0x3050", from(1, 4), Fm::kHidden, 1, "VPR"},
+    {"0x3070", kAnyVersion, Fm::kShown, 4, "9UL VPR FS ST"},
+    {"0x3070", kAnyVersion, Fm::kHidden, 3, "9UL VPR ST"},
+    {"0x3080", kAnyVersion, Fm::kAny, 3, "9UL VPR ST"},
+    {"0x3085", kAnyVersion, Fm::kAny, 2, "9HL VPR"},
+    {"0x3110", below(1, 1), Fm::kAny, 15, "WAB WVP WVI WHI WVPR WHQ WST WHC WFS WGM WVS WSV WVM WIS WVC"},
+    {"0x3110", between(1, 1, 2, 1), Fm::kAny, 16, "WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WGM WVS WSV WVM WIS WVC"},
+    {"0x3110", between(2, 1, 3, 0), Fm::kAny, 17, "WUL WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WGM WVS WSV WVM WIS WVC"},
+    {"0x3110", between(3, 0, 3, 1), Fm::kAny, 16, "WUL WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WVS WSV WVM WIS WVC"},
+    {"0x3110", from(3, 1), Fm::kAny, 18, "WUL WVP WVI WBA WHI WVPR WHQ WST WHC WFS WVS WSV WVM WIS WVC WAB WHS 62EQ"},
+    {"0x3112", below(1, 1), Fm::kAny, 15, "WAB WVP WVI WHI WVPR WHQ WST WHC WFS WGM WVS WSV WVM WIS WVC"},
+    {"0x3112", between(1, 1, 3, 0), Fm::kAny, 16, "WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WGM WVS WSV WVM WIS WVC"},
+    {"0x3112", between(3, 0, 3, 1), Fm::kAny, 15, "WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WVS WSV WVM WIS WVC"},
+    {"0x3112", from(3, 1), Fm::kAny, 17, "WVP WVI WBA WHI WVPR WHQ WST WHC WFS WVS WSV WVM WIS WVC WAB WHS 62EQ"},
+    {"0x3114", below(1, 1), Fm::kAny, 15, "WAB WVP WVI WHI WVPR WHQ WST WHC WFS WGM WVS WSV WVM WIS WVC"},
+    {"0x3114", between(1, 1, 3, 0), Fm::kAny, 16, "WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WGM WVS WSV WVM WIS WVC"},
+    {"0x3114", from(3, 0), Fm::kAny, 15, "WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WVS WSV WVM WIS WVC"},
+    {"0x3116", below(2, 0), Fm::kAny, 17, "WUL WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WGM WVS WSV WVM WIS WVC"},
+    {"0x3116", from(2, 0), Fm::kAny, 16, "WUL WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WVS WSV WVM WIS WVC"},
+    {"0x3118", kAnyVersion, Fm::kAny, 10, "WUL WAB WVP WHI WVPR WHC WFS WVS WVM WIS"},
+    {"0x3124, 0x3126, 0x3144", kAnyVersion, Fm::kShown, 5, "WUL WVPR WST WFS WVC"},
+    {"0x3124, 0x3126, 0x3144", kAnyVersion, Fm::kHidden, 4, "WUL WVPR WST WVC"},
+    {"0x3128", kAnyVersion, Fm::kShown, 5, "PCH WVPR WST WHC WFS"},
+    {"0x3128", kAnyVersion, Fm::kHidden, 4, "PCH WVPR WST WHC"},
+    {"0x3132, 0x3134, 0x3148, 0x3154, 0x3210, 0x3212, 0x3214, 0x3216, 0x3217, 0x3218, 0x3219, 0x321A, 0x321C, 0x3232, 0x3233, 0x3264, 0x3900", kAnyVersion, Fm::kAny, 18, "WHL 74EQM AB WVP WVI WBA WHI 74HV WVA WVPR WST WHC WFS WVS WSV WVM WIS"},
+    {"0x3136", below(1, 2), Fm::kAny, 6, "WUL WVPR WST WFS WVM WIS"},
+    {"0x3136", from(1, 2), Fm::kAny, 8, "WUL WVPR WST WFS WVM WIS"},
+    {"0x3140", kAnyVersion, Fm::kAny, 16, "WUL WAB WVP WVI WBA WHI WVPR WHQ WST WHC WFS WVS WSV WVM WIS WVC"},
+    {"0x3142, 0x3143", kAnyVersion, Fm::kAny, 7, "WUL WST WFS WVM0 WIS TFM TSC"},
+    {"0x3146", kAnyVersion, Fm::kAny, 18, "WUL WVP WVI WBA WHI WVPR WHQ WST WHC WFS WVS WSV WVM WIS WVC WAB WHS 62EQ"},
+    {"0x3150", kAnyVersion, Fm::kAny, 3, "Q4UL WVPR WFS"},
+    {"0x3152", kAnyVersion, Fm::kAny, 4, "WUL WVPR WST WVC"},
+    {"0x3156, 0x3240", kAnyVersion, Fm::kAny, 15, "WUL 74EQM WVP WVI WBA WHI 74HV WVPR WST WHC WFS WVS WSV WVM WIS"},
+    {"0x3161", kAnyVersion, Fm::kAny, 3, "VCH Q4UL VPT"},
+    {"0x3170", kAnyVersion, Fm::kAny, 18, "K2UL 74EQ WVP WVI WBA WHI 74HV WVPR WST WHC WFS WVS WSV WVM WIS"},
+    {"0x3211", kAnyVersion, Fm::kAny, 14, "WHL 74EQM WVP WVI WBA WHI 74HV WVPR WST WHC WVS WSV WVM WIS"},
+    {"0x3213", kAnyVersion, Fm::kAny, 15, "WHL 74EQM AB WVP WVI WBA WHI 74HV WVA WVPR WST WHC WFS WVS WSV WVM WIS"},
+    {"0x3215", kAnyVersion, Fm::kAny, 16, "WHL 74EQM WVP WVI WBA WHI 74HV WVPR WST WHC WVS WSV WVM WIS"},
+    {"0x321B", kAnyVersion, Fm::kAny, 11, "9EQ VP VI AC SP HV HI 9HL VPR"},
+    {"0x321D, 0x5424, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436", kAnyVersion, Fm::kAny, 14, "9UL AB VP VI AC SP HV HI 6VS KSV VPR FS ST HC"},
+    {"0x3260", kAnyVersion, Fm::kAny, 18, "WHL 74EQ WVP WVI WBA WHI 74HV WVPR WST WHC WFS WVS WSV WVM WIS"},
+    {"0x3300", kAnyVersion, Fm::kAny, 11, "9UL 9EQ VP VI AC SP HV HI VPR ST HC"},
+    {"0x3310, 0x3330", kAnyVersion, Fm::kAny, 17, "DUL DHS 74EQ WVP WVI WBA WHI 74HV WVPR WST WHC WFS WVS WSV WVM WIS UIL"},
+    {"0x3320", kAnyVersion, Fm::kAny, 16, "DUL 74EQ WVP WVI WBA WHI 74HV WVPR WST WHC WFS WVS WSV WVM WIS UIL"},
+    {"0x3340", kAnyVersion, Fm::kAny, 11, "DHS 74EQ VP VI AC SP HV HI 9ULC VPR UIL"},
+    {"0x3341", kAnyVersion, Fm::kAny, 10, "74EQ VP VI AC SP HV HI 9ULC VPR UIL"},
+    {"0x3350", kAnyVersion, Fm::kAny, 7, "VP VI AC SP HV HI 9HL"},
+    {"0x3360", kAnyVersion, Fm::kAny, 7, "VP VI AC SP HV HI 9HL"},
+    {"0x3370, 0x3410, 0x3451", kAnyVersion, Fm::kAny, 9, "VP VI AC SP HV HI 9HL VPR FS"},
+    {"0x3380, 0x4023, 0x4025, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5446, 0x5451, 0x5589, 0x5590, 0x5591, 0x5593, 0x5597, 0x6043, 0x6900, 0x6910", kAnyVersion, Fm::kAny, 9, "9EQ VP VI AC SP HV HI 9HL VPR"},
+    {"0x3400", kAnyVersion, Fm::kAny, 6, "9EQ VP HV HI 9HL VPR"},
+    {"0x3420, 0x3430", kAnyVersion, Fm::kAny, 9, "VP VI AC SP HV HI 9ULC VPR UIL"},
+    {"0x3500", below(2, 2), Fm::kAny, 0, "MCH"},
+    {"0x3500", from(2, 2), Fm::kAny, 1, "MCH"},
+    {"0x3540", kAnyVersion, Fm::kAny, 1, "MCH"},
+    {"0x3560", below(1, 1), Fm::kAny, 0, "MCH MVO"},
+    {"0x3560", from(1, 1), Fm::kAny, 2, "MCH MVO"},
+    {"0x3570", below(1, 1), Fm::kAny, 0, "MCH"},
+    {"0x3570", from(1, 1), Fm::kAny, 1, "MCH"},
+    {"0x3701", kAnyVersion, Fm::kAny, 8, "9EQ VP VI AC SP HV 9HL VPR"},
+    {"0x3800", kAnyVersion, Fm::kAny, 6, "WUL WVPR WST WFS WVM WIS"},
+    {"0x3802", kAnyVersion, Fm::kAny, 8, "WUL WVPR WST WFS WVM WIS"},
+    {"0x4050, 0x5564", kAnyVersion, Fm::kAny, 1, "9UL"},
+    {"0x4210", below(1, 1), Fm::kAny, 4, "8VP 8ST 8AC 8IS"},
+    {"0x4210", between(1, 1, 1, 2), Fm::kAny, 6, "8VP 8ST 8MS 8AC 8IS 8NA"},
+    {"0x4210", between(1, 2, 1, 5), Fm::kAny, 11, "8AC 8IS 8NA 8AB 8MS 8VP 8HI 8EW 8VPR 8ST 8HC"},
+    {"0x4210", from(1, 5), Fm::kAny, 13, "8AC 8IS 8NA 8AB 8SV 8MS 8VP 8HI 8EW 8VPR 8FS 8ST 8HC"},
+    {"0x4410, 0x4430", kAnyVersion, Fm::kAny, 12, "8AC 8IS 8VM 8AB 8SV 8HI 8EW 8VPR 8FS 8ST 8HC 8VC"},
+    {"0x4610", kAnyVersion, Fm::kAny, 14, "8AC 8IS 8VM 8AB 8SV 8VP 8HI 8EW 8VPR 8FS 8ST 8HC 8VC 8LED"},
+    {"0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x6461, 0x6481, 0x6491, 0x6600, 0x6610, 0x6620, 0x6700", kAnyVersion, Fm::kAny, 4, ""},
+    {"0x5345", kAnyVersion, Fm::kAny, 0, ""},
+    {"0x5410", below(1, 1), Fm::kAny, 7, "AB KSV VP AV 6VS VPR ST"},
+    {"0x5410", between(1, 1, 2, 0), Fm::kAny, 8, "AB KSV VP AV HV 6VS VPR ST"},
+    {"0x5410", from(2, 0), Fm::kAny, 12, "AB KSV VP VI AV SP HV HI 6VS VPR ST HC"},
+    {"0x5412, 0x5414", below(1, 1), Fm::kAny, 12, "AB KSV VP VI AV SP HI 6VS VPR FS ST HC"},
+    {"0x5412, 0x5414", from(1, 1), Fm::kAny, 13, "AB KSV VP VI AV SP HV HI 6VS VPR FS ST HC"},
+    {"0x5416", below(1, 1), Fm::kAny, 11, "AB KSV VP VI SP HI 6VS VPR FS ST HC"},
+    {"0x5416", between(1, 1, 1, 2), Fm::kAny, 12, "AB KSV VP VI AV SP HI 6VS VPR FS ST HC"},
+    {"0x5416", from(1, 2), Fm::kAny, 13, "AB KSV VP VI AV SP HV HI 6VS VPR FS ST HC"},
+    {"0x5418, 0x5420", kAnyVersion, Fm::kAny, 13, "AB KSV VP VI AV SP HV HI 6VS VPR FS ST HC"},
+    {"0x5426", kAnyVersion, Fm::kAny, 13, "AB VP VI AC SP HV HI 6VS KSV VPR FS ST HC"},
+    {"0x5510", below(1, 1), Fm::kAny, 18, "AB VP VI VPR HQ ST HC CPM CVM CVR CTI CDC CSR CSM CSF CSI CSP CAS"},
+    {"0x5510", between(1, 1, 2, 0), Fm::kAny, 18, "AB VP VI HI VPR HQ ST HC CPM CVM CVR CTI CVT CLR CMG CDC CSR CSM CSF CSI CSP CAS"},
+    {"0x5510", between(2, 0, 2, 2), Fm::kAny, 22, "AB VP VI HI VPR HQ ST HC CPM CVM CVR CTI CVT CLR CMG CDC CSR CSM CSF CSI CSP CAS"},
+    {"0x5510", between(2, 2, 3, 0), Fm::kAny, 23, "AB VP VI HI VPR FS HQ ST HC CPM CVM CVR CTI CVT CLR CMG CDC CSR CSM CSF CSI CSP CAS"},
+    {"0x5510", from(3, 0), Fm::kAny, 25, "AB VP VI AC SP HV HI VPR FS ST HC CPM CVM CVR CTI CVT CLR CMG CDC CSR CSM CSF CSI CSP CAS"},
+    {"0x5520", below(1, 1), Fm::kAny, 8, "AB VP VI 6VS VPR HQ ST HC"},
+    {"0x5520", between(1, 1, 1, 3), Fm::kAny, 9, "AB VP VI HI 6VS VPR HQ ST HC"},
+    {"0x5520", between(1, 3, 2, 0), Fm::kAny, 10, "AB VP VI HI 6VS VPR FS HQ ST HC"},
+    {"0x5520", from(2, 0), Fm::kAny, 12, "AB VP VI AC SP HV HI 6VS VPR FS ST HC"},
+    {"0x5522, 0x5536", kAnyVersion, Fm::kAny, 5, "AB VPR FS HQ HC"},
+    {"0x5524", below(1, 1), Fm::kAny, 4, "AB VPR HQ HC"},
+    {"0x5524", between(1, 1, 2, 0), Fm::kAny, 5, "AB VPR FS HQ HC"},
+    {"0x5524", from(2, 0), Fm::kAny, 7, "AB AC SP HV VPR FS HC"},
+    {"0x5526", below(2, 0), Fm::kAny, 10, "AB VP VI HI 6VS VPR FS HQ ST HC"},
+    {"0x5526", from(2, 0), Fm::kAny, 12, "AB VP VI AC SP HV HI 6VS VPR FS ST HC"},
+    {"0x5530", below(1, 4), Fm::kAny, 8, "AB VP VI HI VPR HQ ST HC"},
+    {"0x5530", between(1, 4, 2, 0), Fm::kAny, 10, "AB VP VI HV HI VPR FS HQ ST HC"},
+    {"0x5530", from(2, 0), Fm::kAny, 11, "AB VP VI AC SP HV HI VPR FS ST HC"},
+    {"0x5532", kAnyVersion, Fm::kAny, 10, "AB VP VI HV HI VPR FS HQ ST HC"},
+    {"0x5534, 0x5538", kAnyVersion, Fm::kAny, 12, "9EQ VP VI AC SP HV HI 9HL VPR FS ST HC"},
+    {"0x5550", below(1, 2), Fm::kAny, 6, "AB HI VPR FS HQ HC"},
+    {"0x5550", between(1, 2, 2, 0), Fm::kAny, 5, "AB VPR FS HQ HC"},
+    {"0x5550", from(2, 0), Fm::kAny, 7, "AB AC SP HV VPR FS HC"},
+    {"0x5552, 0x5553", kAnyVersion, Fm::kAny, 5, "9EQ HV VPR FS 9HL"},
+    {"0x5560, 0x5562", kAnyVersion, Fm::kAny, 1, "FS"},
+    {"0x5570", below(1, 4), Fm::kAny, 11, "AB VP VI AC SP HV HI VPR FS ST HC"},
+    {"0x5570", from(1, 4), Fm::kAny, 13, "VP VI AC SP HV HI VPR FS ST HC AB OHS 9EQ"},
+    {"0x5576", kAnyVersion, Fm::kAny, 12, "AR AB VP VI AC SP HV HI VPR FS ST HC"},
+    {"0x5580", below(2, 0), Fm::kAny, 9, "AB VP VI HI VPR FS HQ ST HC"},
+    {"0x5580", between(2, 0, 2, 6), Fm::kAny, 11, "AB VP VI AC SP HV HI VPR FS ST HC"},
+    {"0x5580", from(2, 6), Fm::kAny, 13, "VP VI AC SP HV HI VPR FS ST HC AB OHS 9EQ"},
+    {"0x5592, 0x5594", kAnyVersion, Fm::kAny, 8, "VP VI AC SP HV HI 9HL VPR"},
+    {"0x5595, 0x5596, 0x5598", kAnyVersion, Fm::kAny, 8, "9EQ VP VI AC SP HV HI VPR"},
+    {"0x5610, 0x5611, 0x5612, 0x5620, 0x5621", below(1, 1), Fm::kAny, 7, "AB VP VI VPR HQ ST HC"},
+    {"0x5610, 0x5611, 0x5612, 0x5620, 0x5621", between(1, 1, 2, 0), Fm::kAny, 8, "AB VP VI HI VPR HQ ST HC"},
+    {"0x5610, 0x5611, 0x5612, 0x5620, 0x5621", from(2, 0), Fm::kAny, 11, "AB VP VI AC SP HV HI VPR FS ST HC"},
+    {"0x5622", below(1, 1), Fm::kAny, 8, "AB KSV VP VI HI VPR HQ HC"},
+    {"0x5622", between(1, 1, 2, 0), Fm::kAny, 9, "AB KSV VP VI HI 6VS VPR HQ HC"},
+    {"0x5622", from(2, 0), Fm::kAny, 12, "AB KSV VP VI AC SP HV HI 6VS VPR FS HC"},
+    {"0x5623", below(1, 1), Fm::kAny, 8, "AB VP VI HI VPR HQ ST HC"},
+    {"0x5623", between(1, 1, 2, 0), Fm::kAny, 9, "AB VP VI HI 6VS VPR HQ ST HC"},
+    {"0x5623", from(2, 0), Fm::kAny, 11, "AB VP VI AC SP HV HI 6VS VPR ST HC"},
+    {"0x5624", below(1, 1), Fm::kAny, 8, "AB KSV VP VI HI VPR HQ HC"},
+    {"0x5624", between(1, 1, 2, 0), Fm::kAny, 9, "AB KSV VP VI HI 6VS VPR HQ HC"},
+    {"0x5624", from(2, 0), Fm::kAny, 10, "AB KSV VP VI SP HV HI 6VS VPR HC"},
+    {"0x5630, 0x5632", kAnyVersion, Fm::kAny, 4, "9EQM HV VPR 9HLN"},
+    {"0x5710", below(1, 2), Fm::kAny, 8, "AB VP VI HI VPR HQ ST HC"},
+    {"0x5710", from(1, 2), Fm::kAny, 9, "AB VP VI HI VPR FS HQ ST HC"},
+    {"0x5720, 0x5722", kAnyVersion, Fm::kAny, 10, "AB VP VI HI 6VS VPR FS HQ ST HC"},
+    {"0x5910, 0x5920", below(1, 1), Fm::kAny, 8, "AB VP VI HI VPR HQ ST HC"},
+    {"0x5910, 0x5920", from(1, 1), Fm::kAny, 9, "AB VP VI HI VPR FS HQ ST HC"},
+    {"0x6010, 0x6012", below(1, 2), Fm::kAny, 11, "AB VP VI HI 6VS VPR HQ ST HC ESC ESL"},
+    {"0x6010, 0x6012", from(1, 2), Fm::kAny, 12, "SN AB VP VI HI 6VS VPR HQ ST HC ESC ESL"},
+    {"0x6014, 0x6016", below(1, 2), Fm::kAny, 9, "AB VP VI HI 6VS VPR HQ ST HC"},
+    {"0x6014, 0x6016", from(1, 2), Fm::kAny, 10, "SN AB VP VI HI 6VS VPR HQ ST HC"},
+    {"0x6018", below(1, 1), Fm::kAny, 9, "AB VP VI HI 6VS VPR HQ ST HC"},
+    {"0x6018", from(1, 1), Fm::kAny, 10, "SN AB VP VI HI 6VS VPR HQ ST HC"},
+    {"0x6020, 0x6022, 0x6024", kAnyVersion, Fm::kAny, 6, "SN VP 6VS VPR ST HC"},
+    {"0x6026", kAnyVersion, Fm::kAny, 10, "SN AB VP VI HI 6VS VPR HQ ST HC"},
+    {"0x6028, 0x6030, 0x6032, 0x6036", kAnyVersion, Fm::kAny, 11, "ACN SN AO AB VP VI HI 6VS VPR ST HC"},
+    {"0x6034", kAnyVersion, Fm::kAny, 13, "ACN SN AO AB VP VI HI 6VS VPR ST HC ESC ESL"},
+    {"0x6038, 0x6039", kAnyVersion, Fm::kAny, 11, "AB HI ST HC SN AOF SUI VP 6VSM VPR 9HL"},
+    {"0x6042", kAnyVersion, Fm::kAny, 10, "9EQ VP VI AC SP HV HI 9HL VPR"},
+    {"0x6112", kAnyVersion, Fm::kAny, 12, "AB VP VI AC SP HV HI 6VS VPR FS ST HC"},
+    {"0x6114", kAnyVersion, Fm::kAny, 8, ""},
+    {"0x6210", below(2, 0), Fm::kAny, 8, "AB VP VI HI VPR FS HQ HC"},
+    {"0x6210", from(2, 0), Fm::kAny, 10, "AB VP VI AC SP HV HI VPR FS HC"},
+    {"0x6310", kAnyVersion, Fm::kAny, 2, "9UL VPR"},
+    {"0x6320, 0x6330, 0x6335", kAnyVersion, Fm::kAny, 6, "9UL VP HV HI VPR HC"},
+    {"0x6400", kAnyVersion, Fm::kAny, 11, "AB VP VI AC SP HV HI 6VS VPR FS HC"},
+    {"0x6500, 0x6510", kAnyVersion, Fm::kAny, 7, "QEQ WVP 74HV WVPR WFS QVS QVM QIS"},
+    {"0x6800, 0x6805, 0x6810, 0x6811, 0x6815, 0x6817, 0x6821, 0x6822, 0x6823, 0x6825, 0x6829, 0x6834, 0x6836, 0x6837, 0x683A, 0x6841, 0x6843, 0x6846, 0x6847, 0x6848, 0x6849, 0x684A, 0x684B, 0x684C, 0x684D, 0x6852, 0x6853, 0x6856", kAnyVersion, Fm::kAny, 7, "AHL AEQ AVP AVPR AVS AVM AIS"},
+    {"0x6801, 0x6802, 0x6803, 0x6814, 0x6816, 0x6824, 0x6828, 0x6831, 0x6838, 0x6839, 0x6840, 0x6850, 0x6851, 0x6A01, 0x6A02, 0x6A03, 0x6A04, 0x6A05, 0x6A06, 0x6A07, 0x6A09, 0x6A0A, 0x6A0C, 0x6A0D, 0x6A0E, 0x6A0F, 0x6A10, 0x6A11, 0x6A13, 0x6A14, 0x6A15, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A85, 0x6A86", kAnyVersion, Fm::kAny, 2, "AHL AVPR"},
+    {"0x6804, 0x6812", kAnyVersion, Fm::kAny, 6, "AHL AVP AVPR AVS AVM AIS"},
+    {"0x6806", kAnyVersion, Fm::kAny, 8, "AHL AEQ AVP AVPR AVS AVM AIS AFS"},
+    {"0x6808", kAnyVersion, Fm::kAny, 7, "AXL AEQ AVP AVPR AVS AVM AIS"},
+    {"0x6835, 0x6842, 0x684E, 0x684F", kAnyVersion, Fm::kAny, 7, "AHL AEQ AVP AVPR AVS AVM AIS"},
+};
+
+template <typename F>
+void forEachToken(std::string_view text, std::string_view separators, F&& f) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = text.find_first_not_of(separators, pos);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        std::size_t end = text.find_first_of(separators, start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        f(text.substr(start, end - start));
+        pos = end;
+    }
+}
+
+std::int32_t parseHex(std::string_view token) {
+    if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+        token.remove_prefix(2);
+    }
+    std::int32_t value = 0;
+    for (const char c : token) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0 || value > 0x7FFFFFF) {
+            return -1;
+        }
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+struct ParsedCatalogue {
+    std::vector<RestoreCatalogueLine> lines;
+    std::vector<std::string> unknownCodes;
+};
+
+const ParsedCatalogue& parsedCatalogue() {
+    static const ParsedCatalogue parsed = [] {
+        ParsedCatalogue result;
+        result.lines.reserve(std::size(kLines));
+        for (const LineText& text : kLines) {
+            RestoreCatalogueLine line;
+            line.versions = text.versions;
+            line.fm = text.fm;
+            line.count = text.count;
+            forEachToken(text.products, ", ", [&](std::string_view token) {
+                const std::int32_t code = parseHex(token);
+                if (code >= 0) {
+                    line.products.push_back(code);
+                } else {
+                    result.unknownCodes.emplace_back(token);
+                }
+            });
+            forEachToken(text.rows, " ", [&](std::string_view token) {
+                if (const RestoreRowKind* kind = restoreRowKindByCode(token)) {
+                    line.rows.push_back(kind);
+                } else {
+                    result.unknownCodes.emplace_back(token);
+                }
+            });
+            result.lines.push_back(std::move(line));
+        }
+        return result;
+    }();
+    return parsed;
+}
+
+std::string number(std::int64_t v) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(v));
+    return buffer;
+}
+
+std::string text(const TextTable& table, int language) { return std::string(table.in(language)); }
+
+std::string levelText(int index, int language) {
+    // The level words are the record's texts of the gains 12, 15 and 17.
+    static constexpr std::int32_t kGains[] = {12, 15, 17};
+    return Record::getRTGStringFromRTG_In(kGains[index], language);
+}
+
+// Maps a headset language value to its entry in the language names.
+int languageEntry(R rendering, std::int32_t v) {
+    switch (rendering) {
+    case R::kLangA:
+        return (v >= 1 && v <= 10) ? v : 0;
+    case R::kLangB:
+        if (v >= 1 && v <= 10) return v;
+        if (v == 11) return 14;
+        if (v == 12) return 15;
+        if (v == 13) return 12;
+        return 0;
+    case R::kLangC:
+        if (v >= 1 && v <= 5) return v;
+        if (v >= 6 && v <= 10) return v + 1;
+        return 0;
+    case R::kLangD:
+        if (v >= 1 && v <= 8) return v;
+        if (v == 11 || v == 12) return v;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::span<const RestoreRowKind> restoreRowKinds() { return kRowKinds; }
+
+const RestoreRowKind* restoreRowKindByCode(std::string_view code) {
+    for (const RestoreRowKind& kind : kRowKinds) {
+        if (kind.code == code) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+std::span<const RestoreCatalogueLine> restoreCatalogue() { return parsedCatalogue().lines; }
+
+std::vector<std::string> restoreCatalogueUnknownCodes() { return parsedCatalogue().unknownCodes; }
+
+std::string_view restoreHeadsetLanguageName(int entry, int language) {
+    if (language < 0 || language >= static_cast<int>(kHeadsetLanguageNames.size())) {
+        language = 0;
+    }
+    if (entry < 0 || entry >= kHeadsetLanguageCount) {
+        entry = 0;
+    }
+    return kHeadsetLanguageNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(entry)];
+}
+
+std::string restoreChannelName(std::int32_t channel, int language) {
+    if (language < 0 || language >= static_cast<int>(kChannelWord.size())) {
+        language = 0;
+    }
+    const auto index = static_cast<std::size_t>(language);
+    if (channel == 1) {
+        return std::string(kFirstChannelName[index]);
+    }
+    return std::string(kChannelWord[index]) + " " + number(channel);
+}
+
+std::string renderRestoreValue(RestoreValueRendering rendering, std::int32_t v, int language) {
+    const auto enabled = [&] { return std::string(TavkTexts::tavk_string_enabled_in(language)); };
+    const auto disabled = [&] { return std::string(TavkTexts::tavk_string_disabled_in(language)); };
+    const auto disable = [&] { return std::string(TavkTexts::tavk_string_disable_in(language)); };
+    switch (rendering) {
+    case R::kSwitch:
+        return v != 0 ? enabled() : disabled();
+    case R::kSwitch1Off:
+        return v == 1 ? disabled() : enabled();
+    case R::kSwitch0On:
+        return v == 0 ? enabled() : disabled();
+    // 64-bit arithmetic: a corrupt backup value near the int32 limits must not overflow.
+    case R::kNum:
+        return number(v);
+    case R::kNumPlus1:
+        return number(static_cast<std::int64_t>(v) + 1);
+    case R::kNumMinus1:
+        return number(static_cast<std::int64_t>(v) - 1);
+    case R::kNumMinus7:
+        return number(static_cast<std::int64_t>(v) - 7);
+    case R::kElevenMinusNum:
+        return number(11 - static_cast<std::int64_t>(v));
+    case R::kLevel:
+        if (v == 0) return disable();
+        return levelText(v == 1 ? 0 : v == 2 ? 1 : 2, language);
+    case R::kMotion:
+        if (v == 1) return disable();
+        return levelText(v == 2 ? 0 : 2, language);
+    case R::kGain:
+        return levelText(v == 0 ? 0 : v == 1 ? 1 : 2, language);
+    case R::kEssLevel:
+        return levelText(v == 1 ? 0 : v == 3 ? 2 : 1, language);
+    case R::kEssMode:
+        return text(v == 1   ? kValHeadlightPlusESS
+                    : v == 2 ? kValFlashingLightPlusESS
+                    : v == 3 ? kValDisabledFunction
+                             : kValESSLight,
+                    language);
+    case R::kSource:
+        return text(v == 1 ? kValMusic : kValIntercom, language);
+    case R::kEq:
+        return text(v == 1   ? kValBalance
+                    : v == 2 ? kValBassBoost
+                    : v == 3 ? kValMidBoost
+                    : v == 4 ? kValTrebleBoost
+                             : kValOff,
+                    language);
+    case R::kEqMusic:
+        return text(v == 1   ? kValMusicEnhanced
+                    : v == 2 ? kValVoice
+                    : v == 3 ? kValBassBoost
+                    : v == 4 ? kValTrebleBoost
+                             : kValMusicBalance,
+                    language);
+    case R::kLangA:
+    case R::kLangB:
+    case R::kLangC:
+    case R::kLangD:
+        return std::string(restoreHeadsetLanguageName(languageEntry(rendering, v), language));
+    case R::kChannel:
+        return restoreChannelName(v, language);
+    case R::kPhoto:
+        return text(v == 0 ? kValSingleShot : kValBurstShot, language);
+    case R::kVideoMode:
+        return text(v == 0 ? kValVideoMode : kValTimelapseMode, language);
+    case R::kResolution:
+        return text(v == 0 ? kVal1080p30fps : v == 1 ? kVal720p60fps : kVal720p30fps, language);
+    case R::kTimelapse:
+        return text(v == 0 ? kVal1Sec : kVal10Secs, language);
+    case R::kInterval:
+        return text(v == 0 ? kVal1Min : v == 1 ? kVal3Mins : kVal5Mins, language);
+    }
+    return {};
+}
+
+}  // namespace vl
