@@ -17,17 +17,8 @@
 namespace vl {
 namespace {
 
-struct Range {
-    int first, last;
-};
-
-bool inRanges(int code, std::initializer_list<Range> ranges) {
-    return std::any_of(ranges.begin(), ranges.end(), [code](const Range& r) { return code >= r.first && code <= r.last; });
-}
-
-bool oneOf(int code, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
+constexpr auto inRanges = inHidCodeRanges;
+constexpr auto oneOf = isOneOfHidCodes;
 
 constexpr int kEdition4210 = 0x4210;
 constexpr int kMotionShown = 5;
@@ -301,6 +292,15 @@ FmBlock fmBlock62(int code) {
 }
 
 }  // namespace
+
+bool inHidCodeRanges(int code, std::initializer_list<HidCodeRange> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [code](const HidCodeRange& r) { return code >= r.first && code <= r.last; });
+}
+
+bool isOneOfHidCodes(int code, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 bool validUtf8(std::string_view s) {
     size_t i = 0;

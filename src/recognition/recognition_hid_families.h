@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string_view>
 
 #include "recognition/hid_requests.h"
@@ -15,6 +16,13 @@ namespace vl {
 struct AppState;
 
 bool validUtf8(std::string_view text);
+
+// Product-code set tests: inclusive ranges, or a list of codes.
+struct HidCodeRange {
+    int first, last;
+};
+bool inHidCodeRanges(int code, std::initializer_list<HidCodeRange> ranges);
+bool isOneOfHidCodes(int code, std::initializer_list<int> codes);
 
 // ---- product-code sets
 bool isHidProbeNonzeroCode(int code);

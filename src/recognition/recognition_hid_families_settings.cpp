@@ -7,21 +7,13 @@
 #include "link/hid_catalogue.h"
 #include "link/link_log.h"
 #include "recognition/hid_address.h"
+#include "recognition/recognition_hid_families.h"
 
 namespace vl {
 namespace {
 
-struct Range {
-    int first, last;
-};
-
-bool inRanges(int code, std::initializer_list<Range> ranges) {
-    return std::any_of(ranges.begin(), ranges.end(), [code](const Range& r) { return code >= r.first && code <= r.last; });
-}
-
-bool oneOf(int code, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
+constexpr auto inRanges = inHidCodeRanges;
+constexpr auto oneOf = isOneOfHidCodes;
 
 // The 21 switch properties in the order their setters are called.
 enum Switch : size_t {
