@@ -1,13 +1,23 @@
 #pragma once
 #include <vector>
 
+#include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_rows.h"
 
 // One function per product family of the catalogue: fills `out` and returns
 // true when the family lists the code; false leaves `out` untouched.
 namespace vl::families {
 
+// The row kinds of the single-module units that keep their settings in the
+// record's own switch fields; several families share them.
+enum class SingleModuleKind { AB, SVC, VPh, VIc, AC, ASP, HDV, HDI, VS3, VS5, VPr, FMG, HQ, ST, HC };
+const RowKind& singleModuleKind(SingleModuleKind k);
+// Enabled unless the record's audioVelunde (Audio Concurra on these units) is exactly 1.
+inline constexpr EnableCondition kUnlessAudioVelunde{[](const KUVOBluetoothDeviceData& d) { return d.audioVelunde(); },
+                                                     EnableCondition::Test::NotExactlyOne};
+
 bool hidSingleModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool twoModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool nineTRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 
 }  // namespace vl::families

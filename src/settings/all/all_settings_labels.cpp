@@ -105,6 +105,12 @@ VL_TEXT_TABLE(yqAudioJ6Speakers, "Y-Q Audio J6 Spkrs", "HP Y-Q Audio J6", "Y-Q A
               "Altop. Y-Q Audio J6", "Y-Q Audio J6スピーカー", "Y-Q Audio J6 스피커", "Altav. Y-Q Audio J6",
               "Y-Q Audio J6 luidspr.", "Динамики Y-Q Audio J6", "Y-Q Audio J6扬声器", "Y-Q Audio J6 -kaiuttimet",
               "Repro Y-Q Audio J6", "Głośniki Y-Q Audio J6");
+VL_TEXT_TABLE(unitLanguage, "Unit Language", "Langue de l'appareil", "Gerätesprache", "Lingua del dispositivo",
+              "本体の言語", "기기 언어", "Idioma de la unidad", "Taal van het apparaat", "Язык устройства", "设备语言",
+              "Laitteen kieli", "Jazyk zařízení", "Język urządzenia");
+VL_TEXT_TABLE(headsetLanguage, "Headset Language", "Langue du casque", "Headset-Sprache", "Lingua dell'auricolare",
+              "ヘッドセットの言語", "헤드셋 언어", "Idioma del auricular", "Taal van de headset", "Язык гарнитуры",
+              "耳机语言", "Kuulokkeen kieli", "Jazyk headsetu", "Język zestawu słuchawkowego");
 VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
               "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
 VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
@@ -169,6 +175,8 @@ const TextTable& VoiceCommand = voiceCommand;
 const TextTable& WhiteLEDAlwaysOn = whiteLedAlwaysOn;
 const TextTable& BasicSpeakers = basicSpeakers;
 const TextTable& YQAudioJ6Speakers = yqAudioJ6Speakers;
+const TextTable& UnitLanguage = unitLanguage;
+const TextTable& HeadsetLanguage = headsetLanguage;
 const TextTable& Close = closeButton;
 const TextTable& Intercom = intercom;
 const TextTable& Music = music;

@@ -33,6 +33,8 @@ extern const TextTable& VoiceCommand;
 extern const TextTable& WhiteLEDAlwaysOn;
 extern const TextTable& BasicSpeakers;
 extern const TextTable& YQAudioJ6Speakers;
+extern const TextTable& UnitLanguage;
+extern const TextTable& HeadsetLanguage;
 // The sheet's Close button.
 extern const TextTable& Close;
 // Items

@@ -18,6 +18,7 @@ using FamilyRows = bool (*)(const RowChoiceInputs&, std::vector<AllSettingsRow>&
 constexpr FamilyRows kFamilies[] = {
     &families::hidSingleModuleRows,
     &families::twoModuleRows,
+    &families::nineTRows,
 };
 
 std::atomic<InformationTextSource> gInformationSource{nullptr};
@@ -125,6 +126,13 @@ std::vector<std::string> itemTextsFor(const RowKind& kind, int language) {
         case ItemList::AudioEqualizerPresetsTZ: tables(kAudioEqualizerPresetsTZ); break;
         case ItemList::AudioSourcePriorityItems: tables(kAudioSourcePriorityItems); break;
         case ItemList::Labels: tables(kind.itemLabels); break;
+        case ItemList::HeadsetLanguageNames:
+            if (!kind.itemPositions.empty()) {
+                for (int position : kind.itemPositions) items.emplace_back(headsetLanguageName(position, language));
+            } else {
+                for (int i = 0; i < kind.itemCount && i < 24; ++i) items.emplace_back(headsetLanguageName(i, language));
+            }
+            break;
     }
     return items;
 }

@@ -32,6 +32,7 @@ enum class ItemList {
     AudioEqualizerPresets,
     AudioEqualizerPresetsTZ,
     AudioSourcePriorityItems,
+    HeadsetLanguageNames,  // the first itemCount names, or the positions in itemPositions
     Labels,              // the row kind's own label tables
 };
 
@@ -79,6 +80,7 @@ struct RowKind {
     ItemList items = ItemList::None;
     int itemCount = 0;                                   // NumberedLevels / NumberedChannels
     std::span<const TextTable* const> itemLabels{};      // ItemList::Labels
+    std::span<const int> itemPositions{};                // ItemList::HeadsetLanguageNames subsets
     std::variant<std::monostate, OnOffSetting, LevelSetting> handler{};
     bool reload = false;  // the whole table is rebuilt after the handler
     ExtraRule rule = ExtraRule::None;
@@ -150,6 +152,8 @@ InformationBox informationFor(const std::optional<AllSettingsRow>& row, int lang
 
 // ---- Shared choice lists ----------------------------------------------------------
 std::string_view channelWord(int language);
+// HeadsetLanguageNames: name `position` (0-23) in the UI language; empty outside.
+std::string_view headsetLanguageName(int position, int language);
 extern const TextTable* const kAudioEqualizerPresets[5];
 extern const TextTable* const kAudioEqualizerPresetsTZ[5];
 extern const TextTable* const kAudioSourcePriorityItems[2];

@@ -15,13 +15,16 @@ using D = KUVOBluetoothDeviceData;
 using S = OnOffSetting;
 using L = LevelSetting;
 
-enum K { AB, SVC, VPh, VIc, AC, ASP, HDV, HDI, VS3, VS5, VPr, FMG, HQ, ST, HC };
+using K = SingleModuleKind;
+using enum SingleModuleKind;
 
 const TextTable* const kVoxIntercomFill[] = {&labels::VOXIntercom, &labels::VOXIntercom};
 const TextTable* const kHdIntercomFill[] = {&labels::HDIntercom};
 const TextTable* const kHushwellFill[] = {&labels::HushwellControl};
 
-const RowKind& kind(K k) {
+}  // namespace
+
+const RowKind& singleModuleKind(SingleModuleKind k) {
     // Built on first use: the label tables live in another translation unit.
     static const RowKind kinds[] = {
         /* AB */ {.label = &labels::AudioBoost, .getter = [](const D& d) { return d.audioBoost(); },
@@ -67,18 +70,20 @@ const RowKind& kind(K k) {
                 .map = ValueMap::ZeroSelectsEnable, .handler = S::HushwellControl,
                 .info = {"stringInformationHushwellControl", kHushwellFill}},
     };
-    return kinds[k];
+    return kinds[static_cast<int>(k)];
 }
+
+namespace {
+
+const RowKind& kind(K k) { return singleModuleKind(k); }
 
 // Audio Source Priority, HD Voice and HD Intercom are disabled while Audio
 // Concurra is on, in the lists from firmware 2.0.
-constexpr EnableCondition kUnlessConcurra{[](const D& d) { return d.audioVelunde(); },
-                                          EnableCondition::Test::NotExactlyOne};
 
 void put(std::vector<AllSettingsRow>& out, std::initializer_list<K> list, bool concurraRule = false) {
     for (K k : list) {
         AllSettingsRow row{&kind(k)};
-        if (concurraRule && (k == ASP || k == HDV || k == HDI)) row.enable = kUnlessConcurra;
+        if (concurraRule && (k == ASP || k == HDV || k == HDI)) row.enable = kUnlessAudioVelunde;
         out.push_back(row);
     }
 }
