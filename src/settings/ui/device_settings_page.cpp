@@ -297,6 +297,7 @@ void DeviceSettingsViewController::moveToSettingToSetting() {
 void DeviceSettingsViewController::changeToOriginal() {
     if (actionRefused()) return;
     dataCurrent_.copyWithSource_version(appController()->dataCopy(), false);
+    callTableviewReloadDataForOutsideClass();
     setControlsWithData();
     setControls();
 }
@@ -306,6 +307,7 @@ void DeviceSettingsViewController::changeToDefault() {
     // Words that belong to this headset come from its record; some products keep their working copy.
     if (!vl::prepareDefaultRecord(deviceTarget(), appController()->dataCopy(), dataDefault_)) return;
     dataCurrent_.copyWithSource_version(dataDefault_, false);
+    callTableviewReloadDataForOutsideClass();
     setControlsWithData();
     setControls();
 }
@@ -698,6 +700,7 @@ void DeviceSettingsViewController::timerMethodSave() {
                                                      app->state().usbStatus.load(), language(), modeToGo());
     if (step.revertWorkingCopy) {
         dataCurrent_.copyWithSource_version(app->dataCopy(), false);
+        callTableviewReloadDataForOutsideClass();
         setControlsWithData();
     }
     applySaveTimerStep(*app, step, dataCurrent_);
