@@ -179,6 +179,17 @@ TEST_F(UpdateTimerTest, FailuresEndByTheWorkersResult) {
     }
 }
 
+TEST_F(UpdateTimerTest, ARunningUpdateIsNotDisturbedByAnEntryOrALanguageChange) {
+    startRun(0x4D10);
+    page_->initializeObjectWithDefaultStatus(true);
+    page_->readLatest();
+    EXPECT_EQ(page_->state(), UpdateViewController::kUpdating);
+    EXPECT_TRUE(page_->timerActive());
+    EXPECT_EQ(page_->firmwareFile(), "/firmware/chosen.img");
+    finish(100, kUpdateSuccess);
+    EXPECT_EQ(app_->recognitions.size(), 1u);
+}
+
 TEST_F(UpdateTimerTest, PlainStatusProductsNeverShowTheWarningColour) {
     startRun(0x3110);
     finish(40, kUpdateFailed);

@@ -274,7 +274,18 @@ std::string UpdateViewController::downloadUrlFor(const std::string& fileName) co
 
 // ---------------------------------------------------------------------------- entry
 
+bool UpdateViewController::jobRunning() const {
+    const int st = state_.load();
+    return st == kDownloadingLatest || st == kUpdating || st == kDownloadingBackup || st == kRestoring;
+}
+
 void UpdateViewController::initializeObjectWithDefaultStatus(bool defaultStatus) {
+    // A download or a run owns the page's fields until its end; an entry or a
+    // re-read now would take the timer away from it.
+    if (jobRunning()) {
+        setControls();
+        return;
+    }
     writeDefaultStatus_ = defaultStatus;
     shared_.updateProcessed = -1;
     shared_.updateFinished = false;
@@ -321,7 +332,7 @@ void UpdateViewController::initializeObjectWithDefaultStatus(bool defaultStatus)
 }
 
 void UpdateViewController::readLatest() {
-    if (popUpLanguageFirmware_->count() == 0) {
+    if (popUpLanguageFirmware_->count() == 0 || jobRunning()) {
         setControls();
         return;
     }

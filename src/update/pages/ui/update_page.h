@@ -129,6 +129,7 @@ protected:
 
 private:
     int appMode() const;
+    bool jobRunning() const;
     int language() const;
     vl::AppControllerInterface* app() const { return appController(); }
     void buildUpdateLayout();
