@@ -19,5 +19,6 @@ inline constexpr EnableCondition kUnlessAudioVelunde{[](const KUVOBluetoothDevic
 bool hidSingleModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool twoModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool nineTRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool yqAudioAndTrolkRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 
 }  // namespace vl::families

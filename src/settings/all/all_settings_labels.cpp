@@ -111,6 +111,17 @@ VL_TEXT_TABLE(unitLanguage, "Unit Language", "Langue de l'appareil", "Gerätespr
 VL_TEXT_TABLE(headsetLanguage, "Headset Language", "Langue du casque", "Headset-Sprache", "Lingua dell'auricolare",
               "ヘッドセットの言語", "헤드셋 언어", "Idioma del auricular", "Taal van de headset", "Язык гарнитуры",
               "耳机语言", "Kuulokkeen kieli", "Jazyk headsetu", "Język zestawu słuchawkowego");
+VL_TEXT_TABLE(bluetoothIntercomAudioConcurra, "Bluetooth Intercom Audio Concurra™",
+              "Audio Concurra™ de l'intercom Bluetooth", "Audio Concurra™ für Bluetooth-Intercom",
+              "Audio Concurra™ interfono Bluetooth", "Bluetoothインターコム Audio Concurra™",
+              "블루투스 인터콤 Audio Concurra™", "Audio Concurra™ del intercomunicador Bluetooth",
+              "Audio Concurra™ voor Bluetooth-intercom", "Audio Concurra™ Bluetooth-интеркома",
+              "蓝牙对讲 Audio Concurra™", "Bluetooth-sisäpuhelimen Audio Concurra™",
+              "Audio Concurra™ pro interkom Bluetooth", "Audio Concurra™ interkomu Bluetooth");
+VL_TEXT_TABLE(smartphoneConnection, "Smartphone Connection", "Connexion du smartphone", "Smartphone-Verbindung",
+              "Connessione smartphone", "スマートフォン接続", "스마트폰 연결", "Conexión del smartphone",
+              "Smartphoneverbinding", "Подключение смартфона", "智能手机连接", "Älypuhelinyhteys",
+              "Připojení chytrého telefonu", "Połączenie ze smartfonem");
 VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
               "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
 VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
@@ -177,6 +188,8 @@ const TextTable& BasicSpeakers = basicSpeakers;
 const TextTable& YQAudioJ6Speakers = yqAudioJ6Speakers;
 const TextTable& UnitLanguage = unitLanguage;
 const TextTable& HeadsetLanguage = headsetLanguage;
+const TextTable& BluetoothIntercomAudioConcurra = bluetoothIntercomAudioConcurra;
+const TextTable& SmartphoneConnection = smartphoneConnection;
 const TextTable& Close = closeButton;
 const TextTable& Intercom = intercom;
 const TextTable& Music = music;

@@ -35,6 +35,8 @@ extern const TextTable& BasicSpeakers;
 extern const TextTable& YQAudioJ6Speakers;
 extern const TextTable& UnitLanguage;
 extern const TextTable& HeadsetLanguage;
+extern const TextTable& BluetoothIntercomAudioConcurra;
+extern const TextTable& SmartphoneConnection;
 // The sheet's Close button.
 extern const TextTable& Close;
 // Items

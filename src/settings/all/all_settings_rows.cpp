@@ -19,6 +19,7 @@ constexpr FamilyRows kFamilies[] = {
     &families::hidSingleModuleRows,
     &families::twoModuleRows,
     &families::nineTRows,
+    &families::yqAudioAndTrolkRows,
 };
 
 std::atomic<InformationTextSource> gInformationSource{nullptr};
