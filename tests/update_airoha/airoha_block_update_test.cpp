@@ -304,6 +304,28 @@ TEST(AirohaBlockCases, SecondFormSkipsBlocksAlreadyAtTheirVersion) {
     EXPECT_EQ(r.shared.updateProcessed.load(), 100);
 }
 
+// A version word above 255 never equals a reported byte, even when its low
+// byte does: the block is written.
+TEST(AirohaBlockCases, SecondFormVersionWordAboveAByteIsAlwaysWritten) {
+    AirohaBlockRun r;
+    r.prepare(kSecondFormCode, kModeFirmwareRestore);
+    r.unit->blockVersions[1] = {1, 2, 3, 4, 5};
+    const std::vector<SectionSpec> blocks = {SectionSpec(airohaPattern(60, 1), 1, 1)};
+    const auto path = r.writeImage(kSecondFormCode, blocks);
+    {
+        // Word 0 of the block's record (after the 36-byte header and one
+        // 32-byte record of the first table) becomes 0x101.
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(36 + 32 + 16);
+        const char word[4] = {1, 1, 0, 0};
+        f.write(word, 4);
+    }
+    r.run(path);
+    r.expectFinished(kUpdateSuccess);
+    ASSERT_EQ(r.unit->blocks().size(), 1u);
+    EXPECT_EQ(r.unit->blocks()[0].data, blocks[0].data);
+}
+
 // The second form's update stops before the first block when the settings
 // backup is refused; its restore makes no backup at all.
 TEST(AirohaBlockCases, SecondFormRefusedBackupWritesNothing) {
