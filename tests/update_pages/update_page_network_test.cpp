@@ -326,5 +326,29 @@ TEST_F(RestorePageNetworkTest, ABackupVersionTheServerDoesNotListCannotBeRestore
     EXPECT_FALSE(page_->btnRestore()->isEnabled());
 }
 
+TEST_F(RestorePageNetworkTest, APendingRecoveryRestoresTheStoredFileWithoutADownload) {
+    writeBackup(1, 1);
+    app_.state().strRestartDFUFirmwareFile.set("/kept/restore.img");
+    app_.state().indexRestartDFUFirmwareLanguage = 0;
+    page_->initializeObjectWithDefaultStatus(true);
+    ASSERT_TRUE(waitFor([&] { return page_->workerStarts > 0; }));
+    EXPECT_EQ(page_->workerFiles[0], "/kept/restore.img");
+    EXPECT_EQ(page_->state(), UpdateViewController::kRestoring);
+    EXPECT_FALSE(page_->downloadRunning());
+    EXPECT_TRUE(page_->timerActive());
+    EXPECT_TRUE(app_.state().onProcessing.load());
+}
+
+TEST_F(UpdatePageNetworkTest, APendingRecoveryUpdatesWithTheStoredFileAfterTheCatalogue) {
+    app_.state().strRestartDFUFirmwareFile.set("/kept/update.img");
+    app_.state().indexRestartDFUFirmwareLanguage = 1;
+    page_->initializeObjectWithDefaultStatus(true);
+    ASSERT_TRUE(waitFor([&] { return page_->workerStarts > 0; }));
+    EXPECT_FALSE(page_->sheetShown());
+    EXPECT_EQ(page_->workerFiles[0], "/kept/update.img");
+    EXPECT_EQ(page_->popUpLanguageFirmware()->currentIndex(), 1);
+    EXPECT_EQ(page_->state(), UpdateViewController::kUpdating);
+}
+
 }  // namespace
 }  // namespace vl
