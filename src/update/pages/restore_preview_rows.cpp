@@ -61,7 +61,7 @@ VL_TEXT_TABLE(kCapAudioVelundeVolumeManagement, "Audio Velunde Volume Management
 VL_TEXT_TABLE(kCapSmartVolumeControl, "Smart Volume Control",
               "Contrôle intelligent du volume", "Intelligente Lautstärkeregelung", "Controllo intelligente del volume", "スマート音量調整", "스마트 볼륨 조절", "Control de volumen inteligente", "Slimme volumeregeling", "Умная регулировка громкости", "智能音量控制", "Älykäs äänenvoimakkuuden säätö", "Chytré ovládání hlasitosti", "Inteligentna regulacja głośności");
 VL_TEXT_TABLE(kCapEightWayIntercom, "Eight-way Intercom",
-              "Intercom à huit", "Acht-Wege-Gegensprechanlage", "Interfono a otto", "8 人インカム", "8 인 인터컴", "Intercomunicador de ocho vías", "Achtweg-intercom", "Интерком на восемь участников", "八方对讲", "Kahdeksan hengen sisäpuhelin", "Osmicový interkom", "Interkom ośmiokierunkowy");
+              "Intercom à huit", "Acht-Wege-Gegensprechanlage", "Interfono a otto", "8人インカム", "8인 인터컴", "Intercomunicador de ocho vías", "Achtweg-intercom", "Интерком на восемь участников", "八方对讲", "Kahdeksan hengen sisäpuhelin", "Osmicový interkom", "Interkom ośmiokierunkowy");
 VL_TEXT_TABLE(kCapWhiteLEDAlwaysOn, "White LED Always On",
               "LED blanche toujours allumée", "Weiße LED immer an", "LED bianco sempre acceso", "白色 LED 常時点灯", "흰색 LED 항상 켜짐", "LED blanco siempre encendido", "Witte led altijd aan", "Белый светодиод всегда включён", "白色 LED 常亮", "Valkoinen LED aina päällä", "Bílá LED stále svítí", "Biała dioda LED zawsze włączona");
 VL_TEXT_TABLE(kCapVoiceCommand, "Voice Command",
