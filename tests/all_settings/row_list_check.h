@@ -18,6 +18,7 @@ struct ExpectedKind {
     RowControl control;
     int items;  // pop-up items in English, 0 for a switch
     bool hasInfoText = true;
+    bool hasInfoButton = true;
 };
 using KindTokens = std::map<std::string, ExpectedKind>;
 
@@ -47,7 +48,7 @@ inline void expectRows(const RowChoiceInputs& in, const KindTokens& tokens, cons
         EXPECT_EQ(labelFor(*row->kind, kEnglish), e.label) << "row " << i;
         EXPECT_EQ(row->kind->control, e.control) << "row " << i;
         EXPECT_EQ(static_cast<int>(itemTextsFor(*row->kind, kEnglish).size()), e.items) << "row " << i;
-        EXPECT_TRUE(row->kind->hasInfoButton) << "row " << i;
+        EXPECT_EQ(row->kind->hasInfoButton, e.hasInfoButton) << "row " << i;
         EXPECT_EQ(!row->kind->info.op.empty(), e.hasInfoText) << "row " << i << " information text";
     }
     EXPECT_FALSE(allSettingsRowAt(in, static_cast<int>(expected.size())).has_value());

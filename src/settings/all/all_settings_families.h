@@ -20,5 +20,6 @@ bool hidSingleModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>&
 bool twoModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool nineTRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool yqAudioAndTrolkRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool ambriqAnd5710Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 
 }  // namespace vl::families

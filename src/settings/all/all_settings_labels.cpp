@@ -122,6 +122,12 @@ VL_TEXT_TABLE(smartphoneConnection, "Smartphone Connection", "Connexion du smart
               "Connessione smartphone", "スマートフォン接続", "스마트폰 연결", "Conexión del smartphone",
               "Smartphoneverbinding", "Подключение смартфона", "智能手机连接", "Älypuhelinyhteys",
               "Připojení chytrého telefonu", "Połączenie ze smartfonem");
+VL_TEXT_TABLE(volume, "Volume", "Volume", "Lautstärke", "Volume", "音量", "볼륨", "Volumen", "Volume", "Громкость",
+              "音量", "Äänenvoimakkuus", "Hlasitost", "Głośność");
+VL_TEXT_TABLE(microphoneSensitivity, "Microphone sensitivity", "Sensibilité du micro", "Mikrofonempfindlichkeit",
+              "Sensibilità del microfono", "マイク感度", "마이크 감도", "Sensibilidad del micrófono",
+              "Microfoongevoeligheid", "Чувствительность микрофона", "麦克风灵敏度", "Mikrofonin herkkyys",
+              "Citlivost mikrofonu", "Czułość mikrofonu");
 VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
               "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
 VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
@@ -190,6 +196,8 @@ const TextTable& UnitLanguage = unitLanguage;
 const TextTable& HeadsetLanguage = headsetLanguage;
 const TextTable& BluetoothIntercomAudioConcurra = bluetoothIntercomAudioConcurra;
 const TextTable& SmartphoneConnection = smartphoneConnection;
+const TextTable& Volume = volume;
+const TextTable& MicrophoneSensitivity = microphoneSensitivity;
 const TextTable& Close = closeButton;
 const TextTable& Intercom = intercom;
 const TextTable& Music = music;

@@ -37,6 +37,8 @@ extern const TextTable& UnitLanguage;
 extern const TextTable& HeadsetLanguage;
 extern const TextTable& BluetoothIntercomAudioConcurra;
 extern const TextTable& SmartphoneConnection;
+extern const TextTable& Volume;
+extern const TextTable& MicrophoneSensitivity;
 // The sheet's Close button.
 extern const TextTable& Close;
 // Items

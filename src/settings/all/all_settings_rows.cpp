@@ -20,6 +20,7 @@ constexpr FamilyRows kFamilies[] = {
     &families::twoModuleRows,
     &families::nineTRows,
     &families::yqAudioAndTrolkRows,
+    &families::ambriqAnd5710Rows,
 };
 
 std::atomic<InformationTextSource> gInformationSource{nullptr};
@@ -49,6 +50,10 @@ bool RowChoiceInputs::olderThanFull(int major, int minor, int secondaryType, int
                    compareVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_WithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_ForTarnel(
                        data->deviceVersionMajor(), data->deviceVersionMinor(), data->deviceSecondaryVersionType(),
                        data->deviceSecondaryVersion(), major, minor, secondaryType, secondary, false) < 0;
+}
+
+bool RowChoiceInputs::olderThanSecondary(int major, int minor, int secondary) const {
+    return data != nullptr && data->compareVersionUpToMinor2ndWithMajor2nd_Minor_Minor2nd(major, minor, secondary) < 0;
 }
 
 std::vector<AllSettingsRow> allSettingsRowsFor(const RowChoiceInputs& inputs) {

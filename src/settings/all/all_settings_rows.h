@@ -110,6 +110,8 @@ struct RowChoiceInputs {
     bool olderThan(int major, int minor) const;
     // The four-part compare of the headset's main firmware below the given version.
     bool olderThanFull(int major, int minor, int secondaryType, int secondary) const;
+    // compareVersionUpToMinor2ndWithMajor2nd:Minor:Minor2nd: (major, minor, secondary version) below 0.
+    bool olderThanSecondary(int major, int minor, int secondary) const;
 };
 
 // The rows of the attached product; empty for a code the catalogue lacks.
