@@ -84,6 +84,24 @@ TEST(RestorePreviewTexts, CaptionsHaveAllTwelveTranslationsWithoutPlaceholders) 
     }
 }
 
+// A caption left in English by mistake would show to every rider of that
+// language; only trade names (and the one single-text caption) stay as they are.
+TEST(RestorePreviewTexts, CaptionsOtherThanTradeNamesAreTranslated) {
+    const std::set<std::string_view> tradeNames = {"Hushwell Control™", "Audio Concurra™", "Audio Concurra",
+                                                   "Audio Velunde™", "Smart Navi System", "Remote UI RTT"};
+    for (const RestoreRowKind& kind : restoreRowKinds()) {
+        const TextTable& caption = *kind.caption;
+        if (tradeNames.count(caption.english) != 0) {
+            continue;
+        }
+        int translated = 0;
+        for (int language = 1; language <= 12; ++language) {
+            translated += caption.in(language) != caption.english ? 1 : 0;
+        }
+        EXPECT_GE(translated, 8) << kind.code << " \"" << caption.english << "\"";
+    }
+}
+
 TEST(RestorePreviewTexts, CaptionsInSeveralLanguages) {
     struct Case {
         std::string_view code;
