@@ -128,6 +128,36 @@ VL_TEXT_TABLE(microphoneSensitivity, "Microphone sensitivity", "Sensibilité du 
               "Sensibilità del microfono", "マイク感度", "마이크 감도", "Sensibilidad del micrófono",
               "Microfoongevoeligheid", "Чувствительность микрофона", "麦克风灵敏度", "Mikrofonin herkkyys",
               "Citlivost mikrofonu", "Czułość mikrofonu");
+VL_TEXT_TABLE(audioConcurraPlain, "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra",
+              "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra",
+              "Audio Concurra", "Audio Concurra", "Audio Concurra", "Audio Concurra");
+VL_TEXT_TABLE(smartNaviSystem, "Smart Navi System", "Système de navigation intelligent",
+              "Intelligentes Navigationssystem", "Sistema di navigazione intelligente", "スマートナビシステム",
+              "스마트 내비 시스템", "Sistema de navegación inteligente", "Slim navigatiesysteem",
+              "Умная навигационная система", "智能导航系统", "Älykäs navigointijärjestelmä",
+              "Chytrý navigační systém", "Inteligentny system nawigacji");
+VL_TEXT_TABLE(autoOnOff, "Auto On-Off", "Marche/arrêt automatique", "Automatisch Ein/Aus", "Accensione/spegnimento automatici",
+              "自動オン/オフ", "자동 켜기/끄기", "Encendido/apagado automático", "Automatisch aan/uit",
+              "Автовключение/выключение", "自动开关机", "Automaattinen päälle/pois", "Automatické zapnutí/vypnutí",
+              "Automatyczne włączanie/wyłączanie");
+VL_TEXT_TABLE(essConfiguration, "ESS Configuration", "Configuration ESS", "ESS-Konfiguration", "Configurazione ESS",
+              "ESS設定", "ESS 구성", "Configuración ESS", "ESS-configuratie", "Настройка ESS", "ESS配置",
+              "ESS-asetukset", "Konfigurace ESS", "Konfiguracja ESS");
+VL_TEXT_TABLE(essSensitivity, "ESS Sensitivity", "Sensibilité ESS", "ESS-Empfindlichkeit", "Sensibilità ESS",
+              "ESS感度", "ESS 감도", "Sensibilidad ESS", "ESS-gevoeligheid", "Чувствительность ESS", "ESS灵敏度",
+              "ESS-herkkyys", "Citlivost ESS", "Czułość ESS");
+VL_TEXT_TABLE(essLight, "ESS LIGHT", "FEU ESS", "ESS-LICHT", "LUCE ESS", "ESSライト", "ESS 라이트", "LUZ ESS",
+              "ESS-LICHT", "ОГОНЬ ESS", "ESS灯", "ESS-VALO", "SVĚTLO ESS", "ŚWIATŁO ESS");
+VL_TEXT_TABLE(headlightEss, "Headlight + ESS", "Phare + ESS", "Scheinwerfer + ESS", "Faro + ESS",
+              "ヘッドライト + ESS", "헤드라이트 + ESS", "Faro + ESS", "Koplamp + ESS", "Фара + ESS", "前灯 + ESS",
+              "Ajovalo + ESS", "Světlomet + ESS", "Reflektor + ESS");
+VL_TEXT_TABLE(flashingLightEss, "Flashing light + ESS", "Feu clignotant + ESS", "Blinklicht + ESS",
+              "Luce lampeggiante + ESS", "点滅ライト + ESS", "점멸등 + ESS", "Luz intermitente + ESS",
+              "Knipperlicht + ESS", "Мигающий огонь + ESS", "闪烁灯 + ESS", "Vilkkuva valo + ESS",
+              "Blikající světlo + ESS", "Światło migające + ESS");
+VL_TEXT_TABLE(disabledFunction, "Disabled function", "Fonction désactivée", "Funktion deaktiviert",
+              "Funzione disattivata", "機能オフ", "기능 비활성화", "Función desactivada", "Functie uitgeschakeld",
+              "Функция отключена", "功能已禁用", "Toiminto pois käytöstä", "Funkce vypnuta", "Funkcja wyłączona");
 VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
               "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
 VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
@@ -198,6 +228,15 @@ const TextTable& BluetoothIntercomAudioConcurra = bluetoothIntercomAudioConcurra
 const TextTable& SmartphoneConnection = smartphoneConnection;
 const TextTable& Volume = volume;
 const TextTable& MicrophoneSensitivity = microphoneSensitivity;
+const TextTable& AudioConcurraPlain = audioConcurraPlain;
+const TextTable& SmartNaviSystem = smartNaviSystem;
+const TextTable& AutoOnOff = autoOnOff;
+const TextTable& ESSConfiguration = essConfiguration;
+const TextTable& ESSSensitivity = essSensitivity;
+const TextTable& ESSLight = essLight;
+const TextTable& HeadlightESS = headlightEss;
+const TextTable& FlashingLightESS = flashingLightEss;
+const TextTable& DisabledFunction = disabledFunction;
 const TextTable& Close = closeButton;
 const TextTable& Intercom = intercom;
 const TextTable& Music = music;

@@ -39,6 +39,15 @@ extern const TextTable& BluetoothIntercomAudioConcurra;
 extern const TextTable& SmartphoneConnection;
 extern const TextTable& Volume;
 extern const TextTable& MicrophoneSensitivity;
+extern const TextTable& AudioConcurraPlain;  // "Audio Concurra", no trademark sign
+extern const TextTable& SmartNaviSystem;
+extern const TextTable& AutoOnOff;
+extern const TextTable& ESSConfiguration;
+extern const TextTable& ESSSensitivity;
+extern const TextTable& ESSLight;
+extern const TextTable& HeadlightESS;
+extern const TextTable& FlashingLightESS;
+extern const TextTable& DisabledFunction;
 // The sheet's Close button.
 extern const TextTable& Close;
 // Items

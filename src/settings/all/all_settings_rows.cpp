@@ -21,6 +21,7 @@ constexpr FamilyRows kFamilies[] = {
     &families::nineTRows,
     &families::yqAudioAndTrolkRows,
     &families::ambriqAnd5710Rows,
+    &families::series60Rows,
 };
 
 std::atomic<InformationTextSource> gInformationSource{nullptr};
