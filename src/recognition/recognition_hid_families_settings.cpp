@@ -140,6 +140,135 @@ void readCameraWords(HidKeyRequests& io, KUVOBluetoothDeviceData& r) {
     }
 }
 
+// Key 0x36 of the QCC products: word 0 is the standard switch word, the
+// following words settings of their own.
+constexpr uint8_t kQccKey = 0x36;
+constexpr uint8_t kQccVoxKey = 0x17;
+constexpr uint8_t kQccBackgroundKey = 0x3F;
+// The mesh intercom channel and its two volumes.
+constexpr uint8_t kMeshChannelKey = 0x20;
+constexpr uint8_t kMeshVolumeKey = 0x1F;
+constexpr uint8_t kMeshVolume2Key = 0x1E;
+
+enum class Qcc { Plain, B5552, B5630, B6038, Background, WordList, B4D06, B3500, B3560, B3570, None };
+
+Qcc qccBranchOf(int code) {
+    if (oneOf(code, {0x5552, 0x5553})) return Qcc::B5552;
+    if (oneOf(code, {0x5630, 0x5632})) return Qcc::B5630;
+    if (oneOf(code, {0x6038, 0x6039})) return Qcc::B6038;
+    if (oneOf(code, {0x6461, 0x6481, 0x6491, 0x6620})) return Qcc::Background;
+    if (oneOf(code, {0x3150, 0x3161, 0x6500, 0x6510})) return Qcc::WordList;
+    if (oneOf(code, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) return Qcc::B4D06;
+    if (oneOf(code, {0x3500, 0x3540})) return Qcc::B3500;
+    if (code == 0x3560) return Qcc::B3560;
+    if (code == 0x3570) return Qcc::B3570;
+    if (inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x321B, 0x321B},
+                        {0x3340, 0x3343}, {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380},
+                        {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3420, 0x3420}, {0x3430, 0x3430}, {0x3451, 0x3451},
+                        {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x5440, 0x5446}, {0x5451, 0x5451},
+                        {0x5589, 0x5589}, {0x5590, 0x5598}, {0x6042, 0x6043}, {0x6900, 0x6900}, {0x6910, 0x6910}}))
+        return Qcc::Plain;
+    return Qcc::None;
+}
+
+void set82(KUVOBluetoothDeviceData& r, int i, uint16_t w) { r.setBasicSetting82At_with(i, w); }
+
+// Words 0 .. n-1 of key 0x36 into the 82T words (at most 10), or the
+// branch's two failure words.
+void readQccWordList(HidKeyRequests& io, KUVOBluetoothDeviceData& r, uint16_t fail0, uint16_t fail1) {
+    const int n = io.readKey(kQccKey);
+    if (n < 0) {
+        set82(r, 0, fail0);
+        set82(r, 1, fail1);
+        return;
+    }
+    storeWords(io, n, 0, 10, [&r](int i, uint16_t w) {
+        set82(r, i, w);
+        linkLog("82T[%d] = 0x%04X\n", i, w);
+    });
+}
+
+// Key 0x3F: word 7 is the background volume (0..9; anything else the
+// default 4). Byte 3 of the request carries 8 as the headset expects.
+void readBackgroundVolume(HidKeyRequests& io, KUVOBluetoothDeviceData& r) {
+    io.begin(hid::cmd::kKeyRead);
+    io.command()[2] = kQccBackgroundKey;
+    io.command()[3] = 8;
+    if (!io.exchange()) return;
+    bt_hid_status_report words = io.status();
+    bt_hid_swap_status_words(words);
+    const uint16_t w7 = static_cast<uint16_t>(words[19] | words[20] << 8);
+    r.setBackgroundVolume(w7 < 10 ? w7 : 4);
+    linkLog("background volume = %d\n", w7);
+}
+
+// One mesh key: word 0 into the 82T word `at`, `failed` when the read fails.
+void readMeshWord(HidKeyRequests& io, KUVOBluetoothDeviceData& r, uint8_t key, int at, uint16_t failed,
+                  const char* what) {
+    const int n = io.readKey(key);
+    set82(r, at, n >= 0 ? io.word(0) : failed);
+    if (n >= 0) linkLog("mesh %s data[%d] = %d\n", what, at, r.basicSetting82T(at));
+}
+
+// The QCC and mesh-key families; false for other codes.
+bool readQccMeshSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& r) {
+    const Qcc branch = qccBranchOf(code);
+    switch (branch) {
+    case Qcc::None: return false;
+    case Qcc::WordList:
+    case Qcc::B4D06:
+        if (branch == Qcc::WordList)
+            readQccWordList(io, r, 0x1C21, 0x0583);
+        else
+            readQccWordList(io, r, 0x1421, 0x0200);
+        store(r, Switches{});
+        return true;
+    case Qcc::B3500:
+    case Qcc::B3560:
+    case Qcc::B3570: {
+        readMeshWord(io, r, kMeshChannelKey, 0, 1, "channel");
+        const bool from143 = r.compareVersionUpToMinor2ndWithMajor2nd_Minor_Minor2nd(1, 4, 3) >= 0;
+        if (branch == Qcc::B3560 || (branch == Qcc::B3570 && from143))
+            readMeshWord(io, r, kMeshVolumeKey, 1, 10, "volume");
+        if (branch != Qcc::B3500 && from143) readMeshWord(io, r, kMeshVolume2Key, 2, 10, "volume");
+        const int n = io.readKey(hid::key::kSettingsWords);
+        store(r, n >= 0 ? fromWord(io.word(0)) : standardFailed());
+        return true;
+    }
+    default: break;
+    }
+    const int n = io.readKey(kQccKey);
+    const bool ok = n >= 0;
+    // Words past the count read as the report's cleared bytes (0).
+    const uint16_t w[5] = {io.word(0), io.word(1), io.word(2), io.word(3), io.word(4)};
+    Switches s = standardFailed();
+    if (ok) {
+        s = fromWord(w[0]);
+        set82(r, 1, w[1]);
+        if (branch == Qcc::B5552 || branch == Qcc::B5630) set82(r, 2, w[2]);
+        if (branch == Qcc::B5630) {
+            set82(r, 4, w[4]);
+            linkLog("qcc [0x%04X][0x%04X][0x%04X][0x%04X]\n", w[0], w[1], w[2], w[4]);
+        } else {
+            linkLog("qcc [0x%04X][0x%04X][0x%04X]\n", w[0], w[1], w[2]);
+        }
+    } else {
+        set82(r, 1, 0x0020);
+    }
+    if (branch == Qcc::B6038 && ok) {
+        const int v = io.readKey(kQccVoxKey);
+        if (v >= 0) {
+            storeWords(io, v, 0, 2, [&r](int i, uint16_t x) { r.setBasicSetting46VVOXSensitivity_with(i, x); });
+        } else {
+            r.setBasicSetting46VVOXSensitivity_with(0, 2);
+            r.setBasicSetting46VVOXSensitivity_with(1, 0);
+        }
+    }
+    if (branch == Qcc::Background) readBackgroundVolume(io, r);
+    store(r, s);
+    return true;
+}
+
 }  // namespace
 
 HidSettingsBranch hidSettingsBranchOf(int code) {
@@ -242,6 +371,14 @@ bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDevice
     if (io.lost()) return true;
     store(record, s);
     return true;
+}
+
+bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+    switch (hidSettingsBranchOf(code)) {
+    case HidSettingsBranch::QccMeshKey: return readQccMeshSettings(io, code, record);
+    case HidSettingsBranch::SwitchWord: return readHidSwitchWordSettings(io, code, record);
+    default: return false;
+    }
 }
 
 }  // namespace vl

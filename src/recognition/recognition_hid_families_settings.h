@@ -12,7 +12,7 @@ namespace vl {
 enum class HidSettingsBranch {
     SevenProducts,  // the worker's own read
     WordList,       // word-list families (not read here)
-    QccMeshKey,     // QCC and mesh-key families (not read here)
+    QccMeshKey,     // QCC and mesh-key families (readHidFamilySettings)
     Command10,      // command-0x10 families and 0x5424 (not read here)
     SixtyTwo,       // 62-byte families (not read here)
     SwitchWord,     // this stage: a switch-word branch, the no-read branch or the general one
@@ -23,5 +23,12 @@ HidSettingsBranch hidSettingsBranchOf(int code);
 // and stores the 21 switch properties; false (nothing sent) for the codes of
 // another branch. A failed read takes the branch's failure values.
 bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record);
+
+// The settings stage for a code of no own worker branch: the switch-word
+// branches above and the QCC / mesh-key families (settings under key 0x36,
+// mesh channel and volumes under keys 0x20, 0x1F, 0x1E); false (nothing
+// sent) for the families not read here. Every failed read takes its
+// branch's failure values.
+bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record);
 
 }  // namespace vl

@@ -19,6 +19,7 @@
 #include "recognition/hid_requests.h"
 #include "recognition/recognition_hid_families.h"
 #include "recognition/recognition_hid_families_settings.h"
+#include "recognition/recognition_hid_writeback_families.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_usb_path.h"
 #include "settings/settings_tab_model.h"
@@ -293,7 +294,11 @@ void HidRecognition::meshModuleVersion() {
 
 void HidRecognition::writeBack(const KUVOBluetoothDeviceData& backup) {
     const Family family = familyOf(code_);
-    if (code_ == 0x321D || family == Family::Other) return;
+    if (family == Family::Other) {
+        writeBackHidFamily(io_, code_, backup, record_);
+        return;
+    }
+    if (code_ == 0x321D) return;
     if (code_ == 0x3170) {
         std::array<uint16_t, 5> words{};
         for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint16_t>(backup.basicSetting82T(static_cast<int>(i)));
@@ -349,7 +354,7 @@ void HidRecognition::settings() {
     case Family::WordList: settingsWordList(false); break;
     case Family::WordListSpeakerType: settingsWordList(true); break;
     case Family::SwitchWord: settingsSwitchWord(); break;
-    case Family::Other: readHidSwitchWordSettings(io_, code_, record_); break;
+    case Family::Other: readHidFamilySettings(io_, code_, record_); break;
     }
 }
 

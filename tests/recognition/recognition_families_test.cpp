@@ -82,11 +82,11 @@ constexpr uint16_t kRead = 0x66E9, kFailed = 0x56E9, kNone = 0;
 
 std::vector<FamilyCase> familyCases() {
     return {
-        {"ProbeZeroFmCommandKey37", 0x3052, kQccEra, join({{"12", "1A", "03:3C", "01", "02", "03:44"}, kDials37}),
+        {"ProbeZeroFmCommandKey37", 0x3052, kQccEra, join({{"12", "1A", "03:3C", "01", "02", "03:36", "03:44"}, kDials37}),
          std::nullopt, 2, 3, 0, true, 3, kRead},
         {"ProbeNonzero", 0x4D06, {HidShape::Report1023, 0x3C, 0x37, 1, false},
-         join({{"12", "03:3C", "01", "02", "03:15"}, kDials37}), std::nullopt, 2, 3, 0, true, 3, kRead},
-        {"QccMesh", 0x5630, kQccMesh, join({{"12", "03:3C", "01", "0F", "10:00", "02", "03:15"}, kDials5A}),
+         join({{"12", "03:3C", "01", "02", "03:36", "03:15"}, kDials37}), std::nullopt, 2, 3, 0, true, 3, kRead},
+        {"QccMesh", 0x5630, kQccMesh, join({{"12", "03:3C", "01", "0F", "10:00", "02", "03:36", "03:15"}, kDials5A}),
          std::nullopt, 2, 3, 0, true, 3, kRead},
         {"SixtyTwo", 0x6A02, k62, join({{"03:02", "01", "01:01", "02", "03:08"}, kDials62}), std::nullopt, 2, 3, 0, true,
          3, kRead},
@@ -100,7 +100,7 @@ std::vector<FamilyCase> familyCases() {
         {"TwoModule", 0x4310, kGeneral, join({{"01", "02"}, kDials5A}), std::string("Stellance"), 1, 0, 0, true, 3,
          kFailed},
         {"FixedName", 0x5345, kGeneral, {"30", "01", "02"}, std::string("Grindel Remote"), 1, 0, 2, false, 3, kNone},
-        {"Group3500", 0x3500, kGeneral, join({{"03:1D", "01", "02", "03:15"}, kDials5A}), std::nullopt, 2, 3, 0, true,
+        {"Group3500", 0x3500, kGeneral, join({{"03:1D", "01", "02", "03:20", "03:04", "03:15"}, kDials5A}), std::nullopt, 2, 3, 0, true,
          3, kRead},
         {"Command10", 0x5410, kGeneral, join({{"03:1D", "01", "02", "10:5A", "10:5B", "10:5C"}, kDials5A}),
          std::nullopt, 2, 3, 0, true, 3, kNone},

@@ -1,0 +1,239 @@
+// The settings stage of the QCC and mesh-key families against a simulated
+// headset: which keys each branch reads, in order, and what lands in the
+// record from good, refused, silent and short replies.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <optional>
+
+#include "recognition/recognition_fixture.h"
+#include "recognition/recognition_hid_families_settings.h"
+#include "sim/hid_families_other.h"
+
+namespace {
+
+using ::testing::ElementsAreArray;
+using Trace = std::vector<std::string>;
+using Words = std::vector<uint16_t>;
+using On = std::vector<const char*>;
+
+// Every switch property, read back by name.
+int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
+    const std::pair<const char*, int> all[] = {
+        {"intercomVOX", r.intercomVOX()}, {"handsfreeVOX", r.handsfreeVOX()}, {"edr", r.edr()},
+        {"voicePrompt", r.voicePrompt()}, {"plc", r.plc()}, {"bitpoolRate", r.bitpoolRate()},
+        {"microphoneBoost", r.microphoneBoost()}, {"sidetone", r.sidetone()},
+        {"hushwellControl", r.hushwellControl()}, {"autoGainControl", r.autoGainControl()},
+        {"audioBoost", r.audioBoost()}, {"hdIntercom", r.hdIntercom()}, {"fmStationGuide", r.fmStationGuide()},
+        {"hdVoice", r.hdVoice()}, {"smartNaviSystem", r.smartNaviSystem()},
+        {"audioSourcePriority", r.audioSourcePriority()}, {"audioVelunde", r.audioVelunde()},
+        {"autoOnOff", r.autoOnOff()}, {"autoStartRecording", r.autoStartRecording()},
+        {"TROLKFMRadio", r.TROLKFMRadio()}, {"TROLKSmartphoneConnet", r.TROLKSmartphoneConnet()},
+    };
+    for (const auto& [n, v] : all)
+        if (name == n) return v;
+    ADD_FAILURE() << name;
+    return -1;
+}
+
+const char* const kSwitchNames[] = {"intercomVOX", "handsfreeVOX", "edr", "voicePrompt", "plc", "bitpoolRate",
+                                    "microphoneBoost", "sidetone", "hushwellControl", "autoGainControl",
+                                    "audioBoost", "hdIntercom", "fmStationGuide", "hdVoice", "smartNaviSystem",
+                                    "audioSourcePriority", "audioVelunde", "autoOnOff", "autoStartRecording",
+                                    "TROLKFMRadio", "TROLKSmartphoneConnet"};
+
+const On kStandardFailed{"handsfreeVOX", "plc", "bitpoolRate", "microphoneBoost", "audioBoost", "hdIntercom",
+                         "fmStationGuide"};
+// Word 0xFFFF: every mapped bit, none of the unmapped properties.
+const On kAllMapped{"intercomVOX", "handsfreeVOX", "edr", "voicePrompt", "plc", "bitpoolRate", "microphoneBoost",
+                    "sidetone", "hushwellControl", "audioBoost", "hdIntercom", "fmStationGuide", "hdVoice",
+                    "audioSourcePriority", "audioVelunde"};
+
+// The record before the stage: every word it may write holds a marker.
+constexpr uint16_t kMarker82 = 0x7700;
+constexpr int kMarkerVox = 9;
+constexpr int kMarkerBackground = 7;
+
+struct Firmware {
+    int major = 2, minor = 0, secondary = 0;
+};
+
+struct QccCase {
+    const char* label;
+    uint16_t code;
+    Firmware firmware;
+    std::map<uint8_t, Words> keys;  // keys absent here are refused
+    Trace requests;
+    On on = {};                              // switch properties that are 1; all others 0
+    std::map<int, int> words82 = {};         // expected 82T words; the others keep their marker
+    std::optional<std::pair<int, int>> vox = std::nullopt;  // nullopt: the marker words kept
+    int background = kMarkerBackground;
+    std::optional<vl::sim::HidFault> fault = std::nullopt;  // on the first request
+};
+
+std::map<int, int> words(std::initializer_list<int> from0) {
+    std::map<int, int> m;
+    int i = 0;
+    for (int w : from0) m[i++] = w;
+    return m;
+}
+
+std::vector<QccCase> qccCases() {
+    const Words q{0x0001, 0x0005, 0x0006, 0x0007, 0x0008};
+    return {
+        {"QccAllBits", 0x3052, {}, {{0x36, {0xFFFF, 0x1234, 0x5678}}}, {"03:36"}, kAllMapped, {{1, 0x1234}}},
+        {"QccFailed", 0x5594, {}, {}, {"03:36"}, kStandardFailed, {{1, 0x0020}}},
+        // A count of 1: word 1 reads as the reply's cleared bytes.
+        {"QccShortReply", 0x6910, {}, {{0x36, {0x0002}}}, {"03:36"}, {"intercomVOX"}, {{1, 0}}},
+        {"QccSilent", 0x3340, {}, {{0x36, q}}, {"03:36"}, kStandardFailed, {{1, 0x0020}}, {}, kMarkerBackground,
+         vl::sim::HidFault::NoReply},
+        {"5552Word2", 0x5553, {}, {{0x36, q}}, {"03:36"}, {"handsfreeVOX"}, {{1, 5}, {2, 6}}},
+        {"5552FailedKeepsWord2", 0x5552, {}, {}, {"03:36"}, kStandardFailed, {{1, 0x0020}}},
+        {"5630Words124", 0x5630, {}, {{0x36, q}}, {"03:36"}, {"handsfreeVOX"}, {{1, 5}, {2, 6}, {4, 8}}},
+        {"5632Failed", 0x5632, {}, {}, {"03:36"}, kStandardFailed, {{1, 0x0020}}},
+        {"6038Vox", 0x6038, {}, {{0x36, q}, {0x17, {4, 1, 0x99}}}, {"03:36", "03:17"}, {"handsfreeVOX"}, {{1, 5}},
+         std::pair{4, 1}},
+        {"6038VoxFailed", 0x6038, {}, {{0x36, q}}, {"03:36", "03:17"}, {"handsfreeVOX"}, {{1, 5}}, std::pair{2, 0}},
+        {"6038VoxEmpty", 0x6038, {}, {{0x36, q}, {0x17, {}}}, {"03:36", "03:17"}, {"handsfreeVOX"}, {{1, 5}}},
+        {"6039FailedNoVoxRead", 0x6039, {}, {{0x17, {4, 1}}}, {"03:36"}, kStandardFailed, {{1, 0x0020}}},
+        {"6481Background9", 0x6481, {}, {{0x36, q}, {0x3F, {0, 0, 0, 0, 0, 0, 0, 9}}}, {"03:36", "03:3F"},
+         {"handsfreeVOX"}, {{1, 5}}, {}, 9},
+        {"6481Background12", 0x6481, {}, {{0x36, q}, {0x3F, {0, 0, 0, 0, 0, 0, 0, 12}}}, {"03:36", "03:3F"},
+         {"handsfreeVOX"}, {{1, 5}}, {}, 4},
+        {"6620FailedStillReadsBackground", 0x6620, {}, {{0x3F, {1, 1, 1, 1, 1, 1, 1, 3}}}, {"03:36", "03:3F"},
+         kStandardFailed, {{1, 0x0020}}, {}, 3},
+        {"6461BackgroundRefused", 0x6461, {}, {{0x36, q}}, {"03:36", "03:3F"}, {"handsfreeVOX"}, {{1, 5}}},
+        {"WordList6500", 0x6500, {}, {{0x36, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}, {"03:36"}, {},
+         words({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+        {"WordList3150Failed", 0x3150, {}, {}, {"03:36"}, {}, {{0, 0x1C21}, {1, 0x0583}}},
+        {"WordList3161Empty", 0x3161, {}, {{0x36, {}}}, {"03:36"}, {}, {}},
+        {"4D06Words", 0x4D86, {}, {{0x36, {0xFFFF, 0x0042}}}, {"03:36"}, {}, {{0, 0xFFFF}, {1, 0x0042}}},
+        {"4D16Failed", 0x4D16, {}, {}, {"03:36"}, {}, {{0, 0x1421}, {1, 0x0200}}},
+        {"3500Mesh", 0x3540, {}, {{0x20, {3, 9}}, {0x04, {0x0001}}}, {"03:20", "03:04"}, {"handsfreeVOX"}, {{0, 3}}},
+        {"3500Failed", 0x3500, {}, {}, {"03:20", "03:04"}, kStandardFailed, {{0, 1}}},
+        {"3560At142", 0x3560, {1, 4, 2}, {{0x20, {2}}, {0x1F, {6}}, {0x1E, {7}}, {0x04, {0x0002}}},
+         {"03:20", "03:1F", "03:04"}, {"intercomVOX"}, {{0, 2}, {1, 6}}},
+        {"3560At143", 0x3560, {1, 4, 3}, {{0x20, {2}}, {0x1F, {6}}, {0x1E, {7}}, {0x04, {0x0002}}},
+         {"03:20", "03:1F", "03:1E", "03:04"}, {"intercomVOX"}, {{0, 2}, {1, 6}, {2, 7}}},
+        {"3560VolumeFailed", 0x3560, {1, 5, 0}, {{0x20, {2}}, {0x1E, {7}}}, {"03:20", "03:1F", "03:1E", "03:04"},
+         kStandardFailed, {{0, 2}, {1, 10}, {2, 7}}},
+        {"3570At142", 0x3570, {1, 4, 2}, {{0x20, {2}}, {0x1F, {6}}, {0x1E, {7}}}, {"03:20", "03:04"}, kStandardFailed,
+         {{0, 2}}},
+        {"3570At143Failed", 0x3570, {1, 4, 3}, {}, {"03:20", "03:1F", "03:1E", "03:04"}, kStandardFailed,
+         {{0, 1}, {1, 10}, {2, 10}}},
+    };
+}
+
+class QccMeshSettingsTest : public RecognitionTest, public ::testing::WithParamInterface<QccCase> {
+protected:
+    void TearDown() override {
+        RecognitionTest::TearDown();
+        vl::resetHidOpenCodes();
+    }
+    // "03:kk" per key read (key in byte 2), and byte 3 of each.
+    static Trace keyReads(const vl::sim::HidSimDevice& d, std::vector<int>* byte3 = nullptr) {
+        Trace out;
+        for (const auto& r : d.writes()) {
+            char item[16];
+            std::snprintf(item, sizeof item, "%02X:%02X", r.command, r.bytes.size() > 2 ? r.bytes[2] : 0);
+            out.emplace_back(item);
+            if (byte3) byte3->push_back(r.bytes.size() > 3 ? r.bytes[3] : -1);
+        }
+        return out;
+    }
+};
+
+TEST_P(QccMeshSettingsTest, ReadsAndRecordFields) {
+    const QccCase& c = GetParam();
+    const uint16_t codes[] = {c.code};
+    vl::setHidOpenCodes(codes, 1);
+    auto d = hub.emplace<vl::sim::HidSimDevice>(c.code);
+    for (const auto& [key, w] : c.keys) d->setKeyWords(key, w);
+    int found = 0;
+    char text[kBtHidTextSize];
+    ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
+    d->clearRequests();
+    if (c.fault) d->injectFault(*c.fault);
+
+    KUVOBluetoothDeviceData r;
+    r.setDeviceVersionMajor_Minor(c.firmware.major, c.firmware.minor);
+    r.setDeviceSecondaryVersion(c.firmware.secondary);
+    for (int i = 0; i < 10; ++i) r.setBasicSetting82At_with(i, kMarker82 + i);
+    r.setBasicSetting46VVOXSensitivity_with(0, kMarkerVox);
+    r.setBasicSetting46VVOXSensitivity_with(1, kMarkerVox);
+    r.setBackgroundVolume(kMarkerBackground);
+    r.setAutoOnOff(1);  // the stage sets every switch, this one to 0
+    r.setTROLKFMRadio(1);
+
+    vl::HidKeyRequests io;
+    ASSERT_TRUE(vl::readHidFamilySettings(io, c.code, r));
+    std::vector<int> byte3;
+    EXPECT_THAT(keyReads(*d, &byte3), ElementsAreArray(c.requests));
+    for (size_t i = 0; i < byte3.size(); ++i)  // only the background-volume read carries a byte 3
+        EXPECT_EQ(byte3[i], c.requests[i] == "03:3F" ? 8 : 0) << i;
+    for (const char* name : kSwitchNames) {
+        int expected = 0;
+        for (const char* n : c.on)
+            if (std::string(n) == name) expected = 1;
+        EXPECT_EQ(switchValue(r, name), expected) << name;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const auto it = c.words82.find(i);
+        EXPECT_EQ(r.basicSetting82T(i), it != c.words82.end() ? it->second : kMarker82 + i) << "82T word " << i;
+    }
+    const auto vox = c.vox.value_or(std::pair{kMarkerVox, kMarkerVox});
+    EXPECT_EQ(r.basicSetting46VVOXSensitivityAt(0), vox.first);
+    EXPECT_EQ(r.basicSetting46VVOXSensitivityAt(1), vox.second);
+    EXPECT_EQ(r.backgroundVolume(), c.background);
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, QccMeshSettingsTest, ::testing::ValuesIn(qccCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A word count past the report's end is refused by the link: the branch
+// takes its failure words and reads nothing out of the report.
+TEST_F(QccMeshSettingsTest, OversizedWordCountTakesFailureWords) {
+    const uint16_t codes[] = {0x4D06};
+    vl::setHidOpenCodes(codes, 1);
+    auto d = hub.emplace<vl::sim::HidSimDevice>(0x4D06);
+    d->setKeyWords(0x36, {1, 2, 3});
+    int found = 0;
+    char text[kBtHidTextSize];
+    ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
+    d->injectFault(vl::sim::HidFault::OversizedCount, -1);
+    KUVOBluetoothDeviceData r;
+    r.setBasicSetting82At_with(2, 0x7702);
+    vl::HidKeyRequests io;
+    ASSERT_TRUE(vl::readHidFamilySettings(io, 0x4D06, r));
+    EXPECT_EQ(r.basicSetting82T(0), 0x1421);
+    EXPECT_EQ(r.basicSetting82T(1), 0x0200);
+    EXPECT_EQ(r.basicSetting82T(2), 0x7702);
+}
+
+TEST(HidFamilySettingsDispatch, QccCodesReadHereOthersNot) {
+    const int qcc[] = {0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3340, 0x3343, 0x3350, 0x3360, 0x3370, 0x3380,
+                       0x3400, 0x3410, 0x3420, 0x3430, 0x3451, 0x3701, 0x4023, 0x4025, 0x5440, 0x5446, 0x5451,
+                       0x5589, 0x5590, 0x5598, 0x6042, 0x6043, 0x6900, 0x6910, 0x5552, 0x5553, 0x5630, 0x5632,
+                       0x6038, 0x6039, 0x6461, 0x6481, 0x6491, 0x6620, 0x3150, 0x3161, 0x6500, 0x6510, 0x4D06,
+                       0x4D16, 0x4D76, 0x4D86, 0x3500, 0x3540, 0x3560, 0x3570};
+    for (int code : qcc) EXPECT_EQ(vl::hidSettingsBranchOf(code), vl::HidSettingsBranch::QccMeshKey) << code;
+    vl::HidKeyRequests io;
+    KUVOBluetoothDeviceData r;
+    for (int code : {0x3170, 0x3110, 0x4310, 0x5410, 0x5424, 0x6A02})
+        EXPECT_FALSE(vl::readHidFamilySettings(io, code, r)) << code;
+}
+
+// The worker's settings stage reaches the branch in a whole run.
+TEST_F(QccMeshSettingsTest, WholeRunReadsKey36) {
+    const uint16_t codes[] = {0x5630};
+    vl::setHidOpenCodes(codes, 1);
+    auto h = vl::sim::addOtherHidHeadset(hub, 0x5630, {vl::sim::HidShape::Report1023, 0x3C, 0x5A, 0, true}, {2, 3});
+    h->setKeyWords(0x36, {0x0001, 0x0005, 0x0006, 0x0007, 0x0008});
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    EXPECT_THAT(keyReads(*h), ::testing::Contains("03:36"));
+    EXPECT_EQ(run.record.handsfreeVOX(), 1);
+    EXPECT_EQ(run.record.basicSetting82T(4), 8);
+    EXPECT_EQ(hub.openHandles(), 0);
+}
+
+}  // namespace
