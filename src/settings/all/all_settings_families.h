@@ -22,5 +22,6 @@ bool nineTRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool yqAudioAndTrolkRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool ambriqAnd5710Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool series60Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool series54Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 
 }  // namespace vl::families

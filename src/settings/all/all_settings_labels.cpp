@@ -158,6 +158,9 @@ VL_TEXT_TABLE(flashingLightEss, "Flashing light + ESS", "Feu clignotant + ESS", 
 VL_TEXT_TABLE(disabledFunction, "Disabled function", "Fonction désactivée", "Funktion deaktiviert",
               "Funzione disattivata", "機能オフ", "기능 비활성화", "Función desactivada", "Functie uitgeschakeld",
               "Функция отключена", "功能已禁用", "Toiminto pois käytöstä", "Funkce vypnuta", "Funkcja wyłączona");
+VL_TEXT_TABLE(audioVelunde, "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™",
+              "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™",
+              "Audio Velunde™", "Audio Velunde™", "Audio Velunde™");
 VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
               "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
 VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
@@ -237,6 +240,7 @@ const TextTable& ESSLight = essLight;
 const TextTable& HeadlightESS = headlightEss;
 const TextTable& FlashingLightESS = flashingLightEss;
 const TextTable& DisabledFunction = disabledFunction;
+const TextTable& AudioVelunde = audioVelunde;
 const TextTable& Close = closeButton;
 const TextTable& Intercom = intercom;
 const TextTable& Music = music;

@@ -48,6 +48,7 @@ extern const TextTable& ESSLight;
 extern const TextTable& HeadlightESS;
 extern const TextTable& FlashingLightESS;
 extern const TextTable& DisabledFunction;
+extern const TextTable& AudioVelunde;
 // The sheet's Close button.
 extern const TextTable& Close;
 // Items

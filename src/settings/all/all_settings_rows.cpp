@@ -22,6 +22,7 @@ constexpr FamilyRows kFamilies[] = {
     &families::yqAudioAndTrolkRows,
     &families::ambriqAnd5710Rows,
     &families::series60Rows,
+    &families::series54Rows,
 };
 
 std::atomic<InformationTextSource> gInformationSource{nullptr};
