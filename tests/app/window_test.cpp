@@ -1,9 +1,12 @@
 // The real window with the real pages, offscreen.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QThread>
 
 #include "app/manager_update_worker.h"
+#include "config/site_settings.h"
 #include "app/ui/app_delegate.h"
 #include "app/ui/device_selection_page.h"
 #include "app/ui/main_window.h"
@@ -91,9 +94,25 @@ TEST_F(RealWindow, RecognisedStateOnTheUpdatePage) {
     c()->setData(r);
     c()->state().recognized = true;
     c()->state().usbStatus = 0x5623;
+    // The page reads the firmware catalogue on entry and holds the window busy
+    // meanwhile; a closed local port ends that read at once.
+    vl::SiteSettings site = vl::siteSettings();
+    const vl::SiteSettings saved = site;
+    site.firmwareServerBase = site.firmwareServerBaseChina = "https://127.0.0.1:1/";
+    vl::setSiteSettings(site);
     c()->setFirmwareUpdateWithStatus(true);
     vl::test::processEvents();
     ASSERT_EQ(c()->mode(), vl::kModeFirmwareUpdate);
+    EXPECT_TRUE(c()->state().onProcessing.load()) << "the catalogue read runs";
+    EXPECT_FALSE(w->btnDeviceSettings->isEnabled()) << "no navigation while it runs";
+    const QDeadlineTimer deadline(10'000);
+    while (c()->state().onProcessing.load() && !deadline.hasExpired()) {
+        vl::test::processEvents();
+        QThread::msleep(20);
+    }
+    vl::setSiteSettings(saved);
+    ASSERT_FALSE(c()->state().onProcessing.load()) << "the catalogue read ended";
+    vl::test::processEvents();
     EXPECT_EQ(w->lblProduct->text(), QStringLiteral("VK46Y"));
     EXPECT_EQ(w->lblVersion->text(), QStringLiteral("v1.2.3"));
     EXPECT_TRUE(w->btnFirmwareUpdate->isOn());
