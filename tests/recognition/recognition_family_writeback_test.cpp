@@ -118,6 +118,8 @@ void checkLayout(const std::vector<vl::sim::HidSimRequest>& writes) {
     }
 }
 
+void PrintTo(const FamilyCase& c, std::ostream* os) { *os << "product " << std::hex << c.code; }
+
 class FamilyWriteBackTableTest : public FamilyWriteBackTest, public ::testing::WithParamInterface<FamilyCase> {};
 
 TEST_P(FamilyWriteBackTableTest, RequestsKeyStoreAndLayout) {
@@ -259,6 +261,52 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{0x5630, 1, 0, {"04:36"}, {{0x36, {kSW1, 0x2001, 0x2002, 0x2003, 0x0123}}}, Fm::None, Dials::None},
         FamilyCase{0x6620, 1, 0, kQccDials, {}, Fm::None, Dials::Qcc}),
     caseName);
+
+// Every code of the long sets reaches its branch: the first request names
+// the branch's settings key (1023/67 shape) or is the 62-byte key 0x03 write.
+TEST_F(FamilyWriteBackTest, EveryCodeOfTheLongSetsReachesItsBranch) {
+    auto range = [](std::vector<int> codes, int first, int last) {
+        for (int c = first; c <= last; ++c) codes.push_back(c);
+        return codes;
+    };
+    std::vector<int> qcc{0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3350, 0x3360, 0x3370, 0x3380, 0x3400, 0x3410,
+                         0x3420, 0x3430, 0x3451, 0x3701, 0x4023, 0x4025, 0x5451, 0x5589, 0x6038, 0x6039, 0x6042,
+                         0x6043, 0x6900, 0x6910};
+    qcc = range(range(range(qcc, 0x3340, 0x3343), 0x5440, 0x5446), 0x5590, 0x5598);
+    ASSERT_EQ(qcc.size(), 45u);
+    std::vector<int> set62{0x6835, 0x6A09, 0x6A0A, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A85, 0x6A86};
+    set62 = range(range(range(set62, 0x6A01, 0x6A07), 0x6A0C, 0x6A11), 0x6A13, 0x6A15);
+    ASSERT_EQ(set62.size(), 26u);
+    std::vector<int> table62{0x6808, 0x6828, 0x6829, 0x6831, 0x6834, 0x6856};
+    for (auto [a, b] : {std::pair{0x6800, 0x6806}, {0x6810, 0x6812}, {0x6814, 0x6817}, {0x6821, 0x6825},
+                        {0x6836, 0x683A}, {0x6840, 0x6843}, {0x6846, 0x6853}})
+        table62 = range(table62, a, b);
+    ASSERT_EQ(table62.size(), 48u);
+    const std::vector<int> switch3030{0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3550, 0x5320, 0x5330, 0x5522,
+                                      0x5524, 0x5530, 0x5532, 0x5536, 0x5550, 0x5560, 0x5562, 0x5576, 0x5610,
+                                      0x5611, 0x5612, 0x5620, 0x5621, 0x5710, 0x5910, 0x5920, 0x6210};
+    struct Set {
+        const std::vector<int>& codes;
+        vl::sim::HidShape shape;
+        size_t requests;
+        uint8_t key;
+    };
+    for (const Set& set : {Set{qcc, vl::sim::HidShape::Report1023, 5, 0x36},
+                           Set{switch3030, vl::sim::HidShape::Report1023, 5, 0x04},
+                           Set{set62, vl::sim::HidShape::Report62, 1, 0x03},
+                           Set{table62, vl::sim::HidShape::Report62, 1, 0x03}}) {
+        for (int code : set.codes) {
+            auto d = open(static_cast<uint16_t>(code), set.shape);
+            ASSERT_TRUE(writeBack(code, *backupOf(1, 0))) << std::hex << code;
+            const auto writes = d->writes();
+            ASSERT_EQ(writes.size(), set.requests) << std::hex << code;
+            EXPECT_EQ(writes[0].command, 0x04) << std::hex << code;
+            EXPECT_EQ(writes[0].bytes[set.shape == vl::sim::HidShape::Report62 ? 3 : 2], set.key) << std::hex << code;
+            bt_hid_close();
+            hub.unplug(*d);
+        }
+    }
+}
 
 // Codes of no family get nothing, and the caller is told so.
 TEST_F(FamilyWriteBackTest, CodesOfNoFamilySendNothing) {
