@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "link/hid_catalogue.h"
 #include "link/link_log.h"
@@ -269,6 +271,91 @@ bool readQccMeshSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& 
     return true;
 }
 
+// ---- word-list families: key 0x04 holds settings words stored as they come
+
+enum class Words { TwoModule, B4210, B3110, B3112, B3116, B3118, B3140, SpeakerType, B3142, None };
+
+Words wordBranchOf(int code) {
+    if (oneOf(code, {0x2030, 0x4310, 0x4330, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610})) return Words::TwoModule;
+    if (code == 0x4210) return Words::B4210;
+    if (oneOf(code, {0x3110, 0x3124, 0x3126, 0x3128, 0x3144, 0x3146, 0x3148, 0x3152, 0x3154, 0x3156, 0x3213, 0x3240,
+                     0x3310, 0x3320, 0x3330}))
+        return Words::B3110;
+    if (oneOf(code, {0x3112, 0x3114})) return Words::B3112;
+    if (code == 0x3116) return Words::B3116;
+    if (oneOf(code, {0x3118, 0x3136, 0x3800, 0x3802})) return Words::B3118;
+    if (code == 0x3140) return Words::B3140;
+    if (inRanges(code, {{0x3132, 0x3132}, {0x3134, 0x3134}, {0x3210, 0x3212}, {0x3214, 0x3216}, {0x3218, 0x321A},
+                        {0x321C, 0x321C}, {0x3223, 0x3223}, {0x3232, 0x3233}, {0x3260, 0x3260}, {0x3264, 0x3264},
+                        {0x3900, 0x3900}}))
+        return Words::SpeakerType;
+    if (oneOf(code, {0x3142, 0x3143})) return Words::B3142;
+    return Words::None;
+}
+
+constexpr uint8_t kTrolkKey = 0x09;
+
+// 0x4210 keeps its second unit's defaults by the older unit's firmware.
+std::vector<uint16_t> failureWords4210(const KUVOBluetoothDeviceData& r) {
+    if (r.compareVersionUpToMinorWithMajor_Minor(1, 1) < 0) return {5, 3, 0xEC00};
+    if (r.compareVersionUpToMinorWithMajor_Minor(1, 2) < 0) return {5, 3, 0xEC00, 3};
+    if (r.compareVersionUpToMinorWithMajor_Minor(1, 5) < 0) return {5, 3, 0xED80, 3, 0, 0, 0, 0, 0, 0};
+    if (r.compareVersionUpToMinorWithMajor_Minor(1, 6) < 0) return {5, 3, 0xEDA0, 3, 0, 0, 0, 0, 0, 0};
+    return {5, 3, 0xED20, 2, 0, 0, 0, 0, 0, 0};
+}
+
+std::vector<uint16_t> failureWords(Words branch, const KUVOBluetoothDeviceData& r) {
+    switch (branch) {
+    case Words::TwoModule: return {5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0};
+    case Words::B4210: return failureWords4210(r);
+    case Words::B3112: return {0x1C21, 0x0583, 0x0066};
+    case Words::B3116: return {0x1C21, 0x0583, 0x0000, 0x0020};
+    case Words::B3118: return {0x1C21, 0x0583, 0xFFFF, 0x0020};
+    case Words::B3140: return {0x1821, 0x0583};
+    case Words::B3142: return {0x1D21, 0x0183};
+    default: return {0x1C21, 0x0583};
+    }
+}
+
+bool readWordListSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& r, std::optional<int>* speakerType) {
+    const Words branch = wordBranchOf(code);
+    if (branch == Words::None) return false;
+    // The two-module products keep these words in the second unit (slot 1),
+    // which the general open leaves empty: the read then fails unsent.
+    const bool secondUnit = branch == Words::TwoModule || branch == Words::B4210;
+    const int n = io.readKey(hid::key::kSettingsWords, secondUnit ? 1 : 0);
+    if (n >= 0) {
+        if (branch == Words::SpeakerType) linkLog("len = [%d]\n", n);
+        storeWords(io, n, 0, 10, [&r, secondUnit](int i, uint16_t w) {
+            set82(r, i, w);
+            if (!secondUnit) linkLog("basicSetting82T[%d] = [%d]\n", i, r.basicSetting82T(i));
+        });
+        if (branch == Words::SpeakerType) {
+            const int type = r.GetBasicSetting74SpeakerAccessorySelect();
+            if (speakerType) *speakerType = type;
+            linkLog("device74SpeakerType = [%d]\n", type);
+        }
+    } else {
+        const auto words = failureWords(branch, r);
+        for (size_t i = 0; i < words.size(); ++i) set82(r, static_cast<int>(i), words[i]);
+    }
+    Switches s{};
+    if (branch == Words::B3142) {
+        // The key 0x09 word is taken as the headset sends it, unswapped.
+        io.begin(hid::cmd::kKeyRead);
+        io.command()[2] = kTrolkKey;
+        if (io.exchange()) {
+            const uint8_t high = io.status()[6];
+            s[kTrolkFmRadio] = high & 1;
+            s[kTrolkSmartphone] = (high >> 1) & 1;
+            linkLog("TROLK [0x%04X] fm %d phone %d\n", io.status()[5] | high << 8, s[kTrolkFmRadio],
+                    s[kTrolkSmartphone]);
+        }
+    }
+    store(r, s);
+    return true;
+}
+
 }  // namespace
 
 HidSettingsBranch hidSettingsBranchOf(int code) {
@@ -373,8 +460,10 @@ bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDevice
     return true;
 }
 
-bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
+bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record,
+                           std::optional<int>* device74SpeakerType) {
     switch (hidSettingsBranchOf(code)) {
+    case HidSettingsBranch::WordList: return readWordListSettings(io, code, record, device74SpeakerType);
     case HidSettingsBranch::QccMeshKey: return readQccMeshSettings(io, code, record);
     case HidSettingsBranch::SwitchWord: return readHidSwitchWordSettings(io, code, record);
     default: return false;

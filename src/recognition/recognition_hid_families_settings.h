@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "recognition/hid_requests.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
@@ -11,7 +13,7 @@ namespace vl {
 // Which settings read a product takes.
 enum class HidSettingsBranch {
     SevenProducts,  // the worker's own read
-    WordList,       // word-list families (not read here)
+    WordList,       // word-list families (readHidFamilySettings)
     QccMeshKey,     // QCC and mesh-key families (readHidFamilySettings)
     Command10,      // command-0x10 families and 0x5424 (not read here)
     SixtyTwo,       // 62-byte families (not read here)
@@ -25,10 +27,13 @@ HidSettingsBranch hidSettingsBranchOf(int code);
 bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record);
 
 // The settings stage for a code of no own worker branch: the switch-word
-// branches above and the QCC / mesh-key families (settings under key 0x36,
-// mesh channel and volumes under keys 0x20, 0x1F, 0x1E); false (nothing
-// sent) for the families not read here. Every failed read takes its
-// branch's failure values.
-bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record);
+// branches above, the word-list families (key 0x04 words; the two-module
+// products on slot 1) and the QCC / mesh-key families (settings under key
+// 0x36, mesh channel and volumes under keys 0x20, 0x1F, 0x1E); false
+// (nothing sent) for the families not read here. Every failed read takes
+// its branch's failure values. The speaker-type products set
+// `device74SpeakerType` (the controller's) after a successful read.
+bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record,
+                           std::optional<int>* device74SpeakerType = nullptr);
 
 }  // namespace vl

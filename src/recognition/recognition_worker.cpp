@@ -354,7 +354,12 @@ void HidRecognition::settings() {
     case Family::WordList: settingsWordList(false); break;
     case Family::WordListSpeakerType: settingsWordList(true); break;
     case Family::SwitchWord: settingsSwitchWord(); break;
-    case Family::Other: readHidFamilySettings(io_, code_, record_); break;
+    case Family::Other: {
+        std::optional<int> speakerType;
+        readHidFamilySettings(io_, code_, record_, &speakerType);
+        if (speakerType) app_.state().device74SpeakerType = *speakerType;
+        break;
+    }
     }
 }
 

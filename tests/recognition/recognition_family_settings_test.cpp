@@ -124,11 +124,24 @@ std::vector<QccCase> qccCases() {
     };
 }
 
-class QccMeshSettingsTest : public RecognitionTest, public ::testing::WithParamInterface<QccCase> {
+class SettingsStageTest : public RecognitionTest {
 protected:
     void TearDown() override {
         RecognitionTest::TearDown();
         vl::resetHidOpenCodes();
+    }
+    // Plugs a bare headset of `code` holding `keys`, opens it on slot 0 and
+    // forgets the open's own requests.
+    std::shared_ptr<vl::sim::HidSimDevice> openWith(uint16_t code, const std::map<uint8_t, Words>& keys) {
+        const uint16_t codes[] = {code};
+        vl::setHidOpenCodes(codes, 1);
+        auto d = hub.emplace<vl::sim::HidSimDevice>(code);
+        for (const auto& [key, w] : keys) d->setKeyWords(key, w);
+        int found = 0;
+        char text[kBtHidTextSize];
+        EXPECT_EQ(bt_hid_open(&found, text, sizeof text), 0);
+        d->clearRequests();
+        return d;
     }
     // "03:kk" per key read (key in byte 2), and byte 3 of each.
     static Trace keyReads(const vl::sim::HidSimDevice& d, std::vector<int>* byte3 = nullptr) {
@@ -143,16 +156,11 @@ protected:
     }
 };
 
+class QccMeshSettingsTest : public SettingsStageTest, public ::testing::WithParamInterface<QccCase> {};
+
 TEST_P(QccMeshSettingsTest, ReadsAndRecordFields) {
     const QccCase& c = GetParam();
-    const uint16_t codes[] = {c.code};
-    vl::setHidOpenCodes(codes, 1);
-    auto d = hub.emplace<vl::sim::HidSimDevice>(c.code);
-    for (const auto& [key, w] : c.keys) d->setKeyWords(key, w);
-    int found = 0;
-    char text[kBtHidTextSize];
-    ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
-    d->clearRequests();
+    auto d = openWith(c.code, c.keys);
     if (c.fault) d->injectFault(*c.fault);
 
     KUVOBluetoothDeviceData r;
@@ -192,14 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Branches, QccMeshSettingsTest, ::testing::ValuesIn(qccC
 
 // A word count past the report's end is refused by the link: the branch
 // takes its failure words and reads nothing out of the report.
-TEST_F(QccMeshSettingsTest, OversizedWordCountTakesFailureWords) {
-    const uint16_t codes[] = {0x4D06};
-    vl::setHidOpenCodes(codes, 1);
-    auto d = hub.emplace<vl::sim::HidSimDevice>(0x4D06);
-    d->setKeyWords(0x36, {1, 2, 3});
-    int found = 0;
-    char text[kBtHidTextSize];
-    ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
+TEST_F(SettingsStageTest, OversizedWordCountTakesFailureWords) {
+    auto d = openWith(0x4D06, {{0x36, {1, 2, 3}}});
     d->injectFault(vl::sim::HidFault::OversizedCount, -1);
     KUVOBluetoothDeviceData r;
     r.setBasicSetting82At_with(2, 0x7702);
@@ -210,7 +212,7 @@ TEST_F(QccMeshSettingsTest, OversizedWordCountTakesFailureWords) {
     EXPECT_EQ(r.basicSetting82T(2), 0x7702);
 }
 
-TEST(HidFamilySettingsDispatch, QccCodesReadHereOthersNot) {
+TEST(HidFamilySettingsDispatch, QccCodesReadHereUnfilledFamiliesNot) {
     const int qcc[] = {0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3340, 0x3343, 0x3350, 0x3360, 0x3370, 0x3380,
                        0x3400, 0x3410, 0x3420, 0x3430, 0x3451, 0x3701, 0x4023, 0x4025, 0x5440, 0x5446, 0x5451,
                        0x5589, 0x5590, 0x5598, 0x6042, 0x6043, 0x6900, 0x6910, 0x5552, 0x5553, 0x5630, 0x5632,
@@ -219,12 +221,12 @@ TEST(HidFamilySettingsDispatch, QccCodesReadHereOthersNot) {
     for (int code : qcc) EXPECT_EQ(vl::hidSettingsBranchOf(code), vl::HidSettingsBranch::QccMeshKey) << code;
     vl::HidKeyRequests io;
     KUVOBluetoothDeviceData r;
-    for (int code : {0x3170, 0x3110, 0x4310, 0x5410, 0x5424, 0x6A02})
+    for (int code : {0x3170, 0x3217, 0x321D, 0x5410, 0x5424, 0x6A02})
         EXPECT_FALSE(vl::readHidFamilySettings(io, code, r)) << code;
 }
 
 // The worker's settings stage reaches the branch in a whole run.
-TEST_F(QccMeshSettingsTest, WholeRunReadsKey36) {
+TEST_F(SettingsStageTest, WholeRunReadsKey36) {
     const uint16_t codes[] = {0x5630};
     vl::setHidOpenCodes(codes, 1);
     auto h = vl::sim::addOtherHidHeadset(hub, 0x5630, {vl::sim::HidShape::Report1023, 0x3C, 0x5A, 0, true}, {2, 3});
@@ -234,6 +236,114 @@ TEST_F(QccMeshSettingsTest, WholeRunReadsKey36) {
     EXPECT_EQ(run.record.handsfreeVOX(), 1);
     EXPECT_EQ(run.record.basicSetting82T(4), 8);
     EXPECT_EQ(hub.openHandles(), 0);
+}
+
+// ------------------------------------------------------- word-list families
+
+struct WordListCase {
+    const char* label;
+    uint16_t code;
+    Firmware firmware;
+    std::map<uint8_t, Words> keys;  // slot 0; keys absent here are refused
+    Trace requests;
+    std::map<int, int> words82;  // the others keep their marker
+    std::optional<int> speakerType = std::nullopt;  // nullopt: left unchanged
+    On on = {};
+};
+
+std::vector<WordListCase> wordListCases() {
+    const std::map<int, int> failed1C21{{0, 0x1C21}, {1, 0x0583}};
+    return {
+        // Slot 1 (the second unit) is never opened: no request, failure words.
+        {"TwoModule4310", 0x4310, {}, {{0x04, {1, 2}}}, {}, words({5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0})},
+        {"TwoModule2030", 0x2030, {}, {}, {}, words({5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0})},
+        {"4210At10", 0x4210, {1, 0}, {}, {}, words({5, 3, 0xEC00})},
+        {"4210At11", 0x4210, {1, 1}, {}, {}, words({5, 3, 0xEC00, 3})},
+        {"4210At14", 0x4210, {1, 4}, {}, {}, words({5, 3, 0xED80, 3, 0, 0, 0, 0, 0, 0})},
+        {"4210At15", 0x4210, {1, 5}, {}, {}, words({5, 3, 0xEDA0, 3, 0, 0, 0, 0, 0, 0})},
+        {"4210At16", 0x4210, {1, 6}, {}, {}, words({5, 3, 0xED20, 2, 0, 0, 0, 0, 0, 0})},
+        {"4210At23", 0x4210, {2, 3}, {}, {}, words({5, 3, 0xED20, 2, 0, 0, 0, 0, 0, 0})},
+        {"3110Words", 0x3330, {}, {{0x04, {0x1111, 0x2222, 0x3333}}}, {"03:04"}, words({0x1111, 0x2222, 0x3333})},
+        {"3110Failed", 0x3110, {}, {}, {"03:04"}, failed1C21},
+        {"3110Empty", 0x3124, {}, {{0x04, {}}}, {"03:04"}, {}},
+        {"3110TwelveWords", 0x3156, {}, {{0x04, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}, {"03:04"},
+         words({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+        {"3112Failed", 0x3114, {}, {}, {"03:04"}, words({0x1C21, 0x0583, 0x0066})},
+        {"3116Failed", 0x3116, {}, {}, {"03:04"}, words({0x1C21, 0x0583, 0, 0x0020})},
+        {"3118Failed", 0x3802, {}, {}, {"03:04"}, words({0x1C21, 0x0583, 0xFFFF, 0x0020})},
+        {"3140Failed", 0x3140, {}, {}, {"03:04"}, words({0x1821, 0x0583})},
+        {"Speaker3215", 0x3215, {}, {{0x04, {1, 2, 3, 4, 0x000A}}}, {"03:04"}, words({1, 2, 3, 4, 0x000A}), 10},
+        {"SpeakerEmptyStillSets", 0x3900, {}, {{0x04, {}}}, {"03:04"}, {}, (kMarker82 + 4) & 0xF},
+        {"SpeakerFailedUnchanged", 0x3232, {}, {}, {"03:04"}, failed1C21},
+        {"3143TrolkBoth", 0x3143, {}, {{0x09, {0x0003}}}, {"03:04", "03:09"}, words({0x1D21, 0x0183}), std::nullopt,
+         {"TROLKFMRadio", "TROLKSmartphoneConnet"}},
+        {"3142TrolkLowByte", 0x3142, {}, {{0x04, {7}}, {0x09, {0x0300}}}, {"03:04", "03:09"}, {{0, 7}}},
+        {"3142TrolkFailed", 0x3142, {}, {{0x04, {7}}}, {"03:04", "03:09"}, {{0, 7}}},
+        {"3142TrolkFm", 0x3142, {}, {{0x04, {7}}, {0x09, {0x0001}}}, {"03:04", "03:09"}, {{0, 7}}, std::nullopt,
+         {"TROLKFMRadio"}},
+    };
+}
+
+class WordListTableTest : public SettingsStageTest, public ::testing::WithParamInterface<WordListCase> {};
+
+TEST_P(WordListTableTest, ReadsAndRecordFields) {
+    const WordListCase& c = GetParam();
+    auto d = openWith(c.code, c.keys);
+
+    KUVOBluetoothDeviceData r;
+    r.setDeviceVersionMajor_Minor(c.firmware.major, c.firmware.minor);
+    for (int i = 0; i < 10; ++i) r.setBasicSetting82At_with(i, kMarker82 + i);
+    r.setAutoOnOff(1);
+    r.setTROLKFMRadio(1);
+    r.setHandsfreeVOX(1);
+
+    vl::HidKeyRequests io;
+    std::optional<int> speaker;
+    ASSERT_TRUE(vl::readHidFamilySettings(io, c.code, r, &speaker));
+    EXPECT_THAT(keyReads(*d), ElementsAreArray(c.requests));
+    EXPECT_FALSE(io.lost());
+    for (int i = 0; i < 10; ++i) {
+        const auto it = c.words82.find(i);
+        EXPECT_EQ(r.basicSetting82T(i), it != c.words82.end() ? it->second : kMarker82 + i) << "82T word " << i;
+    }
+    EXPECT_EQ(speaker, c.speakerType);
+    for (const char* name : kSwitchNames) {
+        int expected = 0;
+        for (const char* n : c.on)
+            if (std::string(n) == name) expected = 1;
+        EXPECT_EQ(switchValue(r, name), expected) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, WordListTableTest, ::testing::ValuesIn(wordListCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A silent headset: the key 0x04 read times out once and 0x3142's key 0x09
+// read is not sent after it.
+TEST_F(SettingsStageTest, SilentHeadsetTakesFailureWordsAndSendsNoMore) {
+    auto d = openWith(0x3142, {{0x04, {7}}, {0x09, {0x0003}}});
+    d->injectFault(vl::sim::HidFault::NoReply, -1);
+    KUVOBluetoothDeviceData r;
+    vl::HidKeyRequests io;
+    ASSERT_TRUE(vl::readHidFamilySettings(io, 0x3142, r));
+    EXPECT_THAT(keyReads(*d), ElementsAreArray(Trace{"03:04"}));
+    EXPECT_TRUE(io.lost());
+    EXPECT_EQ(r.basicSetting82T(0), 0x1D21);
+    EXPECT_EQ(r.basicSetting82T(1), 0x0183);
+    EXPECT_EQ(r.TROLKFMRadio(), 0);
+}
+
+// The whole run hands the speaker type to the controller.
+TEST_F(SettingsStageTest, WholeRunSetsSpeakerType) {
+    const uint16_t codes[] = {0x3215};
+    vl::setHidOpenCodes(codes, 1);
+    auto h = vl::sim::addOtherHidHeadset(hub, 0x3215, {vl::sim::HidShape::Report1023, 0x1D, 0x5A, 0, false}, {2, 3});
+    h->setKeyWords(0x04, {1, 2, 3, 4, 0x0006});
+    app.state().device74SpeakerType = 0;
+    ASSERT_EQ(recognize(), vl::kRecognitionRecognized);
+    EXPECT_THAT(keyReads(*h), ::testing::Contains("03:04"));
+    EXPECT_EQ(run.record.basicSetting82T(4), 6);
+    EXPECT_EQ(app.state().device74SpeakerType.load(), 6);
 }
 
 }  // namespace
