@@ -6,6 +6,7 @@
 #include <map>
 
 #include "link/hid_catalogue.h"
+#include "link/link_log.h"
 #include "recognition/recognition_fixture.h"
 #include "recognition/recognition_hid_writeback_families.h"
 #include "sim/hid_families_other.h"
@@ -306,6 +307,42 @@ TEST_F(FamilyWriteBackTest, EveryCodeOfTheLongSetsReachesItsBranch) {
             hub.unplug(*d);
         }
     }
+}
+
+// The debug lines some branches write around their requests.
+TEST_F(FamilyWriteBackTest, DebugLines) {
+    std::vector<std::string> lines;
+    vl::setLinkLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    auto backup = backupOf(1, 0);
+    backup->setBasicSetting82At_with(0, 0x1234);
+    char qcc[32];
+    std::snprintf(qcc, sizeof qcc, "ASDP %X 2001\n", backup->getSettings40());
+    char saveF2[64];
+    const uint16_t sw1 = backup->getSettings40();
+    // As the words stand in the report after the swap: each one's bytes exchanged.
+    std::snprintf(saveF2, sizeof saveF2, "SAVEF2 %4.4X 0120 0220 0320 2301\n",
+                  static_cast<unsigned>(((sw1 & 0xFF) << 8) | (sw1 >> 8)));
+    const struct {
+        uint16_t code;
+        vl::sim::HidShape shape;
+        std::string line;
+    } cases[] = {
+        {0x6A05, vl::sim::HidShape::Report62, "Set HEX 58T [1234], 1=[2001], 2=[2002]\n"},
+        {0x6800, vl::sim::HidShape::Report62, "Set HEX airoha [1234], 1=[2001], 2=[2002]\n"},
+        {0x3052, vl::sim::HidShape::Report1023, qcc},
+        {0x5424, vl::sim::HidShape::Report1023, "Set PDate[0] = 3\n"},
+        {0x5410, vl::sim::HidShape::Report1023, "Set PDate[0] = 3\n"},
+        {0x5630, vl::sim::HidShape::Report1023, saveF2},
+    };
+    for (const auto& c : cases) {
+        auto d = open(c.code, c.shape);
+        lines.clear();
+        writeBack(c.code, *backup);
+        EXPECT_THAT(lines, ::testing::Contains(c.line)) << std::hex << c.code;
+        bt_hid_close();
+        hub.unplug(*d);
+    }
+    vl::setLinkLogSink({});
 }
 
 // Codes of no family get nothing, and the caller is told so.
