@@ -356,6 +356,110 @@ bool readWordListSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData&
     return true;
 }
 
+// ---- command-0x10 families (each key announced before it is read) and 0x5424
+
+enum class Cmd10 { B5410, B5424, B6010, B6014, B6028, B6020, None };
+
+Cmd10 cmd10BranchOf(int code) {
+    if (oneOf(code, {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420})) return Cmd10::B5410;
+    if (oneOf(code, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436})) return Cmd10::B5424;
+    if (oneOf(code, {0x6010, 0x6012})) return Cmd10::B6010;
+    if (oneOf(code, {0x6014, 0x6016, 0x6018, 0x6026})) return Cmd10::B6014;
+    if (oneOf(code, {0x6028, 0x6030, 0x6032, 0x6034, 0x6036})) return Cmd10::B6028;
+    if (oneOf(code, {0x6020, 0x6022, 0x6024})) return Cmd10::B6020;
+    return Cmd10::None;
+}
+
+constexpr uint8_t kSmartVolumeKey = 0x03;
+constexpr uint8_t kVoxKey14 = 0x14;
+constexpr uint8_t kVoxKey12 = 0x12;
+
+// Command 0x10 tells the headset which key is read next; its answer is not
+// looked at.
+void announce(HidKeyRequests& io, uint8_t key) {
+    io.begin(hid::cmd::kKeyReadAnnounce);
+    io.command()[2] = key;
+    bt_hid_swap_command_words(io.command());
+    io.exchange(0);
+}
+
+// Up to two reply words of `key` into a two-word array, or its failure words.
+template <class Set>
+bool readPair(HidKeyRequests& io, uint8_t key, uint16_t fail0, uint16_t fail1, Set set) {
+    const int n = io.readKey(key);
+    if (n < 0) {
+        set(0, fail0);
+        set(1, fail1);
+        return false;
+    }
+    storeWords(io, n, 0, 2, set);
+    return true;
+}
+
+// The 0x60xx word: bit 13 is the navigation switch there, bits 12-15 carry
+// no standard switch; 0x6028 also has auto on/off (14) and audio velunde (15).
+Switches from60xx(uint16_t w, bool autoOnOff) {
+    Switches s = without(fromWord(w), {kFmStationGuide, kHdVoice, kAudioSourcePriority, kAudioVelunde});
+    s[kSmartNaviSystem] = (w >> 13) & 1;
+    if (autoOnOff) {
+        s[kAutoOnOff] = (w >> 14) & 1;
+        s[kAudioVelunde] = (w >> 15) & 1;
+    }
+    return s;
+}
+
+bool readCommand10Settings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& r) {
+    const Cmd10 branch = cmd10BranchOf(code);
+    if (branch == Cmd10::None) return false;
+    const auto setVox = [&r](int i, uint16_t w) { r.setBasicSetting46VVOXSensitivity_with(i, w); };
+    const auto setSmart = [&r](int i, uint16_t w) { r.setBasicSettingVK1SmartVolumeControl_with(i, w); };
+    if (branch == Cmd10::B5424) {
+        const int n = io.readKey(hid::key::kSettingsWords);
+        const Switches s = n >= 0 ? fromWord(io.word(0)) : standardFailed();
+        set82(r, 1, n >= 0 ? io.word(1) : 0x0020);
+        readPair(io, kVoxKey14, 3, 0, setVox);
+        if (readPair(io, kSmartVolumeKey, 0, 0, setSmart))
+            linkLog("smart volume [%d][%d]\n", r.basicSettingVK1SmartVolumeControlAt(0),
+                r.basicSettingVK1SmartVolumeControlAt(1));
+        store(r, s);
+        return true;
+    }
+    const uint8_t second = branch == Cmd10::B6020 ? kVoxKey12 : kVoxKey14;
+    announce(io, hid::key::kSettingsWords);
+    announce(io, second);
+    if (branch == Cmd10::B5410) announce(io, kSmartVolumeKey);
+    const int n = io.readKey(hid::key::kSettingsWords);
+    const bool ok = n >= 0;
+    const uint16_t w0 = io.word(0), w2 = io.word(2), w3 = io.word(3);
+    Switches s;
+    if (branch == Cmd10::B5410) {
+        s = ok ? fromWord(w0) : standardFailed();
+    } else {
+        const bool b6028 = branch == Cmd10::B6028;
+        s = ok ? from60xx(w0, b6028) : without(standardFailed(), {kFmStationGuide});
+        if (!ok && b6028) s[kAutoOnOff] = 1;
+    }
+    if (branch == Cmd10::B6010 || branch == Cmd10::B6014 || branch == Cmd10::B6028) {
+        set82(r, 2, ok ? w2 : (branch == Cmd10::B6010 ? 0x0068 : 0x006B));
+        set82(r, 3, ok ? w3 : 0);
+        if (ok && branch == Cmd10::B6010) {
+            linkLog("pdata2 = %04X\n", w2);
+            linkLog("pdata3 = %04X\n", w3);
+        }
+    }
+    if (ok) {
+        readPair(io, second, branch == Cmd10::B5410 ? 3 : 2, 0, setVox);
+        if (branch == Cmd10::B5410) readPair(io, kSmartVolumeKey, 0, 0, setSmart);
+    } else if (branch == Cmd10::B5410) {
+        setVox(0, 3);
+        setVox(1, 0);
+        setSmart(0, 0);
+        setSmart(1, 0);
+    }
+    store(r, s);
+    return true;
+}
+
 }  // namespace
 
 HidSettingsBranch hidSettingsBranchOf(int code) {
@@ -464,6 +568,7 @@ bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData
                            std::optional<int>* device74SpeakerType) {
     switch (hidSettingsBranchOf(code)) {
     case HidSettingsBranch::WordList: return readWordListSettings(io, code, record, device74SpeakerType);
+    case HidSettingsBranch::Command10: return readCommand10Settings(io, code, record);
     case HidSettingsBranch::QccMeshKey: return readQccMeshSettings(io, code, record);
     case HidSettingsBranch::SwitchWord: return readHidSwitchWordSettings(io, code, record);
     default: return false;

@@ -15,7 +15,7 @@ enum class HidSettingsBranch {
     SevenProducts,  // the worker's own read
     WordList,       // word-list families (readHidFamilySettings)
     QccMeshKey,     // QCC and mesh-key families (readHidFamilySettings)
-    Command10,      // command-0x10 families and 0x5424 (not read here)
+    Command10,      // command-0x10 families and 0x5424 (readHidFamilySettings)
     SixtyTwo,       // 62-byte families (not read here)
     SwitchWord,     // this stage: a switch-word branch, the no-read branch or the general one
 };

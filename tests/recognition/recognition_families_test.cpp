@@ -102,7 +102,8 @@ std::vector<FamilyCase> familyCases() {
         {"FixedName", 0x5345, kGeneral, {"30", "01", "02"}, std::string("Grindel Remote"), 1, 0, 2, false, 3, kNone},
         {"Group3500", 0x3500, kGeneral, join({{"03:1D", "01", "02", "03:20", "03:04", "03:15"}, kDials5A}), std::nullopt, 2, 3, 0, true,
          3, kRead},
-        {"Command10", 0x5410, kGeneral, join({{"03:1D", "01", "02", "10:5A", "10:5B", "10:5C"}, kDials5A}),
+        {"Command10", 0x5410, kGeneral,
+         join({{"03:1D", "01", "02", "10:04", "10:14", "10:03", "03:04", "10:5A", "10:5B", "10:5C"}, kDials5A}),
          std::nullopt, 2, 3, 0, true, 3, kNone},
     };
 }

@@ -3,7 +3,9 @@
 // record from good, refused, silent and short replies.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <optional>
 
 #include "recognition/recognition_fixture.h"
@@ -132,10 +134,11 @@ protected:
     }
     // Plugs a bare headset of `code` holding `keys`, opens it on slot 0 and
     // forgets the open's own requests.
+    template <class Device = vl::sim::HidSimDevice>
     std::shared_ptr<vl::sim::HidSimDevice> openWith(uint16_t code, const std::map<uint8_t, Words>& keys) {
         const uint16_t codes[] = {code};
         vl::setHidOpenCodes(codes, 1);
-        auto d = hub.emplace<vl::sim::HidSimDevice>(code);
+        std::shared_ptr<vl::sim::HidSimDevice> d = hub.emplace<Device>(code);
         for (const auto& [key, w] : keys) d->setKeyWords(key, w);
         int found = 0;
         char text[kBtHidTextSize];
@@ -221,7 +224,7 @@ TEST(HidFamilySettingsDispatch, QccCodesReadHereUnfilledFamiliesNot) {
     for (int code : qcc) EXPECT_EQ(vl::hidSettingsBranchOf(code), vl::HidSettingsBranch::QccMeshKey) << code;
     vl::HidKeyRequests io;
     KUVOBluetoothDeviceData r;
-    for (int code : {0x3170, 0x3217, 0x321D, 0x5410, 0x5424, 0x6A02})
+    for (int code : {0x3170, 0x3217, 0x321D, 0x6A02, 0x6800})
         EXPECT_FALSE(vl::readHidFamilySettings(io, code, r)) << code;
 }
 
@@ -345,5 +348,114 @@ TEST_F(SettingsStageTest, WholeRunSetsSpeakerType) {
     EXPECT_EQ(run.record.basicSetting82T(4), 6);
     EXPECT_EQ(app.state().device74SpeakerType.load(), 6);
 }
+
+// ------------------------------------------ command-0x10 families and 0x5424
+
+// A headset that refuses every command 0x10.
+class Refuses10 : public vl::sim::HidSimDevice {
+public:
+    using HidSimDevice::HidSimDevice;
+    void handleCommand(const vl::sim::HidSimRequest& request, vl::sim::HidSimReply& reply) override {
+        if (request.command == 0x10)
+            reply.status(2);
+        else
+            HidSimDevice::handleCommand(request, reply);
+    }
+};
+
+using Pair = std::optional<std::pair<int, int>>;  // nullopt: the marker words kept
+
+struct Command10Case {
+    const char* label;
+    uint16_t code;
+    std::map<uint8_t, Words> keys;  // keys absent here are refused
+    Trace requests;
+    On on;
+    std::map<int, int> words82;
+    Pair vox = std::nullopt, smart = std::nullopt;
+    bool refuse10 = false;
+};
+
+std::vector<Command10Case> command10Cases() {
+    On failed60 = kStandardFailed;
+    failed60.erase(std::find(failed60.begin(), failed60.end(), std::string_view("fmStationGuide")));
+    On failed6028 = failed60;
+    failed6028.push_back("autoOnOff");
+    const Trace ann5410{"10:04", "10:14", "10:03"};
+    const Trace ann60{"10:04", "10:14"};
+    const auto then = [](Trace t, std::initializer_list<const char*> more) {
+        t.insert(t.end(), more.begin(), more.end());
+        return t;
+    };
+    return {
+        {"5416Failed", 0x5416, {}, then(ann5410, {"03:04"}), kStandardFailed, {}, std::pair{3, 0}, std::pair{0, 0}},
+        {"5410Read", 0x5410, {{0x04, {0xFFFF}}, {0x14, {5, 6, 7}}, {0x03, {1}}}, then(ann5410, {"03:04", "03:14", "03:03"}),
+         kAllMapped, {}, std::pair{5, 6}, std::pair{1, kMarkerVox}},
+        {"5420SecondKeysFail", 0x5420, {{0x04, {0x0002}}}, then(ann5410, {"03:04", "03:14", "03:03"}), {"intercomVOX"},
+         {}, std::pair{3, 0}, std::pair{0, 0}},
+        {"5412Refuses10", 0x5412, {{0x04, {0x0001}}, {0x14, {4}}, {0x03, {2, 3}}},
+         then(ann5410, {"03:04", "03:14", "03:03"}), {"handsfreeVOX"}, {}, std::pair{4, kMarkerVox}, std::pair{2, 3},
+         true},
+        {"5428Failed", 0x5428, {}, {"03:04", "03:14", "03:03"}, kStandardFailed, {{1, 0x0020}}, std::pair{3, 0},
+         std::pair{0, 0}},
+        {"5424Read", 0x5424, {{0x04, {0x0001, 0x4444}}, {0x14, {8}}, {0x03, {2, 3, 4}}}, {"03:04", "03:14", "03:03"},
+         {"handsfreeVOX"}, {{1, 0x4444}}, std::pair{8, kMarkerVox}, std::pair{2, 3}},
+        {"6012Failed", 0x6012, {{0x14, {4}}}, then(ann60, {"03:04"}), failed60, {{2, 0x0068}, {3, 0}}},
+        {"6010Read", 0x6010, {{0x04, {0x2001, 0, 0x1111, 0x2222}}, {0x14, {4}}}, then(ann60, {"03:04", "03:14"}),
+         {"handsfreeVOX", "smartNaviSystem"}, {{2, 0x1111}, {3, 0x2222}}, std::pair{4, kMarkerVox}},
+        {"6010VoxFailed", 0x6010, {{0x04, {0x0001}}}, then(ann60, {"03:04", "03:14"}), {"handsfreeVOX"},
+         {{2, 0}, {3, 0}}, std::pair{2, 0}},
+        {"6030Failed", 0x6030, {}, then(ann60, {"03:04"}), failed6028, {{2, 0x006B}, {3, 0}}},
+        {"6034NaviAutoOn", 0x6034, {{0x04, {0x6000}}, {0x14, {}}}, then(ann60, {"03:04", "03:14"}),
+         {"smartNaviSystem", "autoOnOff"}, {{2, 0}, {3, 0}}},
+        {"6028Velunde", 0x6028, {{0x04, {0x9000, 0, 5, 6}}, {0x14, {}}}, then(ann60, {"03:04", "03:14"}),
+         {"audioVelunde"}, {{2, 5}, {3, 6}}},
+        {"6016HighNibble", 0x6016, {{0x04, {0xF000}}, {0x14, {}}}, then(ann60, {"03:04", "03:14"}),
+         {"smartNaviSystem"}, {{2, 0}, {3, 0}}},
+        {"6026Failed", 0x6026, {}, then(ann60, {"03:04"}), failed60, {{2, 0x006B}, {3, 0}}},
+        {"6022VoxFailed", 0x6022, {{0x04, {0x0001}}}, {"10:04", "10:12", "03:04", "03:12"}, {"handsfreeVOX"}, {},
+         std::pair{2, 0}},
+        {"6020Vox", 0x6020, {{0x04, {0x0001}}, {0x12, {7, 8, 9}}}, {"10:04", "10:12", "03:04", "03:12"},
+         {"handsfreeVOX"}, {}, std::pair{7, 8}},
+        {"6024Failed", 0x6024, {{0x12, {7, 8}}}, {"10:04", "10:12", "03:04"}, failed60, {}},
+    };
+}
+
+class Command10TableTest : public SettingsStageTest, public ::testing::WithParamInterface<Command10Case> {};
+
+TEST_P(Command10TableTest, ReadsAndRecordFields) {
+    const Command10Case& c = GetParam();
+    auto d = c.refuse10 ? openWith<Refuses10>(c.code, c.keys) : openWith(c.code, c.keys);
+    KUVOBluetoothDeviceData r;
+    for (int i = 0; i < 10; ++i) r.setBasicSetting82At_with(i, kMarker82 + i);
+    for (int i = 0; i < 2; ++i) {
+        r.setBasicSetting46VVOXSensitivity_with(i, kMarkerVox);
+        r.setBasicSettingVK1SmartVolumeControl_with(i, kMarkerVox);
+    }
+    r.setAutoStartRecording(1);
+    vl::HidKeyRequests io;
+    ASSERT_TRUE(vl::readHidFamilySettings(io, c.code, r));
+    EXPECT_THAT(keyReads(*d), ElementsAreArray(c.requests));
+    EXPECT_FALSE(io.lost());
+    for (const char* name : kSwitchNames) {
+        int expected = 0;
+        for (const char* n : c.on)
+            if (std::string(n) == name) expected = 1;
+        EXPECT_EQ(switchValue(r, name), expected) << name;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const auto it = c.words82.find(i);
+        EXPECT_EQ(r.basicSetting82T(i), it != c.words82.end() ? it->second : kMarker82 + i) << "82T word " << i;
+    }
+    const auto vox = c.vox.value_or(std::pair{kMarkerVox, kMarkerVox});
+    const auto smart = c.smart.value_or(std::pair{kMarkerVox, kMarkerVox});
+    EXPECT_EQ(r.basicSetting46VVOXSensitivityAt(0), vox.first);
+    EXPECT_EQ(r.basicSetting46VVOXSensitivityAt(1), vox.second);
+    EXPECT_EQ(r.basicSettingVK1SmartVolumeControlAt(0), smart.first);
+    EXPECT_EQ(r.basicSettingVK1SmartVolumeControlAt(1), smart.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, Command10TableTest, ::testing::ValuesIn(command10Cases()),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
