@@ -16,7 +16,7 @@ enum class HidSettingsBranch {
     WordList,       // word-list families (readHidFamilySettings)
     QccMeshKey,     // QCC and mesh-key families (readHidFamilySettings)
     Command10,      // command-0x10 families and 0x5424 (readHidFamilySettings)
-    SixtyTwo,       // 62-byte families (not read here)
+    SixtyTwo,       // 62-byte families (readHidFamilySettings)
     SwitchWord,     // this stage: a switch-word branch, the no-read branch or the general one
 };
 HidSettingsBranch hidSettingsBranchOf(int code);
@@ -28,9 +28,11 @@ bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDevice
 
 // The settings stage for a code of no own worker branch: the switch-word
 // branches above, the word-list families (key 0x04 words; the two-module
-// products on slot 1) and the QCC / mesh-key families (settings under key
-// 0x36, mesh channel and volumes under keys 0x20, 0x1F, 0x1E); false
-// (nothing sent) for the families not read here. Every failed read takes
+// products on slot 1), the QCC / mesh-key families (settings under key
+// 0x36, mesh channel and volumes under keys 0x20, 0x1F, 0x1E), the
+// command-0x10 families and 0x5424, and the 62-byte families (three words
+// under key 3, 0x6A85's TROLK switches under key 9); false (nothing sent)
+// for the seven products the worker reads itself. Every failed read takes
 // its branch's failure values. The speaker-type products set
 // `device74SpeakerType` (the controller's) after a successful read.
 bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record,

@@ -88,11 +88,11 @@ std::vector<FamilyCase> familyCases() {
          join({{"12", "03:3C", "01", "02", "03:36", "03:15"}, kDials37}), std::nullopt, 2, 3, 0, true, 3, kRead},
         {"QccMesh", 0x5630, kQccMesh, join({{"12", "03:3C", "01", "0F", "10:00", "02", "03:36", "03:15"}, kDials5A}),
          std::nullopt, 2, 3, 0, true, 3, kRead},
-        {"SixtyTwo", 0x6A02, k62, join({{"03:02", "01", "01:01", "02", "03:08"}, kDials62}), std::nullopt, 2, 3, 0, true,
+        {"SixtyTwo", 0x6A02, k62, join({{"03:02", "01", "01:01", "02", "03:03", "03:08"}, kDials62}), std::nullopt, 2, 3, 0, true,
          3, kRead},
-        {"SixtyTwoTable", 0x6815, k62, join({{"03:02", "01", "01:01", "02"}, kDials62}), std::nullopt, 2, 3, 0, true, 3,
+        {"SixtyTwoTable", 0x6815, k62, join({{"03:02", "01", "01:01", "02", "03:03"}, kDials62}), std::nullopt, 2, 3, 0, true, 3,
          kNone},
-        {"SixtyTwoTableNoSpeedDials", 0x6824, k62, {"03:02", "01", "01:01", "02"}, std::nullopt, 2, 3, 0, false, 3,
+        {"SixtyTwoTableNoSpeedDials", 0x6824, k62, {"03:02", "01", "01:01", "02", "03:03"}, std::nullopt, 2, 3, 0, false, 3,
          kNone},
         // Slot 1 is not open: the second unit's name, version and FM block
         // fail without a request, so the default name, and the main version
@@ -390,9 +390,9 @@ std::vector<FaultCase> faultCases() {
         // by the link's poll count): every value takes its failure value and
         // the run completes.
         {"Silent62", 0x6A02, k62, HidFault::NoReply, vl::kRecognitionRecognized, 20'000},
-        {"Silent62Table", 0x6815, k62, HidFault::NoReply, vl::kRecognitionRecognized, 80'000},
+        {"Silent62Table", 0x6815, k62, HidFault::NoReply, vl::kRecognitionRecognized, 90'000},
         {"Short62", 0x6A02, k62, HidFault::ShortReply, vl::kRecognitionRecognized, 20'000},
-        {"Short62Table", 0x6815, k62, HidFault::ShortReply, vl::kRecognitionRecognized, 80'000},
+        {"Short62Table", 0x6815, k62, HidFault::ShortReply, vl::kRecognitionRecognized, 90'000},
         {"ShortProbed", 0x3052, kQccEra, HidFault::ShortReply, vl::kRecognitionFailed, 70'000},
         {"ShortGeneral", 0x3500, kGeneral, HidFault::ShortReply, vl::kRecognitionFailed, 70'000},
     };

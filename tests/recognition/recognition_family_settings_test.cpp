@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "recognition/recognition_fixture.h"
+#include "recognition/hid_address.h"
 #include "recognition/recognition_hid_families_settings.h"
 #include "sim/hid_families_other.h"
 
@@ -224,7 +225,7 @@ TEST(HidFamilySettingsDispatch, QccCodesReadHereUnfilledFamiliesNot) {
     for (int code : qcc) EXPECT_EQ(vl::hidSettingsBranchOf(code), vl::HidSettingsBranch::QccMeshKey) << code;
     vl::HidKeyRequests io;
     KUVOBluetoothDeviceData r;
-    for (int code : {0x3170, 0x3217, 0x321D, 0x6A02, 0x6800})
+    for (int code : {0x3170, 0x3217, 0x321D, 0x5622, 0x6400})
         EXPECT_FALSE(vl::readHidFamilySettings(io, code, r)) << code;
 }
 
@@ -456,6 +457,106 @@ TEST_P(Command10TableTest, ReadsAndRecordFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, Command10TableTest, ::testing::ValuesIn(command10Cases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ------------------------------------------------------ 62-byte families
+
+struct SixtyTwoCase {
+    const char* label;
+    uint16_t code;
+    Firmware firmware;
+    std::vector<uint8_t> key3, key9;  // payloads; empty: the read is never answered
+    Trace requests;
+    std::map<int, int> words82;
+    On on = {};
+};
+
+std::vector<SixtyTwoCase> sixtyTwoCases() {
+    const std::vector<uint8_t> words{0x34, 0x12, 0x78, 0x56, 0x01, 0x00};
+    const std::map<int, int> read{{0, 0x1234}, {1, 0x5678}, {2, 0x0001}};
+    const std::map<int, int> failed{{0, 3}, {1, 0x2200}};
+    return {
+        {"6A02Words", 0x6A02, {}, words, {}, {"03:03"}, read},
+        {"6A02Silent", 0x6A1D, {}, {}, {}, {"03:03"}, failed},
+        {"6810Words", 0x6810, {}, words, {}, {"03:03"}, read},
+        {"6810Silent", 0x6810, {}, {}, {}, {"03:03"}, failed},
+        {"6856Words", 0x6856, {}, words, {}, {"03:03"}, read},
+        {"6A85At084", 0x6A85, {0, 8, 4}, words, {0x03}, {"03:03"}, read},
+        {"6A85At085", 0x6A85, {0, 8, 5}, words, {0x02}, {"03:03", "03:09"}, read, {"TROLKSmartphoneConnet"}},
+        {"6A85Both", 0x6A85, {1, 0, 0}, words, {0x03, 0x00}, {"03:03", "03:09"}, read,
+         {"TROLKFMRadio", "TROLKSmartphoneConnet"}},
+        {"6A85WordsSilentStillTrolk", 0x6A85, {0, 8, 5}, {}, {0x01}, {"03:03", "03:09"}, failed, {"TROLKFMRadio"}},
+        {"6A85TrolkSilent", 0x6A85, {0, 9, 0}, words, {}, {"03:03", "03:09"}, read},
+    };
+}
+
+// A 62-byte headset whose reads of listed keys are answered and of the
+// others never (the host's wait runs out).
+class Headset62 : public vl::sim::HidSimDevice {
+public:
+    explicit Headset62(uint16_t code) : HidSimDevice(code, vl::sim::HidShape::Report62) {}
+    std::vector<uint8_t> answered;
+    void handleCommand(const vl::sim::HidSimRequest& request, vl::sim::HidSimReply& reply) override {
+        if (request.command == 0x03 && request.bytes.size() > 3 &&
+            std::find(answered.begin(), answered.end(), request.bytes[3]) == answered.end())
+            return;
+        HidSimDevice::handleCommand(request, reply);
+    }
+};
+
+class SixtyTwoTableTest : public SettingsStageTest, public ::testing::WithParamInterface<SixtyTwoCase> {};
+
+TEST_P(SixtyTwoTableTest, ReadsAndRecordFields) {
+    const SixtyTwoCase& c = GetParam();
+    const uint16_t codes[] = {c.code};
+    vl::setHidOpenCodes(codes, 1);
+    auto d = hub.emplace<Headset62>(c.code);
+    if (!c.key3.empty()) {
+        d->setKeyBytes62(0x03, c.key3);
+        d->answered.push_back(0x03);
+    }
+    if (!c.key9.empty()) {
+        d->setKeyBytes62(0x09, c.key9);
+        d->answered.push_back(0x09);
+    }
+    int found = 0;
+    char text[kBtHidTextSize];
+    ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
+    d->clearRequests();
+
+    KUVOBluetoothDeviceData r;
+    r.setDeviceVersionMajor_Minor(c.firmware.major, c.firmware.minor);
+    r.setDeviceSecondaryVersion(c.firmware.secondary);
+    for (int i = 0; i < 10; ++i) r.setBasicSetting82At_with(i, kMarker82 + i);
+    r.setTROLKFMRadio(1);
+    r.setHandsfreeVOX(1);
+    const uint64_t start = clock->nowMs();
+    vl::HidKeyRequests io;
+    ASSERT_TRUE(vl::readHidFamilySettings(io, c.code, r));
+    // Every unanswered read is bounded (on virtual time): the table set's by
+    // the link's poll count, the others by their 500 ms.
+    const uint64_t perRead = vl::isHid62TableSetCode(c.code) ? 10'100 : 600;
+    EXPECT_LE(clock->nowMs() - start, perRead * c.requests.size());
+    Trace reads;
+    for (const auto& q : d->writes()) {
+        char item[16];
+        std::snprintf(item, sizeof item, "%02X:%02X", q.command, q.bytes.size() > 3 ? q.bytes[3] : 0);
+        reads.emplace_back(item);
+    }
+    EXPECT_THAT(reads, ElementsAreArray(c.requests));
+    for (int i = 0; i < 10; ++i) {
+        const auto it = c.words82.find(i);
+        EXPECT_EQ(r.basicSetting82T(i), it != c.words82.end() ? it->second : kMarker82 + i) << "82T word " << i;
+    }
+    for (const char* name : kSwitchNames) {
+        int expected = 0;
+        for (const char* n : c.on)
+            if (std::string(n) == name) expected = 1;
+        EXPECT_EQ(switchValue(r, name), expected) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, SixtyTwoTableTest, ::testing::ValuesIn(sixtyTwoCases()),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
