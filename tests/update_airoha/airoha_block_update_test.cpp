@@ -68,7 +68,8 @@ TEST(AirohaBlockCrc, MatchesPythonCrcHqxAndTheCheckValue) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     ASSERT_TRUE(pipe);
     char line[32] = {};
-    if (!std::fgets(line, sizeof line, pipe.get())) GTEST_SKIP() << "python3 not available";
+    // scripts/test installs python3: a missing one is a failure, not a skip.
+    ASSERT_TRUE(std::fgets(line, sizeof line, pipe.get())) << "python3 gave no answer";
     const unsigned long python = std::strtoul(line, nullptr, 10);
     EXPECT_EQ(airohaBlockCrc(vector.data(), vector.size()), python);
     EXPECT_EQ(vl::sim::referenceCrc16Xmodem(vector), python);

@@ -17,21 +17,9 @@ std::vector<uint8_t> airohaPattern(std::size_t n, uint8_t seed) {
     return out;
 }
 
-AirohaRun::AirohaRun() {
-    static int serial = 0;
-    dir = std::filesystem::temp_directory_path() /
-          ("vl_update_airoha_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    setAppDataFolderOverride(dir / "data");
-}
+AirohaRun::AirohaRun() = default;
 
-AirohaRun::~AirohaRun() {
-    setAppDataFolderOverride({});
-    resetHidOpenCodes();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
+AirohaRun::~AirohaRun() { resetHidOpenCodes(); }
 
 void AirohaRun::prepare(uint16_t c, int mode) {
     code = c;

@@ -10,6 +10,7 @@
 #include "app_fakes/recording_app_services.h"
 #include "image_checks/image_builder.h"
 #include "sim/hid_sim.h"
+#include "sim/scratch_folder.h"
 #include "sim/update_airoha.h"
 #include "sim/virtual_clock.h"
 #include "update/engine/update_worker.h"
@@ -46,7 +47,8 @@ public:
     RecordingAppServices app;
     UpdateWorkerShared shared;
     std::shared_ptr<vl::sim::AirohaHeadset> unit;
-    std::filesystem::path dir;
+    ScratchFolder scratch{"vl_update_airoha"};
+    const std::filesystem::path& dir = scratch.path();
     std::vector<AirohaSample> samples;
     uint16_t code = 0;
 };

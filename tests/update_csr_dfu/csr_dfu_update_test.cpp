@@ -194,7 +194,8 @@ TEST_F(CsrDfuUpdate, FileSuffixedByDfuSuffixIsSentWithoutItsSuffix) {
     bytes.insert(bytes.end(), body.begin(), body.end());
     const auto path = writeFile(bytes, "suffixed.dfu");
     const std::string command = "dfu-suffix -v 1234 -p 5678 -a '" + path.string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "dfu-suffix not available";
+    // scripts/test installs dfu-util: a missing dfu-suffix is a failure, not a skip.
+    ASSERT_EQ(std::system(command.c_str()), 0) << "dfu-suffix failed";
     std::ifstream in(path, std::ios::binary);
     file.assign(std::istreambuf_iterator<char>(in), {});
     ASSERT_EQ(file.size(), bytes.size() + 16);

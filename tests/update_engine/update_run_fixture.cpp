@@ -17,21 +17,9 @@ std::vector<uint8_t> pattern(std::size_t n, uint8_t seed) {
     return out;
 }
 
-UpdateRun::UpdateRun() {
-    static int serial = 0;
-    dir = std::filesystem::temp_directory_path() /
-          ("vl_update_engine_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    setAppDataFolderOverride(dir / "data");
-}
+UpdateRun::UpdateRun() = default;
 
-UpdateRun::~UpdateRun() {
-    setAppDataFolderOverride({});
-    resetHidOpenCodes();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
+UpdateRun::~UpdateRun() { resetHidOpenCodes(); }
 
 void UpdateRun::prepare(uint16_t c, int mode) {
     code = c;

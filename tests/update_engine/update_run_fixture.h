@@ -13,6 +13,7 @@
 #include "app_fakes/recording_app_services.h"
 #include "image_checks/image_builder.h"
 #include "sim/hid_sim.h"
+#include "sim/scratch_folder.h"
 #include "sim/update_single_module.h"
 #include "sim/virtual_clock.h"
 #include "update/engine/update_worker.h"
@@ -54,7 +55,8 @@ public:
     RecordingAppServices app;
     UpdateWorkerShared shared;
     std::shared_ptr<vl::sim::SingleModuleHeadset> unit;
-    std::filesystem::path dir;
+    ScratchFolder scratch{"vl_update_engine"};
+    const std::filesystem::path& dir = scratch.path();
     std::vector<Sample> samples;
     uint16_t code = 0;
 };
