@@ -237,7 +237,7 @@ TEST_F(BackupReading, FilesOfOtherWritersAndClasses) {
     for (const char* name : {"simple_archive.plist", "fullChangeLog.bplist", "invalid_uid_archive.plist",
                              "no_top_archive.plist", "circular_archive.plist", "utf16_string_short.plist",
                              "int64.plist"}) {
-        if (!std::filesystem::exists(fixtures / name)) GTEST_SKIP() << "no fixture " << name;
+        ASSERT_TRUE(std::filesystem::exists(fixtures / name)) << "missing shared fixture " << name;
         info = readSettingsBackup(fixtures / name, kTarget, kTarget, 0);
         EXPECT_EQ(info.outcome, BackupReadingOutcome::noFileToUnarchive) << name;
         EXPECT_FALSE(info.record.has_value()) << name;
