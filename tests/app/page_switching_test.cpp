@@ -210,7 +210,7 @@ TEST_F(PageSwitching, RealEditorWithInvalidInputRefusesToLeave) {
     controller->window()->activateWindow();
     editor->setFocus();
     vl::test::processEvents();
-    if (QApplication::focusWidget() != editor) GTEST_SKIP() << "no focus on this platform";
+    ASSERT_EQ(QApplication::focusWidget(), editor) << "the offscreen platform gives the editor focus";
     controller->setDetailViewController(5);
     EXPECT_EQ(controller->mode(), 7);
     EXPECT_EQ(shownPageMode(), 7);

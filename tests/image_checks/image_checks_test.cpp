@@ -396,7 +396,8 @@ TEST(ImageLoad, ShortReadIsCannotLoad) {
     // sysfs attributes claim a page-sized regular file but read far less.
     const char* path = "/sys/devices/system/cpu/online";
     struct stat st {};
-    if (::stat(path, &st) != 0 || st.st_size <= 64) GTEST_SKIP() << "no sysfs attribute to read";
+    ASSERT_EQ(::stat(path, &st), 0) << path;
+    ASSERT_GT(st.st_size, 64) << "sysfs reports a page-sized attribute";
     char message[kFwMessageSize];
     uint8_t* image = nullptr;
     EXPECT_EQ(fw_image_load_check(path, &image, message, 0x2030), 0u);
