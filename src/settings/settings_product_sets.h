@@ -1,22 +1,9 @@
 #pragma once
-#include <initializer_list>
+#include "products/code_ranges.h"
 
 // Product-code sets of the settings pages, written as inclusive ranges so a
 // table line reads like the product list it stands for.
 namespace vl {
-
-struct CodeRange {
-    int lo;
-    int hi;
-    constexpr CodeRange(int code) : lo(code), hi(code) {}  // NOLINT: a single code
-    constexpr CodeRange(int first, int last) : lo(first), hi(last) {}
-};
-
-inline bool inCodes(int code, std::initializer_list<CodeRange> ranges) {
-    for (const CodeRange& r : ranges)
-        if (code >= r.lo && code <= r.hi) return true;
-    return false;
-}
 
 // Headsets whose firmware and settings span two modules.
 inline bool isTwoModuleProduct(int code) {
