@@ -123,6 +123,8 @@ struct UpdateWorkerShared {
     std::atomic<int> updateTimerPercentToProcess{0};
     std::atomic<bool> updateFinished{false};
     std::atomic<bool> openedMessageBox{false};
+    // The user confirmed the end of the camera product's run (box purpose 11).
+    std::atomic<bool> checkTarnelUpdateComplete{false};
 
     StatusLines status() const {
         std::lock_guard lock(statusMutex_);
@@ -168,6 +170,10 @@ public:
     void writeFailure(const std::function<std::string(int)>& reason, std::string_view tag = {});
     void writeFailureCannotGetStatus(std::string_view tag = {});
     void writeNotRecognized();
+    // "%@. %@ <tag>. %@." : failure status, reason, tag, then "try again".
+    void writeFailureTryAgain(const std::function<std::string(int)>& reason, std::string_view tag);
+    // "%@. %@" with "Check your SD Card": the camera volume is not mounted.
+    void writeCheckSdCard();
 
     // Shared steps. Each returns false after writing its failure status and
     // setting its result; the procedure then takes the exit the step names.
@@ -212,6 +218,9 @@ public:
     void successEnd(const char* procedure);
     void failureExit();
     void finish();
+    // The camera product's last step: the box (purpose 11) whose OK ends the
+    // run on the page, then the clean-up alone; `updateFinished` stays clear.
+    void endWithCameraConfirmation(const std::string& message);
 
     // Pause through vl::clock().
     static void pauseMs(uint64_t ms);
