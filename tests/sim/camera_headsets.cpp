@@ -89,9 +89,10 @@ void SimCamera::switchOn() {
 
 void SimCamera::switchOff() {
     std::lock_guard l(m_);
+    ++offs_;
+    if (ignoresOff) return;
     on_ = false;
     selfOffAtMs_ = 0;
-    ++offs_;
     card_->unmount();
 }
 

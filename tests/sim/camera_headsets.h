@@ -38,6 +38,7 @@ public:
     // ---- behaviour
     uint64_t startMs = 2000;               // from switch-on to the state reading on
     bool neverStarts = false;              // stays off whatever it is told
+    bool ignoresOff = false;               // acknowledges "off" and stays on
     uint64_t selfOffAfterTakeMs = 0;       // goes off by itself that long after taking a file (0: never)
     // True refuses the command (a status error): the test's own fault plan.
     std::function<bool(uint8_t command)> refuse;
