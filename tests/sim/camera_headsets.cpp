@@ -133,10 +133,13 @@ void CameraSingleModuleHeadset::handleCommand(const HidSimRequest& request, HidS
     if (command != hid::cmd::kCameraOn && command != hid::cmd::kCameraOff && command != hid::cmd::kCameraStatus)
         return SingleModuleHeadset::handleCommand(request, reply);
     if (onCommand) onCommand(request);
-    if (camera_->refuses(uint8_t(command))) return reply.status(kRefused);
+    const uint8_t state = camera_->started() ? 1 : 0;
+    // A refused state query still carries a state byte: a host must not read it.
+    if (camera_->refuses(uint8_t(command)))
+        return reply.status(kRefused, command == hid::cmd::kCameraStatus ? std::vector<uint8_t>{state} : std::vector<uint8_t>{});
     if (command == hid::cmd::kCameraOn) camera_->switchOn();
     if (command == hid::cmd::kCameraOff) camera_->switchOff();
-    if (command == hid::cmd::kCameraStatus) return reply.ok({uint8_t(camera_->started() ? 1 : 0)});
+    if (command == hid::cmd::kCameraStatus) return reply.ok({state});
     reply.ok();
 }
 
