@@ -27,6 +27,15 @@ void setMessage(char* message, const char* text) {
     if (message) std::snprintf(message, kFwMessageSize, "%s", text);
 }
 
+// The suffix's signature "UFD" (bytes 8-10 of the 16, stored reversed) and
+// its length byte. A CRC alone holds over a valid file with zero bytes
+// appended, which would then be sent as firmware, suffix and all. Only the
+// standard 16-byte suffix is taken: the sender strips exactly that many.
+bool hasDfuSuffix(const uint8_t* image, std::size_t size) {
+    const uint8_t* suffix = image + size - kFwDfuSuffixSize;
+    return suffix[8] == 'U' && suffix[9] == 'F' && suffix[10] == 'D' && suffix[11] == kFwDfuSuffixSize;
+}
+
 uint32_t readLe32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -292,7 +301,7 @@ std::size_t fw_dfu_check_buffer(const uint8_t* image, std::size_t size, char* me
         setMessage(message, kMsgCorrupted);
         return 0;
     }
-    if (fw_crc32(image, size - 4) != readLe32(image + size - 4)) {
+    if (fw_crc32(image, size - 4) != readLe32(image + size - 4) || !hasDfuSuffix(image, size)) {
         setMessage(message, kMsgCorrupted);
         return 0;
     }
