@@ -2,12 +2,12 @@
 // against the simulated headset and card on virtual time, the page stops at
 // the box whose OK ends the run, and that OK ends it as a finished update.
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <fstream>
 
 // The simulated devices before Qt: Qt's keyword macros would rewrite them.
 #include "image_checks/image_builder.h"
+#include "sim/camera_container.h"
 #include "sim/camera_volume_sim.h"
 #include "sim/csr_families.h"
 #include "sim/hid_sim.h"
@@ -94,13 +94,7 @@ protected:
 
     std::filesystem::path container() {
         const auto dfu = vl::test::buildDfuFile(std::string(*vl::productInternalName(0x3020)) + "#3020", bytes(4000, 3));
-        std::vector<vl::test::SectionSpec> parts{vl::test::SectionSpec(dfu, 0, 0), vl::test::SectionSpec(camera, 1, 1)};
-        const auto image = vl::test::buildImage("TARNEL", 0x3020, false, parts, [](const std::vector<uint8_t>& d) {
-            std::array<uint8_t, 16> out{};
-            unsigned int n = 0;
-            EVP_Digest(d.data(), d.size(), out.data(), &n, EVP_md5(), nullptr);
-            return out;
-        });
+        const auto image = vl::sim::tarnelContainer(dfu, camera);
         const auto path = folder.path() / "tarnel.img";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), long(image.size()));
         return path;

@@ -4,13 +4,13 @@
 // box whose OK ends it on the page. A camera part that cannot be placed ends
 // the run as a failure, never as a finished update.
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <functional>
 
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
 #include "csr_dfu_fixture.h"
+#include "sim/camera_container.h"
 #include "sim/camera_volume_sim.h"
 #include "update/engine/camera_handoff.h"
 
@@ -18,13 +18,6 @@ namespace vl::test {
 namespace {
 
 using vl::sim::CardFault;
-
-std::array<uint8_t, 16> opensslMd5(const std::vector<uint8_t>& d) {
-    std::array<uint8_t, 16> out{};
-    unsigned int n = 0;
-    EVP_Digest(d.data(), d.size(), out.data(), &n, EVP_md5(), nullptr);
-    return out;
-}
 
 struct CameraProductDfu : CsrDfuUpdate {
     vl::sim::CameraVolumeSim volumes;
@@ -57,9 +50,7 @@ struct CameraProductDfu : CsrDfuUpdate {
     // the camera part (the ordinary table, checked by digest).
     std::filesystem::path container(std::size_t sections = 2, uint32_t product = 0x3020) {
         file = buildDfuFile(nameText(0x3020, 0x3020), payload(5000, 7));
-        std::vector<SectionSpec> parts{SectionSpec(file, 0, 0), SectionSpec(cameraPart, 1, 1)};
-        parts.resize(sections, SectionSpec({}));
-        return writeFile(buildImage("TARNEL", product, false, parts, opensslMd5), "tarnel.img");
+        return writeFile(vl::sim::tarnelContainer(file, cameraPart, int(sections), product), "tarnel.img");
     }
     std::string failureLine() const {
         return english(std::string(TavkTexts::tavk_string_camera_update_fail_in(0)) + ". " +
