@@ -75,7 +75,6 @@ private:
     std::string acceptedName_;
     std::vector<uint8_t> accepted_;
     int acceptedMajor_ = 0, acceptedMinor_ = 0;
-    bool acceptAny_ = true;
     std::vector<std::vector<uint8_t>> taken_;
     int ons_ = 0, offs_ = 0;
 };

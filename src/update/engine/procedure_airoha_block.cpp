@@ -226,7 +226,7 @@ private:
         blockCrc_ = 0;
         const AirohaChunkExchange exchange =
             firstTransport() ? AirohaChunkExchange(airohaFirstFormChunkExchange)
-                             : AirohaChunkExchange([this](bt_hid_command_report_62& c, bt_hid_reply_62& r) {
+                             : AirohaChunkExchange([](bt_hid_command_report_62& c, bt_hid_reply_62& r) {
                                    return bt_hid_request_62(0, c, r) == 1 && r[3] == BT_HID_STATUS_OK
                                               ? AirohaChunkFailure::None
                                               : AirohaChunkFailure::Send;
