@@ -5,12 +5,12 @@
 // row's label in its place.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/texts/format_text.h"
+#include "information_texts/row_kind_walk.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_rows.h"
 #include "settings/information_text_registry.h"
@@ -18,89 +18,10 @@
 namespace {
 
 using vl::AllSettingsRow;
-using vl::RowChoiceInputs;
 using vl::RowKind;
-
-// The recognition flags a row list may read, one combination each.
-struct Flags {
-    int fm = 3, motion = 5, info = 0, speaker = 0, pack = 0;
-};
-const Flags kFlagSets[] = {
-    {}, {4, 5}, {3, 6}, {4, 6}, {3, 5, 1}, {3, 5, 2}, {3, 5, 6}, {3, 5, 7}, {3, 5, 0, 8}, {3, 5, 0, -1},
-    {3, 5, 0, 0, 1}, {3, 5, 0, 0, 2}, {4, 6, 7, 8, 2},
-};
-struct Version {
-    int major, minor, type, secondary;
-};
-
-KUVOBluetoothDeviceData headset(int code, const Version& v, int pack) {
-    KUVOBluetoothDeviceData d;
-    d.setDeviceRecognized(code);
-    d.setDeviceVersionMajor(v.major);
-    d.setDeviceVersionMinor(v.minor);
-    d.setDeviceSecondaryVersionType(v.type);
-    d.setDeviceSecondaryVersion(v.secondary);
-    d.setDeviceVersionMajor01(v.major);
-    d.setDeviceVersionMinor01(v.minor);
-    d.setDeviceSecondaryVersionType01(v.type);
-    d.setDeviceSecondaryVersion01(v.secondary);
-    d.setDevicelanguagePackType(pack);
-    return d;
-}
-
-std::vector<AllSettingsRow> rowsOf(int code, const Version& v, const Flags& f) {
-    const KUVOBluetoothDeviceData data = headset(code, v, f.pack);
-    RowChoiceInputs in{.deviceTarget = code,
-                       .data = &data,
-                       .fmRadioShowAndHide = f.fm,
-                       .motionSensorShowAndHide = f.motion,
-                       .deviceInfoStatus = f.info,
-                       .device74SpeakerType = f.speaker};
-    return vl::allSettingsRowsFor(in);
-}
-
-// Every firmware class the row lists test: major 0-6 by minor 0-9, each with
-// and without a secondary version.
-std::vector<Version> versions() {
-    std::vector<Version> all;
-    for (int major = 0; major <= 6; ++major)
-        for (int minor = 0; minor <= 9; ++minor) {
-            all.push_back({major, minor, 0, 0});
-            all.push_back({major, minor, 2, 3});
-        }
-    return all;
-}
-
-struct Seen {
-    AllSettingsRow row;
-    std::string where;  // the first product, firmware and flags that list it
-};
-
-// Each row kind the catalogue lists for any product code, once.
-const std::map<const RowKind*, Seen>& everyRowKind() {
-    static const std::map<const RowKind*, Seen> all = [] {
-        std::map<const RowKind*, Seen> found;
-        const Version probes[] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 5, 0, 0}, {2, 0, 0, 0}, {3, 5, 0, 0}, {6, 9, 0, 0}};
-        const auto grid = versions();
-        for (int code = 0; code <= 0xFFFF; ++code) {
-            bool listed = false;
-            for (const Version& v : probes) listed = listed || !rowsOf(code, v, {}).empty();
-            if (!listed) continue;
-            for (const Version& v : grid)
-                for (const Flags& f : kFlagSets)
-                    for (const AllSettingsRow& row : rowsOf(code, v, f)) {
-                        if (row.kind == nullptr || found.count(row.kind)) continue;
-                        char where[96];
-                        std::snprintf(where, sizeof where, "product %04X firmware %d.%d.%d.%d flags %d/%d/%d/%d/%d",
-                                      code, v.major, v.minor, v.type, v.secondary, f.fm, f.motion, f.info, f.speaker,
-                                      f.pack);
-                        found.emplace(row.kind, Seen{row, where});
-                    }
-        }
-        return found;
-    }();
-    return all;
-}
+using vl::test::everyRowKind;
+using vl::test::headsetRecord;
+using vl::test::rowsOf;
 
 bool fullTable(const vl::TextTable* t) {
     if (t == nullptr || t->firstLanguage != 1 || t->entries.size() != 12 || t->english.empty()) return false;
@@ -120,7 +41,7 @@ protected:
 TEST_F(InformationBoxes, TheWalkFindsTheRowsOfAKnownProduct) {
     const auto& all = everyRowKind();
     for (int code : {0x5623, 0x4210, 0x6010, 0x3500}) {
-        const auto rows = rowsOf(code, {2, 0, 0, 0}, {});
+        const auto rows = rowsOf(code, {2, 0, 0, 0});
         ASSERT_FALSE(rows.empty()) << std::hex << code;
         for (const AllSettingsRow& row : rows) EXPECT_TRUE(all.count(row.kind)) << std::hex << code;
     }
@@ -144,7 +65,7 @@ TEST_F(InformationBoxes, EveryInformationButtonHasAText) {
 }
 
 TEST_F(InformationBoxes, EveryBoxShowsItsSettingsTextWithEveryPlaceholderFilled) {
-    const KUVOBluetoothDeviceData firmwares[] = {headset(0x5510, {1, 9, 0, 0}, 0), headset(0x5510, {2, 0, 0, 0}, 0)};
+    const KUVOBluetoothDeviceData firmwares[] = {headsetRecord(0x5510, {1, 9, 0, 0}), headsetRecord(0x5510, {2, 0, 0, 0})};
     for (const auto& [kind, seen] : everyRowKind()) {
         if (kind->info.op.empty()) continue;
         SCOPED_TRACE(seen.where + " " + std::string(kind->info.op));
@@ -175,7 +96,7 @@ TEST_F(InformationBoxes, EveryBoxShowsItsSettingsTextWithEveryPlaceholderFilled)
 // The firmware of the headset's record reaches the text through the box.
 TEST_F(InformationBoxes, TheBoxTakesTheHeadsetsRecordForTheTextsChosenByFirmware) {
     const RowKind videoMode{.label = nullptr, .info = {"stringInformationVideoMode", {}, 4}};
-    const KUVOBluetoothDeviceData older = headset(0x5510, {1, 9, 0, 0}, 0), newer = headset(0x5510, {2, 0, 0, 0}, 0);
+    const KUVOBluetoothDeviceData older = headsetRecord(0x5510, {1, 9, 0, 0}), newer = headsetRecord(0x5510, {2, 0, 0, 0});
     for (int l = 0; l < 13; ++l) {
         const auto before = vl::informationFor(AllSettingsRow{&videoMode}, l, &older);
         const auto from = vl::informationFor(AllSettingsRow{&videoMode}, l, &newer);
