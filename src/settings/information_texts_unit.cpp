@@ -92,18 +92,27 @@ VL_TEXT_TABLE(kUILayer, "[Advanced features]\nAdvanced features activates the ad
               "[Pokročilé funkce]\nPokročilé funkce zapnou pokročilé funkce tlačítek headsetu, například konferenční hovor nebo vyhledávání FM.",
               "[Funkcje zaawansowane]\nFunkcje zaawansowane włączają zaawansowane funkcje przycisków zestawu, takie jak połączenie konferencyjne czy wyszukiwanie FM.");
 
+// The automatic switch-off text of both unit lines, with its European translations.
+constexpr std::string_view kAutoOffEnglish =
+    "[AUTO OFF]\nIf enabled, this feature will shut the system down automatically after 5 minutes with no active Bluetooth connection.  To turn the system on again, simply press the appropriate button.";
+constexpr std::string_view kAutoOffFrench =
+    "[ARRÊT AUTO]\nSi cette fonction est activée, le système s'éteint automatiquement au bout de 5 minutes sans connexion Bluetooth active. Pour rallumer le système, appuyez simplement sur le bouton correspondant.";
+constexpr std::string_view kAutoOffGerman =
+    "[AUTO-AUS]\nWenn diese Funktion aktiviert ist, schaltet sich das System nach 5 Minuten ohne aktive Bluetooth-Verbindung automatisch aus. Um das System wieder einzuschalten, drücken Sie einfach die entsprechende Taste.";
+constexpr std::string_view kAutoOffItalian =
+    "[SPEGNIMENTO AUTOMATICO]\nSe attivata, questa funzione spegne automaticamente il sistema dopo 5 minuti senza connessione Bluetooth attiva. Per riaccendere il sistema basta premere il tasto corrispondente.";
+constexpr std::string_view kAutoOffSpanish =
+    "[APAGADO AUTOMÁTICO]\nSi está activada, esta función apaga el sistema automáticamente tras 5 minutos sin conexión Bluetooth activa. Para volver a encender el sistema, basta con pulsar el botón correspondiente.";
+constexpr std::string_view kAutoOffDutch =
+    "[AUTOMATISCH UIT]\nAls deze functie aan staat, schakelt het systeem zich na 5 minuten zonder actieve Bluetooth-verbinding automatisch uit. Druk op de betreffende knop om het systeem weer aan te zetten.";
+
 // The Japanese, Korean, Russian, Chinese and Finnish entries of these tables
-// are English wordings of their own (the units' editions for those markets).
+// are English wordings of their own.
 constexpr std::string_view kAutoOffEnglishWording =
     "[AUTO OFF]\nWhen enabled, the system switches itself off after 5 minutes without an active Bluetooth "
     "connection. Press the appropriate button to switch it on again.";
-VL_TEXT_TABLE_PART(kAutoOff, "[AUTO OFF]\nIf enabled, this feature will shut the system down automatically after 5 minutes with no active Bluetooth connection.  To turn the system on again, simply press the appropriate button.", 1, 10,
-                   "[ARRÊT AUTO]\nSi cette fonction est activée, le système s'éteint automatiquement au bout de 5 minutes sans connexion Bluetooth active. Pour rallumer le système, appuyez simplement sur le bouton correspondant.",
-                   "[AUTO-AUS]\nWenn diese Funktion aktiviert ist, schaltet sich das System nach 5 Minuten ohne aktive Bluetooth-Verbindung automatisch aus. Um das System wieder einzuschalten, drücken Sie einfach die entsprechende Taste.",
-                   "[SPEGNIMENTO AUTOMATICO]\nSe attivata, questa funzione spegne automaticamente il sistema dopo 5 minuti senza connessione Bluetooth attiva. Per riaccendere il sistema basta premere il tasto corrispondente.",
-                   kAutoOffEnglishWording, kAutoOffEnglishWording,
-                   "[APAGADO AUTOMÁTICO]\nSi está activada, esta función apaga el sistema automáticamente tras 5 minutos sin conexión Bluetooth activa. Para volver a encender el sistema, basta con pulsar el botón correspondiente.",
-                   "[AUTOMATISCH UIT]\nAls deze functie aan staat, schakelt het systeem zich na 5 minuten zonder actieve Bluetooth-verbinding automatisch uit. Druk op de betreffende knop om het systeem weer aan te zetten.",
+VL_TEXT_TABLE_PART(kAutoOff, kAutoOffEnglish, 1, 10, kAutoOffFrench, kAutoOffGerman, kAutoOffItalian,
+                   kAutoOffEnglishWording, kAutoOffEnglishWording, kAutoOffSpanish, kAutoOffDutch,
                    kAutoOffEnglishWording, kAutoOffEnglishWording, kAutoOffEnglishWording);
 
 constexpr std::string_view kSimpleUIEnglishWording =
@@ -126,14 +135,10 @@ VL_TEXT_TABLE_PART(kSmartNaviSystem, "[Smart Navi System]\nIf Smart Navi System 
                    "[Sistema de navegación inteligente]\nSi el sistema de navegación inteligente está activado, el audio del intercomunicador o de la radio FM se interrumpe para transmitir las indicaciones del navegador del smartphone y se reanuda automáticamente cuando terminan.",
                    "[Slim navigatiesysteem]\nAls het slimme navigatiesysteem aan staat, wordt het geluid van de intercom of FM-radio onderbroken voor de aanwijzingen van de navigatie op de smartphone en daarna automatisch hervat.");
 
-VL_TEXT_TABLE_PART(kAirohaAutoOff, "[AUTO OFF]\nIf enabled, this feature will shut the system down automatically after 5 minutes with no active Bluetooth connection.  To turn the system on again, simply press the appropriate button.", 1, 7,
-                   "[ARRÊT AUTO]\nSi cette fonction est activée, le système s'éteint automatiquement au bout de 5 minutes sans connexion Bluetooth active. Pour rallumer le système, appuyez simplement sur le bouton correspondant.",
-                   "[AUTO-AUS]\nWenn diese Funktion aktiviert ist, schaltet sich das System nach 5 Minuten ohne aktive Bluetooth-Verbindung automatisch aus. Um das System wieder einzuschalten, drücken Sie einfach die entsprechende Taste.",
-                   "[SPEGNIMENTO AUTOMATICO]\nSe attivata, questa funzione spegne automaticamente il sistema dopo 5 minuti senza connessione Bluetooth attiva. Per riaccendere il sistema basta premere il tasto corrispondente.",
+VL_TEXT_TABLE_PART(kAirohaAutoOff, kAutoOffEnglish, 1, 7, kAutoOffFrench, kAutoOffGerman, kAutoOffItalian,
                    "[自動電源オフ]\n有効にすると、Bluetooth 接続がない状態が 5 分続いたときにシステムの電源が自動的に切れます。システムの電源を入れ直すには、該当するボタンを押すだけです。",
                    "[자동 꺼짐]\n이 기능을 켜면 블루투스 연결이 없는 상태가 5분 동안 이어질 때 시스템 전원이 자동으로 꺼집니다. 시스템을 다시 켜려면 해당 버튼을 누르기만 하면 됩니다.",
-                   "[APAGADO AUTOMÁTICO]\nSi está activada, esta función apaga el sistema automáticamente tras 5 minutos sin conexión Bluetooth activa. Para volver a encender el sistema, basta con pulsar el botón correspondiente.",
-                   "[AUTOMATISCH UIT]\nAls deze functie aan staat, schakelt het systeem zich na 5 minuten zonder actieve Bluetooth-verbinding automatisch uit. Druk op de betreffende knop om het systeem weer aan te zetten.");
+                   kAutoOffSpanish, kAutoOffDutch);
 
 VL_TEXT_TABLE(kLEDControl, "[White LED Always On]\nWhen White LED Always On is enabled, the status LED will remain solid white. Enabling White LED Always On on the headset will reduces battery usage time.",
               "[LED blanche toujours allumée]\nLorsque la LED blanche toujours allumée est activée, la LED d'état reste allumée en blanc fixe. Activer cette fonction sur le casque réduit l'autonomie de la batterie.",
