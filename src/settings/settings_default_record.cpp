@@ -4,7 +4,7 @@
 
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/settings_product_sets.h"
+#include "products/settings_products.h"
 
 namespace vl {
 

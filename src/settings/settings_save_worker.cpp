@@ -83,8 +83,7 @@ int writeFamily(AppServices& app, const SaveFamily& family, const SettingsSaveRe
         }
         if (!ok) return kSettingsSaveWriteFailed;
     }
-    if (codesHold(family.backgroundVolume, r.deviceTarget))
-        return backgroundVolumeStep(app, r.dataCurrent);
+    if (inCodes(r.deviceTarget, family.backgroundVolume)) return backgroundVolumeStep(app, r.dataCurrent);
     return kSettingsSaveOK;
 }
 
