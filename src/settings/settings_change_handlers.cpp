@@ -73,7 +73,8 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
             if (twoModule) d.setBasicSetting82TVOXPhone(on0);
             else if (core62W(c) || inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x6500, 0x6510}))
                 d.SetBasicSetting62WVOXPhone(on0);
-            else if (airohaA(c)) d.SetBasicSettingAirohaVOXPhone(on0);
+            // 0x6824 keeps its VOX Phone in the Airoha word like its voice prompt.
+            else if (airohaA(c) || c == 0x6824) d.SetBasicSettingAirohaVOXPhone(on0);
             else d.setHandsfreeVOX(on0);
             break;
         case S::VoiceAssistant: d.SetBasicSettingVoiceAssistant(on0); return false;
@@ -241,7 +242,9 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::AudioSourcePriority: d.setAudioSourcePriority(v(i)); break;
         case L::BackgroundVolume: d.setBackgroundVolume(v(i)); break;
         case L::SmartVolumeControl:
-            if (vk1Volume(c)) d.setBasicSettingVK1SmartVolumeControl_with(0, v(i));
+            // The 0x5424 group sends the VK1 word (key 0x03) as well.
+            if (vk1Volume(c) || inCodes(c, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436}))
+                d.setBasicSettingVK1SmartVolumeControl_with(0, v(i));
             else d.setBasicSetting82TSmartVolumeControl(v(i));
             break;
         case L::Channel: d.setBasicSettingAmbriqChannel_with(0, v(i + 1)); break;
