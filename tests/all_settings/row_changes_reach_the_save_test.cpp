@@ -54,7 +54,7 @@ std::vector<std::vector<uint16_t>> sent(int product, const KUVOBluetoothDeviceDa
         out.push_back(w.words);
         out.back().insert(out.back().begin(), w.key);
     }
-    if (vl::codesHold(family->backgroundVolume, product))
+    if (vl::inCodes(product, family->backgroundVolume))
         out.push_back({0x3F, static_cast<uint16_t>(current.backgroundVolume())});
     return out;
 }
