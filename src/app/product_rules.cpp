@@ -60,7 +60,7 @@ std::string tabTitle(int tab, bool shortcut, int language) {
         .value_or(std::string{});
 }
 
-bool isTwoModuleProduct(int p) {
+bool showsChip01Version(int p) {
     if (p >= 0x3210 && p <= 0x321A) return true;
     return in(p, {0x2030, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3128, 0x3132, 0x3134,
                   0x3136, 0x3140, 0x3142, 0x3143, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156,
@@ -95,7 +95,7 @@ std::string formatVersion(int major, int minor, int type, int secondary) {
 }
 
 std::string devicePanelVersion(int product, const KUVOBluetoothDeviceData& r) {
-    const bool chip01 = isTwoModuleProduct(product);
+    const bool chip01 = showsChip01Version(product);
     const int major = chip01 ? r.deviceVersionMajor01() : r.deviceVersionMajor();
     const int minor = chip01 ? r.deviceVersionMinor01() : r.deviceVersionMinor();
     const int type = chip01 ? r.deviceSecondaryVersionType01() : r.deviceSecondaryVersionType();
