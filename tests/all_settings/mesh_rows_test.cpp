@@ -114,24 +114,7 @@ TEST(MeshLists, RemainingUnitsByProductFirmwareAndSpeakerType) {
     expectLists(std::begin(kRemainingLists), std::end(kRemainingLists));
 }
 
-// A product's rows with its headset record and the page's working copy.
-struct MeshRows : testing::Test {
-    KUVOBluetoothDeviceData data;
-    KUVOBluetoothDeviceData current;
-    RowChoiceInputs in;
-
-    void attach(int code, int major, int minor, int speakerType = 0) {
-        data = headsetOf(code, major, minor);
-        current = data;
-        in = RowChoiceInputs{.deviceTarget = code, .data = &data, .device74SpeakerType = speakerType,
-                             .current = &current};
-    }
-    AllSettingsRow at(int row) { return vl::allSettingsRowAt(in, row).value(); }
-    bool change(int row, int selection) { return vl::applyRowChange(at(row), in.deviceTarget, selection, current, data); }
-    int shown(int row) { return vl::selectionFor(*at(row).kind, current); }
-    bool enabled(int row) { return vl::rowEnabled(at(row), current); }
-    std::vector<std::string> items(int row) { return vl::itemTextsFor(*at(row).kind, vl::kEnglish); }
-};
+using MeshRows = vl::test::W62Rows;
 
 TEST_F(MeshRows, LanguageListOfThe3217FollowsTheWorkingRecordsFirmware) {
     attach(0x3217, 2, 5);

@@ -78,22 +78,7 @@ TEST(Series62WLists, ByProductFirmwareFmFlagAndLanguagePack) {
     }
 }
 
-struct Rows62W : testing::Test {
-    KUVOBluetoothDeviceData data;
-    KUVOBluetoothDeviceData current;
-    RowChoiceInputs in;
-
-    void attach(int code, int major, int minor) {
-        data = headsetOf(code, major, minor);
-        current = data;
-        in = RowChoiceInputs{.deviceTarget = code, .data = &data, .current = &current};
-    }
-    AllSettingsRow at(int row) { return vl::allSettingsRowAt(in, row).value(); }
-    bool change(int row, int selection) { return vl::applyRowChange(at(row), in.deviceTarget, selection, current, data); }
-    int shown(int row) { return vl::selectionFor(*at(row).kind, current); }
-    bool enabled(int row) { return vl::rowEnabled(at(row), current); }
-    std::vector<std::string> items(int row) { return vl::itemTextsFor(*at(row).kind, vl::kEnglish); }
-};
+using Rows62W = vl::test::W62Rows;
 
 TEST_F(Rows62W, ConcurraOnlyDisablesHdIntercom) {
     attach(0x3110, 1, 1);

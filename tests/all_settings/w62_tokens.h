@@ -2,9 +2,11 @@
 // Row tokens of the units whose settings live in the 62W fields of the
 // packed settings words, with the information text each must open.
 #include <string>
+#include <vector>
 
 #include "record/KUVOBluetoothDeviceData.h"
 #include "row_list_check.h"
+#include "settings/all/all_settings_rows.h"
 
 namespace vl::test {
 
@@ -70,5 +72,24 @@ inline KUVOBluetoothDeviceData headsetOf(int code, int major, int minor, int sec
     d.setDeviceRecognized(code);
     return d;
 }
+
+// A product's rows with its headset record and the page's working copy.
+struct W62Rows : testing::Test {
+    KUVOBluetoothDeviceData data;
+    KUVOBluetoothDeviceData current;
+    RowChoiceInputs in;
+
+    void attach(int code, int major, int minor, int speakerType = 0) {
+        data = headsetOf(code, major, minor);
+        current = data;
+        in = RowChoiceInputs{.deviceTarget = code, .data = &data, .device74SpeakerType = speakerType,
+                             .current = &current};
+    }
+    AllSettingsRow at(int row) { return allSettingsRowAt(in, row).value(); }
+    bool change(int row, int selection) { return applyRowChange(at(row), in.deviceTarget, selection, current, data); }
+    int shown(int row) { return selectionFor(*at(row).kind, current); }
+    bool enabled(int row) { return rowEnabled(at(row), current); }
+    std::vector<std::string> items(int row) { return itemTextsFor(*at(row).kind, kEnglish); }
+};
 
 }  // namespace vl::test
