@@ -91,8 +91,8 @@ inline void appendRows(std::vector<AllSettingsRow>& out, std::initializer_list<A
 }
 // Rows 0 to count - 1 are shown: a shorter count leaves the last rows out, a
 // longer one adds rows without a cell.
-inline void showRows(std::vector<AllSettingsRow>& out, std::size_t first, int count) {
-    out.resize(first + static_cast<std::size_t>(count < 0 ? 0 : count));
+inline void showRows(std::vector<AllSettingsRow>& out, int count) {
+    out.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
 }
 
 // Speaker types 0 to 7 (device74SpeakerType) have no accessory rows.

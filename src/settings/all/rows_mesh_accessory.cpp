@@ -60,7 +60,7 @@ void rows3211(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     putCommonTail(out, true, false, fmShown);
     out.push_back(w62Row(MeshReachOut));
     if (type07) out.push_back(w62Row(AudioBoostSecond, when::speakerNot8()));
-    showRows(out, 0, (type07 ? 14 : 16) + (fmShown ? 1 : 0) + c);
+    showRows(out, (type07 ? 14 : 16) + (fmShown ? 1 : 0) + c);
 }
 
 // The list of 0x3132 and the 0x3210 group below firmware 1.1.
@@ -68,7 +68,7 @@ void rowsBelow1_1(std::vector<AllSettingsRow>& out) {
     appendRows(out, {w62Row(UnitLanguageHeadsetText), w62Row(EqualizerFixed)});
     putCommonTail(out, true, false, true);
     out.push_back(w62Row(MeshReachOut));
-    showRows(out, 0, 15);
+    showRows(out, 15);
 }
 
 void rows3132(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
@@ -85,7 +85,7 @@ void rows3132(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     putCommonTail(out, true, true, true);
     out.push_back(w62Row(MeshReachOut));
     if (type07) out.push_back(w62Row(AudioBoostSecond, when::speakerNot8()));
-    showRows(out, 0, (type07 ? 18 : 19) + c);
+    showRows(out, (type07 ? 18 : 19) + c);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ bool meshAccessoryRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& o
             }
             mesh3210ListFrom1_1(in, out, false);
             const bool from2_2 = in.deviceTarget != 0x3900 && !in.olderThan(2, 2);
-            showRows(out, 0, (type07 ? 18 : 19) + (from2_2 ? 1 : 0));
+            showRows(out, (type07 ? 18 : 19) + (from2_2 ? 1 : 0));
             return true;
         }
         case 0x3223:
@@ -137,7 +137,7 @@ bool meshAccessoryRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& o
             }
             putCommonTail(out, true, false, true);
             appendRows(out, {w62Row(VoiceAssistant), w62Row(MeshReachOut)});
-            showRows(out, 0, (type07 ? 15 : 17) + (in.olderThan(2, 5) ? 0 : 2));
+            showRows(out, (type07 ? 15 : 17) + (in.olderThan(2, 5) ? 0 : 2));
             return true;
         default: return false;
     }

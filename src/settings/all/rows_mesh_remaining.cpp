@@ -44,7 +44,7 @@ void rows3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
                          w62Row(speakerSelection(in) == 1 ? EqualizerMusic : EqualizerPlainWide)});
         putSettings(out, false);
         appendRows(out, {w62Row(MeshReachOutWide), w62Row(SpeakersWordBit)});
-        showRows(out, 0, 16 + a + b);
+        showRows(out, 16 + a + b);
         return;
     }
     appendRows(out, {languageRow(in, newCoding, HeadsetLanguageUnitTextListA, HeadsetLanguageUnitTextListB),
@@ -52,7 +52,7 @@ void rows3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
                      w62Row(speakerSelection(in) == 9 ? EqualizerMusic : EqualizerPlainWide)});
     putSettings(out, false);
     out.push_back(w62Row(MeshReachOutWide));
-    showRows(out, 0, 18 + a);
+    showRows(out, 18 + a);
 }
 
 void rows3170(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
@@ -61,7 +61,7 @@ void rows3170(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
                      w62Row(music ? EqualizerMusic : EqualizerFixed)});
     putSettings(out, false);
     appendRows(out, {w62Row(MeshReachOut), w62Row(SpeakersWordBit)});
-    showRows(out, 0, in.olderThan(1, 2) ? 15 : in.olderThan(1, 6) ? 16 : 17);
+    showRows(out, in.olderThan(1, 2) ? 15 : in.olderThan(1, 6) ? 16 : 17);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ bool remainingMeshRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& o
         case 0x3219: {
             mesh3210ListFrom1_1(in, out, true);
             const bool full = in.deviceTarget == 0x3219 || !in.olderThan(1, 2);
-            showRows(out, 0, (type07 ? 18 : 19) + (full ? 1 : 0));
+            showRows(out, (type07 ? 18 : 19) + (full ? 1 : 0));
             return true;
         }
         case 0x321A:
@@ -96,7 +96,7 @@ bool remainingMeshRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& o
             appendRows(out, {w62Row(UnitLanguageHeadsetText), w62Row(EqualizerFixed), w62Row(AudioBoost)});
             putSettings(out, true);
             out.push_back(w62Row(MeshReachOut));
-            showRows(out, 0, in.olderThan(1, 2) ? 18 : 19);
+            showRows(out, in.olderThan(1, 2) ? 18 : 19);
             return true;
         case 0x3260:
             appendRows(out, {w62Row(HeadsetLanguage), w62Row(EqualizerFixed), w62Row(VOXPhone), w62Row(VOXIntercom),
