@@ -40,6 +40,8 @@ public:
 
 TEST_F(Mesh3217Sheet, SavesTheSheetsChangesIntoTheHeadsetsKeyStore) {
     auto headset = plug3217();
+    // English whatever language a stored configuration brought in.
+    controller_->setLanguageManager(kEnglish);
     enter();
     EXPECT_TRUE(page->btnAllSettings()->isVisible()) << "the page leads to the sheet";
     AllSettingsSheet* sheet = openSheet();
