@@ -15,7 +15,7 @@ using vl::AllSettingsRow;
 using vl::RowChoiceInputs;
 using vl::test::headsetOf;
 
-struct ListCase {
+struct MeshListCase {
     int code;
     int major, minor, secondary;
     int speakerType;
@@ -29,7 +29,7 @@ struct ListCase {
 #define ACCESSORIES "MIC SPK EQ6"
 
 // Every list and row count of the mesh units with accessory lists.
-const ListCase kAccessoryLists[] = {
+const MeshListCase kAccessoryLists[] = {
     {0x3215, 1, 0, 0, 0, 3, "HL AB HDSA EQ6 VPh VIc BIAC HDI VPr ST HC FMG VS SVC AVVM IAVS"},
     {0x3215, 9, 9, 0, -1, 4, "HL AB HDSA EQ6 VPh VIc BIAC HDI VPr ST HC FMG VS SVC AVVM IAVS"},
     {0x3211, 1, 2, 0, 0, 4, "HL EQ6 " NO_FM},
@@ -65,7 +65,7 @@ const ListCase kAccessoryLists[] = {
 };
 
 // Every list and row count of the remaining mesh units.
-const ListCase kRemainingLists[] = {
+const MeshListCase kRemainingLists[] = {
     {0x3217, 2, 0, 0, 0, 3, "HL EQ6 " COMMON " MROw SPK"},
     {0x3217, 2, 1, 0, 0, 3, "HL EQ6 " COMMON " MROw"},
     {0x3217, 2, 4, 0, 0, 3, "HL EQ6 " COMMON " MROw"},
@@ -94,8 +94,8 @@ const ListCase kRemainingLists[] = {
     {0x3170, 1, 6, 3, 0, 3, "ULh EQ4 " COMMON " MRO SPK"},
 };
 
-void expectLists(const ListCase* begin, const ListCase* end) {
-    for (const ListCase* c = begin; c != end; ++c) {
+void expectMeshLists(const MeshListCase* begin, const MeshListCase* end) {
+    for (const MeshListCase* c = begin; c != end; ++c) {
         const KUVOBluetoothDeviceData data = headsetOf(c->code, c->major, c->minor, c->secondary);
         RowChoiceInputs in{.deviceTarget = c->code, .data = &data, .fmRadioShowAndHide = c->fm,
                            .device74SpeakerType = c->speakerType};
@@ -107,11 +107,11 @@ void expectLists(const ListCase* begin, const ListCase* end) {
 }
 
 TEST(MeshLists, AccessoryListsByProductFirmwareSpeakerTypeAndFmFlag) {
-    expectLists(std::begin(kAccessoryLists), std::end(kAccessoryLists));
+    expectMeshLists(std::begin(kAccessoryLists), std::end(kAccessoryLists));
 }
 
 TEST(MeshLists, RemainingUnitsByProductFirmwareAndSpeakerType) {
-    expectLists(std::begin(kRemainingLists), std::end(kRemainingLists));
+    expectMeshLists(std::begin(kRemainingLists), std::end(kRemainingLists));
 }
 
 using MeshRows = vl::test::W62Rows;

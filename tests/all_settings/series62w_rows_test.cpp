@@ -13,69 +13,53 @@ namespace {
 
 using vl::AllSettingsRow;
 using vl::RowChoiceInputs;
-using vl::test::headsetOf;
-
-struct ListCase {
-    int code;
-    int major, minor;
-    int fm;    // fmRadioShowAndHide
-    int pack;  // language-pack type of the headset
-    const char* rows;
-};
 
 #define TAIL "VS SVC AVVM IAVS VC"
 #define CLASSIC_CONCURRA "AB VPh VIc BIAC HDI VPr HQ ST HC FMG"
 #define HD_HEAD "VPh VIc BIAC HDI VPr HQ ST HC"
 
 // The 62W series, the DMESTA units and the small 62W-family units.
-const ListCase kLists[] = {
-    {0x3110, 1, 0, 3, 0, "AB VPh VIc HDI VPr HQ ST HC FMG GM " TAIL},
-    {0x3112, 1, 0, 3, 0, "AB VPh VIc HDI VPr HQ ST HC FMG GM " TAIL},
-    {0x3114, 0, 9, 3, 0, "AB VPh VIc HDI VPr HQ ST HC FMG GM " TAIL},
-    {0x3110, 1, 1, 3, 0, CLASSIC_CONCURRA " GM " TAIL},
-    {0x3112, 2, 9, 3, 0, CLASSIC_CONCURRA " GM " TAIL},
-    {0x3114, 1, 1, 4, 0, CLASSIC_CONCURRA " GM " TAIL},
-    {0x3112, 3, 0, 3, 0, CLASSIC_CONCURRA " " TAIL},
-    {0x3114, 5, 0, 3, 0, CLASSIC_CONCURRA " " TAIL},
-    {0x3110, 2, 1, 3, 0, "UL " CLASSIC_CONCURRA " GM " TAIL},
-    {0x3116, 1, 9, 3, 0, "UL " CLASSIC_CONCURRA " GM " TAIL},
-    {0x3110, 3, 0, 4, 0, "UL " CLASSIC_CONCURRA " " TAIL},
-    {0x3116, 2, 0, 3, 0, "UL " CLASSIC_CONCURRA " " TAIL},
-    {0x3140, 1, 0, 3, 0, "UL " CLASSIC_CONCURRA " " TAIL},
-    {0x3118, 1, 0, 3, 0, "UL AB VPh HDI VPr HC FMG VS AVVM IAVS"},
-    {0x3110, 3, 4, 3, 0, "UL " HD_HEAD " FMG " TAIL " AB HDSA EQ4 MROw"},
-    {0x3110, 3, 4, 4, 0, "UL " HD_HEAD " " TAIL " AB HDSA EQ4 MROw"},
-    {0x3110, 3, 3, 3, 0, "UL " HD_HEAD " FMG " TAIL " AB HDSA EQ4"},
-    {0x3110, 3, 1, 4, 0, "UL " HD_HEAD " " TAIL " AB HDSA EQ4"},
-    {0x3146, 1, 0, 4, 0, "UL " HD_HEAD " FMG " TAIL " AB HDSA EQ4"},
-    {0x3112, 3, 1, 4, 0, HD_HEAD " FMG " TAIL " AB HDSA EQ6"},
-    {0x3112, 3, 3, 4, 0, HD_HEAD " FMG " TAIL " AB SPK3 EQ6"},
-    {0x3320, 1, 0, 3, 0, "UL EQ4 VPh VIc BIAC HDI HDV VPr ST HC FMG VS SVC AVVM IAVS UIL"},
-    {0x3310, 1, 0, 3, 2, "UL10 HDSA EQ4 VPh VIc BIAC HDI HDV VPr ST HC FMG VS SVC AVVM IAVS UIL"},
-    {0x3330, 9, 0, 4, 1, "UL10 HDSA EQ4 VPh VIc BIAC HDI HDV VPr ST HC FMG VS SVC AVVM IAVS UIL"},
-    {0x3136, 1, 0, 4, 0, "UL VPr ST FMG AVVM IAVS"},
-    {0x3802, 1, 0, 3, 0, "UL VPr ST FMG AVVM IAVS"},
-    {0x3800, 1, 0, 3, 0, "UL VPr ST FMG MIVS MRO"},
-    {0x3142, 1, 0, 3, 0, "UL ST FMG ACVM MST FMR SPC"},
-    {0x3143, 2, 0, 4, 0, "UL ST FMG ACVM MST FMR SPC"},
-    {0x3124, 1, 0, 3, 0, "UL VPr ST FMG VC"},
-    {0x3124, 1, 0, 4, 0, "UL VPr ST VC"},
-    {0x3144, 1, 0, 3, 0, "UL VPr ST FMG VC"},
-    {0x3126, 1, 0, 4, 0, "UL VPr ST VC"},
-    {0x3152, 1, 0, 3, 0, "UL VPr ST VC"},
-    {0x3128, 1, 0, 3, 0, "CHS VPr ST HC FMG"},
-    {0x3128, 1, 0, 4, 0, "CHS VPr ST HC"},
+const vl::test::ListCase kLists[] = {
+    {0x3110, 1, 0, 3, "AB VPh VIc HDI VPr HQ ST HC FMG GM " TAIL},
+    {0x3112, 1, 0, 3, "AB VPh VIc HDI VPr HQ ST HC FMG GM " TAIL},
+    {0x3114, 0, 9, 3, "AB VPh VIc HDI VPr HQ ST HC FMG GM " TAIL},
+    {0x3110, 1, 1, 3, CLASSIC_CONCURRA " GM " TAIL},
+    {0x3112, 2, 9, 3, CLASSIC_CONCURRA " GM " TAIL},
+    {0x3114, 1, 1, 4, CLASSIC_CONCURRA " GM " TAIL},
+    {0x3112, 3, 0, 3, CLASSIC_CONCURRA " " TAIL},
+    {0x3114, 5, 0, 3, CLASSIC_CONCURRA " " TAIL},
+    {0x3110, 2, 1, 3, "UL " CLASSIC_CONCURRA " GM " TAIL},
+    {0x3116, 1, 9, 3, "UL " CLASSIC_CONCURRA " GM " TAIL},
+    {0x3110, 3, 0, 4, "UL " CLASSIC_CONCURRA " " TAIL},
+    {0x3116, 2, 0, 3, "UL " CLASSIC_CONCURRA " " TAIL},
+    {0x3140, 1, 0, 3, "UL " CLASSIC_CONCURRA " " TAIL},
+    {0x3118, 1, 0, 3, "UL AB VPh HDI VPr HC FMG VS AVVM IAVS"},
+    {0x3110, 3, 4, 3, "UL " HD_HEAD " FMG " TAIL " AB HDSA EQ4 MROw"},
+    {0x3110, 3, 4, 4, "UL " HD_HEAD " " TAIL " AB HDSA EQ4 MROw"},
+    {0x3110, 3, 3, 3, "UL " HD_HEAD " FMG " TAIL " AB HDSA EQ4"},
+    {0x3110, 3, 1, 4, "UL " HD_HEAD " " TAIL " AB HDSA EQ4"},
+    {0x3146, 1, 0, 4, "UL " HD_HEAD " FMG " TAIL " AB HDSA EQ4"},
+    {0x3112, 3, 1, 4, HD_HEAD " FMG " TAIL " AB HDSA EQ6"},
+    {0x3112, 3, 3, 4, HD_HEAD " FMG " TAIL " AB SPK3 EQ6"},
+    {0x3320, 1, 0, 3, "UL EQ4 VPh VIc BIAC HDI HDV VPr ST HC FMG VS SVC AVVM IAVS UIL"},
+    {0x3310, 1, 0, 3, "UL10 HDSA EQ4 VPh VIc BIAC HDI HDV VPr ST HC FMG VS SVC AVVM IAVS UIL", 0, 2},
+    {0x3330, 9, 0, 4, "UL10 HDSA EQ4 VPh VIc BIAC HDI HDV VPr ST HC FMG VS SVC AVVM IAVS UIL", 0, 1},
+    {0x3136, 1, 0, 4, "UL VPr ST FMG AVVM IAVS"},
+    {0x3802, 1, 0, 3, "UL VPr ST FMG AVVM IAVS"},
+    {0x3800, 1, 0, 3, "UL VPr ST FMG MIVS MRO"},
+    {0x3142, 1, 0, 3, "UL ST FMG ACVM MST FMR SPC"},
+    {0x3143, 2, 0, 4, "UL ST FMG ACVM MST FMR SPC"},
+    {0x3124, 1, 0, 3, "UL VPr ST FMG VC"},
+    {0x3124, 1, 0, 4, "UL VPr ST VC"},
+    {0x3144, 1, 0, 3, "UL VPr ST FMG VC"},
+    {0x3126, 1, 0, 4, "UL VPr ST VC"},
+    {0x3152, 1, 0, 3, "UL VPr ST VC"},
+    {0x3128, 1, 0, 3, "CHS VPr ST HC FMG"},
+    {0x3128, 1, 0, 4, "CHS VPr ST HC"},
 };
 
 TEST(Series62WLists, ByProductFirmwareFmFlagAndLanguagePack) {
-    for (const ListCase& c : kLists) {
-        KUVOBluetoothDeviceData data = headsetOf(c.code, c.major, c.minor);
-        data.setDevicelanguagePackType(c.pack);
-        RowChoiceInputs in{.deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm};
-        SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.code << std::dec << " " << c.major << "." << c.minor
-                                        << " fm " << c.fm << " pack " << c.pack);
-        vl::test::expectRows(in, vl::test::w62Tokens(), c.rows);
-    }
+    vl::test::expectLists(kLists, vl::test::w62Tokens());
 }
 
 using Rows62W = vl::test::W62Rows;

@@ -1,7 +1,8 @@
 // Row labels and item texts of the units that keep their settings in the 62W
 // fields of the packed settings words (mesh series, 62W series, DMESTA and
-// the small 62W-family units). Model names and the CH numbers stay as they
-// are in every language.
+// the small 62W-family units); they share Advanced features, Mesh Reach-Out
+// and Mesh Intercom Vox Sensitivity with the QCC and Airoha rows. Model names
+// and the CH numbers stay as they are in every language.
 #include "app/texts/text_macros.h"
 #include "settings/all/all_settings_labels.h"
 
@@ -17,9 +18,6 @@ VL_TEXT_TABLE(tessaroVimmMic, "Tessaro Vimm Mic", "Micro Tessaro Vimm", "Tessaro
 VL_TEXT_TABLE(voiceAssistant, "Voice Assistant", "Assistant vocal", "Sprachassistent", "Assistente vocale",
               "音声アシスタント", "음성 비서", "Asistente de voz", "Spraakassistent", "Голосовой помощник",
               "语音助手", "Puheavustaja", "Hlasový asistent", "Asystent głosowy");
-VL_TEXT_TABLE(meshReachOut, "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out",
-              "メッシュリーチアウト", "메시 리치아웃", "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out",
-              "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out");
 VL_TEXT_TABLE(helmet, "Helmet", "Modèle de casque", "Helm", "Casco", "ヘルメット", "헬멧", "Casco", "Helm", "Шлем",
               "头盔", "Kypärä", "Přilba", "Kask");
 VL_TEXT_TABLE(helmetRVan4, "R.VAN4 / R.VOL4", "R.VAN4 / R.VOL4", "R.VAN4 / R.VOL4", "R.VAN4 / R.VOL4",
@@ -45,14 +43,6 @@ VL_TEXT_TABLE(tessaroVimmSpeakers, "Tessaro Vimm Speakers", "Haut-parleurs Tessa
 VL_TEXT_TABLE(guestMode, "Guest Mode", "Mode invité", "Gastmodus", "Modalità ospite", "ゲストモード", "게스트 모드",
               "Modo invitado", "Gastmodus", "Гостевой режим", "访客模式", "Vierastila", "Režim hosta",
               "Tryb gościa");
-VL_TEXT_TABLE(advancedFeatures, "Advanced features", "Fonctions avancées", "Erweiterte Funktionen",
-              "Funzioni avanzate", "高度な機能", "고급 기능", "Funciones avanzadas", "Geavanceerde functies",
-              "Расширенные функции", "高级功能", "Lisäominaisuudet", "Pokročilé funkce", "Funkcje zaawansowane");
-VL_TEXT_TABLE(meshIntercomVoxSensitivity, "Mesh Intercom Vox Sensitivity", "Sensibilité VOX intercom mesh",
-              "VOX-Empfindlichkeit Mesh-Intercom", "Sensibilità VOX interfono mesh", "メッシュインターコムVOX感度",
-              "메시 인터콤 VOX 감도", "Sensibilidad VOX intercom. mesh", "VOX-gevoeligheid mesh-intercom",
-              "Чувствительность VOX mesh-интеркома", "Mesh对讲VOX灵敏度", "Mesh-sisäpuhelimen VOX-herkkyys",
-              "Citlivost VOX mesh interkomu", "Czułość VOX interkomu mesh");
 VL_TEXT_TABLE(audioConcurraVolumeManagement, "Audio Concurra™ Volume Management", "Gestion du volume Audio Concurra™",
               "Audio Concurra™-Lautstärkeverwaltung", "Gestione volume Audio Concurra™", "Audio Concurra™音量管理",
               "Audio Concurra™ 볼륨 관리", "Gestión del volumen Audio Concurra™", "Volumebeheer Audio Concurra™",
@@ -70,7 +60,6 @@ VL_TEXT_TABLE(ch1Common, "CH 1 (Common)", "CH 1 (commun)", "CH 1 (Allgemein)", "
 
 const TextTable& TessaroVimmMic = tessaroVimmMic;
 const TextTable& VoiceAssistant = voiceAssistant;
-const TextTable& MeshReachOut = meshReachOut;
 const TextTable& Helmet = helmet;
 const TextTable& HelmetRVan4 = helmetRVan4;
 const TextTable& HelmetT270 = helmetT270;
@@ -78,8 +67,6 @@ const TextTable& HelmetRSkymarch = helmetRSkymarch;
 const TextTable& KuvoHDSpeakers = kuvoHDSpeakers;
 const TextTable& TessaroVimmSpeakers = tessaroVimmSpeakers;
 const TextTable& GuestMode = guestMode;
-const TextTable& AdvancedFeatures = advancedFeatures;
-const TextTable& MeshIntercomVoxSensitivity = meshIntercomVoxSensitivity;
 const TextTable& AudioConcurraVolumeManagement = audioConcurraVolumeManagement;
 const TextTable& ChannelSetting = channelSetting;
 const TextTable& Ch1Common = ch1Common;

@@ -5,6 +5,7 @@
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_labels.h"
+#include "settings/all/row_kinds_by_code.h"
 
 namespace vl::families {
 
@@ -268,34 +269,29 @@ const RowKind& w62Kind(W62 k) {
 
 namespace {
 
-template <int32_t Code>
-int32_t dmestaLanguage(const D& d) {
-    return d.GetBasicSettingDmestaUnitLanguage(Code);
-}
+template <int Code>
+struct DmestaUnitLanguageOf {
+    static int32_t get(const D& d) { return d.GetBasicSettingDmestaUnitLanguage(Code); }
+};
 
 // Items by language pack: none; pack 2; any other pack.
 constexpr int kDmestaNoPack[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
 constexpr int kDmestaPack2[] = {6, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 constexpr int kDmestaOtherPack[] = {0, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
-template <int32_t Code>
-const RowKind& dmestaLanguageOf(int pack) {
-    static const RowKind kinds[] = {
-        language(labels::UnitLanguage, dmestaLanguage<Code>, kDmestaNoPack, "stringInformationUnitLanguage"),
-        language(labels::UnitLanguage, dmestaLanguage<Code>, kDmestaPack2, "stringInformationUnitLanguage"),
-        language(labels::UnitLanguage, dmestaLanguage<Code>, kDmestaOtherPack, "stringInformationUnitLanguage"),
-    };
-    return kinds[pack == 0 ? 0 : pack == 2 ? 1 : 2];
+KindsByCode dmestaLanguages(std::span<const int> positions) {
+    return KindsByCode::make<DmestaUnitLanguageOf, 0x3310, 0x3320, 0x3330>(
+        language(labels::UnitLanguage, nullptr, positions, "stringInformationUnitLanguage"));
 }
 
 }  // namespace
 
 const RowKind& dmestaLanguageKind(int languagePackType, int productCode) {
-    switch (productCode) {
-        case 0x3310: return dmestaLanguageOf<0x3310>(languagePackType);
-        case 0x3330: return dmestaLanguageOf<0x3330>(languagePackType);
-        default: return dmestaLanguageOf<0x3320>(languagePackType);
-    }
+    static const KindsByCode byPack[] = {dmestaLanguages(kDmestaNoPack), dmestaLanguages(kDmestaPack2),
+                                         dmestaLanguages(kDmestaOtherPack)};
+    const KindsByCode& kinds = byPack[languagePackType == 0 ? 0 : languagePackType == 2 ? 1 : 2];
+    const RowKind* kind = kinds.find(productCode);
+    return kind != nullptr ? *kind : *kinds.find(0x3320);
 }
 
 bool speakerType0To7(const RowChoiceInputs& in) { return in.device74SpeakerType >= 0 && in.device74SpeakerType <= 7; }
