@@ -93,6 +93,11 @@ TEST_P(Mesh3217Screens, MainPageAndSheetWithAnInformationBox) {
     const std::string tag = std::string("_") + std::to_string(language) + ".png";
     auto artifact = [&](const char* name) { return QStringLiteral(VL_TEST_ARTIFACTS "/") + name + tag.c_str(); };
     plug3217();
+    // The program's own information texts, as the application installs them at start-up.
+    installPageInformationTexts();
+    struct Uninstall {
+        ~Uninstall() { setInformationTextSource(nullptr); }
+    } uninstall;
     controller_->setLanguageManager(language);
     enter();
     test::processEvents();
@@ -117,6 +122,9 @@ TEST_P(Mesh3217Screens, MainPageAndSheetWithAnInformationBox) {
     RowChoiceInputs in{.deviceTarget = 0x3217, .data = &data, .current = &page->dataCurrent()};
     const InformationBox expected = informationFor(allSettingsRowAt(in, kVoxIntercomRow), language);
     ASSERT_FALSE(expected.text.empty());
+    const std::string label(labelFor(*allSettingsRowAt(in, kVoxIntercomRow)->kind, language));
+    // The help text opens with the label as its heading and goes on beyond it.
+    EXPECT_GT(expected.text.size(), 3 * label.size() + 2) << "the help text, not the label alone: " << expected.text;
     EXPECT_EQ(box->tfMessageBox()->text().toStdString(), expected.text);
     EXPECT_EQ(box->btnMessageBoxOK()->text().toStdString(), TavkTexts::tavk_string_ok_in(language));
     ASSERT_TRUE(sheetWithBox(sheet, box).save(artifact("all_settings_sheet_3217_info")));
