@@ -16,7 +16,10 @@
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_archive.h"
 #include "update/engine/procedure_airoha_block.h"
+#include "update/engine/procedure_airoha_mesh.h"
+#include "update/engine/procedure_camera_mesh_im501.h"
 #include "update/engine/procedure_csr_dfu.h"
+#include "update/engine/procedure_mesh_voice_prompt.h"
 #include "update/engine/procedure_single_module.h"
 
 namespace vl {
@@ -100,6 +103,7 @@ std::string optionalText(const std::optional<std::string_view>& text) {
 }
 
 constexpr const char* kMsgNotFor = "Firmware not for";
+constexpr const char* kMsgCorrupted = "Firmware corrupted";
 
 }  // namespace
 
@@ -222,6 +226,15 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
         return;
     case UpdateProcedure::AirohaBlockSecondForm:
         runAirohaBlockSecondFormProcedure(*this);
+        return;
+    case UpdateProcedure::AirohaMeshThenBt:
+        runAirohaMeshProcedure(*this);
+        return;
+    case UpdateProcedure::CameraMeshIm501Bt:
+        runCameraMeshIm501Procedure(*this);
+        return;
+    case UpdateProcedure::MeshBtVoicePrompt:
+        runMeshVoicePromptProcedure(*this);
         return;
     case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
         runCsrDfuProcedure(*this, firmwarePath_);
@@ -519,6 +532,20 @@ bool UpdateWorker::imageBlock(int index, fw_image_block& out) const {
     const uint64_t at = kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(count) +
                         uint64_t(kFwImageSectionExtSize) * uint64_t(index);
     return readRecord(image_, imageSize_, at, out);
+}
+
+bool UpdateWorker::requireImageBlocks(int count) {
+    fw_image_block block{};
+    for (int i = 0; i < count; ++i) {
+        if (imageBlock(i, block)) continue;
+        linkLog("update: the image has no record %d (needs %d)", i, count);
+        const int recognized = app_.dataCopy().deviceRecognized();
+        writeFailure([this, recognized](int language) {
+            return texts_->tavk_string_message_for_in(kMsgCorrupted, recognized, language).value_or(std::string());
+        });
+        return false;
+    }
+    return true;
 }
 
 bool UpdateWorker::imageSection(int index, fw_image_section& out) const {

@@ -216,6 +216,8 @@ public:
     const UpdateWorkerTexts& texts() const { return *texts_; }
     const UpdateWorkerLimits& limits() const { return limits_; }
     int deviceTarget() const { return app_.state().deviceTarget.load(); }
+    // The page's `tfFirmwareFile`: the path of the image being written.
+    const std::string& firmwarePath() const { return firmwarePath_; }
     int mode() const { return app_.state().mode.load(); }
 
     // Status lines: every language i gets the format filled with language i's
@@ -273,6 +275,11 @@ public:
     // inside the image.
     bool imageBlock(int index, fw_image_block& out) const;
     bool imageSection(int index, fw_image_section& out) const;  // table A, same checks
+    // The image must hold at least `count` records of the extended table, each
+    // inside the image. Otherwise the loader's "Firmware corrupted" line is
+    // written (the result stays 1) and false returned, before anything is
+    // sent for it.
+    bool requireImageBlocks(int count);
     // The data of a record that imageBlock() or imageSection() returned.
     template <class Record>
     std::span<const uint8_t> imageData(const Record& record) const {
