@@ -62,6 +62,11 @@ void BM_WholeVk50Update(benchmark::State& state) {
     state.counters["bt_bytes_per_simulated_ms"] = btBytes / (btMs / double(runs));
     state.counters["mesh_bytes_per_simulated_ms"] = meshBytes / (meshMs / double(runs));
     state.counters["limit_bytes_per_ms"] = kReportShapeLimitBytesPerMs;
+    // Above 1: the simulator delivers faster than a full-speed cable could
+    // (it does not model the transfer time of a report).
+    state.counters["bt_share_of_limit"] = state.counters["bt_bytes_per_simulated_ms"] / kReportShapeLimitBytesPerMs;
+    state.counters["mesh_share_of_limit"] =
+        state.counters["mesh_bytes_per_simulated_ms"] / kReportShapeLimitBytesPerMs;
 }
 BENCHMARK(BM_WholeVk50Update)->Unit(benchmark::kMillisecond)->Iterations(5);
 
