@@ -11,6 +11,7 @@
 #include "link/hid_catalogue.h"
 #include "mesh_run_fixture.h"
 #include "update/engine/image_checks.h"
+#include "update/pages/update_progress.h"
 
 namespace vl::test {
 namespace {
@@ -265,6 +266,33 @@ TEST_F(MeshRules, Unit3110WithoutAVersionAnswerGetsNoUnitLanguage) {
     expectSuccess();
     EXPECT_EQ(r.count(MeshDevice::MainUnit, cmd::kKeyWrite), 0);
     EXPECT_EQ(r.unit->keyWords(4).at(3) & 0x1F, 2);
+}
+
+// ---- the page's progress
+
+// The bar of every mesh product follows the stage-scaled pace: stage 4 for the
+// mesh and main-unit writing, stage 86 for the restart and languages.
+TEST(MeshProgress, EveryMeshProductMovesStageScaled) {
+    int codes = 0;
+    for (int code = 0; code < 0x10000; ++code) {
+        const UpdateProcedure p = updateProcedureFor(code);
+        if (p != UpdateProcedure::AirohaMeshThenBt && p != UpdateProcedure::CameraMeshIm501Bt &&
+            p != UpdateProcedure::MeshBtVoicePrompt)
+            continue;
+        ++codes;
+        EXPECT_EQ(updateProgressFamilyOf(code), UpdateProgressFamily::StageScaled) << std::hex << code;
+    }
+    EXPECT_EQ(codes, 13 + 13 + 22);
+    // Ten ticks of stage 4 move a stage-scaled bar from 4 to 5; stage 86 goes on from 86.
+    UpdateProgressFields f;
+    UpdateProgressState state;
+    f.addUpdateProcessed = kStageWriting;
+    for (int tick = 0; tick < 10; ++tick) advanceUpdateProgress(0x3217, f, state);
+    EXPECT_EQ(f.updateProcessed, 5);
+    f.addUpdateProcessed = kStageLoaderStarted;
+    f.updateTimerProcessed = 0;
+    advanceUpdateProgress(0x3110, f, state);
+    EXPECT_EQ(f.updateProcessed, 86);
 }
 
 // ---- the camera variants
