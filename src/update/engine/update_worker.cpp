@@ -25,14 +25,9 @@
 namespace vl {
 namespace {
 
-// Inclusive code ranges (single codes as [c, c]).
-struct Range {
-    int first, last;
-};
-
 struct Row {
     UpdateProcedure procedure;
-    std::initializer_list<Range> codes;
+    std::initializer_list<CodeRange> codes;
 };
 
 // Tested in this order; the first row holding the code wins (row 12 also
@@ -109,8 +104,7 @@ constexpr const char* kMsgCorrupted = "Firmware corrupted";
 
 UpdateProcedure updateProcedureFor(int productCode) {
     for (const Row& row : kProcedureTable)
-        for (const Range& r : row.codes)
-            if (productCode >= r.first && productCode <= r.last) return row.procedure;
+        if (inCodes(productCode, row.codes)) return row.procedure;
     return UpdateProcedure::CsrUsbDfu;
 }
 
