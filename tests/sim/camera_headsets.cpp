@@ -128,11 +128,10 @@ int SimCamera::switchOffs() const {
 CameraSingleModuleHeadset::CameraSingleModuleHeadset(uint16_t productId, std::shared_ptr<SimCamera> camera)
     : SingleModuleHeadset(productId), camera_(std::move(camera)) {}
 
-void CameraSingleModuleHeadset::handleCommand(const HidSimRequest& request, HidSimReply& reply) {
+void CameraSingleModuleHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) {
     const int command = request.command;
     if (command != hid::cmd::kCameraOn && command != hid::cmd::kCameraOff && command != hid::cmd::kCameraStatus)
-        return SingleModuleHeadset::handleCommand(request, reply);
-    if (onCommand) onCommand(request);
+        return SingleModuleHeadset::handleBlockCommand(request, reply);
     const uint8_t state = camera_->started() ? 1 : 0;
     // A refused state query still carries a state byte: a host must not read it.
     if (camera_->refuses(uint8_t(command)))
@@ -148,14 +147,13 @@ void CameraSingleModuleHeadset::handleCommand(const HidSimRequest& request, HidS
 CameraAirohaHeadset::CameraAirohaHeadset(uint16_t productId, std::shared_ptr<SimCamera> camera)
     : AirohaHeadset(productId), camera_(std::move(camera)) {}
 
-void CameraAirohaHeadset::handleCommand(const HidSimRequest& request, HidSimReply& reply) {
+void CameraAirohaHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) {
     const int command = request.command;
     const uint8_t parameter = request.bytes.size() > 3 ? request.bytes[3] : 0;
     const bool cameraVersion = command == hid::cmd62::kVersion && parameter == kCameraBlockType;
     if (command != hid::cmd62::kCameraOn && command != hid::cmd62::kCameraOff &&
         command != hid::cmd62::kCameraState && !cameraVersion)
-        return AirohaHeadset::handleCommand(request, reply);
-    if (onCommand) onCommand(request);
+        return AirohaHeadset::handleBlockCommand(request, reply);
     if (camera_->refuses(uint8_t(command))) return reply.status(kRefused);
     if (command == hid::cmd62::kCameraOn) camera_->switchOn();
     if (command == hid::cmd62::kCameraOff) camera_->switchOff();
@@ -170,7 +168,7 @@ void CameraAirohaHeadset::handleCommand(const HidSimRequest& request, HidSimRepl
 CameraModuleHeadset::CameraModuleHeadset(uint16_t productId, std::shared_ptr<SimCamera> camera)
     : AirohaHeadset(productId), camera_(std::move(camera)) {}
 
-void CameraModuleHeadset::handleCommand(const HidSimRequest& request, HidSimReply& reply) {
+void CameraModuleHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) {
     const int command = request.command;
     if (command == hid::cmd62::kStartLoader) {
         // The loader reports success for a block written since the last one,
@@ -181,11 +179,10 @@ void CameraModuleHeadset::handleCommand(const HidSimRequest& request, HidSimRepl
         dfuResult = (cameraTook || blockWritten) ? 1 : 0;
         takenAtLastLoader_ = taken;
         blocksAtLastLoader_ = blocksNow;
-        return AirohaHeadset::handleCommand(request, reply);
+        return AirohaHeadset::handleBlockCommand(request, reply);
     }
     if (command != hid::cmd62::kCameraOn && command != hid::cmd62::kCameraOff && command != hid::cmd62::kCameraState)
-        return AirohaHeadset::handleCommand(request, reply);
-    if (onCommand) onCommand(request);
+        return AirohaHeadset::handleBlockCommand(request, reply);
     if (camera_->refuses(uint8_t(command))) return reply.status(kRefused);
     if (command == hid::cmd62::kCameraState) return reply.ok({uint8_t(camera_->started() ? 1 : 0)});
     if (command == hid::cmd62::kCameraOn) {

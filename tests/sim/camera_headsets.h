@@ -12,9 +12,9 @@
 #include "sim/update_single_module.h"
 
 // The cameras built into the simulated headsets, and the headsets that carry
-// them: each family's command hook answers the camera commands (switch on
-// 0x20, off 0x21, state 0x22) and hands every other command to the block
-// writer it derives from.
+// them: each family's command hook (handleBlockCommand of the block-writer
+// base) answers the camera commands (switch on 0x20, off 0x21, state 0x22)
+// and hands every other command to the family it derives from.
 //
 //   vl::sim::CameraVolumeSim volumes;
 //   auto camera = std::make_shared<vl::sim::SimCamera>(volumes.addCard(0x5510));
@@ -85,7 +85,9 @@ class CameraSingleModuleHeadset : public SingleModuleHeadset {
 public:
     CameraSingleModuleHeadset(uint16_t productId, std::shared_ptr<SimCamera> camera);
     SimCamera& camera() { return *camera_; }
-    void handleCommand(const HidSimRequest& request, HidSimReply& reply) override;
+
+protected:
+    void handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) override;
 
 private:
     std::shared_ptr<SimCamera> camera_;
@@ -98,7 +100,9 @@ class CameraAirohaHeadset : public AirohaHeadset {
 public:
     CameraAirohaHeadset(uint16_t productId, std::shared_ptr<SimCamera> camera);
     SimCamera& camera() { return *camera_; }
-    void handleCommand(const HidSimRequest& request, HidSimReply& reply) override;
+
+protected:
+    void handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) override;
 
 private:
     std::shared_ptr<SimCamera> camera_;
@@ -113,7 +117,9 @@ public:
     CameraModuleHeadset(uint16_t productId, std::shared_ptr<SimCamera> camera);
     SimCamera& camera() { return *camera_; }
     uint64_t cameraOffReturnMs = 2000;
-    void handleCommand(const HidSimRequest& request, HidSimReply& reply) override;
+
+protected:
+    void handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) override;
 
 private:
     std::shared_ptr<SimCamera> camera_;

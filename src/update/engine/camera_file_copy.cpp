@@ -48,7 +48,7 @@ ReadBack readBack(const std::string& path, const uint8_t expected[16]) {
 bool fail(UpdateWorker& w, const CameraCopyStep& step) {
     linkLog("update: camera file step %s failed", step.tag.c_str());
     const CameraReason reason = step.reason;
-    w.writeFailureTryAgain([&w, reason](int i) { return cameraReasonText(w, reason, i); }, step.tag);
+    w.writeTaggedFailureTryAgain([&w, reason](int i) { return cameraReasonText(w, reason, i); }, step.tag);
     return false;
 }
 

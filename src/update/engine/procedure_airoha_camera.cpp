@@ -124,7 +124,7 @@ private:
 
     CameraBlockEnd fail(const char* tag, Reason reason = Reason::CannotGetStatus) {
         linkLog("update: camera block failed at %s", tag);
-        w_.writeFailureTryAgain([this, reason](int i) { return cameraReasonText(w_, reason, i); }, tag);
+        w_.writeTaggedFailureTryAgain([this, reason](int i) { return cameraReasonText(w_, reason, i); }, tag);
         return CameraBlockEnd::Finish;
     }
 

@@ -215,7 +215,7 @@ private:
     bool failTryAgain(const char* format, Reason reason = Reason::CannotGetStatus) {
         const std::string t = tag(format);
         linkLog("update: camera block failed at %s", t.c_str());
-        w_.writeFailureTryAgain([this, reason](int i) { return cameraReasonText(w_, reason, i); }, t);
+        w_.writeTaggedFailureTryAgain([this, reason](int i) { return cameraReasonText(w_, reason, i); }, t);
         return false;
     }
     bool removeFinalAnd(const char* format) {

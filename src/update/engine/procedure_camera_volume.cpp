@@ -222,7 +222,7 @@ private:
 
     bool fail(const char* tag, Reason reason = Reason::CannotGetStatus) {
         linkLog("update: camera step failed at %s", tag);
-        w_.writeFailureTryAgain([this, reason](int i) { return cameraReasonText(w_, reason, i); }, tag);
+        w_.writeTaggedFailureTryAgain([this, reason](int i) { return cameraReasonText(w_, reason, i); }, tag);
         return false;
     }
 
