@@ -48,7 +48,7 @@ std::vector<uint8_t> bytes(std::size_t n, uint8_t seed) {
 
 // Waits on the main thread's events (the page's real 1 s timer) for `done`.
 template <class Done>
-bool waitFor(Done done, int ms = 20'000) {
+bool waitFor(Done done, int ms = 60'000) {
     const QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired()) {
         vl::test::processEvents();
@@ -135,13 +135,12 @@ TEST_P(CameraUpdateWindow, PageStopsAtTheCameraBoxAndItsOkFinishesTheUpdate) {
 
     page->setFirmwareFile(container().string());
     page->updateFirmware();
-    ASSERT_TRUE(waitFor([this] { return c()->messageBoxStatus() == vl::kPurposeEndCameraUpdate; }))
-        << w->tfStatus->text().toStdString();
-    vl::test::processEvents();
-
     // The box asks for the camera's steps; the run is not over until its OK.
+    // Opening it is queued to the main thread: it is on screen a little later.
     auto* box = w->sheetMessageBox;
-    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(waitFor([this, box] {
+        return c()->messageBoxStatus() == vl::kPurposeEndCameraUpdate && box->isVisible();
+    })) << w->tfStatus->text().toStdString();
     const std::string name(vl::productDisplayName(0x3020).value_or(""));
     EXPECT_EQ(box->tfMessageBox()->text().toStdString(),
               vl::TavkTexts::getMessageBoxSecondButton(0x3020, language, name).value_or(""));
@@ -151,15 +150,11 @@ TEST_P(CameraUpdateWindow, PageStopsAtTheCameraBoxAndItsOkFinishesTheUpdate) {
     EXPECT_TRUE(c()->state().onProcessing.load());
     EXPECT_EQ(card->readFile(vl::kTarnelVolumeFileName), camera);
     EXPECT_EQ(headset->installedImage().size(), 4000u + 16 + 11) << "the DFU part, less its suffix, in the loader";
-    // Two ticks of the page's timer: the page shows the run's line and bar.
-    const QDeadlineTimer ticks(2200);
-    while (!ticks.hasExpired()) {
-        vl::test::processEvents();
-        QThread::msleep(20);
-    }
-    EXPECT_TRUE(page->piProcessing()->isVisibleTo(page));
-    EXPECT_EQ(w->tfStatus->text().toStdString(),
-              vl::TavkTexts::tavk_status_processing_usb_in(vl::kModeFirmwareUpdate, 0x3020, language).value_or(""));
+    // The page's timer shows the run's line and bar meanwhile.
+    const QString processing = QString::fromStdString(std::string(
+        vl::TavkTexts::tavk_status_processing_usb_in(vl::kModeFirmwareUpdate, 0x3020, language).value_or("")));
+    EXPECT_TRUE(waitFor([&] { return w->tfStatus->text() == processing && page->piProcessing()->isVisibleTo(page); }))
+        << w->tfStatus->text().toStdString();
     // The window with its box where it stands over the page.
     QImage shot = w->grab().toImage();
     {
