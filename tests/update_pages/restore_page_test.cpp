@@ -238,6 +238,23 @@ TEST_F(RestorePageTest, FillsThePageBoxWithItsButtonsOnTheOtherPagesRow) {
     EXPECT_EQ(page_->btnBack()->geometry().bottom(), next.bottom());
     EXPECT_EQ(page_->btnRestore()->geometry().bottom(), next.bottom());
     EXPECT_EQ(page_->btnBack()->x(), kRestoreSideMargin);
+
+    // A restore under way: the bar with its number and percent sign under the rows.
+    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img", std::string(4096, 'R'));
+    page_->restoreFirmware();
+    ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
+    ASSERT_EQ(page_->state(), UpdateViewController::kRestoring);
+    page_->shared().updateProcessed = 37;
+    page_->setControls();
+    QApplication::processEvents();
+    EXPECT_TRUE(page_->piProcessing()->isVisible());
+    EXPECT_EQ(page_->piProcessing()->value(), 37);
+    EXPECT_EQ(page_->tfProcessing()->text(), "37");
+    EXPECT_TRUE(page_->tfPercent()->isVisible());
+    EXPECT_FALSE(page_->piProcessingCircular()->isVisible());
+    EXPECT_FALSE(page_->btnRestore()->isEnabled());
+    expectNothingClippedOrOverlapping(*page_, "0x4D10 restoring");
+    screenshot("restore_page_4d10_restoring_en.png");
 }
 
 // 0x5623: the preview table on tab 1, two voice-prompt languages on the server.
@@ -259,7 +276,17 @@ TEST_P(RestoreWithTheTable, ShowsTheTableThePopUpAndTheVersionInTheCaption) {
     const std::string p = internalName(0x5623);
     server_->writeListFile("Revisions",
                            p + ":v1.1:old/a.img\r\n" + p + ":v2.0:English:old/en.img\r\n" + p + ":v2.0:German:old/de.img\r\n");
-    enter();
+    page_->initializeObjectWithDefaultStatus(true);
+    // While the revision list is read: the spinner in the progress area, the
+    // buttons disabled.
+    EXPECT_EQ(page_->state(), UpdateViewController::kReadingRevisions);
+    EXPECT_TRUE(page_->piProcessingCircular()->isVisible());
+    EXPECT_FALSE(page_->piProcessing()->isVisible());
+    EXPECT_FALSE(page_->btnRestore()->isEnabled());
+    EXPECT_FALSE(page_->btnBack()->isEnabled());
+    if (language == 0) screenshot("restore_page_5623_reading_en.png");
+    ASSERT_TRUE(waitFor([&] { return !page_->timerActive(); }));
+    EXPECT_FALSE(page_->piProcessingCircular()->isVisible());
     ASSERT_TRUE(page_->restorePossible());
     EXPECT_EQ(app_.stored(0), "Press the [RESTORE] button after selecting voice prompt language");
     showIn(language);

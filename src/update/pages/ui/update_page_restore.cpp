@@ -59,6 +59,9 @@ void UpdateViewController::buildRestoreLayout() {
     lblRestoreLanguageVoicePrompt_->setContentsMargins(0, 0, 6, 0);
     lblRestoreLanguageVoicePrompt_->setObjectName(QStringLiteral("lblRestoreLanguageVoicePrompt"));
     lblUpdateVoicePromptInformation_->setWordWrap(true);
+    // The percentage reads as one text: the number against the sign.
+    tfProcessing_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tfPercent_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont heading = lblBackupFirmwareInformation_->font();
     heading.setBold(true);
     lblBackupFirmwareInformation_->setFont(heading);
