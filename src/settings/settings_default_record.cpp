@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/settings_product_sets.h"
+#include "products/settings_products.h"
 
 namespace vl {
 

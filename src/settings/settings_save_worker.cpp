@@ -69,7 +69,7 @@ int writeFamily(AppServices& app, const SaveFamily& family, const SettingsSaveRe
         }
         if (!ok) return kSettingsSaveWriteFailed;
     }
-    if (codesHold(family.backgroundVolume, r.deviceTarget))
+    if (inCodes(r.deviceTarget, family.backgroundVolume))
         return backgroundVolumeStep(app, r.dataCurrent.backgroundVolume());
     return kSettingsSaveOK;
 }

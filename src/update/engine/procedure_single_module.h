@@ -6,6 +6,8 @@
 // worker waits for the headset to come back on USB.
 #include <cstddef>
 
+#include "products/update_products.h"
+
 namespace vl {
 
 class UpdateWorker;
@@ -18,8 +20,6 @@ enum class SingleModuleEnding {
 };
 
 bool isSingleModuleProduct(int productCode);
-bool isSingleModuleCameraProduct(int productCode);
-bool isSingleModuleUnitLanguageProduct(int productCode);
 SingleModuleEnding singleModuleEnding(int productCode);
 
 // Largest data part of one write report.

@@ -20,14 +20,9 @@
 namespace vl {
 namespace {
 
-// Inclusive code ranges (single codes as [c, c]).
-struct Range {
-    int first, last;
-};
-
 struct Row {
     UpdateProcedure procedure;
-    std::initializer_list<Range> codes;
+    std::initializer_list<CodeRange> codes;
 };
 
 // Tested in this order; the first row holding the code wins (row 12 also
@@ -103,8 +98,7 @@ constexpr const char* kMsgNotFor = "Firmware not for";
 
 UpdateProcedure updateProcedureFor(int productCode) {
     for (const Row& row : kProcedureTable)
-        for (const Range& r : row.codes)
-            if (productCode >= r.first && productCode <= r.last) return row.procedure;
+        if (inCodes(productCode, row.codes)) return row.procedure;
     return UpdateProcedure::CsrUsbDfu;
 }
 
