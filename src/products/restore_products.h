@@ -101,15 +101,9 @@ inline constexpr BackupRowsFamilyCodes kBackupRowsFamilyCodes[] = {
     {BackupRowsFamily::D25, backup_rows_codes::kD25},
 };
 
-constexpr bool inRestoreCodes(int code, std::span<const CodeRange> ranges) {
-    for (const CodeRange& r : ranges)
-        if (code >= r.lo && code <= r.hi) return true;
-    return false;
-}
-
 constexpr BackupRowsFamily backupRowsFamily(int code) {
     for (const BackupRowsFamilyCodes& f : kBackupRowsFamilyCodes)
-        if (inRestoreCodes(code, f.codes)) return f.family;
+        if (inCodes(code, f.codes)) return f.family;
     return BackupRowsFamily::D26;
 }
 

@@ -37,7 +37,7 @@ RestoreRowBits rowsByTab(const TabRows& t, int tab) {
 // The main tab's rows below the speed-dial default of three and six elsewhere.
 TabRows mainThenDefaults(RestoreRowBits main) { return {main, restoreRowsUpTo(3), kAllRows, kAllRows}; }
 
-bool isLaidOutLikeD6(std::int32_t code) { return inRestoreCodes(code, kRestoreLaidOutLikeD6Codes); }
+bool isLaidOutLikeD6(std::int32_t code) { return inCodes(code, kRestoreLaidOutLikeD6Codes); }
 
 // Frame tables: layout 1 only moves row 1's caption one point to the right.
 constexpr RestoreFrames makeFrames(int row1CaptionX) {
@@ -93,7 +93,7 @@ RestoreRowsRule restoreRowsRule(std::int32_t target, int tab, const KUVOBluetoot
     const auto at = [&](int major, int minor) { return b.compareVersionUpToMinorWithMajor_Minor(major, minor) == 0; };
     const bool mainTab = tab == kTabMain;
 
-    if (inRestoreCodes(target, kRestoreTableWithEveryRowCodes)) return {kAllRows, mainTab};
+    if (inCodes(target, kRestoreTableWithEveryRowCodes)) return {kAllRows, mainTab};
     const Family family = isLaidOutLikeD6(target) ? Family::D6 : backupRowsFamily(target);
     TabRows rows{};
     bool table = false;
@@ -112,7 +112,7 @@ RestoreRowsRule restoreRowsRule(std::int32_t target, int tab, const KUVOBluetoot
     case Family::D7:
     case Family::D20:
         rows = mainThenDefaults(kAllRows);
-        if (inRestoreCodes(target, kRestoreSpeedDialWithoutRowsCodes)) rows.speedDial = 0;
+        if (inCodes(target, kRestoreSpeedDialWithoutRowsCodes)) rows.speedDial = 0;
         table = true;
         break;
     case Family::D8: rows = {restoreRowsUpTo(1), kAllRows, kAllRows, kAllRows}; break;
