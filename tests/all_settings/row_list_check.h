@@ -82,7 +82,7 @@ struct InformationCase {
     int boxSize;
 };
 
-inline std::string informationOpName(std::string_view op, int) { return std::string(op); }
+inline std::string informationOpName(std::string_view op, int, const KUVOBluetoothDeviceData&) { return std::string(op); }
 
 // Checks the text operation each row's box asks for, with a text source that
 // answers with the operation's own name.

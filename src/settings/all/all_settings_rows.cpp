@@ -208,13 +208,17 @@ bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, 
 
 void setInformationTextSource(InformationTextSource source) { gInformationSource.store(source); }
 
-InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language) {
+InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language,
+                              const KUVOBluetoothDeviceData* data) {
     InformationBox box;
     if (!row || row->kind == nullptr || row->kind->info.op.empty()) return box;
     const RowKind& kind = *row->kind;
     box.boxSize = kind.info.boxSize;
     std::string pattern;
-    if (InformationTextSource source = gInformationSource.load()) pattern = source(kind.info.op, language);
+    if (InformationTextSource source = gInformationSource.load()) {
+        const KUVOBluetoothDeviceData none;
+        pattern = source(kind.info.op, language, data != nullptr ? *data : none);
+    }
     // Until the page supplies its explanation the box names the setting.
     if (pattern.empty()) pattern = "[" + std::string(labelFor(kind, language)) + "]";
     std::vector<std::string_view> fills;

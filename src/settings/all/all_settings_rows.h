@@ -140,9 +140,12 @@ bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, 
                     const KUVOBluetoothDeviceData& data);
 
 // The information text source: the page's text operation by name in a
-// language; empty when the page has no such text.
-using InformationTextSource = std::string (*)(std::string_view op, int language);
+// language, for the headset whose record is `data` (a few texts depend on
+// its firmware); empty when the page has no such text. The program installs
+// the settings pages' texts at start-up (installPageInformationTexts).
+using InformationTextSource = std::string (*)(std::string_view op, int language, const KUVOBluetoothDeviceData& data);
 void setInformationTextSource(InformationTextSource source);
+void installPageInformationTexts();
 
 struct InformationBox {
     std::string text;
@@ -150,7 +153,9 @@ struct InformationBox {
 };
 // allSettingsInformation: the row's text with its fill-ins. Without a row
 // (unlisted product, index out of the list) the box is empty, size 2.
-InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language);
+// `data` is the record read from the headset (none: a record of no firmware).
+InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language,
+                              const KUVOBluetoothDeviceData* data = nullptr);
 
 // ---- Shared choice lists ----------------------------------------------------------
 std::string_view channelWord(int language);

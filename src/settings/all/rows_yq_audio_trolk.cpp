@@ -76,12 +76,14 @@ const std::vector<AllSettingsRow>& yqAudioRows() {
 }
 
 const std::vector<AllSettingsRow>& trolkRows() {
-    // The two switches have no information text; their buttons open an empty box.
+    // The catalogue gives these two switches no information text; their
+    // buttons explain them with the texts of the same two switches of the
+    // 0x3142 / 0x3143 lists rather than open an empty box.
     static const RowKind kinds[] = {
         {.label = &labels::FMRadio, .getter = [](const D& d) { return d.TROLKFMRadio(); },
-         .handler = S::FMRadioOnTrolk},
+         .handler = S::FMRadioOnTrolk, .info = {"stringInformationFMRadioOn", {}, 4}},
         {.label = &labels::SmartphoneConnection, .getter = [](const D& d) { return d.TROLKSmartphoneConnet(); },
-         .handler = S::PhoneOnTrolk},
+         .handler = S::PhoneOnTrolk, .info = {"stringInformationPhoneOn", {}, 4}},
     };
     static const std::vector<AllSettingsRow> rows = {{&kinds[0]}, {&kinds[1]}};
     return rows;

@@ -225,7 +225,7 @@ void AllSettingsSheet::allSettingsInformation(int row) {
     if (app == nullptr) return;
     const KUVOBluetoothDeviceData data = app->dataCopy();
     const int l = language();
-    const InformationBox box = informationFor(allSettingsRowAt(choice(data), row), l);
+    const InformationBox box = informationFor(allSettingsRowAt(choice(data), row), l, &data);
     app->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
         box.text, false, std::string(), std::string(TavkTexts::tavk_string_ok_in(l)), box.boxSize,
         kPurposeAllSettingsInformation);
