@@ -117,6 +117,7 @@ bool AllSettingsSheet::processing() const {
 RowChoiceInputs AllSettingsSheet::choice(const KUVOBluetoothDeviceData& data) const {
     RowChoiceInputs in;
     in.data = &data;
+    in.current = &host_.allSettingsWorkingCopy();
     if (AppServices* app = host_.allSettingsApp()) {
         const AppState& s = app->state();
         in.deviceTarget = s.deviceTarget.load();
@@ -197,6 +198,10 @@ void AllSettingsSheet::fillRow(int row, const std::optional<AllSettingsRow>& ent
         // A value outside the list leaves the pop-up without a selection.
         cell->popUp->setCurrentIndex(selection >= 0 && selection < cell->popUp->count() ? selection : -1);
         cell->popUp->setEnabled(enabled);
+    }
+    if (kind.traceCell != nullptr) {
+        AppServices* app = host_.allSettingsApp();
+        traceCellBuilt(kind, app ? app->dataCopy() : KUVOBluetoothDeviceData{}, current);
     }
 }
 
