@@ -127,6 +127,23 @@ VL_TEXT_TABLE(kStoppedResponding, "The device stopped responding",
               "Het apparaat reageert niet meer", "Устройство перестало отвечать", "设备已停止响应",
               "Laite lakkasi vastaamasta", "Zařízení přestalo odpovídat", "Urządzenie przestało odpowiadać");
 
+VL_TEXT_TABLE(kWriteBackIncomplete,
+              "Some settings could not be written back to the device; please check them on the settings page.",
+              "Certains réglages n'ont pas pu être réécrits dans l'appareil ; vérifiez-les sur la page des réglages.",
+              "Einige Einstellungen konnten nicht in das Gerät zurückgeschrieben werden; bitte prüfen Sie sie auf der "
+              "Einstellungsseite.",
+              "Alcune impostazioni non sono state riscritte nel dispositivo; controllale nella pagina delle impostazioni.",
+              "一部の設定をデバイスに書き戻せませんでした。設定ページで確認してください。",
+              "일부 설정을 장치에 다시 쓰지 못했습니다. 설정 페이지에서 확인하십시오.",
+              "Algunos ajustes no se pudieron volver a escribir en el dispositivo; compruébelos en la página de ajustes.",
+              "Sommige instellingen konden niet naar het apparaat worden teruggeschreven; controleer ze op de "
+              "instellingenpagina.",
+              "Некоторые настройки не удалось записать обратно в устройство; проверьте их на странице настроек.",
+              "部分设置未能写回设备，请在设置页面上检查。",
+              "Joitakin asetuksia ei voitu kirjoittaa takaisin laitteeseen; tarkista ne asetussivulla.",
+              "Některá nastavení se nepodařilo zapsat zpět do zařízení; zkontrolujte je na stránce nastavení.",
+              "Nie udało się zapisać z powrotem niektórych ustawień w urządzeniu; sprawdź je na stronie ustawień.");
+
 VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10,
                    "Impossible de restaurer %@", "%@ kann nicht wiederhergestellt werden",
                    "Impossibile ripristinare %@", "%@を復元できません", "%@을(를) 복원할 수 없습니다",
@@ -193,6 +210,7 @@ std::string_view stringMessageRestartingManager(int language) { return kRestarti
 std::string_view stringNODeviceSelected(int language) { return kNoDeviceSelected.in(language); }
 std::string_view deviceNotAvailable(int language) { return kNotAvailable.in(language); }
 std::string_view deviceStoppedResponding(int language) { return kStoppedResponding.in(language); }
+std::string_view writeBackIncomplete(int language) { return kWriteBackIncomplete.in(language); }
 
 std::optional<std::string> tavk_string_for_status_in(std::string_view linkText, int language) {
     if (linkText == "Firmware management mode")
