@@ -1,8 +1,10 @@
 #pragma once
-#include <string>
 
-// The running system's version as three numbers. Features that the toolkit
-// offers from "10.7" on are gated by it; 10.9.0 stands when nothing parses.
+// The system version the settings pages' gates compare with. Those gates were
+// written against macOS release numbers ("10.7 or later" for the toolkit
+// features they guard); on Linux every such feature is there with Qt 6 and no
+// system number is on that scale, so the manager stands as a 10.9.0 system,
+// the value the gates have always been given here.
 namespace vl {
 
 struct SystemVersion {
@@ -12,14 +14,6 @@ struct SystemVersion {
     bool operator==(const SystemVersion&) const = default;
 };
 
-// Splits `text` at blanks; the first piece that splits at '.' into 2 or 3 parts
-// whose first part is a non-zero integer gives the version (minor 0 for two
-// parts). Otherwise the defaults stay.
-SystemVersion parseSystemVersion(const std::string& text);
-
-// The human-readable system name on Linux: the NAME entry of os-release
-// ("Debian GNU/Linux", "Ubuntu"). Distribution numbers are not on the scale
-// the gates were written for, so the name, which carries none, is read.
-std::string readSystemVersionString(const std::string& osReleasePath = "/etc/os-release");
+inline constexpr SystemVersion kToolkitGateSystemVersion{10, 9, 0};
 
 }  // namespace vl

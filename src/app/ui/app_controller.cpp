@@ -63,7 +63,7 @@ VIDADedozurezEreraraAppController::VIDADedozurezEreraraAppController(const vl::P
     }
     connectWindow();
 
-    auto v = vl::parseSystemVersion(vl::readSystemVersionString());
+    constexpr vl::SystemVersion v = vl::kToolkitGateSystemVersion;
     state().osVersionPrimary = v.primary;
     state().osVersionSecondary = v.secondary;
     state().osVersionMinor = v.minor;
