@@ -47,9 +47,6 @@ Family familyOf(int code) {
     }
 }
 
-// 0x3170 and its family carry the 0x3120 module, 0x3217 and its family the 0x3220 one.
-bool hasMeshModule(int code) { return isHidMesh3120FamilyCode(code) || isHidMesh3220FamilyCode(code); }
-bool hasSmartVolumeKey(int code) { return code == 0x5622 || code == 0x5624; }
 
 // Key 0x14 is read and written for 0x6400 always, for the other switch-word
 // products from firmware 1.1 on.
