@@ -22,7 +22,7 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
             if (twoModule) d.setBasicSetting82TVOXPhone(on0);
             else if (is62WCoreProduct(c) || inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x6500, 0x6510}))
                 d.SetBasicSetting62WVOXPhone(on0);
-            else if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaVOXPhone(on0);
+            else if (isAirohaVoxPhoneProduct(c)) d.SetBasicSettingAirohaVOXPhone(on0);
             else d.setHandsfreeVOX(on0);
             break;
         case S::VoiceAssistant: d.SetBasicSettingVoiceAssistant(on0); return false;
@@ -190,7 +190,7 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::AudioSourcePriority: d.setAudioSourcePriority(v(i)); break;
         case L::BackgroundVolume: d.setBackgroundVolume(v(i)); break;
         case L::SmartVolumeControl:
-            if (isVk1SmartVolumeProduct(c)) d.setBasicSettingVK1SmartVolumeControl_with(0, v(i));
+            if (isVk1SmartVolumeWordProduct(c)) d.setBasicSettingVK1SmartVolumeControl_with(0, v(i));
             else d.setBasicSetting82TSmartVolumeControl(v(i));
             break;
         case L::Channel: d.setBasicSettingAmbriqChannel_with(0, v(i + 1)); break;

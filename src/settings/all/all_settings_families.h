@@ -12,11 +12,17 @@ namespace vl::families {
 // record's own switch fields; several families share them.
 enum class SingleModuleKind { AB, SVC, VPh, VIc, AC, ASP, HDV, HDI, VS3, VS5, VPr, FMG, HQ, ST, HC };
 const RowKind& singleModuleKind(SingleModuleKind k);
+// "Audio Equalizer" in the 9T settings field, the five presets.
+const RowKind& nineTEqualizerKind();
 // Enabled unless the record's audioVelunde (Audio Concurra on these units) is exactly 1.
 inline constexpr EnableCondition kUnlessAudioVelunde{[](const KUVOBluetoothDeviceData& d) { return d.audioVelunde(); },
                                                      EnableCondition::Test::NotExactlyOne};
 
 bool hidSingleModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool cameraRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool qccRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool series55And56Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool airohaRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool twoModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool nineTRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool yqAudioAndTrolkRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);

@@ -17,6 +17,10 @@ using FamilyRows = bool (*)(const RowChoiceInputs&, std::vector<AllSettingsRow>&
 // The catalogue: each family in turn until one lists the code.
 constexpr FamilyRows kFamilies[] = {
     &families::hidSingleModuleRows,
+    &families::cameraRows,
+    &families::qccRows,
+    &families::series55And56Rows,
+    &families::airohaRows,
     &families::twoModuleRows,
     &families::nineTRows,
     &families::yqAudioAndTrolkRows,
