@@ -127,22 +127,19 @@ VL_TEXT_TABLE(kStoppedResponding, "The device stopped responding",
               "Het apparaat reageert niet meer", "Устройство перестало отвечать", "设备已停止响应",
               "Laite lakkasi vastaamasta", "Zařízení přestalo odpovídat", "Urządzenie przestało odpowiadać");
 
-VL_TEXT_TABLE(kWriteBackIncomplete,
-              "Some settings could not be written back to the device; please check them on the settings page.",
-              "Certains réglages n'ont pas pu être réécrits dans l'appareil ; vérifiez-les sur la page des réglages.",
-              "Einige Einstellungen konnten nicht in das Gerät zurückgeschrieben werden; bitte prüfen Sie sie auf der "
-              "Einstellungsseite.",
-              "Alcune impostazioni non sono state riscritte nel dispositivo; controllale nella pagina delle impostazioni.",
-              "一部の設定をデバイスに書き戻せませんでした。設定ページで確認してください。",
-              "일부 설정을 장치에 다시 쓰지 못했습니다. 설정 페이지에서 확인하십시오.",
-              "Algunos ajustes no se pudieron volver a escribir en el dispositivo; compruébelos en la página de ajustes.",
-              "Sommige instellingen konden niet naar het apparaat worden teruggeschreven; controleer ze op de "
-              "instellingenpagina.",
-              "Некоторые настройки не удалось записать обратно в устройство; проверьте их на странице настроек.",
-              "部分设置未能写回设备，请在设置页面上检查。",
-              "Joitakin asetuksia ei voitu kirjoittaa takaisin laitteeseen; tarkista ne asetussivulla.",
-              "Některá nastavení se nepodařilo zapsat zpět do zařízení; zkontrolujte je na stránce nastavení.",
-              "Nie udało się zapisać z powrotem niektórych ustawień w urządzeniu; sprawdź je na stronie ustawień.");
+VL_TEXT_TABLE(kWriteBackIncomplete, "Some settings were not written back; check them on the settings page.",
+              "Certains réglages n'ont pas été réécrits ; vérifiez-les sur la page des réglages.",
+              "Einige Einstellungen wurden nicht zurückgeschrieben; bitte auf der Einstellungsseite prüfen.",
+              "Alcune impostazioni non sono state riscritte; controllale nella pagina delle impostazioni.",
+              "一部の設定が書き戻されませんでした。設定ページで確認してください。",
+              "일부 설정이 다시 쓰이지 않았습니다. 설정 페이지에서 확인하십시오.",
+              "Algunos ajustes no se volvieron a escribir; compruébelos en la página de ajustes.",
+              "Sommige instellingen zijn niet teruggeschreven; controleer ze op de instellingenpagina.",
+              "Некоторые настройки не записаны обратно; проверьте их на странице настроек.",
+              "部分设置未写回，请在设置页面上检查。",
+              "Joitakin asetuksia ei kirjoitettu takaisin; tarkista ne asetussivulla.",
+              "Některá nastavení nebyla zapsána zpět; zkontrolujte je na stránce nastavení.",
+              "Części ustawień nie zapisano z powrotem; sprawdź je na stronie ustawień.");
 
 VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10,
                    "Impossible de restaurer %@", "%@ kann nicht wiederhergestellt werden",

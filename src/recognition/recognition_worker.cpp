@@ -522,10 +522,13 @@ int HidRecognition::complete() {
     const int mode = app_.state().mode.load();
     for (int n = 0; n < kLanguageCount; ++n) {
         std::string line = RecognitionTexts::recognizedStatusLine(mode, code_, linkText_, n);
-        if (writeBackIncomplete_) line += " " + std::string(RecognitionTexts::writeBackIncomplete(n));
+        if (writeBackIncomplete_) line = formatText("%@ %@", {RecognitionTexts::writeBackIncomplete(n), line});
         run_.strStatusThreadRecognize[static_cast<size_t>(n)] = std::move(line);
     }
-    if (writeBackIncomplete_) run_.doWarnThreadRecognize = true;
+    if (writeBackIncomplete_) {
+        run_.doWarnThreadRecognize = true;
+        run_.writeBackIncomplete = true;
+    }
     run_.record = record_;
     run_.recordComplete = true;
     run_.goFirmwareUpgradeThreadRecognize = true;

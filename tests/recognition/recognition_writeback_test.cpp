@@ -171,16 +171,15 @@ TEST_F(RecognitionTest, RefusedWritesAreAllSent) {
     for (const auto& t : trace(*headset)) writes += t.rfind("04:", 0) == 0;
     EXPECT_EQ(writes, 6u);
     EXPECT_EQ(run.record.fmRadioCurrentFrequency(), 9510);  // the headset kept its block
-    // ... but the loss is shown: the recognised line of every language ends
-    // with the check-your-settings warning, in the warning colour, and the
-    // debug log names the refused keys.
+    // ... but the loss is shown: the recognised line of every language
+    // starts with the check-your-settings warning, in the warning colour,
+    // and the debug log names the refused keys.
     for (int n = 0; n < vl::kLanguageCount; ++n) {
         const std::string& line = run.strStatusThreadRecognize[static_cast<size_t>(n)];
         const std::string warning(vl::RecognitionTexts::writeBackIncomplete(n));
-        ASSERT_GE(line.size(), warning.size() + 2) << n;
-        EXPECT_EQ(line.substr(line.size() - warning.size()), warning) << n;
-        EXPECT_EQ(line.substr(0, line.size() - warning.size() - 1),
-                  vl::RecognitionTexts::recognizedStatusLine(app.state().mode.load(), 0x6400, kBtHidTextRecognized, n))
+        EXPECT_EQ(line, warning + " " +
+                            vl::RecognitionTexts::recognizedStatusLine(app.state().mode.load(), 0x6400,
+                                                                       kBtHidTextRecognized, n))
             << n;
     }
     EXPECT_TRUE(run.doWarnThreadRecognize);
