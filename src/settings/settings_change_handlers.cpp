@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "link/link_log.h"
 #include "products/settings_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_controls_model.h"
@@ -215,6 +216,7 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::ESSStatus: d.setEssStatus(v(i)); break;
         case L::ESSSensitivity: d.setEssSensitivity(v(i + 1)); break;
         case L::MicGain:
+            linkLog("send Num[%ld]\n", static_cast<long>(index));
             // 0, 1, 2 give the gain codes 1, 3, 5; anything else (no selection
             // included, as it wraps to a large unsigned value) writes nothing.
             if (i <= 2) d.setMicGain(v(2 * i + 1));

@@ -265,7 +265,7 @@ TEST_F(RowFixture, OlderListsKeepDependentRowsEnabledAndOnlyConcurraReloads) {
 
 // ---- information ------------------------------------------------------------------------
 
-std::string pageTexts(std::string_view op, int language) {
+std::string pageTexts(std::string_view op, int language, const KUVOBluetoothDeviceData&) {
     if (op == "stringInformationVOXIntercom" && language == vl::kJapanese) return "[VOX] %@ / %@";
     if (op == "stringInformationHDIntercom") return "[HD] %@";
     return {};

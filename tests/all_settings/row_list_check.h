@@ -20,6 +20,8 @@ struct ExpectedKind {
     int items;  // pop-up items in English, 0 for a switch
     bool hasInfoText = true;
     bool hasInfoButton = true;
+    std::string info{};  // the information text operation, when given
+    int boxSize = 0;     // the information box size, when given
 };
 using KindTokens = std::map<std::string, ExpectedKind>;
 
@@ -51,6 +53,12 @@ inline void expectRows(const RowChoiceInputs& in, const KindTokens& tokens, cons
         EXPECT_EQ(static_cast<int>(itemTextsFor(*row->kind, kEnglish).size()), e.items) << "row " << i;
         EXPECT_EQ(row->kind->hasInfoButton, e.hasInfoButton) << "row " << i;
         EXPECT_EQ(!row->kind->info.op.empty(), e.hasInfoText) << "row " << i << " information text";
+        if (!e.info.empty()) {
+            EXPECT_EQ(row->kind->info.op, e.info) << "row " << i;
+        }
+        if (e.boxSize != 0) {
+            EXPECT_EQ(row->kind->info.boxSize, e.boxSize) << "row " << i;
+        }
     }
     EXPECT_FALSE(allSettingsRowAt(in, static_cast<int>(expected.size())).has_value());
 }
@@ -82,7 +90,7 @@ struct InformationCase {
     int boxSize;
 };
 
-inline std::string informationOpName(std::string_view op, int) { return std::string(op); }
+inline std::string informationOpName(std::string_view op, int, const KUVOBluetoothDeviceData&) { return std::string(op); }
 
 // Checks the text operation each row's box asks for, with a text source that
 // answers with the operation's own name.

@@ -29,5 +29,12 @@ bool yqAudioAndTrolkRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>&
 bool ambriqAnd5710Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool series60Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool series54Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+// The units whose settings live in the 62W, 74 and 74T fields of the packed
+// settings words (row kinds in rows_62w_kinds.h).
+bool meshAccessoryRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool remainingMeshRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool series62WRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool dmestaRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
+bool small62WRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 
 }  // namespace vl::families

@@ -103,4 +103,18 @@ extern const TextTable& EqVoice;
 extern const TextTable& EqBassBoostTZ;
 extern const TextTable& EqTrebleBoostTZ;
 
+// Labels and items of the rows of the 62W-word units (all_settings_labels_62w.cpp).
+extern const TextTable& TessaroVimmMic;
+extern const TextTable& VoiceAssistant;
+extern const TextTable& Helmet;
+extern const TextTable& HelmetRVan4;
+extern const TextTable& HelmetT270;
+extern const TextTable& HelmetRSkymarch;
+extern const TextTable& KuvoHDSpeakers;
+extern const TextTable& TessaroVimmSpeakers;
+extern const TextTable& GuestMode;
+extern const TextTable& AudioConcurraVolumeManagement;
+extern const TextTable& ChannelSetting;
+extern const TextTable& Ch1Common;
+
 }  // namespace vl::labels
