@@ -1,7 +1,6 @@
 #include "update/engine/procedure_single_module.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/texts/controller_texts.h"
 #include "link/clock.h"
@@ -89,22 +88,13 @@ private:
                 return fail();
             }
             if (block.type == 0) loaderFlag_ = true;
-            auto& c = w_.command();
-            c[2] = uint8_t(block.id & 0xFF);
-            if (!w_.exchange(hid::cmd::kErase)) return fail();
-            std::size_t written = 0;
-            while (written < block.length) {
-                const std::size_t n = std::min<std::size_t>(kSingleModuleChunkMax, block.length - written);
-                std::memcpy(c.data() + 4, w_.image() + block.offset + written, n);
-                c[0] = uint8_t(kBtHidReportId);
-                c[1] = hid::cmd::kWriteChunk;
-                c[2] = uint8_t(n >> 8);
-                c[3] = uint8_t(n & 0xFF);
-                if (bt_hid_send_command(0, c) != 1) return fail();
-                if (bt_hid_wait_status(0) != 1) return fail();
-                written += n;
-            }
-            if (!w_.exchange(hid::cmd::kVerify)) return fail();
+            // Erase, chunks and verify in the report as the previous command
+            // left it; the loader comes once, after every block.
+            SectionWriteOptions options;
+            options.report = SectionReport::Kept;
+            options.lastChunkCommand = hid::cmd::kWriteChunk;
+            options.startLoader = false;
+            if (!w_.writeSection(block.id, w_.imageData(block), options).ok()) return fail();
             linkLog("update: block %d (type %u, id %u, %u bytes) written", i, block.type, block.id, block.length);
         }
         return true;

@@ -22,9 +22,6 @@ enum class SingleModuleEnding {
 bool isSingleModuleProduct(int productCode);
 SingleModuleEnding singleModuleEnding(int productCode);
 
-// Largest data part of one write report.
-inline constexpr std::size_t kSingleModuleChunkMax = 1019;
-
 // Runs the procedure on the worker; ends through one of the worker's exits.
 void runSingleModuleProcedure(UpdateWorker& worker);
 
