@@ -62,7 +62,9 @@ protected:
                                p + ":v3.1:English:fw/en.img\r\n" + p + ":v3.1:German:fw/de.img\r\n" + p + ":12\r\n");
         english_ = std::string(300'000, 'E');
         german_.clear();
-        for (int i = 0; i < 200'000; ++i) german_.push_back(static_cast<char>(i * 7));
+        // Large enough for a slow download to be seen in progress across a
+        // timer tick (1 KiB in 20 ms: about 1.2 s), no larger.
+        for (int i = 0; i < 60'000; ++i) german_.push_back(static_cast<char>(i * 7));
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/en.img", english_);
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/de.img", german_);
 

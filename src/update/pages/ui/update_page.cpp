@@ -415,23 +415,23 @@ void UpdateViewController::timerMethodUpdate() {
 namespace {
 
 std::string secondarySuffix(int secondary, bool always) {
-    return (always || secondary != 0) ? "." + dec(secondary) : std::string();
+    return (always || secondary != 0) ? vl::formatText(".%@", {dec(secondary)}) : std::string();
 }
 
 std::string newVersionText(int target, const vl::CatalogueVersion& v) {
     if (target == 0x3020) {
-        return "v" + dec(v.secondaryType) + "." + dec(v.secondary) + "." + dec(v.major) + "." + dec(v.minor);
+        return vl::formatText("v%@.%@.%@.%@", {dec(v.secondaryType), dec(v.secondary), dec(v.major), dec(v.minor)});
     }
-    return "v" + dec(v.major) + "." + dec(v.minor) + secondarySuffix(v.secondary, target == 0x5345);
+    return vl::formatText("v%@.%@%@", {dec(v.major), dec(v.minor), secondarySuffix(v.secondary, target == 0x5345)});
 }
 
 std::string currentVersionText(int target, const KUVOBluetoothDeviceData& d) {
     if (target == 0x3020) {
-        return "v" + dec(d.deviceSecondaryVersionType()) + "." + dec(d.deviceSecondaryVersion()) + "." +
-               dec(d.deviceVersionMajor()) + "." + dec(d.deviceVersionMinor());
+        return vl::formatText("v%@.%@.%@.%@", {dec(d.deviceSecondaryVersionType()), dec(d.deviceSecondaryVersion()),
+                                              dec(d.deviceVersionMajor()), dec(d.deviceVersionMinor())});
     }
-    const std::string base = "v" + dec(d.deviceVersionMajor()) + "." + dec(d.deviceVersionMinor());
-    if (target == 0x5345) return base + "." + dec(d.deviceSecondaryVersion());
+    const std::string base = vl::formatText("v%@.%@", {dec(d.deviceVersionMajor()), dec(d.deviceVersionMinor())});
+    if (target == 0x5345) return vl::formatText("%@.%@", {base, dec(d.deviceSecondaryVersion())});
     if (d.deviceSecondaryVersionType() == 1) {
         return base + "rc" + (d.deviceSecondaryVersion() != 0 ? dec(d.deviceSecondaryVersion()) : std::string());
     }
@@ -1098,9 +1098,10 @@ void UpdateViewController::setControlsFirmwareUpdate() {
         lblUpdateVoicePromptInformation_->hide();
     } else {
         const std::string caption(UpdatePageTexts::stringLatestVersion(lang));
-        std::string version = target == 0x3020 ? "v" + dec(v.secondaryType) + "." + dec(v.secondary) + "." +
-                                                     dec(v.major) + "." + dec(v.minor)
-                                               : "v" + dec(v.major) + "." + dec(v.minor) + secondarySuffix(v.secondary, false);
+        std::string version =
+            target == 0x3020
+                ? vl::formatText("v%@.%@.%@.%@", {dec(v.secondaryType), dec(v.secondary), dec(v.major), dec(v.minor)})
+                : vl::formatText("v%@.%@%@", {dec(v.major), dec(v.minor), secondarySuffix(v.secondary, false)});
         setOrange(tfLatestVersion_, false);
         if (popUpLanguageFirmware_->count() <= 1) {
             tfLatestVersion_->setText(QString::fromStdString(caption + ": " + version + " (" + latest_.fileName + ")"));
