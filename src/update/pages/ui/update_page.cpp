@@ -1080,9 +1080,12 @@ void UpdateViewController::setControlsFirmwareUpdate() {
         if (!processing) piProcessingCircular_->setValue(0);
         showBar(false);
     } else {
-        piProcessingCircular_->setRange(0, 100);
+        // The worker turns the indicator while a headset re-enumerates in its
+        // download mode; otherwise it stands still and hidden.
+        const bool turning = shared_.processingCircular.load();
+        piProcessingCircular_->setRange(0, turning ? 0 : 100);
         piProcessingCircular_->setValue(0);
-        piProcessingCircular_->setVisible(false);
+        piProcessingCircular_->setVisible(turning);
         showBar(processed >= 0);
     }
 
@@ -1172,8 +1175,9 @@ void UpdateViewController::setControlsFirmwareRestore() {
     lblRestoreLanguageVoicePrompt_->setVisible(choice);
     const int processed = shared_.updateProcessed.load();
     const bool busy = st == kReadingRevisions || st == kDownloadingBackup;
-    piProcessingCircular_->setVisible(busy && processing);
-    if (busy && processing && !(st == kDownloadingBackup && downloadExpected() > 0)) {
+    const bool turning = shared_.processingCircular.load();
+    piProcessingCircular_->setVisible((busy && processing) || turning);
+    if ((busy && processing && !(st == kDownloadingBackup && downloadExpected() > 0)) || turning) {
         piProcessingCircular_->setRange(0, 0);
     }
     const bool bar = !busy && processed >= 0;
