@@ -114,6 +114,7 @@ TEST(DownloadModeEntryCases, SwitchAndIdentity) {
         int result;
         std::string reason;  // of the last line; empty: success
         bool written;
+        int entries = 1;     // 0x0E commands the headset got
     };
     const std::string notRecognized(TavkTexts::tavk_string_not_recognized_device_in(0));
     const std::vector<Case> cases = {
@@ -128,6 +129,8 @@ TEST(DownloadModeEntryCases, SwitchAndIdentity) {
         // Answered but not switched: the headset refuses every erase.
         {"command ignored", [](auto& r) { r.headset->entersDownloadMode = false; }, kUpdateFailed,
          "Cannot get status", false},
+        {"the link's general open admits none of these products", [](auto&) { resetHidOpenCodes(); },
+         kUpdateNotRecognized, notRecognized, false, 0},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -142,7 +145,7 @@ TEST(DownloadModeEntryCases, SwitchAndIdentity) {
             r.expectNothingWritten();
             EXPECT_EQ(r.status()[0], r.englishFailure(tc.reason));
         }
-        EXPECT_EQ(r.headset->entryCommands(), 1);
+        EXPECT_EQ(r.headset->entryCommands(), tc.entries);
     }
 }
 

@@ -272,6 +272,8 @@ TEST(TwoModuleUpdateCases, BothModulesMustRunTheRecordedFirmware) {
          },
          kUpdateSuccess},
         {"another product answers", [](TwoModuleRun& r) { r.app.state().usbStatus = 0x4310; }, kUpdateNotRecognized},
+        {"the link's general open admits no two-module product", [](TwoModuleRun&) { resetHidOpenCodes(); },
+         kUpdateNotRecognized},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
