@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <unistd.h>
 
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
@@ -23,6 +22,7 @@
 #include "link/usb_link.h"
 #include "sim/csr_families.h"
 #include "sim/hid_sim.h"
+#include "sim/scratch_folder.h"
 #include "sim/update_download_mode.h"
 #include "sim/virtual_clock.h"
 #include "update/engine/update_worker.h"
@@ -46,21 +46,10 @@ struct Moment {
 };
 
 struct DownloadModeRun {
-    DownloadModeRun() {
-        static int serial = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("vl_download_mode_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        setAppDataFolderOverride(dir / "data");
-        bus.install();
-    }
+    DownloadModeRun() { bus.install(); }
     ~DownloadModeRun() {
         resetHidOpenCodes();
         resetUsbProbeCodes();
-        setAppDataFolderOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // The product `code` recognised over HID at 4.3; in its download mode it
@@ -141,7 +130,8 @@ struct DownloadModeRun {
     std::shared_ptr<CsrHeadset> csr;
     std::shared_ptr<vl::sim::DfuTap> tap;
     std::shared_ptr<DownloadModeHidHeadset> hidHeadset;
-    std::filesystem::path dir;
+    ScratchFolder scratch{"vl_download_mode"};
+    const std::filesystem::path& dir = scratch.path();
     std::vector<uint8_t> file;
     std::vector<int> blockPercents;
     std::map<uint64_t, Moment> moments;

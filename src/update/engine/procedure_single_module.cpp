@@ -158,16 +158,7 @@ private:
         UpdateWorker::pauseMs(kPauseBeforeReturnMs);
         if (ending_ == SingleModuleEnding::Boxed) openPowerCycleBox();
         s.openedMessageBox.store(true);
-        const uint64_t deadline = clock().nowMs() + w_.limits().reopenMs;
-        bool back = false;
-        while (!back && clock().nowMs() < deadline) {
-            UpdateWorker::pauseMs(1000);
-            int code = 0;
-            char text[kBtHidTextSize] = {};
-            back = bt_hid_open(&code, text, sizeof text) == 0;
-            bt_hid_close();
-        }
-        if (!back) {
+        if (!w_.pollUntilBack(w_.limits().reopenMs)) {
             // Blocks are written and the loader may still be running: the
             // failure says so, and the link is left closed.
             w_.writeFailureCannotGetStatus();

@@ -1,6 +1,5 @@
 #include "update/engine/procedure_two_module.h"
 
-#include <array>
 #include <cctype>
 #include <cstdint>
 #include <span>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include "app/texts/controller_texts.h"
-#include "link/clock.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
@@ -34,7 +32,6 @@ constexpr FirmwareNameVersion kOldestOnMarkedHardware{1, 7, 5};
 constexpr int kNameSecondaryType = 2;
 
 constexpr uint64_t kPauseAfterLoaderMs = 5000;
-constexpr uint64_t kReturnPollMs = 1000;
 
 // Reply bytes of command 0x01.
 constexpr std::size_t kVersionByte = 3;
@@ -214,17 +211,7 @@ private:
         s.addUpdateProcessed.store(kStageLoaderStarted);
         s.updateTimerProcessed.store(0);
         UpdateWorker::pauseMs(kPauseAfterLoaderMs);
-        const uint64_t deadline = clock().nowMs() + w_.limits().reopenMs;
-        bool back = false;
-        while (!back && clock().nowMs() < deadline) {
-            UpdateWorker::pauseMs(kReturnPollMs);
-            int code = 0;
-            std::array<char, kBtHidTextSize> text{};
-            back = bt_hid_open(&code, text.data(), text.size()) == 0;
-            bt_hid_close();
-        }
-        if (!back) {
-            linkLog("update: the headset did not come back after its loader");
+        if (!w_.pollUntilBack(w_.limits().reopenMs)) {
             w_.writeFailureCannotGetStatus();
             return w_.finish();
         }

@@ -432,22 +432,24 @@ void UpdateWorker::enterWriting(int writingStage) {
     shared_.updateTimerProcessed.store(0);
 }
 
-bool UpdateWorker::reopenWaitQuiet(int seconds, HidOpen open) {
-    bt_hid_close();
-    pauseMs(uint64_t(seconds) * 1000);
-    const uint64_t deadline = clock().nowMs() + limits_.reopenMs;
-    bool seen = false;
-    while (!seen && clock().nowMs() < deadline) {
+bool UpdateWorker::pollUntilBack(uint64_t boundMs, HidOpen open) {
+    const uint64_t deadline = clock().nowMs() + boundMs;
+    while (clock().nowMs() < deadline) {
         pauseMs(1000);
         int code = 0;
         std::array<char, kBtHidTextSize> text{};
-        seen = open(&code, text.data(), text.size()) == 0;
+        const bool seen = open(&code, text.data(), text.size()) == 0;
         bt_hid_close();
+        if (seen) return true;
     }
-    if (!seen) {
-        linkLog("update: nothing came back within %llu ms", static_cast<unsigned long long>(limits_.reopenMs));
-        return false;
-    }
+    linkLog("update: nothing came back within %llu ms", static_cast<unsigned long long>(boundMs));
+    return false;
+}
+
+bool UpdateWorker::reopenWaitQuiet(int seconds, HidOpen open) {
+    bt_hid_close();
+    pauseMs(uint64_t(seconds) * 1000);
+    if (!pollUntilBack(limits_.reopenMs, open)) return false;
     foundProductCode_ = 0;
     return open(&foundProductCode_, resultText_.data(), resultText_.size()) == 0;
 }

@@ -272,6 +272,10 @@ public:
     bool reopenWait(int seconds, std::string_view tag = {}, HidOpen open = bt_hid_open);
     // The same without a status line: false when the device did not come back.
     bool reopenWaitQuiet(int seconds, HidOpen open = bt_hid_open);
+    // Polls for the device once a second (open, then close the link again)
+    // until an open succeeds or `boundMs` of vl::clock() passed: true when it
+    // answered. The link is left closed either way.
+    bool pollUntilBack(uint64_t boundMs, HidOpen open = bt_hid_open);
     // The product code of the last open (open step or reopen wait).
     int foundProductCode() const { return foundProductCode_; }
     // A headset that came back after its loader must still be the recognised
