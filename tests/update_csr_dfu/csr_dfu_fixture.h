@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
+#include <algorithm>
 #include <thread>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include "image_checks/image_builder.h"
 #include "record/record_archive.h"
 #include "link/clock.h"
+#include "link/link_log.h"
 #include "sim/csr_families.h"
 #include "sim/update_dfu_tap.h"
 #include "sim/virtual_clock.h"
@@ -52,7 +56,6 @@ protected:
         std::filesystem::create_directories(dir);
         setAppDataFolderOverride(dir / "data");
         bus.install();
-        resetCsrDfuClaimFailures();
     }
     ~CsrDfuUpdate() override {
         setAppDataFolderOverride({});
@@ -69,7 +72,7 @@ protected:
         headset = vl::sim::makeCsrHeadset(spec);
         headset->setVersionAfterUpdate({45, 0});
         tap = std::make_shared<vl::sim::DfuTap>(bus, headset);
-        vl::sim::DfuTap::plug(bus, tap);
+        tapId = vl::sim::DfuTap::plug(bus, tap);
         tap->onBlock = [this](int, uint16_t) { percents.push_back(shared.updateProcessed.load()); };
         app.state().deviceTarget = code;
         app.state().usbStatus = code;
@@ -94,9 +97,9 @@ protected:
         return writeFile(file);
     }
 
-    void run(const std::filesystem::path& path) {
+    void run(const std::filesystem::path& path, const UpdateWorkerTexts* texts = nullptr) {
         start = clock->nowMs();
-        UpdateWorker worker(app, shared, path.string());
+        UpdateWorker worker(app, shared, path.string(), texts);
         worker.threadMethodUpdate();
         elapsedMs = clock->nowMs() - start;
     }
@@ -131,6 +134,7 @@ protected:
     UpdateWorkerShared shared;
     std::shared_ptr<CsrHeadset> headset;
     std::shared_ptr<vl::sim::DfuTap> tap;
+    int tapId = 0;
     std::filesystem::path dir;
     std::vector<uint8_t> file;
     std::vector<int> percents;
