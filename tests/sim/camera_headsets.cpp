@@ -128,18 +128,27 @@ int SimCamera::switchOffs() const {
 CameraSingleModuleHeadset::CameraSingleModuleHeadset(uint16_t productId, std::shared_ptr<SimCamera> camera)
     : SingleModuleHeadset(productId), camera_(std::move(camera)) {}
 
-void CameraSingleModuleHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) {
+bool answerCameraCommand(SimCamera& camera, const HidSimRequest& request, HidSimReply& reply) {
     const int command = request.command;
     if (command != hid::cmd::kCameraOn && command != hid::cmd::kCameraOff && command != hid::cmd::kCameraStatus)
-        return SingleModuleHeadset::handleBlockCommand(request, reply);
-    const uint8_t state = camera_->started() ? 1 : 0;
+        return false;
+    const uint8_t state = camera.started() ? 1 : 0;
     // A refused state query still carries a state byte: a host must not read it.
-    if (camera_->refuses(uint8_t(command)))
-        return reply.status(kRefused, command == hid::cmd::kCameraStatus ? std::vector<uint8_t>{state} : std::vector<uint8_t>{});
-    if (command == hid::cmd::kCameraOn) camera_->switchOn();
-    if (command == hid::cmd::kCameraOff) camera_->switchOff();
-    if (command == hid::cmd::kCameraStatus) return reply.ok({state});
-    reply.ok();
+    if (camera.refuses(uint8_t(command))) {
+        reply.status(kRefused, command == hid::cmd::kCameraStatus ? std::vector<uint8_t>{state} : std::vector<uint8_t>{});
+        return true;
+    }
+    if (command == hid::cmd::kCameraOn) camera.switchOn();
+    if (command == hid::cmd::kCameraOff) camera.switchOff();
+    if (command == hid::cmd::kCameraStatus)
+        reply.ok({state});
+    else
+        reply.ok();
+    return true;
+}
+
+void CameraSingleModuleHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) {
+    if (!answerCameraCommand(*camera_, request, reply)) SingleModuleHeadset::handleBlockCommand(request, reply);
 }
 
 // ------------------------------------------------------------------ 62-byte families

@@ -79,6 +79,10 @@ private:
     int ons_ = 0, offs_ = 0;
 };
 
+// The camera commands of the 1023-byte families: switch on 0x20, off 0x21,
+// state 0x22 with [3] 1 on (started), 0 off. False for any other command.
+bool answerCameraCommand(SimCamera& camera, const HidSimRequest& request, HidSimReply& reply);
+
 // A single-module headset with a camera (1023-byte reports): state reply [3]
 // 1 on (started), 0 off.
 class CameraSingleModuleHeadset : public SingleModuleHeadset {

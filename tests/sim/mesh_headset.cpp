@@ -2,6 +2,7 @@
 
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
+#include "sim/camera_headsets.h"
 
 namespace vl::sim {
 namespace {
@@ -220,6 +221,7 @@ int MeshMainUnit::mountChecks() const {
 }
 
 void MeshMainUnit::handleBlockCommand(const HidSimRequest& request, HidSimReply& reply) {
+    if (camera && answerCameraCommand(*camera, request, reply)) return;
     const auto& b = request.bytes;
     switch (request.command) {
     case hid::cmd::kMeshUpdateMode: {

@@ -28,7 +28,8 @@
 //   0x50 mesh update mode: the module appears `meshDelayMs` later;
 //   0x52 / 0x53 power hold and release (the module's loader needs the hold);
 //   0x59 the image's voice-prompt language, [2];
-//   0x80 voice-prompt mount status (answers from `mountReplies`, then 0).
+//   0x80 voice-prompt mount status (answers from `mountReplies`, then 0);
+//   0x20 / 0x21 / 0x22 camera on, off and state, for a unit given a `camera`.
 //
 // 0x3120 mesh module (1023/67 reports), on the block-writer base:
 //   0x01 version [3..7]; 0x05 erase, [2] 0 mesh block, 1 iM501 area;
@@ -48,6 +49,7 @@
 namespace vl::sim {
 
 class MeshMainUnit;
+class SimCamera;
 
 class Mesh3120Module : public BlockWriterDevice {
 public:
@@ -102,6 +104,7 @@ public:
     std::optional<std::array<uint8_t, 4>> versionAfterLoader; // what 0x01 answers after a restart
     int refuseVoicePromptLanguage = 0;                        // the first n 0x59 answer status 2
     std::vector<std::pair<uint8_t, uint8_t>> mountReplies;    // 0x80: (status, [3]) in turn
+    std::shared_ptr<SimCamera> camera;                        // the camera products' camera (set before the run)
 
     // ---- what the unit saw
     bool powerHeld() const;

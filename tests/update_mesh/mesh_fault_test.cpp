@@ -1,8 +1,9 @@
 // The faults of the mesh headsets' updates, one row per fault and stage: each
 // run ends bounded on the virtual clock with its status line and result, a
 // power hold taken is released while the main unit is still there, no module
-// gets anything written after the check that failed, and no loader starts on
-// a block that was not proven written.
+// gets anything written after the check that failed, no loader starts on a
+// block that was not proven written, and the camera's card holds no part of
+// a file under the name its camera loads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ constexpr uint16_t kMesh3120Code = 0x3110;  // the mesh module sequence, then th
 constexpr uint16_t kIm501Code = 0x3170;
 constexpr uint16_t kAirohaCode = 0x3217;
 constexpr uint16_t kOtherProduct = 0x3112;
+
+// A camera file an earlier run left under the final name.
+const std::vector<uint8_t> kLeftoverCameraFile{'o', 'l', 'd'};
 
 // Writes into a module's or the unit's flash, and the commands that follow
 // from them.
@@ -74,6 +78,13 @@ TEST_P(MeshFault, EndsBoundedWithItsStatusAndWritesNothingAfterTheFailedCheck) {
 
     EXPECT_EQ(r.unit->loaderOnUnverified(), 0);
     EXPECT_EQ(r.module().loaderOnUnverified(), 0);
+    if (r.card) {
+        const MeshImage image = typicalMeshImage(tc.code);
+        if (const auto file = r.card->readFile(r.cameraFinalName())) {
+            EXPECT_TRUE(*file == image.records[std::size_t(image.cameraIndex)].data || *file == kLeftoverCameraFile)
+                << "a part or a wrong file under the camera's final name";
+        }
+    }
     if (tc.failedCommand >= 0) {
         // When the failing command reached its device (answered or not), by
         // that device's own request log.
@@ -97,6 +108,12 @@ auto tryAgain(std::string tag) {
     return [tag](const MeshRun& r) { return r.failureTryAgain(tag); };
 }
 std::string notRecognized(const MeshRun& r) { return r.notRecognized(); }
+auto camera(std::string reason, std::string tag) {
+    return [reason, tag](const MeshRun& r) { return r.cameraFailure(reason, tag); };
+}
+std::string checkSdCard(const MeshRun& r) { return r.withReason("Check your SD Card"); }
+constexpr const char* kCannotGetStatus = "Cannot get status";
+constexpr const char* kCameraUpdateFail = "Camera firmware update failed";
 
 // The main unit leaves the cable once it has answered the n-th command `c`.
 void unplugMainAfter(MeshRun& r, int c, int occurrence) {
@@ -203,6 +220,32 @@ const FaultCase kFaults[] = {
      kUpdateNotRecognized, kMain, cmd::kStartLoader},
     {"MountNeverSettles", 0x3154, [](MeshRun& r) { r.unit->mountReplies.assign(10, {1, 1}); }, tagged("[4]"),
      kUpdateFailed, kMain, cmd::kVoicePromptMount},
+    // ---- the camera step of the camera products, before the mesh module sequence
+    {"CameraCardNeverMounts", 0x3232, [](MeshRun& r) { r.card->fault = vl::sim::CardFault::NeverMounts; },
+     checkSdCard, kUpdateFailed, kMain, cmd::kCameraStatus},
+    {"CameraCardMountsAfterTheLookups", 0x3240, [](MeshRun& r) { r.card->mountDelayMs = 40'000; }, checkSdCard,
+     kUpdateFailed, kMain, cmd::kCameraStatus},
+    {"CameraCardReadOnly", 0x3233, [](MeshRun& r) { r.card->fault = vl::sim::CardFault::ReadOnly; }, checkSdCard,
+     kUpdateFailed, kMain, cmd::kCameraStatus},
+    {"CameraCardFull", 0x3232,
+     [](MeshRun& r) {
+         r.card->fault = vl::sim::CardFault::Full;
+         r.card->capacityBytes = 300;
+     },
+     camera(kCannotGetStatus, "[74][c][3]"), kUpdateFailed, kMain, cmd::kCameraStatus},
+    {"CameraLeftoverFilesOfAnEarlierRun", 0x3240,
+     [](MeshRun& r) {
+         r.card->writeText(r.cameraTemporaryName(), "left by an earlier run");
+         r.card->writeFile(r.cameraFinalName(), kLeftoverCameraFile);
+     },
+     camera(kCameraUpdateFail, "[74][c][4]"), kUpdateFailed, kMain, cmd::kCameraStatus},
+    {"CameraCopyReadsBackCorrupted", 0x3232, [](MeshRun& r) { r.card->fault = vl::sim::CardFault::CorruptCopy; },
+     camera(kCannotGetStatus, "[74][c][10]"), kUpdateFailed, kMain, cmd::kCameraStatus},
+    {"CameraCardUnmountedMidCopy", 0x3233, [](MeshRun& r) { r.card->fault = vl::sim::CardFault::UnmountMidCopy; },
+     camera(kCannotGetStatus, "[74][c][3]"), kUpdateFailed, kMain, cmd::kCameraStatus},
+    {"CameraKeepsItsOldFirmware", 0x3232,
+     [](MeshRun& r) { r.camera->acceptFirmware(r.cameraFinalName(), {1, 2, 3}, kImageRecordMajor, kImageRecordMinor); },
+     camera(kCameraUpdateFail, "[74][c][14]"), kUpdateFailed, kMain, cmd::kCameraOn},
     // ---- Airoha mesh then BT (0x3220 module, 62-byte reports)
     {"AirohaMeshModeUnanswered", kAirohaCode, [](MeshRun& r) { r.unit->unplugAtCommand(cmd::kMeshUpdateMode); },
      tagged("[7]"), kUpdateFailed, kMain, cmd::kMeshUpdateMode},
@@ -294,7 +337,7 @@ TEST(MeshImageRecords, TooFewRecordsStopBeforeAnythingIsSent) {
     const struct {
         uint16_t code;
         std::size_t keep;
-    } cases[] = {{kAirohaCode, 2}, {kIm501Code, 3}, {kMesh3120Code, 2}, {0x3500, 1}};
+    } cases[] = {{kAirohaCode, 2}, {kIm501Code, 3}, {kMesh3120Code, 2}, {0x3500, 1}, {0x3232, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code);
         MeshRun r;
@@ -303,7 +346,8 @@ TEST(MeshImageRecords, TooFewRecordsStopBeforeAnythingIsSent) {
         records.erase(records.begin() + long(c.keep), records.end());
         r.run(r.writeImage(c.code, records));
         EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
-        for (const auto& e : r.events) EXPECT_FALSE(writesFlash(e) || e.command == cmd::kMeshUpdateMode);
+        for (const auto& e : r.events)
+            EXPECT_FALSE(writesFlash(e) || e.command == cmd::kMeshUpdateMode || e.command == cmd::kCameraOn);
         EXPECT_FALSE(std::filesystem::exists(r.backupPath()));
         EXPECT_EQ(r.shared.status()[0], r.withReason("Firmware corrupted"));
     }

@@ -1,7 +1,7 @@
 // The mesh updates' own rules: the mesh module's protocol by its version,
 // the CRC protocol's resends and attempts, the iM501 step that never ends the
 // run, the voice-prompt mount check, the voice-prompt language command, the
-// 0x3110 unit language by firmware, and the camera variants that stop early.
+// 0x3110 unit language by firmware, and the camera products' camera step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -295,25 +295,41 @@ TEST(MeshProgress, EveryMeshProductMovesStageScaled) {
     EXPECT_EQ(f.updateProcessed, 86);
 }
 
-// ---- the camera variants
+// ---- the camera products' camera step
 
-TEST_F(MeshRules, CameraVariantsStopBeforeTheBackup) {
-    for (uint16_t code : {0x3232, 0x3233, 0x3240}) {
-        SCOPED_TRACE(testing::Message() << std::hex << code);
-        MeshRun run;
-        run.prepare(code, kModeFirmwareUpdate);
-        run.run(run.writeImage(code, typicalMeshImage(code).records));
-        EXPECT_EQ(run.shared.updateRestoreError.load(), kUpdateFailed);
-        for (int i = 0; i < kLanguageCount; ++i)
-            EXPECT_EQ(run.shared.status()[std::size_t(i)],
-                      std::string(TavkTexts::tavk_status_failure_usb_in(kModeFirmwareUpdate, code, i).value_or("")) +
-                          ". " + std::string(TavkTexts::tavk_string_camera_update_fail_in(i)));
-        EXPECT_FALSE(std::filesystem::exists(run.backupPath()));
-        std::vector<int> commands;
-        for (const auto& e : run.events) commands.push_back(e.command);
-        EXPECT_EQ(commands, std::vector<int>{cmd::kVersion}) << "identified, then nothing";
-        EXPECT_EQ(run.hub.openHandles(), 0);
-    }
+// A card that already shows the camera block's version gets no file: the
+// camera is only switched on, asked and switched off, and the run goes on
+// with the mesh block.
+TEST_F(MeshRules, CardShowingTheBlocksVersionGetsNoCameraFile) {
+    runTypical(0x3240, [](MeshRun& run) {
+        run.card->writeText(run.cameraVersionFileName(),
+                            std::to_string(kImageRecordMajor) + "." + std::to_string(kImageRecordMinor) + ".9\n");
+    });
+    expectSuccess();
+    EXPECT_FALSE(r.onCard(r.cameraFinalName()));
+    EXPECT_TRUE(r.camera->taken().empty());
+    EXPECT_EQ(r.camera->switchOns(), 1);
+    EXPECT_EQ(r.camera->switchOffs(), 1);
+    EXPECT_FALSE(r.camera->on());
+    std::vector<int> cameraCommands;
+    for (const auto& e : r.events)
+        if (e.command == cmd::kCameraOn || e.command == cmd::kCameraOff || e.command == cmd::kCameraStatus)
+            cameraCommands.push_back(e.command);
+    EXPECT_EQ(cameraCommands, (std::vector<int>{cmd::kCameraOn, cmd::kCameraStatus, cmd::kCameraOff}));
+    EXPECT_EQ(r.module().flash().at(0), meshBlock());
+}
+
+// A card that mounts late but within the lookups, with the temporary file of
+// an earlier run on it, is still written: the leftover is removed first.
+TEST_F(MeshRules, LateCardWithALeftoverTemporaryFileStillTakesTheCameraFile) {
+    runTypical(0x3232, [](MeshRun& run) {
+        run.card->mountDelayMs = 25'000;  // the lookups run from 12 s to 31 s after the switch-on
+        run.card->writeText(run.cameraTemporaryName(), "left by an earlier run");
+    });
+    expectSuccess();
+    EXPECT_EQ(r.card->readFile(r.cameraFinalName()), image.records[std::size_t(image.cameraIndex)].data);
+    EXPECT_FALSE(r.onCard(r.cameraTemporaryName()));
+    EXPECT_EQ(r.camera->taken().size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mesh_run_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/texts/controller_texts.h"
@@ -7,6 +8,7 @@
 #include "config/data_paths.h"
 #include "link/clock.h"
 #include "link/hid_link.h"
+#include "products/camera_products.h"
 #include "products/update_mesh_products.h"
 #include "record/record_archive.h"
 #include "update/engine/image_checks.h"
@@ -35,6 +37,7 @@ MeshImage typicalMeshImage(uint16_t code) {
     case UpdateProcedure::CameraMeshIm501Bt:
         if (isMeshIm501CameraProduct(code)) {
             image.records = {bt0, bt1, SectionSpec(meshPattern(700, 6), 3, 3), mesh, im501};
+            image.cameraIndex = 2;
             image.meshIndex = 3;
         } else {
             image.records = {bt0, bt1, mesh, im501};
@@ -74,6 +77,15 @@ void MeshRun::prepare(uint16_t c, int mode, uint16_t alsoOpen) {
                               vl::clock().nowMs()});
         };
     };
+    if (isMeshIm501CameraProduct(c)) {
+        volumes = std::make_unique<vl::sim::CameraVolumeSim>();
+        card = volumes->addCard(c);
+        camera = std::make_shared<vl::sim::SimCamera>(card);
+        const MeshImage image = typicalMeshImage(c);
+        camera->acceptFirmware(cameraFinalName(), image.records[std::size_t(image.cameraIndex)].data,
+                               kImageRecordMajor, kImageRecordMinor);
+        unit->camera = camera;
+    }
     unit->onCommand = trace(MeshDevice::MainUnit, false);
     module().onCommand = trace(MeshDevice::Module, kind == vl::sim::MeshModuleKind::Airoha3220);
     app.state().deviceTarget = c;
@@ -126,6 +138,19 @@ std::string MeshRun::failure(const std::string& tag) const { return withReason("
 
 std::string MeshRun::failureTryAgain(const std::string& tag) const {
     return withReason("Cannot get status. " + std::string(TavkTexts::tavk_string_try_again_in(0)) + "." + tag);
+}
+
+std::string MeshRun::cameraFailure(const std::string& reason, const std::string& tag) const {
+    return withReason(reason + " " + tag + ". " + std::string(TavkTexts::tavk_string_try_again_in(0)) + ".");
+}
+
+std::string MeshRun::cameraFinalName() const { return std::string(cameraFirmwareFilesFor(code)->final); }
+std::string MeshRun::cameraTemporaryName() const { return std::string(cameraFirmwareFilesFor(code)->temporary); }
+std::string MeshRun::cameraVersionFileName() const { return std::string(cameraFirmwareFilesFor(code)->versionFile); }
+
+bool MeshRun::onCard(const std::string& name) const {
+    const auto all = card->files();
+    return std::find(all.begin(), all.end(), name) != all.end();
 }
 
 std::string MeshRun::notRecognized() const {

@@ -12,6 +12,8 @@
 
 #include "app_fakes/recording_app_services.h"
 #include "image_checks/image_builder.h"
+#include "sim/camera_headsets.h"
+#include "sim/camera_volume_sim.h"
 #include "sim/mesh_headset.h"
 #include "sim/scratch_folder.h"
 #include "sim/virtual_clock.h"
@@ -56,6 +58,14 @@ public:
     std::string failureTryAgain(const std::string& tag) const;  // "%@. %@. %@." + tag
     std::string notRecognized() const;
     std::string withReason(const std::string& reason) const;    // "%@. " + reason
+    // The camera step's: "%@. %@ <tag>. %@." with the reason and the try-again text.
+    std::string cameraFailure(const std::string& reason, const std::string& tag) const;
+
+    // The camera's files on its card (camera products only).
+    std::string cameraFinalName() const;
+    std::string cameraTemporaryName() const;
+    std::string cameraVersionFileName() const;
+    bool onCard(const std::string& name) const;
 
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
@@ -65,6 +75,11 @@ public:
     ScratchFolder scratch{"vl_update_mesh"};
     const std::filesystem::path& dir = scratch.path();
     std::vector<MeshEvent> events;
+    // The camera products' camera, behind the main unit, and its card; it
+    // takes the camera block of the product's typical image.
+    std::unique_ptr<vl::sim::CameraVolumeSim> volumes;
+    std::shared_ptr<vl::sim::CameraCard> card;
+    std::shared_ptr<vl::sim::SimCamera> camera;
     uint16_t code = 0;
     uint64_t startMs = 0;
     uint64_t endMs = 0;
@@ -75,12 +90,18 @@ std::vector<uint8_t> meshPattern(std::size_t n, uint8_t seed);
 
 // Typical images: the main unit's records (type 0 id 1, type 2 id 2, or the
 // lists given), with the mesh block and, where the procedure has one, the
-// iM501 block at the indices the product's procedure reads.
+// iM501 block and the camera block at the indices the product's procedure
+// reads.
 struct MeshImage {
     std::vector<SectionSpec> records;
     int meshIndex = 2;
-    int im501Index = -1;  // none
+    int im501Index = -1;   // none
+    int cameraIndex = -1;  // none
 };
+// The version words 0 and 1 that the image writer gives every extended
+// record: the camera block's version as its camera runs it once taken.
+inline constexpr int kImageRecordMajor = 1;
+inline constexpr int kImageRecordMinor = 2;
 MeshImage typicalMeshImage(uint16_t code);
 
 }  // namespace vl::test

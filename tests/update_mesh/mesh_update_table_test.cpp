@@ -1,8 +1,10 @@
 // Whole updates and restores of the mesh headsets over representative codes
 // of every road: afterwards each module's flash equals its image records byte
-// for byte, the settings backup came before the first erase, the unit
-// language and the voice-prompt language byte are the product's, the power
-// hold was released, and the run ends with its result and stage.
+// for byte, the camera products' camera file is on the camera's card under
+// its final name and taken by the camera, the settings backup came before the
+// camera went on and before the first erase, the unit language and the
+// voice-prompt language byte are the product's, the power hold was released,
+// and the run ends with its result and stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,12 +97,40 @@ TEST_P(MeshUpdateTable, EveryModuleHoldsItsRecordsAndTheRunEndsAsItShould) {
 
     // The settings backup was written before the first erase on an update,
     // and never on a restore; nothing was erased before the writing stage.
-    const auto firstErase = std::find_if(r.events.begin(), r.events.end(),
-                                         [](const MeshEvent& e) { return e.command == cmd::kErase; });
+    const auto firstOf = [&r](int command) {
+        return std::find_if(r.events.begin(), r.events.end(),
+                            [command](const MeshEvent& e) { return e.command == command; });
+    };
+    const auto firstErase = firstOf(cmd::kErase);
     ASSERT_NE(firstErase, r.events.end());
     EXPECT_EQ(firstErase->stage, kStageWriting);
     EXPECT_EQ(firstErase->backupExists, tc.mode == kModeFirmwareUpdate);
     EXPECT_EQ(std::filesystem::exists(r.backupPath()), tc.mode == kModeFirmwareUpdate);
+
+    // The camera products: the camera block reached the card whole under its
+    // final name, after the backup and before anything of the mesh module's;
+    // the camera took it, its card shows the block's version, and it is off.
+    if (image.cameraIndex >= 0) {
+        const auto& cameraBlock = image.records[std::size_t(image.cameraIndex)].data;
+        EXPECT_EQ(r.card->readFile(r.cameraFinalName()), cameraBlock);
+        EXPECT_FALSE(r.onCard(r.cameraTemporaryName()));
+        EXPECT_EQ(r.camera->taken(), std::vector<std::vector<uint8_t>>{cameraBlock});
+        const auto version = r.card->readFile(r.cameraVersionFileName());
+        ASSERT_TRUE(version.has_value());
+        EXPECT_EQ(std::string(version->begin(), version->end()).substr(0, 4),
+                  std::to_string(kImageRecordMajor) + "." + std::to_string(kImageRecordMinor) + ".");
+        EXPECT_FALSE(r.camera->on());
+        const auto cameraOn = firstOf(cmd::kCameraOn);
+        ASSERT_NE(cameraOn, r.events.end());
+        EXPECT_EQ(cameraOn->stage, kStageWriting);
+        EXPECT_EQ(cameraOn->backupExists, tc.mode == kModeFirmwareUpdate);
+        for (auto e = firstOf(cmd::kMeshUpdateMode); e != r.events.end(); ++e)
+            EXPECT_TRUE(e->command != cmd::kCameraOn && e->command != cmd::kCameraOff &&
+                        e->command != cmd::kCameraStatus)
+                << "camera command 0x" << std::hex << e->command << " after the mesh module's sequence began";
+    } else {
+        EXPECT_EQ(r.count(MeshDevice::MainUnit, cmd::kCameraOn), 0);
+    }
 
     // The languages.
     EXPECT_EQ(r.unit->keyWords(4).at(3) & 0x1F, tc.unitLanguage);
@@ -138,6 +168,10 @@ const TableCase kCases[] = {
     {"VoicePrompt_3116_Restore", 0x3116, kModeFirmwareRestore, "p_de.img", "Japanese", {1, 0, 0, 0}, 9, 4, false},
     {"VoicePrompt_3500_SingleBtBlock", 0x3500, kModeFirmwareUpdate, "plain.img", "French", {2, 0, 0, 0}, kFactoryLanguage, 0, false},
     {"VoicePrompt_3112_NoLanguage", 0x3112, kModeFirmwareUpdate, "q-xx.img", "French", {2, 0, 0, 0}, kFactoryLanguage, 0, false},
+    {"Camera_3232_Update", 0x3232, kModeFirmwareUpdate, "s.img", "French", {2, 0, 0, 0}, 1, -1, false},
+    {"Camera_3233_Update", 0x3233, kModeFirmwareUpdate, "s2.img", "German", {2, 0, 0, 0}, 4, -1, false},
+    {"Camera_3240_Update", 0x3240, kModeFirmwareUpdate, "sp.img", "Japanese", {2, 0, 0, 0}, 9, -1, false},
+    {"Camera_3232_Restore", 0x3232, kModeFirmwareRestore, "s.img", "German", {2, 0, 0, 0}, 4, -1, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, MeshUpdateTable, ::testing::ValuesIn(kCases),

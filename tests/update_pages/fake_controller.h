@@ -67,20 +67,21 @@ public:
     void deleteTampFile() override {}
 
     void setMode(int mode) override { state().mode = mode; }
-    void setDetailViewController(int mode) override { switches.push_back("mode " + std::to_string(mode)); }
-    void setManagerUpdate() override { switches.push_back("manager update"); }
-    void setDeviceSelection() override { switches.push_back("device selection"); }
-    void setDeviceSelectionOnStartUp(bool) override { switches.push_back("device selection"); }
+    // Page switches are recorded by name, each name built in place in the list.
+    void setDetailViewController(int mode) override { switches.emplace_back("mode " + std::to_string(mode)); }
+    void setManagerUpdate() override { switches.emplace_back("manager update"); }
+    void setDeviceSelection() override { switches.emplace_back("device selection"); }
+    void setDeviceSelectionOnStartUp(bool) override { switches.emplace_back("device selection"); }
     void setDeviceRecognitionWithStatus_info_from(bool status, std::shared_ptr<const KUVOBluetoothDeviceData> info,
                                                   int callerMode) override {
         recognitions.push_back({status, std::move(info), callerMode});
-        switches.push_back("recognition");
+        switches.emplace_back("recognition");
     }
-    void setFirmwareUpdateWithStatus(bool) override { switches.push_back("firmware update"); }
-    void setFirmwareRestoreWithStatus(bool) override { switches.push_back("firmware restore"); }
-    void setDeviceSettingsWithStatus(bool) override { switches.push_back("main settings"); }
-    void setDeviceSettingsSecondWithStatus(bool) override { switches.push_back("fm radio"); }
-    void setDeviceSettingsSpeedDialWithStatus(bool) override { switches.push_back("speed dial"); }
+    void setFirmwareUpdateWithStatus(bool) override { switches.emplace_back("firmware update"); }
+    void setFirmwareRestoreWithStatus(bool) override { switches.emplace_back("firmware restore"); }
+    void setDeviceSettingsWithStatus(bool) override { switches.emplace_back("main settings"); }
+    void setDeviceSettingsSecondWithStatus(bool) override { switches.emplace_back("fm radio"); }
+    void setDeviceSettingsSpeedDialWithStatus(bool) override { switches.emplace_back("speed dial"); }
     bool showFirstSettingsPage() override { return false; }
     void setControls() override { ++controllerRefreshes; }
     void setTitle() override {}

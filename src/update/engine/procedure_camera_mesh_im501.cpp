@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/texts/controller_texts.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "products/update_mesh_products.h"
 #include "update/engine/image_checks.h"
 #include "update/engine/mesh_sequences.h"
+#include "update/engine/procedure_camera_volume.h"
 #include "update/engine/procedure_unit_language.h"
 #include "update/engine/update_worker.h"
 
@@ -35,12 +35,10 @@ public:
     void run() {
         if (!mesh_.openMainUnit(false)) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (isMeshIm501CameraProduct(target_)) return stopBeforeCameraStep();
         if (!w_.requireImageBlocks(im501Index_ + 1)) return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting();
-        // The camera step (camera block = record 2, over the camera volume)
-        // comes here, before the mesh module sequence.
+        if (!cameraStep()) return w_.failureExit();
         if (!mesh_.meshModuleSequence(meshIndex_)) return w_.failureExit();
         im501Step();
         if (!mesh_.btModuleSequence(btRun())) return w_.failureExit();
@@ -49,12 +47,12 @@ public:
     }
 
 private:
-    // The camera firmware goes over the camera's USB volume, which this build
-    // does not reach yet: nothing is backed up or written.
-    void stopBeforeCameraStep() {
-        linkLog("update: camera step not available for 0x%04X", unsigned(target_));
-        w_.writeFailure([](int i) { return std::string(TavkTexts::tavk_string_camera_update_fail_in(i)); });
-        w_.failureExit();
+    // The camera products first copy their camera block (record 2) onto the
+    // camera's volume, through the main unit that switches the camera on and
+    // off; the camera is off again when it returns true.
+    bool cameraStep() {
+        if (!isMeshIm501CameraProduct(target_)) return true;
+        return runCameraVolumeStep(w_, CameraVolumeVariant::M);
     }
 
     // Through the mesh module, still open from the mesh sequence. Nothing here

@@ -2,8 +2,8 @@
 // The update of the mesh headsets with an iM501 voice processor behind the
 // mesh module: the mesh block through the 0x3120 mesh module, the iM501 block
 // through the same module, the main unit's records, then the unit language.
-// The camera variants also carry camera firmware for the camera's volume;
-// that step is not part of this build, so they stop before the backup.
+// The camera variants first copy their camera firmware onto the camera's
+// volume, after the settings backup and before the mesh block.
 // An update and a restore alike.
 
 namespace vl {
