@@ -134,12 +134,12 @@ protected:
             });
         const std::filesystem::path path = folder.path() / "VK50-v1.2.img";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), long(image.size()));
-        // The dialog runs its own loop; a timer answers it once it shows
-        // (and gives up after ten seconds, so a dialog never shown cannot hang).
+        // The dialog runs its own loop; a timer answers it once it shows,
+        // however long a loaded machine takes to show it. A dialog never
+        // shown cannot hang: the click returns and the timer ends with this
+        // function.
         bool answered = false;
         QTimer answer;
-        QElapsedTimer since;
-        since.start();
         answer.setInterval(20);
         QObject::connect(&answer, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -149,7 +149,7 @@ protected:
                     answered = true;
                 }
             }
-            if (answered || since.elapsed() > 10'000) answer.stop();
+            if (answered) answer.stop();
         });
         answer.start();
         updatePage()->btnBrowse()->click();
