@@ -99,6 +99,9 @@ public:
     virtual std::string tavk_string_about_to_make_backup_firmware_in(int language) const;
     virtual std::string tavk_string_cannot_get_status_in(int language) const;
     virtual std::string tavk_string_cannot_use_device_in(int language) const;
+    // A firmware file the run fetches itself (the QCC intermediate image).
+    virtual std::string tavk_string_cannot_connect_to_the_server_in(int language) const;
+    virtual std::string tavk_string_cannot_download_firmware_in(int language) const;
     // The localized form of a loader message; "Firmware not for ..." names the
     // product's display name. Nothing for a message that is not a loader's.
     virtual std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
@@ -113,6 +116,10 @@ struct UpdateWorkerLimits {
     uint64_t readyFlagMs = 10ull * 60 * 1000;
     // The headset's return on USB after its loader, beyond the fixed pause.
     uint64_t reopenMs = 5ull * 60 * 1000;
+    // A firmware file the run fetches itself: the server may stay silent this
+    // long, and the whole transfer may take this long (real time).
+    uint64_t downloadIdleMs = 30'000;
+    uint64_t downloadTotalMs = 10ull * 60 * 1000;
 };
 
 // Sending one section of the image with the 1023-byte report (the section
@@ -170,6 +177,12 @@ struct SectionWriteResult {
 };
 
 const char* sectionWriteStepName(SectionWriteStep step);
+
+// An image container in memory: its block count (0 when negative or too
+// short, capped at kFwMaxSections) and record `index` of its extended table,
+// only when the record and its data lie inside the buffer.
+int imageBlockCountOf(std::span<const uint8_t> image);
+bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out);
 
 // The fields the page's timer reads.
 struct UpdateWorkerShared {
@@ -231,6 +244,9 @@ public:
     // `tag`: a device that did not appear within its attempts.
     void writeFailureTryAgain(std::string_view tag);
     void writeNotRecognized();
+    // "%@. %@" with an image check's English message (kFwMessageSize at
+    // most), localized; the product named is the recognised one.
+    void writeLoaderMessage(const char* message);
     // "%@": one text alone.
     void writeText(const std::function<std::string(int)>& text);
 
@@ -280,6 +296,8 @@ public:
     // written (the result stays 1) and false returned, before anything is
     // sent for it.
     bool requireImageBlocks(int count);
+    // The same for the first `count` sections of table A.
+    bool requireImageSections(int count);
     // The data of a record that imageBlock() or imageSection() returned.
     template <class Record>
     std::span<const uint8_t> imageData(const Record& record) const {

@@ -583,6 +583,12 @@ std::string UpdatePageWorkerTexts::tavk_string_cannot_get_status_in(int language
 std::string UpdatePageWorkerTexts::tavk_string_cannot_use_device_in(int language) const {
     return std::string(UpdatePageTexts::tavk_string_cannot_use_device_in(language));
 }
+std::string UpdatePageWorkerTexts::tavk_string_cannot_connect_to_the_server_in(int language) const {
+    return std::string(UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(language));
+}
+std::string UpdatePageWorkerTexts::tavk_string_cannot_download_firmware_in(int language) const {
+    return std::string(UpdatePageTexts::tavk_string_cannot_download_firmware_in(language));
+}
 std::optional<std::string> UpdatePageWorkerTexts::tavk_string_message_for_in(const char* message, int product,
                                                                              int language) const {
     return UpdatePageTexts::tavk_string_message_for_in(message, product, language);

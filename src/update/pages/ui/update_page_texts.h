@@ -100,6 +100,8 @@ public:
     std::string tavk_string_about_to_make_backup_firmware_in(int language) const override;
     std::string tavk_string_cannot_get_status_in(int language) const override;
     std::string tavk_string_cannot_use_device_in(int language) const override;
+    std::string tavk_string_cannot_connect_to_the_server_in(int language) const override;
+    std::string tavk_string_cannot_download_firmware_in(int language) const override;
     std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
                                                           int language) const override;
 };
