@@ -4,6 +4,7 @@
 // settings backup, the image file the page would name, and one trace of the
 // commands that reached the headset and its mesh module, in order.
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,6 +39,17 @@ struct ExpectedBlock {
     std::vector<uint8_t> data;
     bool verified = true;
     bool operator==(const ExpectedBlock&) const = default;
+};
+
+// The application fake, with a hook on every read of the recorded device
+// (the settings backup reads it), for faults timed between two commands.
+class QccAppServices : public RecordingAppServices {
+public:
+    std::function<void()> onDataCopy;
+    KUVOBluetoothDeviceData dataCopy() const override {
+        if (onDataCopy) onDataCopy();
+        return RecordingAppServices::dataCopy();
+    }
 };
 
 class QccRun {
@@ -84,7 +96,7 @@ public:
 
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
-    RecordingAppServices app;
+    QccAppServices app;
     UpdateWorkerShared shared;
     std::shared_ptr<vl::sim::QccHeadset> unit;
     ScratchFolder scratch{"vl_update_qcc"};
