@@ -197,9 +197,9 @@ const FaultCase kFaults[] = {
 
     // ---- QCC only, button road
     {"ButtonRoad_PressNeverComes", kButtonRoadCode, [](QccRun& r) { r.unit->readyAfterPolls = INT_MAX; },
-     tagged("[B][8]"), kUpdateFailed, kMain, cmd::kButtonState},
+     tryAgain("[B][8]"), kUpdateFailed, kMain, cmd::kButtonState},
     {"ButtonRoad_UnpluggedWhileWaitingForThePress", kButtonRoadCode, unplugMainAfter(cmd::kButtonState, 1),
-     tagged("[B][8]"), kUpdateFailed, kMain, cmd::kButtonState},
+     tryAgain("[B][8]"), kUpdateFailed, kMain, cmd::kButtonState},
     {"ButtonRoad_UpdateModeUnanswered", kButtonRoadCode,
      [](QccRun& r) { r.unit->unplugAtCommand(cmd::kQccUpdateMode); }, tagged("[B][00]"), kUpdateFailed, kMain,
      cmd::kQccUpdateMode},

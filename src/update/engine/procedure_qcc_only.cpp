@@ -88,7 +88,8 @@ private:
             if (clock().nowMs() >= deadline) {
                 linkLog("update: no button press reported within %llu ms",
                         static_cast<unsigned long long>(w_.limits().readyFlagMs));
-                w_.writeFailureCannotGetStatus("[B][8]");
+                // The headset never said it saw the press: the user can try again.
+                w_.writeFailureTryAgain("[B][8]");
                 return false;
             }
             UpdateWorker::pauseMs(kPollPauseMs);
