@@ -88,9 +88,7 @@ QccHeadset::QccHeadset(uint16_t code, QccModuleKind kind, HidFirmware firmware) 
     if (kind == QccModuleKind::QccMesh65) {
         qccMesh_ = std::make_shared<QccMeshModule>(qccMeshModuleCodeFor(code));
     } else if (kind == QccModuleKind::Airoha3220) {
-        airoha_ = std::make_shared<AirohaHeadset>(kBtHidAirohaMesh3220Code);
-        airoha_->interfaces = {Interface{0x0001, 0x0006}, Interface{kBtHidVendorUsagePage, kBtHidVendorUsage}};
-        airoha_->blockVersions[0] = {2, 4, 1, 7, 0};
+        airoha_ = makeAirohaMeshModule();
     }
 }
 

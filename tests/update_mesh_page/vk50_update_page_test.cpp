@@ -8,22 +8,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 
 #include "app/manager_update_worker.h"
+#include "app/file_dialog_answer.h"
 #include "app/ui/app_delegate.h"
 #include "app/ui/device_selection_page.h"
 #include "app/ui/main_window.h"
 #include "app/qt_test_env.h"
+#include "app_fakes/worker_gate.h"
 #include "config/site_settings.h"
 #include "image_checks/image_builder.h"
 #include "link/hid_catalogue.h"
@@ -43,31 +41,6 @@ std::vector<uint8_t> bytes(std::size_t n, uint8_t seed) {
     for (std::size_t i = 0; i < n; ++i) out[i] = uint8_t(i * 7 + seed);
     return out;
 }
-
-// Holds the worker at one command until the test lets it go (real time).
-class Gate {
-public:
-    void hold() {
-        std::unique_lock l(m_);
-        reached_ = true;
-        cv_.notify_all();
-        cv_.wait(l, [this] { return open_; });
-    }
-    bool reached() {
-        std::lock_guard l(m_);
-        return reached_;
-    }
-    void open() {
-        std::lock_guard l(m_);
-        open_ = true;
-        cv_.notify_all();
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool reached_ = false, open_ = false;
-};
 
 class Vk50UpdatePage : public ::testing::Test {
 protected:
@@ -134,26 +107,8 @@ protected:
             });
         const std::filesystem::path path = folder.path() / "VK50-v1.2.img";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), long(image.size()));
-        // The dialog runs its own loop; a timer answers it once it shows
-        // (and gives up after ten seconds, so a dialog never shown cannot hang).
-        bool answered = false;
-        QTimer answer;
-        QElapsedTimer since;
-        since.start();
-        answer.setInterval(20);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-                    dialog->selectFile(QString::fromStdString(path.string()));
-                    static_cast<QDialog*>(dialog)->accept();
-                    answered = true;
-                }
-            }
-            if (answered || since.elapsed() > 10'000) answer.stop();
-        });
-        answer.start();
-        updatePage()->btnBrowse()->click();
-        ASSERT_TRUE(answered) << "the file dialog was shown";
+        // The dialog runs its own loop; the answer comes from a timer.
+        ASSERT_TRUE(vl::test::clickAndPickFile(updatePage()->btnBrowse(), path)) << "the file dialog was shown";
         EXPECT_EQ(updatePage()->firmwareFile(), path.string());
         ASSERT_TRUE(updatePage()->btnUpdate()->isEnabled());
     }
@@ -168,7 +123,7 @@ protected:
     vl::test::ScopedDataFolder folder;
     vl::SiteSettings saved;
     std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
-    Gate gate;
+    vl::test::WorkerGate gate;
 };
 
 TEST_F(Vk50UpdatePage, SelectRecognisePickALocalImageAndUpdate) {

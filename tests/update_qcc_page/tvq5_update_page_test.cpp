@@ -8,22 +8,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <climits>
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 
 #include "app/manager_update_worker.h"
+#include "app/file_dialog_answer.h"
 #include "app/qt_test_env.h"
+#include "app_fakes/worker_gate.h"
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
 #include "app/ui/app_delegate.h"
@@ -52,35 +50,6 @@ std::vector<uint8_t> bytes(std::size_t n, uint8_t seed) {
     for (std::size_t i = 0; i < n; ++i) out[i] = uint8_t(i * 11 + seed);
     return out;
 }
-
-// Holds the worker at one command until the test lets it go (real time).
-class Gate {
-public:
-    void hold() {
-        std::unique_lock l(m_);
-        reached_ = true;
-        cv_.notify_all();
-        cv_.wait(l, [this] { return open_; });
-    }
-    bool reached() {
-        std::lock_guard l(m_);
-        return reached_;
-    }
-    void open() {
-        std::lock_guard l(m_);
-        open_ = true;
-        cv_.notify_all();
-    }
-    void rearm() {
-        std::lock_guard l(m_);
-        reached_ = open_ = false;
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool reached_ = false, open_ = false;
-};
 
 class Tvq5UpdatePage : public ::testing::Test {
 protected:
@@ -163,24 +132,7 @@ protected:
         });
         const std::filesystem::path path = folder.path() / "TVQ5-v2.0.img";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), long(image.size()));
-        bool answered = false;
-        QTimer answer;
-        QElapsedTimer since;
-        since.start();
-        answer.setInterval(20);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-                    dialog->selectFile(QString::fromStdString(path.string()));
-                    static_cast<QDialog*>(dialog)->accept();
-                    answered = true;
-                }
-            }
-            if (answered || since.elapsed() > 10'000) answer.stop();
-        });
-        answer.start();
-        updatePage()->btnBrowse()->click();
-        ASSERT_TRUE(answered) << "the file dialog was shown";
+        ASSERT_TRUE(vl::test::clickAndPickFile(updatePage()->btnBrowse(), path)) << "the file dialog was shown";
         ASSERT_TRUE(updatePage()->btnUpdate()->isEnabled());
     }
 
@@ -213,7 +165,7 @@ protected:
     vl::SiteSettings saved;
     std::shared_ptr<vl::sim::QccHeadset> unit;
     std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
-    Gate gate;
+    vl::test::WorkerGate gate;
 };
 
 // In each language: the first box while the worker waits for the press; a
@@ -258,7 +210,7 @@ TEST_F(Tvq5UpdatePage, WholeButtonRoad) {
     screenshot("update_page_tvq5_first_button.png");
 
     // The user presses; the worker is held again at the first completion poll.
-    Gate second;
+    vl::test::WorkerGate second;
     unit->onCommand = [&second](const vl::sim::HidSimRequest& q) {
         if (q.command == vl::hid::cmd::kModeQuery && !second.reached()) second.hold();
     };

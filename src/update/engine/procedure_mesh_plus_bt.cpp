@@ -17,7 +17,6 @@ enum class Procedure { C, D };
 
 constexpr int kModuleAttempts = 20;
 constexpr uint64_t kMeshModePauseMs = 2000;
-constexpr int kMeshLoaderPauseSeconds = 3;
 
 // Procedure C: mesh block, voice-prompt block and Bluetooth block of the
 // extended table; procedure D: the mesh block there, the Bluetooth section in
@@ -69,17 +68,10 @@ private:
         return w_.requireImageBlocks(kMeshRecordD + 1) && w_.requireImageSections(kBluetoothSectionD + 1);
     }
 
-    // The module's version answer is logged only: skipping an unchanged
-    // block would also skip the loader that brings the headset back as itself.
     bool writeMeshBlock() {
         fw_image_block block{};
         w_.imageBlock(procedure_ == Procedure::C ? kMeshRecordC : kMeshRecordD, block);  // present: checked
-        AirohaSecondFormTarget module;
-        module.open = bt_hid_open_airoha_mesh_3220;
-        module.reopenSeconds = kMeshLoaderPauseSeconds;
-        module.skipAtImageVersion = false;
-        module.identifyAfterReopen = false;  // only the module answers that open
-        return writeAirohaSecondFormBlock(w_, block, module);
+        return writeAirohaMeshModuleBlock(w_, block);
     }
 
     // Returns false when the run was ended (its exit taken).
