@@ -7,33 +7,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <climits>
 #include <fstream>
 
-#include "app/manager_update_worker.h"
 #include "app/file_dialog_answer.h"
-#include "app/qt_test_env.h"
-#include "app_fakes/worker_gate.h"
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
-#include "app/ui/app_delegate.h"
+#include "app/whole_app_fixture.h"
+#include "app_fakes/worker_gate.h"
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
-#include "config/site_settings.h"
 #include "image_checks/image_builder.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "sim/update_qcc.h"
-#include "sim/usb_sim.h"
-#include "sim/virtual_clock.h"
 #include "update/engine/image_checks.h"
 #include "update/pages/ui/update_page.h"
 
@@ -41,28 +33,16 @@ namespace {
 
 constexpr uint16_t kCode = 0x4D06;
 
-QString artifact(const std::string& name) {
-    return QStringLiteral(VL_TEST_ARTIFACTS "/") + QString::fromStdString(name);
-}
-
 std::vector<uint8_t> bytes(std::size_t n, uint8_t seed) {
     std::vector<uint8_t> out(n);
     for (std::size_t i = 0; i < n; ++i) out[i] = uint8_t(i * 11 + seed);
     return out;
 }
 
-class Tvq5UpdatePage : public ::testing::Test {
+class Tvq5UpdatePage : public vl::test::WholeApp {
 protected:
     void SetUp() override {
-        vl::test::qtApp();
-        usb.install();
-        vl::claimManagerUpdateCheck();
-        // The page reads the firmware catalogue on entry; a closed local port
-        // ends that read at once.
-        saved = vl::siteSettings();
-        vl::SiteSettings site = saved;
-        site.firmwareServerBase = site.firmwareServerBaseChina = "https://127.0.0.1:1/";
-        vl::setSiteSettings(site);
+        WholeApp::SetUp();
         const uint16_t codes[] = {kCode};
         vl::setHidOpenCodes(codes, 1);
         unit = vl::sim::addQccHeadset(hub, kCode);
@@ -72,41 +52,11 @@ protected:
         unit->onCommand = [this](const vl::sim::HidSimRequest& q) {
             if (q.command == vl::hid::cmd::kButtonState && !gate.reached()) gate.hold();
         };
-        delegate = std::make_unique<VIDADedozurezEreraraAppDelegate>(
-            vl::makeApplicationPages, [](const QString&, const QStringList&) { return true; });
-        delegate->applicationDidFinishLaunching();
-        vl::test::processEvents();
     }
     void TearDown() override {
         gate.open();
-        delegate.reset();
+        WholeApp::TearDown();
         vl::resetHidOpenCodes();
-        vl::setSiteSettings(saved);
-    }
-
-    VIDADedozurezEreraraAppController* c() { return delegate->appController(); }
-    UpdateViewController* updatePage() { return static_cast<UpdateViewController*>(c()->pages().firmwareUpdate); }
-    VIDADedozurezEreraraMessageBox* box() { return c()->window()->sheetMessageBox; }
-    template <typename F>
-    bool waitFor(F done, int ms = 20'000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        vl::test::processEvents();
-        return done();
-    }
-    bool idleOnTheUpdatePage() {
-        return c()->mode() == vl::kModeFirmwareUpdate && !c()->state().onProcessing.load() &&
-               updatePage()->state() == UpdateViewController::kIdle;
-    }
-    // The window with the box drawn where it stands over it.
-    void screenshot(const std::string& name) {
-        QPixmap shot = c()->window()->grab();
-        if (box()->isVisible()) {
-            QPainter p(&shot);
-            p.drawPixmap(c()->window()->mapFromGlobal(box()->mapToGlobal(QPoint(0, 0))), box()->grab());
-        }
-        EXPECT_TRUE(shot.toImage().save(artifact(name)));
     }
 
     // The headset as recognition leaves it, then the update page, idle.
@@ -158,13 +108,7 @@ protected:
     const std::vector<vl::test::SectionSpec> records = {vl::test::SectionSpec(bytes(30'000, 1), 0, 1),
                                                         vl::test::SectionSpec(bytes(4000, 2), 1, 2)};
 
-    vl::sim::ScopedVirtualClock clock;  // the worker's waits are virtual, the page's timers real
-    vl::sim::HidSimHub hub;
-    vl::sim::UsbSimBus usb{&*clock};
-    vl::test::ScopedDataFolder folder;
-    vl::SiteSettings saved;
     std::shared_ptr<vl::sim::QccHeadset> unit;
-    std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
     vl::test::WorkerGate gate;
 };
 
