@@ -37,6 +37,10 @@ std::string recognizedStatusLine(int mode, int usb, std::string_view linkText, i
 std::string_view deviceNotAvailable(int language);
 // A headset that stopped answering while it was being read.
 std::string_view deviceStoppedResponding(int language);
+// Put in front of the recognised line when a write of the settings backup
+// failed or was refused after an update or restore (first, so that the
+// status line's width shows it).
+std::string_view writeBackIncomplete(int language);
 
 // ---- Texts of the activation and recovery roads (not shown by the page's
 // current flow; kept with their translations).

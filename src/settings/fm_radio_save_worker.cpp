@@ -55,7 +55,7 @@ int saveBody(BlockPath path, const SettingsSaveRequest& r) {
     const int product = r.deviceTarget;
     if (path == BlockPath::PersistentStore) {
         const save::PersistentStoreCodes codes{kBlockSaveCannotOpenUsb, kBlockSaveManagementMode,
-                                               kBlockSaveNotRecognized, true};
+                                               kBlockSaveNotRecognized};
         const auto block = fmRadioBlock(product, r.dataCurrent);
         // Only a block that differs from the application's record is written.
         const bool writes = inCodes(product, kPsWriters) && block != fmRadioBlock(product, r.data);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "link/link_log.h"
 #include "products/settings_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_controls_model.h"
@@ -22,7 +23,7 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
             if (twoModule) d.setBasicSetting82TVOXPhone(on0);
             else if (is62WCoreProduct(c) || inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x6500, 0x6510}))
                 d.SetBasicSetting62WVOXPhone(on0);
-            else if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaVOXPhone(on0);
+            else if (isAirohaVoxPhoneProduct(c)) d.SetBasicSettingAirohaVOXPhone(on0);
             else d.setHandsfreeVOX(on0);
             break;
         case S::VoiceAssistant: d.SetBasicSettingVoiceAssistant(on0); return false;
@@ -190,7 +191,7 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::AudioSourcePriority: d.setAudioSourcePriority(v(i)); break;
         case L::BackgroundVolume: d.setBackgroundVolume(v(i)); break;
         case L::SmartVolumeControl:
-            if (isVk1SmartVolumeProduct(c)) d.setBasicSettingVK1SmartVolumeControl_with(0, v(i));
+            if (isVk1SmartVolumeWordProduct(c)) d.setBasicSettingVK1SmartVolumeControl_with(0, v(i));
             else d.setBasicSetting82TSmartVolumeControl(v(i));
             break;
         case L::Channel: d.setBasicSettingAmbriqChannel_with(0, v(i + 1)); break;
@@ -215,6 +216,7 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::ESSStatus: d.setEssStatus(v(i)); break;
         case L::ESSSensitivity: d.setEssSensitivity(v(i + 1)); break;
         case L::MicGain:
+            linkLog("send Num[%ld]\n", static_cast<long>(index));
             // 0, 1, 2 give the gain codes 1, 3, 5; anything else (no selection
             // included, as it wraps to a large unsigned value) writes nothing.
             if (i <= 2) d.setMicGain(v(2 * i + 1));

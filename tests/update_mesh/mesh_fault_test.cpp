@@ -84,8 +84,8 @@ TEST_P(MeshFault, EndsBoundedWithItsStatusAndWritesNothingAfterTheFailedCheck) {
                                          [&](const auto& q) { return q.command == tc.failedCommand; });
         ASSERT_NE(failed, writes.rend()) << "the failing command never came";
         for (const auto& e : r.events) {
-            if (e.timeMs > failed->timeMs)
-                EXPECT_FALSE(writesFlash(e)) << "command 0x" << std::hex << e.command << " after the failure";
+            if (e.timeMs <= failed->timeMs) continue;
+            EXPECT_FALSE(writesFlash(e)) << "command 0x" << std::hex << e.command << " after the failure";
         }
     }
 }
