@@ -101,7 +101,6 @@ private:
     std::shared_ptr<AirohaHeadset> airoha_;
     mutable std::mutex m_;
     bool updateMode_ = false;
-    bool pressed_ = false;
     int updateModes_ = 0, completionPolls_ = 0, meshModes_ = 0, normalModes_ = 0, refused_ = 0;
 };
 
