@@ -6,6 +6,7 @@ VL_BUILD_PACKAGES=(
   qt6-base-dev libgl-dev
   libhidapi-dev libusb-1.0-0-dev libusb-dev
   libplist-dev libcurl4-openssl-dev libssl-dev libboost-dev zlib1g-dev
+  libmount-dev libudev-dev
 )
 VL_TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev

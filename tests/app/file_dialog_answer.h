@@ -1,7 +1,8 @@
 #pragma once
 // Answers the next file dialog that a click opens, as a user picking `path`
-// would: a timer finds the dialog once it shows, selects the file and accepts.
-// It gives up after ten seconds, so a dialog that never shows cannot hang.
+// would: a timer finds the dialog once it shows (on a loaded machine that can
+// take a while), selects the file and accepts. A dialog still not shown after
+// two minutes is rejected, so a test can never hang in it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,8 +13,10 @@
 
 namespace vl::test {
 
-// Clicks `button` and picks `path` in the dialog it opens; true when one was shown.
+// Clicks `button` and picks `path` in the dialog it opens; true when one was
+// shown and answered.
 inline bool clickAndPickFile(QAbstractButton* button, const std::filesystem::path& path) {
+    constexpr qint64 kGiveUpMs = 120'000;
     bool answered = false;
     QTimer answer;
     QElapsedTimer since;
@@ -21,14 +24,20 @@ inline bool clickAndPickFile(QAbstractButton* button, const std::filesystem::pat
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) continue;
+            if (dialog->isVisible()) {
                 dialog->selectFile(QString::fromStdString(path.string()));
                 static_cast<QDialog*>(dialog)->accept();
                 answered = true;
+            } else if (since.elapsed() > kGiveUpMs) {
+                static_cast<QDialog*>(dialog)->reject();
             }
         }
-        if (answered || since.elapsed() > 10'000) answer.stop();
+        if (answered) answer.stop();
     });
+    // The timer lives only while the click runs: without a dialog the click
+    // returns at once, and so does this.
     answer.start();
     button->click();
     return answered;

@@ -4,139 +4,24 @@
 // the run before anything is written or end it, bounded, as a failure.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <thread>
-#include <unistd.h>
 
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
-#include "app_fakes/recording_app_services.h"
-#include "config/data_paths.h"
-#include "image_checks/image_builder.h"
-#include "record/record_archive.h"
+#include "csr_dfu_fixture.h"
 #include "link/clock.h"
-#include "sim/csr_families.h"
-#include "sim/update_dfu_tap.h"
-#include "sim/virtual_clock.h"
+#include "link/link_log.h"
+#include "record/record_archive.h"
 #include "update/engine/procedure_csr_dfu.h"
-#include "update/engine/update_worker.h"
 
 namespace vl::test {
 namespace {
-
-using vl::sim::CsrHeadset;
-using vl::sim::DfuStateMachine;
-
-std::vector<uint8_t> payload(std::size_t n, uint8_t seed) {
-    std::vector<uint8_t> out(n);
-    for (std::size_t i = 0; i < n; ++i) out[i] = uint8_t(i * 13 + seed + (i >> 9));
-    return out;
-}
-
-std::string nameText(int code, int inName) {
-    return std::string(productInternalName(code).value_or("?")) + "#" +
-           [&] { char b[8]; std::snprintf(b, sizeof b, "%04X", unsigned(inName)); return std::string(b); }();
-}
-
-class CsrDfuUpdate : public ::testing::Test {
-protected:
-    CsrDfuUpdate() {
-        static int serial = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("vl_csr_dfu_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        setAppDataFolderOverride(dir / "data");
-        bus.install();
-        resetCsrDfuClaimFailures();
-    }
-    ~CsrDfuUpdate() override {
-        setAppDataFolderOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-
-    // A headset `code` with firmware major.minor, recognised as such.
-    void prepare(uint16_t code, int major = 4, int minor = 3, int mode = kModeFirmwareUpdate) {
-        vl::sim::CsrHeadsetSpec spec;
-        spec.usbCode = code;
-        spec.major = major;
-        spec.minor = minor;
-        headset = vl::sim::makeCsrHeadset(spec);
-        headset->setVersionAfterUpdate({45, 0});
-        tap = std::make_shared<vl::sim::DfuTap>(bus, headset);
-        vl::sim::DfuTap::plug(bus, tap);
-        tap->onBlock = [this](int, uint16_t) { percents.push_back(shared.updateProcessed.load()); };
-        app.state().deviceTarget = code;
-        app.state().usbStatus = code;
-        app.state().mode = mode;
-        KUVOBluetoothDeviceData record;
-        record.setDeviceRecognized(code);
-        record.setDeviceVersionMajor(major);
-        record.setDeviceVersionMinor(minor);
-        app.setData(record);
-    }
-
-    std::filesystem::path writeFile(const std::vector<uint8_t>& bytes, const std::string& name = "fw.dfu") {
-        const auto path = dir / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-        return path;
-    }
-
-    // A DFU file named for the headset; `file` keeps its bytes.
-    std::filesystem::path dfuFile(std::size_t payloadBytes = 5000, std::string text = {}) {
-        if (text.empty()) text = nameText(app.state().deviceTarget.load(), app.state().deviceTarget.load());
-        file = buildDfuFile(text, payload(payloadBytes, 7));
-        return writeFile(file);
-    }
-
-    void run(const std::filesystem::path& path) {
-        start = clock->nowMs();
-        UpdateWorker worker(app, shared, path.string());
-        worker.threadMethodUpdate();
-        elapsedMs = clock->nowMs() - start;
-    }
-
-    // What the loader must hold: the file less its 16-byte suffix.
-    std::vector<uint8_t> sent() const { return {file.begin(), file.end() - 16}; }
-    int blocksOfFile() const { return int((sent().size() + 1022) / 1023); }
-
-    std::string english(std::string_view reason, std::string_view t = {}) const {
-        const auto failure = TavkTexts::tavk_status_failure_usb_in(app.state().mode.load(),
-                                                                   app.state().usbStatus.load(), 0);
-        return std::string(failure.value_or("")) + ". " + std::string(reason) + std::string(t);
-    }
-    std::string line() const { return shared.status()[0]; }
-
-    void expectEndedWithoutBox() {
-        EXPECT_TRUE(shared.updateFinished.load());
-        EXPECT_FALSE(shared.openedMessageBox.load());
-        EXPECT_EQ(app.messageBoxStatus(), 0) << "a box left open at the end";
-    }
-    void expectNothingWritten() {
-        EXPECT_EQ(tap->blocksSeen(), 0);
-        EXPECT_EQ(headset->dfu().requestCount(), 0);
-        EXPECT_TRUE(headset->installedImage().empty());
-        EXPECT_FALSE(headset->inManagementMode());
-        EXPECT_TRUE(headset->writes().empty()) << "persistent-store keys changed";
-    }
-
-    vl::sim::ScopedVirtualClock clock;
-    vl::sim::UsbSimBus bus{&*clock};
-    RecordingAppServices app;
-    UpdateWorkerShared shared;
-    std::shared_ptr<CsrHeadset> headset;
-    std::shared_ptr<vl::sim::DfuTap> tap;
-    std::filesystem::path dir;
-    std::vector<uint8_t> file;
-    std::vector<int> percents;
-    uint64_t start = 0, elapsedMs = 0;
-};
 
 // ------------------------------------------------------------------ the whole update
 
@@ -310,6 +195,58 @@ TEST_F(CsrDfuUpdate, TwoDeviceUnitFillsHalfTheSpanPerDevice) {
     EXPECT_EQ(shared.updateTimerPercentToProcess.load(), 90 - shared.updateTimerProcessed.load());
 }
 
+// Each device of the two-device unit answers for itself on its own handle: a
+// unit whose other device runs another firmware, or is another product, is
+// not the recognised one, and neither device gets anything.
+TEST_F(CsrDfuUpdate, TwoDeviceUnitHasEachDeviceIdentifiedOnItsOwnHandle) {
+    struct Case {
+        const char* name;
+        int odd;  // the device that differs
+        int major;
+        std::optional<uint16_t> productKey;
+    };
+    const Case cases[] = {
+        {"second device at another version", 1, 5, std::nullopt},
+        {"first device at another version", 0, 5, std::nullopt},
+        {"second device another product", 1, 4, uint16_t(0x4D10)},
+    };
+    std::vector<int> plugged;
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        for (int id : plugged) bus.unplug(id);
+        plugged.clear();
+        std::shared_ptr<CsrHeadset> units[2];
+        for (int u = 0; u < 2; ++u) {
+            vl::sim::CsrHeadsetSpec spec;
+            spec.usbCode = 0x5310;
+            if (u == tc.odd) {
+                spec.major = tc.major;
+                spec.productKey = tc.productKey;
+            }
+            units[u] = vl::sim::makeCsrHeadset(spec);
+            plugged.push_back(CsrHeadset::plug(bus, units[u]));
+        }
+        app.state().deviceTarget = 0x5310;
+        app.state().usbStatus = 0x5310;
+        app.state().mode = kModeFirmwareUpdate;
+        KUVOBluetoothDeviceData record;
+        record.setDeviceRecognized(0x5310);
+        record.setDeviceVersionMajor(4);
+        record.setDeviceVersionMinor(3);
+        app.setData(record);
+        run(dfuFile(3000, nameText(0x5310, 0x5310)));
+        EXPECT_TRUE(shared.updateFinished.load());
+        EXPECT_EQ(shared.updateRestoreError.load(), kUpdateNotRecognized);
+        EXPECT_EQ(line(), english(TavkTexts::tavk_string_not_recognized_device_in(0)));
+        for (int u = 0; u < 2; ++u) {
+            EXPECT_EQ(units[u]->dfu().requestCount(), 0) << "unit " << u;
+            EXPECT_TRUE(units[u]->writes().empty()) << "unit " << u;
+            EXPECT_TRUE(units[u]->installedImage().empty()) << "unit " << u;
+        }
+        EXPECT_FALSE(std::filesystem::exists(settingsBackupFilePath(std::string(*productInternalName(0x5310)))));
+    }
+}
+
 TEST_F(CsrDfuUpdate, HeadsetAlreadyInItsLoaderIsDownloadedAtOnceWithoutDetachBackupOrBox) {
     prepare(0x4D10);
     // Put the headset into firmware management mode first, as an interrupted update leaves it.
@@ -390,14 +327,76 @@ TEST_F(CsrDfuUpdate, CameraHeadsetInItsApplicationDuringTheWaitAsksForARestartTo
     EXPECT_EQ(tap->blocksSeen(), 0);
 }
 
+// The debug lines of a run, collected while the object lives.
+struct LinkLines {
+    LinkLines() {
+        setLinkLogSink([this](const std::string& l) {
+            std::lock_guard lock(mutex);
+            lines.push_back(l);
+        });
+    }
+    ~LinkLines() { setLinkLogSink({}); }
+    int countStartingWith(const std::string& head) {
+        std::lock_guard lock(mutex);
+        return int(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; }));
+    }
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
 TEST_F(CsrDfuUpdate, ReturnedDeviceThatCannotBeClaimedEndsTheRunAndIsCounted) {
     prepare(0x4D10);
-    tap->onReset = [this] { bus.failClaim(1, 0, -16); };
+    tap->onReset = [this] { bus.failClaim(tapId, 0, -16); };
+    LinkLines log;
     run(dfuFile(3000));
     expectEndedWithoutBox();
     EXPECT_EQ(line(), english("Cannot claim device", " [0]"));
-    EXPECT_EQ(csrDfuClaimFailures(), 1);
+    EXPECT_EQ(log.countStartingWith("update: claim of returned device 0 failed (0 before)"), 1);
     EXPECT_EQ(tap->blocksSeen(), 0);
+}
+
+// A failed claim counts for its own run only: runs one after the other, each
+// with one failed claim of the returned device, all end the same way (a
+// count kept across runs would end the third with the count's own failure).
+TEST_F(CsrDfuUpdate, ClaimFailuresOfAnEarlierRunDoNotCountInTheNext) {
+    for (int runIndex = 0; runIndex < 3; ++runIndex) {
+        SCOPED_TRACE(runIndex);
+        if (runIndex > 0) bus.unplug(tapId);
+        prepare(0x4D10);
+        tap->onReset = [this, id = tapId] { bus.failClaim(id, 0, -16); };
+        run(dfuFile(3000));
+        expectEndedWithoutBox();
+        EXPECT_EQ(line(), english("Cannot claim device", " [0]"));
+        EXPECT_EQ(tap->blocksSeen(), 0);
+    }
+}
+
+// The run's failure lines come from the page's texts in every language, not
+// from built-in English ones.
+TEST_F(CsrDfuUpdate, FailureLinesUseThePagesTextsInEveryLanguage) {
+    struct MarkedTexts : UpdateWorkerTexts {
+        std::string tavk_string_cannot_claim_device_in(int language) const override {
+            return "claim#" + std::to_string(language);
+        }
+        std::string tavk_string_cannot_identify_device_in(int language) const override {
+            return "identify#" + std::to_string(language);
+        }
+    } texts;
+    prepare(0x4D10);
+    tap->onReset = [this] { bus.failClaim(tapId, 0, -16); };
+    run(dfuFile(3000), &texts);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        SCOPED_TRACE(i);
+        const auto failure = TavkTexts::tavk_status_failure_usb_in(kModeFirmwareUpdate, 0x4D10, i);
+        EXPECT_EQ(shared.status()[std::size_t(i)], std::string(failure.value_or("")) + ". claim#" + std::to_string(i) + " [0]");
+    }
+    bus.unplug(tapId);
+    prepare(0x4D10);
+    tap->ignoreResets(-1);
+    run(dfuFile(3000), &texts);
+    EXPECT_EQ(shared.status()[5],
+              std::string(TavkTexts::tavk_status_failure_usb_in(kModeFirmwareUpdate, 0x4D10, 5).value_or("")) +
+                  ". identify#5 [0 / 1]");
 }
 
 TEST_F(CsrDfuUpdate, LoaderInItsErrorStateIsClearedAndAbortedBeforeTheDownload) {
@@ -415,10 +414,14 @@ TEST_F(CsrDfuUpdate, LoaderInItsErrorStateIsClearedAndAbortedBeforeTheDownload) 
     EXPECT_EQ(headset->installedImage(), sent());
 }
 
-TEST_F(CsrDfuUpdate, CameraProductEndsBeforeAnythingIsWritten) {
+// The camera product takes a container of its DFU and camera parts: a bare
+// DFU file is refused before anything is written.
+TEST_F(CsrDfuUpdate, CameraProductGivenABareDfuFileIsRefusedBeforeAnythingIsWritten) {
     prepare(0x3020);
+    headset->setKey(0x02A4, {0x0000, 0x0403});  // its version key: 4.3 in the high word
     run(dfuFile(3000, nameText(0x3020, 0x3020)));
     expectEndedWithoutBox();
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateImageRejected);
     EXPECT_NE(shared.updateProcessed.load(), 100);
     expectNothingWritten();
 }

@@ -10,6 +10,7 @@
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
 #include "link/hid_catalogue.h"
+#include "link/hid_link.h"
 #include "products/update_qcc_products.h"
 #include "qcc_run_fixture.h"
 #include "update/pages/update_progress.h"
@@ -156,6 +157,24 @@ TEST(QccRules, MissingRecordIsRefusedBeforeAnyCommand) {
         for (const auto& q : r.unit->writes()) EXPECT_EQ(q.command, cmd::kVersion);
         EXPECT_TRUE(r.app.boxCalls().empty());
         EXPECT_FALSE(std::filesystem::exists(r.backupPath())) << "refused before the backup";
+    }
+}
+
+// The link's general open admits none of these products: with it as it ships,
+// every road ends at the open, before anything is loaded or sent.
+TEST(QccRules, GeneralOpenAdmitsNoneOfTheseProducts) {
+    for (const uint16_t code : {uint16_t(0x3340), uint16_t(0x6042), uint16_t(0x6043), uint16_t(0x5443),
+                                uint16_t(0x4D06), uint16_t(0x6510), uint16_t(0x5630), uint16_t(0x5552)}) {
+        SCOPED_TRACE(code);
+        QccRun r;
+        r.prepare(code, kModeFirmwareUpdate);
+        resetHidOpenCodes();
+        r.run(r.writeImage(code, typicalQccImage(code).records));
+        EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateNotRecognized);
+        EXPECT_EQ(r.shared.status()[0], r.notRecognized());
+        EXPECT_EQ(r.shared.addUpdateProcessed.load(), kStageStart) << "ended before the image was loaded";
+        EXPECT_TRUE(r.unit->writes().empty());
+        EXPECT_FALSE(std::filesystem::exists(r.backupPath()));
     }
 }
 

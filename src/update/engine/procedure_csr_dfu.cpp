@@ -23,32 +23,12 @@
 #include "link/link_log.h"
 #include "link/usb_link.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/camera_handoff.h"
 #include "update/engine/image_checks.h"
 #include "update/engine/update_worker.h"
+#include "volumes/volume_files.h"
 
 namespace vl {
-
-// ------------------------------------------------------------------ texts
-
-std::string CsrDfuTexts::cannot_get_device(int) { return "Cannot get device"; }
-std::string CsrDfuTexts::cannot_open_device(int) { return "Cannot open device"; }
-std::string CsrDfuTexts::cannot_claim_device(int) { return "Cannot claim device"; }
-std::string CsrDfuTexts::cannot_get_status(int) { return "Cannot get status"; }
-std::string CsrDfuTexts::cannot_clear_status(int) { return "Cannot clear status"; }
-std::string CsrDfuTexts::cannot_abort_previous_action(int) { return "Cannot abort previous action"; }
-std::string CsrDfuTexts::cannot_detach_device(int) { return "Cannot detach device"; }
-std::string CsrDfuTexts::cannot_detach_device_not_idle(int l) {
-    return formatText("%@(not idle)", {cannot_detach_device(l)});
-}
-std::string CsrDfuTexts::cannot_detach_device_try_again(int l) {
-    return formatText("%@. %@.", {cannot_detach_device(l), std::string(TavkTexts::tavk_string_try_again_in(l))});
-}
-std::string CsrDfuTexts::cannot_identify_device(int) { return "Cannot identify device"; }
-std::string CsrDfuTexts::cannot_use_device(int) { return "Cannot use device"; }
-std::string CsrDfuTexts::aborting(int) { return "aborting"; }
-std::string CsrDfuTexts::cannot_update_next_block(int) { return "Cannot update next block"; }
-std::string CsrDfuTexts::cannot_send_final_block(int) { return "Cannot send final block"; }
-std::string CsrDfuTexts::without_backup_firmware(int) { return "without backup firmware"; }
 
 // ------------------------------------------------------------------ tables
 
@@ -62,6 +42,11 @@ constexpr int kReleasePasses = 5;
 constexpr int kResetPasses = 10;
 constexpr int kProbeTries = 20;
 constexpr int kOpenTries = 5;
+// The camera product: its container holds the DFU file and the camera part.
+constexpr int kCameraProduct = 0x3020;
+constexpr int kCameraContainerParts = 2;
+// Passes, a second apart, before the camera product's last box.
+constexpr int kCameraReturnPasses = 10;
 
 enum : uint8_t {
     kAppIdle = 0,
@@ -73,8 +58,6 @@ enum : uint8_t {
     kDfuManifestWaitReset = 8,
     kDfuError = 10,
 };
-
-std::atomic<int> gClaimFailures{0};
 
 bool isNormalApplicationCode(int code) {
     if (code == 0xB020) return true;
@@ -161,12 +144,10 @@ private:
         return end(how);
     }
 
-    // The two texts the page translates itself.
-    std::function<std::string(int)> getStatusText() const {
-        return [this](int i) { return w_.texts().tavk_string_cannot_get_status_in(i); };
-    }
-    std::function<std::string(int)> useDeviceText() const {
-        return [this](int i) { return w_.texts().tavk_string_cannot_use_device_in(i); };
+    // A text of the page, in every language of the status lines.
+    using TextOp = std::string (UpdateWorkerTexts::*)(int) const;
+    std::function<std::string(int)> text(TextOp op) const {
+        return [this, op](int i) { return (w_.texts().*op)(i); };
     }
 
     bool notRecognized(Exit how) {
@@ -238,6 +219,8 @@ private:
         if (found >= 1 && found < kFirmwareManagementBit) {
             const KUVOBluetoothDeviceData data = w_.app().dataCopy();
             for (int k = 0; k < n_; ++k) {
+                // Each device of the unit answers for itself.
+                bt_usb_select_handle(k);
                 int p = bt_csr_read_product_id();
                 if (p < 1) p = 0x4D10;
                 int v[4] = {0, 0, 0, 0};
@@ -251,6 +234,7 @@ private:
                     return notRecognized(Exit::Finish);
                 }
             }
+            bt_usb_select_handle(0);  // the key fix-ups go to the first device
         }
         return true;
     }
@@ -275,28 +259,60 @@ private:
         return size;
     }
 
+    bool rejectImage(int r) {
+        s_.updateRestoreError.store(kUpdateImageRejected);
+        w_.writeFailure([this, r](int i) {
+            return w_.texts().tavk_string_message_for_in(message_.data(), r, i).value_or(std::string());
+        });
+        return end(Exit::Finish);
+    }
+
+    // The camera product's container: its DFU part goes to the headset from
+    // the archive folder, its camera part waits there for the hand-off.
+    bool splitCameraContainer() {
+        message_.fill(0);
+        uint8_t* container = nullptr;
+        const std::size_t size = fw_image_load(path_.c_str(), &container, message_.data(), kCameraProduct);
+        message_.back() = 0;
+        s_.updateProcessed.store(1);
+        if (size == 0 || !container) {
+            fw_image_free(container);
+            return rejectImage(kCameraProduct);
+        }
+        const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(container, fw_image_free);
+        // Both parts are read from the table the loader checked (offsets
+        // inside the file, digests right); a container without both is refused.
+        fw_image_section parts[kCameraContainerParts]{};
+        int32_t count = 0;
+        std::memcpy(&count, container + kFwImageSectionCountOffset, sizeof count);
+        if (count < kCameraContainerParts) {
+            std::snprintf(message_.data(), message_.size(), "Firmware corrupted");
+            return rejectImage(kCameraProduct);
+        }
+        for (int k = 0; k < kCameraContainerParts; ++k)
+            std::memcpy(&parts[k], container + kFwImageHeaderSize + kFwImageSectionSize * std::size_t(k),
+                        sizeof parts[k]);
+        PosixVolumeFiles disk;
+        const std::string dfu = tarnelDfuPartPath().string();
+        const std::string camera = tarnelCameraPartPath().string();
+        if (!disk.createFile(dfu, container + parts[0].offset, parts[0].length))
+            linkLog("update: DFU part not written to the archive folder");
+        if (!disk.createFile(camera, container + parts[1].offset, parts[1].length))
+            linkLog("update: camera part not written to the archive folder");
+        path_ = dfu;
+        return true;
+    }
+
     bool loadImage() {
         const int r = w_.app().dataCopy().deviceRecognized();
-        if (r == 0x3020) {
-            // The camera product's container goes half to the headset and half
-            // to the camera's volume; that hand-off is not part of this build,
-            // so the run ends before anything is sent.
-            linkLog("update: camera hand-off not available for 0x3020");
-            return fail(useDeviceText(), {}, Exit::Finish);
-        }
+        if (r == kCameraProduct && !splitCameraContainer()) return false;
         const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
         size_ = tryLoad(r, code);
         if (size_ == 0) {
             if (const int alternate = csrDfuAlternateCode(r)) size_ = tryLoad(r, alternate);
         }
         if (size_ == 0 && (r == 0x5010 || r == 0x5060)) size_ = tryLoad(r, 0x5060);
-        if (size_ == 0) {
-            s_.updateRestoreError.store(kUpdateImageRejected);
-            w_.writeFailure([this, r](int i) {
-                return w_.texts().tavk_string_message_for_in(message_.data(), r, i).value_or(std::string());
-            });
-            return end(Exit::Finish);
-        }
+        if (size_ == 0) return rejectImage(r);
         linkLog("update: DFU file of %zu bytes to send", size_);
         return true;
     }
@@ -309,7 +325,7 @@ private:
             if (!management) {
                 if (!w_.backupSettings()) return end(Exit::Finish);
             } else {
-                w_.writeProcessing([](int i) { return CsrDfuTexts::without_backup_firmware(i); });
+                w_.writeProcessing(text(&UpdateWorkerTexts::tavk_string_without_backup_firmware_in));
             }
         }
         s_.updateProcessed.store(2);
@@ -391,7 +407,7 @@ private:
     bool enumerate() {
         std::array<bt_dfu_device, kMaxDevices> list;
         const int m = bt_dfu_enumerate(BT_DFU_MODE_ANY, list.data(), n_);
-        if (m != n_) return fail(CsrDfuTexts::cannot_get_device, tag(" [%d / %d]", m, n_), Exit::Finish);
+        if (m != n_) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_device_in), tag(" [%d / %d]", m, n_), Exit::Finish);
         dropAll();
         for (int i = 0; i < m; ++i) {
             DfuDevice d;
@@ -413,7 +429,7 @@ private:
             if (restart + 1 >= limits_.restarts) {
                 // A headset that keeps coming back in its application.
                 closeBox();
-                return fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", 0, n_), Exit::ReleasePasses);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", 0, n_), Exit::ReleasePasses);
             }
             if (!enumerate()) return false;
         }
@@ -427,19 +443,19 @@ private:
             d.interface = bt_dfu_find_interface(*d.device);
             int err = 0;
             d.handle = d.interface < 0 ? nullptr : d.device->open(err);
-            if (!d.handle) return (fail(CsrDfuTexts::cannot_open_device, tag(" [%d]", i), Exit::Finish), -1);
+            if (!d.handle) return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_open_device_in), tag(" [%d]", i), Exit::Finish), -1);
             if (d.handle->claimInterface(d.interface) < 0 && !boxOpen())
-                return (fail(CsrDfuTexts::cannot_claim_device, tag(" [%d]", i), Exit::Finish), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" [%d]", i), Exit::Finish), -1);
             if (!getStatus(d, d.interface))
-                return (fail(getStatusText(), tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (d.status.bState() == kDfuError) {
                 if (bt_dfu_clear_status(d.handle.get(), d.interface) < 0)
-                    return (fail(CsrDfuTexts::cannot_clear_status, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                    return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_clear_status_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
                 if (bt_dfu_abort(d.handle.get(), d.interface) < 0)
-                    return (fail(CsrDfuTexts::cannot_abort_previous_action, tag(" [%d]", i), Exit::ReleasePasses),
+                    return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_abort_previous_action_in), tag(" [%d]", i), Exit::ReleasePasses),
                             -1);
                 if (!getStatus(d, d.interface))
-                    return (fail(getStatusText(), tag(" 2 [%d]", i), Exit::ReleasePasses), -1);
+                    return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 2 [%d]", i), Exit::ReleasePasses), -1);
             }
             d.idle = d.status.bState() == kDfuIdle;
         }
@@ -463,13 +479,13 @@ private:
                 continue;
             }
             if (d.status.bState() != kAppIdle)
-                return (fail(CsrDfuTexts::cannot_detach_device_not_idle, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_not_idle_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (bt_dfu_detach(d.handle.get(), d.interface) < 0)
-                return (fail(CsrDfuTexts::cannot_detach_device, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (!getStatus(d, d.interface))
-                return (fail(getStatusText(), tag(" 3 [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 3 [%d]", i), Exit::ReleasePasses), -1);
             if (d.status.bState() != kAppDetach)
-                return (fail(CsrDfuTexts::cannot_detach_device_try_again, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_try_again_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             vendor = d.device->descriptor().vendorId;
         }
         for (auto& d : devices_) {
@@ -491,7 +507,7 @@ private:
             if (seen != 0) return seen < 0 ? -1 : 0;
             if (int(collected.size()) != n_) {
                 closeBox();
-                return (fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", int(collected.size()), n_),
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", int(collected.size()), n_),
                              Exit::ReleasePasses),
                         -1);
             }
@@ -500,7 +516,7 @@ private:
             // 2: the same devices once more, without the wait.
             const int again = openReturned(collected);
             if (again != 2) return again;
-            return (fail(CsrDfuTexts::cannot_claim_device, tag(" T2 [%d]", 0), Exit::Finish), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" T2 [%d]", 0), Exit::Finish), -1);
         }
     }
 
@@ -557,15 +573,15 @@ private:
             DfuDevice& cur = devices_.back();
             if (!cur.handle) {
                 closeBox();
-                return (fail(CsrDfuTexts::cannot_open_device, tag(" 2 [%d]", i), Exit::Finish), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_open_device_in), tag(" 2 [%d]", i), Exit::Finish), -1);
             }
             if (cur.handle->claimInterface(0) < 0) {
-                const int c = gClaimFailures.fetch_add(1);
+                const int c = claimFailures_++;
                 linkLog("update: claim of returned device %d failed (%d before)", i, c);
                 if (c >= 2) {
-                    gClaimFailures.store(0);
+                    claimFailures_ = 0;
                     closeBox();
-                    return (fail(CsrDfuTexts::cannot_claim_device, tag(" T2 [%d]", i), Exit::Finish), -1);
+                    return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" T2 [%d]", i), Exit::Finish), -1);
                 }
                 dropAll();
                 bt_hid_close();
@@ -575,11 +591,11 @@ private:
             }
             if (!getStatus(cur, 0)) {
                 closeBox();
-                return (fail(getStatusText(), tag(" 4 [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 4 [%d]", i), Exit::ReleasePasses), -1);
             }
             if (cur.status.bState() != kDfuIdle) {
                 closeBox();
-                return (fail(useDeviceText(), tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_use_device_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             }
             cur.idle = true;
         }
@@ -621,7 +637,7 @@ private:
                         sleepMs(1000);
                         continue;
                     }
-                    return fail(getStatusText(), tag(" 5 [%d]", i), Exit::Finish);
+                    return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 5 [%d]", i), Exit::Finish);
                 }
                 if (d.status.bStatus() != 0) {
                     if (retries-- > 0) {
@@ -630,7 +646,7 @@ private:
                         continue;
                     }
                     const int st = d.status.bStatus(), state = d.status.bState();
-                    return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i),
+                    return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i),
                                 Exit::Finish);
                 }
                 if (sent > 0 && d.status.bState() == kDfuIdle) {
@@ -640,7 +656,7 @@ private:
                     // cannot hold the run.
                     if (retries-- <= 0) {
                         const int st = d.status.bStatus(), state = d.status.bState();
-                        return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i),
+                        return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i),
                                     Exit::Finish);
                     }
                     linkLog("update: device %d idle after %d blocks, starting over", i, d.blocks);
@@ -654,7 +670,7 @@ private:
                         sleepMs(1000);
                         continue;
                     }
-                    return fail(CsrDfuTexts::cannot_update_next_block, tag(" [%d]", i), Exit::Finish);
+                    return fail(text(&UpdateWorkerTexts::tavk_string_cannot_update_next_block_in), tag(" [%d]", i), Exit::Finish);
                 }
                 if (r == 0) {
                     // A zero-byte reply would end the download on the device's side.
@@ -662,7 +678,7 @@ private:
                         sleepMs(1000);
                         continue;
                     }
-                    return fail(CsrDfuTexts::cannot_update_next_block, tag(" [%d]", i), Exit::Finish);
+                    return fail(text(&UpdateWorkerTexts::tavk_string_cannot_update_next_block_in), tag(" [%d]", i), Exit::Finish);
                 }
                 sleepMs(10);
                 const int p = int((uint64_t(kCsrDfuBlockSize) * uint64_t(d.blocks) + uint64_t(r)) * uint64_t(span) /
@@ -685,7 +701,7 @@ private:
         uint64_t total = 0;
         for (std::size_t k = 0; k < devices_.size(); ++k) {
             if (!getStatus(devices_[k], 0))
-                return fail(getStatusText(), tag(" 6 [%d]", int(k)), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", int(k)), Exit::Finish);
             total += pollMs(devices_[k]);
         }
         total = std::min(total, limits_.settleMaxMs);
@@ -704,12 +720,12 @@ private:
             // block: a loader that keeps to DFU 1.0 takes it only in dfuDNLOAD-IDLE.
             bool requestFailed = false;
             if (!waitNotBusy(d, requestFailed) || d.status.bStatus() != 0 || d.status.bState() != kDfuDnloadIdle) {
-                if (requestFailed) return fail(getStatusText(), tag(" 6 [%d]", i), Exit::Finish);
+                if (requestFailed) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", i), Exit::Finish);
                 const int st = d.status.bStatus(), state = d.status.bState();
-                return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
             }
             if (bt_dfu_download(d.handle.get(), 0, d.blocks, nullptr, 0) < 0)
-                return fail(CsrDfuTexts::cannot_send_final_block, tag(" [%d]", i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i), Exit::Finish);
             // Manifestation: the loader checks and commits the image during the
             // status polls that follow the empty block.
             if (!waitNotBusy(d, requestFailed)) {
@@ -717,12 +733,12 @@ private:
                     linkLog("update: device %d stopped answering after the final block", i);
                     continue;  // a loader that resets itself once manifested
                 }
-                return fail(CsrDfuTexts::cannot_send_final_block, tag(" [%d]", i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i), Exit::Finish);
             }
             if (d.status.bStatus() != 0 ||
                 (d.status.bState() != kDfuManifestWaitReset && d.status.bState() != kDfuIdle)) {
                 const int st = d.status.bStatus(), state = d.status.bState();
-                return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
             }
         }
         return true;
@@ -735,6 +751,17 @@ private:
         s_.updateTimerProcessTime.store(0);
         s_.updateTimerPercentToProcess.store(ceiling() - p);
         s_.updateTimerProcessed.store(p);
+        if (target_ == kCameraProduct) {
+            cameraHandedOver_ = updateTarnelFirmware(target_);
+            // The DFU part is in: nothing is left to recover at the next start.
+            auto& state = w_.app().state();
+            state.strRestartDFUFirmwareFile.set(std::string());
+            state.indexRestartDFUFirmwareLanguage.store(-1);
+            state.deviceVersionMajorRestartDFU.store(0);
+            state.deviceVersionMinorRestartDFU.store(0);
+            state.deviceSecondaryVersionTypeRestartDFU.store(0);
+            state.deviceSecondaryVersionRestartDFU.store(0);
+        }
         sleepMs(limits_.rebootPauseMs);
         for (int pass = 0; pass < kResetPasses; ++pass) {
             bool left = false;
@@ -761,7 +788,36 @@ private:
         return c;
     }
 
+    // The camera product: its Bluetooth part restarts into its loader's
+    // management mode and back; then the user finishes the camera's steps,
+    // which the box names, and its OK ends the run on the page.
+    void waitForCameraProductReturn() {
+        for (int pass = 0;; ++pass) {
+            openAndReset(BT_DFU_MODE_MANAGEMENT, true);
+            const int m = openAndReset(BT_DFU_MODE_NORMAL, false);
+            if (m == n_ || pass >= kCameraReturnPasses) break;
+            sleepMs(1000);
+        }
+        if (!cameraHandedOver_) {
+            // The headset's firmware is in, the camera's is not: a failure the
+            // user can act on, never the finished update.
+            w_.writeFailure([](int i) {
+                return formatText("%@. %@", {std::string(TavkTexts::tavk_string_camera_update_fail_in(i)),
+                                             std::string(TavkTexts::tavk_string_check_sd_card_in(i))});
+            });
+            end(Exit::Finish);
+            return;
+        }
+        closeBox();
+        dropAll();
+        bt_usb_close();
+        const std::string name(productDisplayName(target_).value_or(""));
+        w_.endWithCameraConfirmation(
+            TavkTexts::getMessageBoxSecondButton(target_, language(), name).value_or(std::string()));
+    }
+
     void waitForReturn() {
+        if (target_ == kCameraProduct) return waitForCameraProductReturn();
         if (twoDevices()) s_.addUpdateProcessed.store(kStageFinishing);
         // Loaders still present after the reset are reset once more, a second
         // apart, up to the bound.
@@ -805,7 +861,7 @@ private:
         if (!back) {
             // The image is written but the headset did not come back: a
             // failure, so the page does not report a finished update.
-            fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", 0, n_), Exit::Finish);
+            fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", 0, n_), Exit::Finish);
             return;
         }
         readReturnedVersion();
@@ -846,7 +902,7 @@ private:
 
     UpdateWorker& w_;
     UpdateWorkerShared& s_;
-    const std::string path_;
+    std::string path_;  // the camera product's DFU part once split
     const CsrDfuLimits limits_;
     const int target_;
     int n_ = 0;
@@ -856,6 +912,10 @@ private:
     std::array<char, kFwMessageSize> message_{};
     std::vector<DfuDevice> devices_;
     uint64_t boxTicket_ = 0;
+    bool cameraHandedOver_ = false;
+    // Claims of returned DFU devices that failed in this run: a third one
+    // ends it. An earlier run's failures say nothing of this headset.
+    int claimFailures_ = 0;
 };
 
 }  // namespace
@@ -887,9 +947,6 @@ std::string csrDfuNameText(int recognized, int code) {
 }
 
 bool csrDfuFixesKeys(int target) { return inCodes(target, kCsrDfuKeyFixProducts); }
-
-int csrDfuClaimFailures() { return gClaimFailures.load(); }
-void resetCsrDfuClaimFailures() { gClaimFailures.store(0); }
 
 void runCsrDfuProcedure(UpdateWorker& worker, const std::string& firmwarePath, const CsrDfuLimits& limits) {
     CsrDfuRun(worker, firmwarePath, limits).run();

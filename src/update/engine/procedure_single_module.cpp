@@ -8,6 +8,7 @@
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/procedure_camera_volume.h"
 #include "update/engine/procedure_unit_language.h"
 #include "update/engine/update_worker.h"
 
@@ -15,9 +16,9 @@ namespace vl {
 namespace {
 
 
-// Camera products stop before this block index: it holds the camera firmware,
-// which goes to the camera volume, never to the headset.
-constexpr int kCameraBlockIndex = 2;
+// Camera products stop before the camera block: it goes to the camera
+// volume, never to the headset.
+constexpr int kCameraBlockIndex = kCameraVolumeBlockIndex;
 
 constexpr uint64_t kPauseAroundBlocksMs = 5000;
 constexpr uint64_t kPauseBeforeReturnMs = 60'000;
@@ -26,10 +27,14 @@ constexpr uint64_t kPauseBeforeReturnMs = 60'000;
 // writing its failure status; the caller takes the failure exit.
 class SingleModuleRun {
 public:
-    explicit SingleModuleRun(UpdateWorker& w) : w_(w), target_(w.deviceTarget()) {}
+    SingleModuleRun(UpdateWorker& w, SingleModuleEnding ending) : w_(w), target_(w.deviceTarget()), ending_(ending) {}
 
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
+        continueFromVersionCheck();
+    }
+
+    void continueFromVersionCheck() {
         if (!versionMatchesRecord()) {
             w_.shared().updateRestoreError.store(kUpdateNotRecognized);
             w_.writeNotRecognized();
@@ -39,14 +44,10 @@ public:
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting(kStageSingleModuleWriting);
 
-        if (isSingleModuleCameraProduct(target_)) {
-            // The camera firmware goes over the camera's USB volume first;
-            // that step is not part of this build, so the run ends here,
-            // before anything is written to the headset.
-            linkLog("update: camera step not available for 0x%04X", unsigned(target_));
-            w_.writeFailure([](int i) { return std::string(TavkTexts::tavk_string_camera_update_fail_in(i)); });
+        // The camera firmware goes over the camera's USB volume first; a
+        // camera that did not take it stops the run before the blocks.
+        if (isSingleModuleCameraProduct(target_) && !runCameraVolumeStep(w_, CameraVolumeVariant::S))
             return w_.failureExit();
-        }
 
         UpdateWorker::pauseMs(kPauseAroundBlocksMs);
         if (!writeBlocks()) return w_.failureExit();
@@ -133,8 +134,9 @@ private:
             bt_set_unit_language_dmesta_with(
                 0, UnitLanguageCodeFromStringForDmesta(w_.app().state().strLanguageFirmware.get()));
         }
-        const SingleModuleEnding ending = singleModuleEnding(target_);
+        const SingleModuleEnding ending = ending_;
         if (ending == SingleModuleEnding::Boxed) openPowerCycleBox();
+        if (ending == SingleModuleEnding::Unattended) w_.shared().openedMessageBox.store(true);  // no box shown
         if (ending == SingleModuleEnding::Quiet) {
             if (!sendLoaderCommand()) return fail();
             UpdateWorker::pauseMs(1000);
@@ -151,18 +153,9 @@ private:
         s.addUpdateProcessed.store(kStageFinishing);
         s.updateTimerProcessed.store(0);
         UpdateWorker::pauseMs(kPauseBeforeReturnMs);
-        if (singleModuleEnding(target_) == SingleModuleEnding::Boxed) openPowerCycleBox();
+        if (ending_ == SingleModuleEnding::Boxed) openPowerCycleBox();
         s.openedMessageBox.store(true);
-        const uint64_t deadline = clock().nowMs() + w_.limits().reopenMs;
-        bool back = false;
-        while (!back && clock().nowMs() < deadline) {
-            UpdateWorker::pauseMs(1000);
-            int code = 0;
-            char text[kBtHidTextSize] = {};
-            back = bt_hid_open(&code, text, sizeof text) == 0;
-            bt_hid_close();
-        }
-        if (!back) {
+        if (!w_.pollUntilBack(w_.limits().reopenMs)) {
             // Blocks are written and the loader may still be running: the
             // failure says so, and the link is left closed.
             w_.writeFailureCannotGetStatus();
@@ -183,6 +176,7 @@ private:
 
     UpdateWorker& w_;
     const int target_;
+    const SingleModuleEnding ending_;
     bool loaderFlag_ = false;
 };
 
@@ -198,6 +192,12 @@ SingleModuleEnding singleModuleEnding(int productCode) {
     return SingleModuleEnding::Boxed;
 }
 
-void runSingleModuleProcedure(UpdateWorker& worker) { SingleModuleRun(worker).run(); }
+void runSingleModuleProcedure(UpdateWorker& worker) {
+    SingleModuleRun(worker, singleModuleEnding(worker.deviceTarget())).run();
+}
+
+void continueSingleModuleProcedure(UpdateWorker& worker, SingleModuleEnding ending) {
+    SingleModuleRun(worker, ending).continueFromVersionCheck();
+}
 
 }  // namespace vl

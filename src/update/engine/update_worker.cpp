@@ -19,13 +19,17 @@
 #include "update/engine/procedure_airoha_block.h"
 #include "update/engine/procedure_airoha_mesh.h"
 #include "update/engine/procedure_camera_mesh_im501.h"
+#include "update/engine/procedure_camera_module.h"
 #include "update/engine/procedure_csr_dfu.h"
 #include "update/engine/procedure_mesh_plus_bt.h"
+#include "update/engine/procedure_download_mode_entry.h"
+#include "update/engine/procedure_download_mode_products.h"
 #include "update/engine/procedure_mesh_voice_prompt.h"
 #include "update/engine/procedure_qcc_mesh.h"
 #include "update/engine/procedure_qcc_only.h"
 #include "update/engine/procedure_qcc_voice_prompt.h"
 #include "update/engine/procedure_single_module.h"
+#include "update/engine/procedure_two_module.h"
 
 namespace vl {
 namespace {
@@ -155,6 +159,32 @@ std::string UpdateWorkerTexts::tavk_string_cannot_connect_to_the_server_in(int) 
 std::string UpdateWorkerTexts::tavk_string_cannot_download_firmware_in(int) const {
     return "Cannot download firmware";
 }
+std::string UpdateWorkerTexts::tavk_string_cannot_get_device_in(int) const { return "Cannot get device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_open_device_in(int) const { return "Cannot open device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_claim_device_in(int) const { return "Cannot claim device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_clear_status_in(int) const { return "Cannot clear status"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_abort_previous_action_in(int) const {
+    return "Cannot abort previous action";
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_detach_device_in(int) const { return "Cannot detach device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_detach_device_not_idle_in(int language) const {
+    return formatText("%@(not idle)", {tavk_string_cannot_detach_device_in(language)});
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_detach_device_try_again_in(int language) const {
+    return formatText("%@. %@.", {tavk_string_cannot_detach_device_in(language),
+                                  std::string(TavkTexts::tavk_string_try_again_in(language))});
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_identify_device_in(int) const { return "Cannot identify device"; }
+std::string UpdateWorkerTexts::tavk_string_aborting_in(int) const { return "aborting"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_update_next_block_in(int) const {
+    return "Cannot update next block";
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_send_final_block_in(int) const {
+    return "Cannot send final block";
+}
+std::string UpdateWorkerTexts::tavk_string_without_backup_firmware_in(int) const {
+    return "without backup firmware";
+}
 
 std::optional<std::string> UpdateWorkerTexts::tavk_string_message_for_in(const char* message, int product,
                                                                           int) const {
@@ -209,7 +239,9 @@ void UpdateWorker::prologue() {
     shared_.updateProcessed.store(0);
     shared_.updateFinished.store(false);
     shared_.openedMessageBox.store(false);
+    shared_.processingCircular.store(false);
     shared_.addUpdateProcessed.store(kStageStart);
+    shared_.checkTarnelUpdateComplete.store(false);
     shared_.updateRestoreError.store(kUpdateFailed);
     foundProductCode_ = 0;
     resultText_.fill(0);
@@ -231,6 +263,12 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
         return;
     case UpdateProcedure::AirohaBlockSecondForm:
         runAirohaBlockSecondFormProcedure(*this);
+        return;
+    case UpdateProcedure::AirohaCamera:
+        runAirohaCameraProcedure(*this);
+        return;
+    case UpdateProcedure::CameraModuleProduct:
+        runCameraModuleProcedure(*this);
         return;
     case UpdateProcedure::AirohaMeshThenBt:
         runAirohaMeshProcedure(*this);
@@ -261,6 +299,18 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
             runMeshPlusBtProcedureC(*this);
         else
             runMeshPlusBtProcedureD(*this);
+        return;
+    case UpdateProcedure::TwoModuleTableA:
+        runTwoModuleTableAProcedure(*this);
+        return;
+    case UpdateProcedure::TwoModuleTableB:
+        runTwoModuleTableBProcedure(*this);
+        return;
+    case UpdateProcedure::DownloadModeEntry:
+        runDownloadModeEntryProcedure(*this);
+        return;
+    case UpdateProcedure::DownloadModeProducts:
+        runDownloadModeProductsProcedure(*this);
         return;
     case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
         runCsrDfuProcedure(*this, firmwarePath_);
@@ -312,6 +362,18 @@ void UpdateWorker::writeFailure(const std::function<std::string(int)>& reason, s
 
 void UpdateWorker::writeFailureCannotGetStatus(std::string_view tag) {
     writeFailure([this](int i) { return texts_->tavk_string_cannot_get_status_in(i); }, tag);
+}
+
+void UpdateWorker::writeTaggedFailureTryAgain(const std::function<std::string(int)>& reason, std::string_view tag) {
+    const int m = mode(), usb = app_.state().usbStatus.load();
+    writeLines([&](int i) {
+        return formatText("%@. %@", {optionalText(TavkTexts::tavk_status_failure_usb_in(m, usb, i)), reason(i)}) + " " +
+               std::string(tag) + ". " + std::string(TavkTexts::tavk_string_try_again_in(i)) + ".";
+    });
+}
+
+void UpdateWorker::writeCheckSdCard() {
+    writeFailure([](int i) { return std::string(TavkTexts::tavk_string_check_sd_card_in(i)); });
 }
 
 void UpdateWorker::writeFailureTryAgain(std::string_view tag) {
@@ -426,22 +488,24 @@ void UpdateWorker::enterWriting(int writingStage) {
     shared_.updateTimerProcessed.store(0);
 }
 
-bool UpdateWorker::reopenWaitQuiet(int seconds, HidOpen open) {
-    bt_hid_close();
-    pauseMs(uint64_t(seconds) * 1000);
-    const uint64_t deadline = clock().nowMs() + limits_.reopenMs;
-    bool seen = false;
-    while (!seen && clock().nowMs() < deadline) {
+bool UpdateWorker::pollUntilBack(uint64_t boundMs, HidOpen open) {
+    const uint64_t deadline = clock().nowMs() + boundMs;
+    while (clock().nowMs() < deadline) {
         pauseMs(1000);
         int code = 0;
         std::array<char, kBtHidTextSize> text{};
-        seen = open(&code, text.data(), text.size()) == 0;
+        const bool seen = open(&code, text.data(), text.size()) == 0;
         bt_hid_close();
+        if (seen) return true;
     }
-    if (!seen) {
-        linkLog("update: nothing came back within %llu ms", static_cast<unsigned long long>(limits_.reopenMs));
-        return false;
-    }
+    linkLog("update: nothing came back within %llu ms", static_cast<unsigned long long>(boundMs));
+    return false;
+}
+
+bool UpdateWorker::reopenWaitQuiet(int seconds, HidOpen open) {
+    bt_hid_close();
+    pauseMs(uint64_t(seconds) * 1000);
+    if (!pollUntilBack(limits_.reopenMs, open)) return false;
     foundProductCode_ = 0;
     return open(&foundProductCode_, resultText_.data(), resultText_.size()) == 0;
 }
@@ -577,7 +641,7 @@ bool UpdateWorker::requireImageBlocks(int count) {
     for (int i = 0; i < count; ++i) {
         if (imageBlock(i, block)) continue;
         linkLog("update: the image has no record %d (needs %d)", i, count);
-        writeLoaderMessage(kMsgCorrupted);
+        writeImageCorrupted();
         return false;
     }
     return true;
@@ -588,12 +652,13 @@ bool UpdateWorker::requireImageSections(int count) {
     for (int i = 0; i < count; ++i) {
         if (imageSection(i, section)) continue;
         linkLog("update: the image has no section %d (needs %d)", i, count);
-        writeLoaderMessage(kMsgCorrupted);
+        writeImageCorrupted();
         return false;
     }
     return true;
 }
 
+void UpdateWorker::writeImageCorrupted() { writeLoaderMessage(kMsgCorrupted); }
 
 bool UpdateWorker::imageSection(int index, fw_image_section& out) const {
     const int count = imageBlockCount();
@@ -618,11 +683,11 @@ void UpdateWorker::closeOpenedBox() {
     }
 }
 
-bool UpdateWorker::exchange(uint8_t cmd) {
+bool UpdateWorker::exchange(uint8_t cmd, int slot) {
     command_[0] = uint8_t(kBtHidReportId);
     command_[1] = cmd;
     status_.fill(0);
-    return bt_hid_exchange(0, command_, status_) == 1;
+    return bt_hid_exchange(slot, command_, status_) == 1;
 }
 
 // ------------------------------------------------------------------ exits
@@ -648,6 +713,20 @@ void UpdateWorker::finish() {
     // timer may see the run over, so the page never meets a stale box.
     cleanUp();
     shared_.updateFinished.store(true, std::memory_order_release);
+}
+
+void UpdateWorker::endWithCameraConfirmation(const std::string& message) {
+    if (finished_) return;
+    closeOpenedBox();
+    const int language = app_.state().languageManager.load();
+    // Not waited on and not flagged: the clean-up below leaves it open, and
+    // its OK action finishes the run on the page.
+    app_.openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        message, true, std::string(), std::string(TavkTexts::tavk_string_ok_in(language)), 3,
+        kPurposeEndCameraUpdate);
+    linkLog("update: camera run waits for the user's confirmation");
+    finished_ = true;
+    cleanUp();
 }
 
 void UpdateWorker::cleanUp() {

@@ -99,6 +99,20 @@ public:
     virtual std::string tavk_string_about_to_make_backup_firmware_in(int language) const;
     virtual std::string tavk_string_cannot_get_status_in(int language) const;
     virtual std::string tavk_string_cannot_use_device_in(int language) const;
+    // The USB DFU road's failure and step texts.
+    virtual std::string tavk_string_cannot_get_device_in(int language) const;
+    virtual std::string tavk_string_cannot_open_device_in(int language) const;
+    virtual std::string tavk_string_cannot_claim_device_in(int language) const;
+    virtual std::string tavk_string_cannot_clear_status_in(int language) const;
+    virtual std::string tavk_string_cannot_abort_previous_action_in(int language) const;
+    virtual std::string tavk_string_cannot_detach_device_in(int language) const;
+    virtual std::string tavk_string_cannot_detach_device_not_idle_in(int language) const;
+    virtual std::string tavk_string_cannot_detach_device_try_again_in(int language) const;
+    virtual std::string tavk_string_cannot_identify_device_in(int language) const;
+    virtual std::string tavk_string_aborting_in(int language) const;
+    virtual std::string tavk_string_cannot_update_next_block_in(int language) const;
+    virtual std::string tavk_string_cannot_send_final_block_in(int language) const;
+    virtual std::string tavk_string_without_backup_firmware_in(int language) const;
     // A firmware file the run fetches itself (the QCC intermediate image).
     virtual std::string tavk_string_cannot_connect_to_the_server_in(int language) const;
     virtual std::string tavk_string_cannot_download_firmware_in(int language) const;
@@ -194,6 +208,11 @@ struct UpdateWorkerShared {
     std::atomic<int> updateTimerPercentToProcess{0};
     std::atomic<bool> updateFinished{false};
     std::atomic<bool> openedMessageBox{false};
+    // The user confirmed the end of the camera product's run (box purpose 11).
+    std::atomic<bool> checkTarnelUpdateComplete{false};
+    // The page's circular indicator turns while set: the worker waits for a
+    // headset to come back in its download mode and has no bar to move.
+    std::atomic<bool> processingCircular{false};
 
     StatusLines status() const {
         std::lock_guard lock(statusMutex_);
@@ -244,6 +263,11 @@ public:
     // `tag`: a device that did not appear within its attempts.
     void writeFailureTryAgain(std::string_view tag);
     void writeNotRecognized();
+    // "%@. %@ <tag>. %@." : failure status, reason, tag, then "try again"
+    // (the camera steps' lines).
+    void writeTaggedFailureTryAgain(const std::function<std::string(int)>& reason, std::string_view tag);
+    // "%@. %@" with "Check your SD Card": the camera volume is not mounted.
+    void writeCheckSdCard();
     // "%@. %@" with an image check's English message (kFwMessageSize at
     // most), localized; the product named is the recognised one.
     void writeLoaderMessage(const char* message);
@@ -271,6 +295,10 @@ public:
     bool reopenWait(int seconds, std::string_view tag = {}, HidOpen open = bt_hid_open);
     // The same without a status line: false when the device did not come back.
     bool reopenWaitQuiet(int seconds, HidOpen open = bt_hid_open);
+    // Polls for the device once a second (open, then close the link again)
+    // until an open succeeds or `boundMs` of vl::clock() passed: true when it
+    // answered. The link is left closed either way.
+    bool pollUntilBack(uint64_t boundMs, HidOpen open = bt_hid_open);
     // The product code of the last open (open step or reopen wait).
     int foundProductCode() const { return foundProductCode_; }
     // A headset that came back after its loader must still be the recognised
@@ -296,6 +324,9 @@ public:
     // written (the result stays 1) and false returned, before anything is
     // sent for it.
     bool requireImageBlocks(int count);
+    // The loader's "Firmware corrupted" line, for a record found unfit
+    // before anything was sent for it (the result stays 1).
+    void writeImageCorrupted();
     // The same for the first `count` sections of table A.
     bool requireImageSections(int count);
     // The data of a record that imageBlock() or imageSection() returned.
@@ -313,13 +344,17 @@ public:
     // the bytes a step does not set to hold what the previous one left).
     bt_hid_command_report& command() { return command_; }
     bt_hid_status_report& status() { return status_; }
-    // One exchange of command() with byte 1 = cmd (other bytes as they stand).
-    bool exchange(uint8_t cmd);
+    // One exchange of command() with byte 1 = cmd (other bytes as they stand)
+    // on HID `slot`; an empty slot fails without sending.
+    bool exchange(uint8_t cmd, int slot = 0);
 
     // Exits.
     void successEnd(const char* procedure);
     void failureExit();
     void finish();
+    // The camera product's last step: the box (purpose 11) whose OK ends the
+    // run on the page, then the clean-up alone; `updateFinished` stays clear.
+    void endWithCameraConfirmation(const std::string& message);
 
     // Pause through vl::clock().
     static void pauseMs(uint64_t ms);
