@@ -23,6 +23,8 @@ struct SectionSpec {
     std::optional<uint32_t> offset;
     std::optional<uint32_t> length;
     std::optional<std::array<uint8_t, 16>> digest;
+    // The extended record's five version words (1, 2, 3, 4, 5 when not set).
+    std::optional<std::array<uint32_t, 5>> versions;
 };
 
 // `digestOf` gives a section's MD5; the tests pass one backed by openssl or
@@ -65,7 +67,8 @@ std::vector<uint8_t> buildImage(const std::string& name, uint32_t productId, boo
             putLe32(out, e + 4, s.id);
             putLe32(out, e + 8, offset);
             putLe32(out, e + 12, length);
-            for (int v = 0; v < 5; ++v) putLe32(out, e + 16 + 4 * v, uint32_t(v + 1));
+            for (int v = 0; v < 5; ++v)
+                putLe32(out, e + 16 + 4 * v, s.versions ? (*s.versions)[std::size_t(v)] : uint32_t(v + 1));
             for (int k = 0; k < 16; ++k) out[e + 296 + k] = digest[k];
         }
     }

@@ -143,6 +143,23 @@ TEST_F(HttpsClientTest, RedirectWithinHttpsIsFollowed) {
     EXPECT_EQ(r.body.substr(0, 10), "VOSTRELINB");
 }
 
+// A transfer told to stay under a base ends when a redirect leaves it, for a
+// body and for an empty one alike; one that stays under it is followed.
+TEST_F(HttpsClientTest, RedirectOutsideTheBaseIsRefusedWhenAsked) {
+    server_->writeListFile("empty.bin", "");
+    for (const char* file : {"Software", "empty.bin"}) {
+        SCOPED_TRACE(file);
+        RequestOptions o = quick();
+        o.stayUnder = server_->base("redirect-https");
+        FetchResult r = fetch(o.stayUnder + file, o);
+        EXPECT_EQ(r.error, FetchError::RedirectRefused) << r.message;
+        EXPECT_TRUE(r.body.empty());
+        o.stayUnder = server_->url("");
+        r = fetch(server_->base("redirect-https") + file, o);
+        EXPECT_TRUE(r.ok()) << r.message;
+    }
+}
+
 TEST_F(HttpsClientTest, BodyWithoutLengthIsReadToTheClose) {
     FetchResult r = fetch(server_->base("nolength") + "image.bin", quick());
     ASSERT_TRUE(r.ok()) << r.message;

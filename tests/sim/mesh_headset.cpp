@@ -184,9 +184,7 @@ MeshMainUnit::MeshMainUnit(uint16_t code, MeshModuleKind kind, HidFirmware firmw
     if (kind == MeshModuleKind::Mesh3120) {
         mesh3120_ = std::make_shared<Mesh3120Module>(*this);
     } else {
-        airoha_ = std::make_shared<AirohaHeadset>(kBtHidAirohaMesh3220Code);
-        airoha_->interfaces = {Interface{0x0001, 0x0006}, Interface{kBtHidVendorUsagePage, kBtHidVendorUsage}};
-        airoha_->blockVersions[0] = {2, 4, 1, 7, 0};
+        airoha_ = makeAirohaMeshModule();
     }
 }
 

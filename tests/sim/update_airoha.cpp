@@ -1,6 +1,7 @@
 #include "sim/update_airoha.h"
 
 #include "link/hid_catalogue.h"
+#include "link/hid_link.h"
 
 namespace vl::sim {
 
@@ -92,6 +93,14 @@ void AirohaHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply
         break;
     }
     BlockWriterDevice::handleBlockCommand(request, reply);
+}
+
+std::shared_ptr<AirohaHeadset> makeAirohaMeshModule() {
+    auto module = std::make_shared<AirohaHeadset>(kBtHidAirohaMesh3220Code);
+    module->interfaces = {HidSimDevice::Interface{0x0001, 0x0006},
+                          HidSimDevice::Interface{kBtHidVendorUsagePage, kBtHidVendorUsage}};
+    module->blockVersions[0] = {2, 4, 1, 7, 0};
+    return module;
 }
 
 }  // namespace vl::sim

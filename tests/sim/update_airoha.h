@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -46,5 +47,10 @@ private:
     std::vector<uint16_t> answeredCrcs_, verifyCrcs_;
     int chunks_ = 0, verifies_ = 0;
 };
+
+// The Airoha mesh module (0x3220) behind a mesh headset's main unit: on usage
+// page 0xFF00, usage 1 besides a keyboard-like interface, its mesh block
+// (number 0) at version 2.4.1.7.0.
+std::shared_ptr<AirohaHeadset> makeAirohaMeshModule();
 
 }  // namespace vl::sim

@@ -1,7 +1,9 @@
 // The worker frame apart from any one procedure: which procedure serves a
-// product code, the prologue's lines, products whose procedure is not in
-// this build, and the texts of the loader messages.
+// product code, the prologue's lines, every procedure of the table built,
+// and the texts of the loader messages.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
@@ -46,16 +48,24 @@ TEST(UpdateProcedureTable, RowSizesMatchTheProductLists) {
     EXPECT_EQ(sizes[UpdateProcedure::QccMesh], 4);
 }
 
-// A product whose procedure this build lacks ends before anything is sent.
-TEST(UpdateWorkerFrame, ProcedureNotInThisBuildSendsNothing) {
-    UpdateRun r;
-    r.prepare(0x5622);
-    r.app.state().deviceTarget = 0x3341;  // a QCC procedure
-    r.run(r.dir / "none.img");
-    EXPECT_TRUE(r.shared.updateFinished.load());
-    EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
-    EXPECT_TRUE(r.commands().empty());
-    EXPECT_EQ(r.status()[0], r.englishFailure("Cannot use device"));
+// Every procedure of the table is built: a run of each one's first product
+// gets past the dispatch (here it ends at its missing image or at the open),
+// never at the "Cannot use device" line of a procedure this build lacks.
+TEST(UpdateWorkerFrame, EveryProcedureOfTheTableIsBuilt) {
+    std::map<UpdateProcedure, int> first;
+    for (int c = 0xFFFF; c >= 0; --c) first[updateProcedureFor(c)] = c;
+    for (const auto& [procedure, code] : first) {
+        if (procedure == UpdateProcedure::CsrUsbDfu) continue;  // the USB road; its own tests run it whole
+        SCOPED_TRACE(updateProcedureName(procedure));
+        UpdateRun r;
+        r.prepare(0x5622);
+        r.app.state().deviceTarget = code;
+        r.run(r.dir / "none.img");
+        EXPECT_TRUE(r.shared.updateFinished.load());
+        EXPECT_NE(r.shared.updateRestoreError.load(), kUpdateSuccess);
+        EXPECT_NE(r.status()[0], r.englishFailure("Cannot use device"));
+        EXPECT_EQ(r.count(0x05), 0) << "nothing erased without an image";
+    }
 }
 
 // The formats the procedures share, in all thirteen languages: a text alone,

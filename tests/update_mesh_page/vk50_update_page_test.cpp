@@ -7,36 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 
-#include "app/manager_update_worker.h"
+#include "app/file_dialog_answer.h"
 #include "app/ui/app_delegate.h"
 #include "app/ui/device_selection_page.h"
 #include "app/ui/main_window.h"
-#include "app/qt_test_env.h"
-#include "config/site_settings.h"
+#include "app/whole_app_fixture.h"
+#include "app_fakes/worker_gate.h"
 #include "image_checks/image_builder.h"
 #include "link/hid_catalogue.h"
 #include "recognition/ui/device_recognition_page.h"
 #include "sim/mesh_headset.h"
-#include "sim/usb_sim.h"
-#include "sim/virtual_clock.h"
 #include "update/engine/image_checks.h"
 #include "update/pages/ui/update_page.h"
 
 namespace {
-
-QString artifact(const char* name) { return QStringLiteral(VL_TEST_ARTIFACTS "/") + QString::fromLatin1(name); }
 
 std::vector<uint8_t> bytes(std::size_t n, uint8_t seed) {
     std::vector<uint8_t> out(n);
@@ -44,74 +35,19 @@ std::vector<uint8_t> bytes(std::size_t n, uint8_t seed) {
     return out;
 }
 
-// Holds the worker at one command until the test lets it go (real time).
-class Gate {
-public:
-    void hold() {
-        std::unique_lock l(m_);
-        reached_ = true;
-        cv_.notify_all();
-        cv_.wait(l, [this] { return open_; });
-    }
-    bool reached() {
-        std::lock_guard l(m_);
-        return reached_;
-    }
-    void open() {
-        std::lock_guard l(m_);
-        open_ = true;
-        cv_.notify_all();
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool reached_ = false, open_ = false;
-};
-
-class Vk50UpdatePage : public ::testing::Test {
+class Vk50UpdatePage : public vl::test::WholeApp {
 protected:
     void SetUp() override {
-        vl::test::qtApp();
-        usb.install();
-        vl::claimManagerUpdateCheck();
-        // The page reads the firmware catalogue on entry; a closed local port
-        // ends that read at once.
-        saved = vl::siteSettings();
-        vl::SiteSettings site = saved;
-        site.firmwareServerBase = site.firmwareServerBaseChina = "https://127.0.0.1:1/";
-        vl::setSiteSettings(site);
-        delegate = std::make_unique<VIDADedozurezEreraraAppDelegate>(
-            vl::makeApplicationPages, [](const QString&, const QStringList&) { return true; });
-        delegate->applicationDidFinishLaunching();
-        vl::test::processEvents();
+        WholeApp::SetUp();
         recognition()->setTimerIntervalMs(20);
     }
     void TearDown() override {
         gate.open();
-        delegate.reset();
-        vl::setSiteSettings(saved);
+        WholeApp::TearDown();
     }
 
-    VIDADedozurezEreraraAppController* c() { return delegate->appController(); }
     DeviceRecognitionViewController* recognition() {
         return static_cast<DeviceRecognitionViewController*>(c()->pages().deviceRecognition);
-    }
-    UpdateViewController* updatePage() { return static_cast<UpdateViewController*>(c()->pages().firmwareUpdate); }
-    template <typename F>
-    bool waitFor(F done, int ms = 20'000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        vl::test::processEvents();
-        return done();
-    }
-    bool idleOnTheUpdatePage() {
-        return c()->mode() == vl::kModeFirmwareUpdate && !c()->state().onProcessing.load() &&
-               updatePage()->state() == UpdateViewController::kIdle;
-    }
-    void screenshot(const std::string& name) {
-        EXPECT_TRUE(c()->window()->grab().toImage().save(artifact(name.c_str())));
     }
 
     // Device selection, Next, then recognition's Next: the update page, idle.
@@ -134,26 +70,8 @@ protected:
             });
         const std::filesystem::path path = folder.path() / "VK50-v1.2.img";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), long(image.size()));
-        // The dialog runs its own loop; a timer answers it once it shows,
-        // however long a loaded machine takes to show it. A dialog never
-        // shown cannot hang: the click returns and the timer ends with this
-        // function.
-        bool answered = false;
-        QTimer answer;
-        answer.setInterval(20);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-                    dialog->selectFile(QString::fromStdString(path.string()));
-                    static_cast<QDialog*>(dialog)->accept();
-                    answered = true;
-                }
-            }
-            if (answered) answer.stop();
-        });
-        answer.start();
-        updatePage()->btnBrowse()->click();
-        ASSERT_TRUE(answered) << "the file dialog was shown";
+        // The dialog runs its own loop; the answer comes from a timer.
+        ASSERT_TRUE(vl::test::clickAndPickFile(updatePage()->btnBrowse(), path)) << "the file dialog was shown";
         EXPECT_EQ(updatePage()->firmwareFile(), path.string());
         ASSERT_TRUE(updatePage()->btnUpdate()->isEnabled());
     }
@@ -162,13 +80,7 @@ protected:
                                                         vl::test::SectionSpec(bytes(9000, 2), 2, 2),
                                                         vl::test::SectionSpec(bytes(3000, 3), 7, 1)};
 
-    vl::sim::ScopedVirtualClock clock;  // the workers' waits are virtual, the pages' timers real
-    vl::sim::HidSimHub hub;
-    vl::sim::UsbSimBus usb{&*clock};
-    vl::test::ScopedDataFolder folder;
-    vl::SiteSettings saved;
-    std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
-    Gate gate;
+    vl::test::WorkerGate gate;
 };
 
 TEST_F(Vk50UpdatePage, SelectRecognisePickALocalImageAndUpdate) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/message_box_ledger.h"
@@ -67,21 +68,23 @@ public:
     void deleteTampFile() override {}
 
     void setMode(int mode) override { state().mode = mode; }
-    // Page switches are recorded by name, each name built in place in the list.
-    void setDetailViewController(int mode) override { switches.emplace_back("mode " + std::to_string(mode)); }
-    void setManagerUpdate() override { switches.emplace_back("manager update"); }
-    void setDeviceSelection() override { switches.emplace_back("device selection"); }
-    void setDeviceSelectionOnStartUp(bool) override { switches.emplace_back("device selection"); }
+    // Through a view: GCC's link-time optimiser takes the copy of a 16-character
+    // literal for an overread.
+    void recordSwitch(std::string_view what) { switches.emplace_back(what); }
+    void setDetailViewController(int mode) override { switches.push_back("mode " + std::to_string(mode)); }
+    void setManagerUpdate() override { recordSwitch("manager update"); }
+    void setDeviceSelection() override { recordSwitch("device selection"); }
+    void setDeviceSelectionOnStartUp(bool) override { recordSwitch("device selection"); }
     void setDeviceRecognitionWithStatus_info_from(bool status, std::shared_ptr<const KUVOBluetoothDeviceData> info,
                                                   int callerMode) override {
         recognitions.push_back({status, std::move(info), callerMode});
-        switches.emplace_back("recognition");
+        recordSwitch("recognition");
     }
-    void setFirmwareUpdateWithStatus(bool) override { switches.emplace_back("firmware update"); }
-    void setFirmwareRestoreWithStatus(bool) override { switches.emplace_back("firmware restore"); }
-    void setDeviceSettingsWithStatus(bool) override { switches.emplace_back("main settings"); }
-    void setDeviceSettingsSecondWithStatus(bool) override { switches.emplace_back("fm radio"); }
-    void setDeviceSettingsSpeedDialWithStatus(bool) override { switches.emplace_back("speed dial"); }
+    void setFirmwareUpdateWithStatus(bool) override { recordSwitch("firmware update"); }
+    void setFirmwareRestoreWithStatus(bool) override { recordSwitch("firmware restore"); }
+    void setDeviceSettingsWithStatus(bool) override { recordSwitch("main settings"); }
+    void setDeviceSettingsSecondWithStatus(bool) override { recordSwitch("fm radio"); }
+    void setDeviceSettingsSpeedDialWithStatus(bool) override { recordSwitch("speed dial"); }
     bool showFirstSettingsPage() override { return false; }
     void setControls() override { ++controllerRefreshes; }
     void setTitle() override {}

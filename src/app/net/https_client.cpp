@@ -76,11 +76,21 @@ struct TransferState {
     bool sinkFailed = false;
     bool cancelled = false;
     bool idle = false;
+    bool leftBase = false;
     curl_off_t lastSeen = -1;
     std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
 };
 
 bool statusIsSuccess(long status) { return status >= 200 && status < 300; }
+
+// The address the transfer has reached (after redirects) lies outside the
+// caller's base.
+bool outsideBase(CURL* handle, const RequestOptions& options) {
+    if (options.stayUnder.empty()) return false;
+    const char* effective = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &effective);
+    return effective == nullptr || std::string_view(effective).substr(0, options.stayUnder.size()) != options.stayUnder;
+}
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<TransferState*>(user);
@@ -90,6 +100,10 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     // An error page is never taken for the body (nor written into a firmware file).
     if (!statusIsSuccess(status)) {
         t->badStatus = true;
+        return 0;
+    }
+    if (outsideBase(t->handle, *t->options)) {
+        t->leftBase = true;
         return 0;
     }
     if (length > t->options->maxBodyBytes - t->received) {
@@ -135,6 +149,7 @@ struct Outcome {
 FetchError classify(CURLcode code, const TransferState& t, curl_off_t announced) {
     if (t.cancelled) return FetchError::Cancelled;
     if (t.idle) return FetchError::Timeout;
+    if (t.leftBase) return FetchError::RedirectRefused;
     if (t.tooLarge) return FetchError::TooLarge;
     if (t.badStatus) return FetchError::HttpStatus;
     if (t.sinkFailed) return FetchError::File;
@@ -234,9 +249,13 @@ Outcome perform(const std::string& url, const RequestOptions& options, Sink& sin
     curl_off_t announced = -1;
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     out.error = classify(code, t, announced);
+    // An empty body never reaches onBody: the final address is checked here too.
+    if (out.error == FetchError::None && outsideBase(curl, options)) out.error = FetchError::RedirectRefused;
     if (out.error == FetchError::None && !statusIsSuccess(out.httpStatus)) out.error = FetchError::HttpStatus;
     out.message = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
     if (out.error == FetchError::HttpStatus) out.message = "HTTP status " + std::to_string(out.httpStatus);
+    if (out.error == FetchError::RedirectRefused && options.stayUnder.size() > 0 && outsideBase(curl, options))
+        out.message = "redirected outside " + options.stayUnder;
 
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);

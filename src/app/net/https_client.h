@@ -50,6 +50,9 @@ struct RequestOptions {
     // Bodies beyond this are refused (FetchError::TooLarge).
     uint64_t maxBodyBytes = 1u << 20;
     CachePolicy cache = CachePolicy::IgnoreLocalCache;
+    // When set, the transfer must stay at addresses that begin with it: a
+    // redirect anywhere else ends it with FetchError::RedirectRefused.
+    std::string stayUnder;
     // Set by another thread to stop the transfer; checked several times a second.
     const std::atomic<bool>* cancel = nullptr;
     // Called with the bytes received so far and the announced total (-1 when the

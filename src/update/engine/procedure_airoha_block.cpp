@@ -28,6 +28,7 @@ constexpr int kVerifyWaitMs = 1000;
 constexpr int kLoaderWaitMs = 500;
 constexpr int kDfuResultWaitMs = 500;
 constexpr int kReopenPauseSeconds = 6;
+constexpr int kMeshModuleLoaderPauseSeconds = 3;
 constexpr uint8_t kVerifyMode = 2;
 
 // Reply counts from byte 2 on (echo, status, payload).
@@ -307,6 +308,15 @@ void runAirohaCameraProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, For
 bool writeAirohaSecondFormBlock(UpdateWorker& worker, const fw_image_block& block,
                                 const AirohaSecondFormTarget& target) {
     return AirohaBlockRun(worker, Form::Second, target).writeBlock(block);
+}
+
+bool writeAirohaMeshModuleBlock(UpdateWorker& worker, const fw_image_block& block) {
+    AirohaSecondFormTarget module;
+    module.open = bt_hid_open_airoha_mesh_3220;
+    module.reopenSeconds = kMeshModuleLoaderPauseSeconds;
+    module.skipAtImageVersion = false;
+    module.identifyAfterReopen = false;  // only the module answers that open
+    return writeAirohaSecondFormBlock(worker, block, module);
 }
 
 }  // namespace vl

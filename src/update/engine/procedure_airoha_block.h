@@ -62,4 +62,10 @@ struct AirohaSecondFormTarget {
 bool writeAirohaSecondFormBlock(UpdateWorker& worker, const fw_image_block& block,
                                 const AirohaSecondFormTarget& target);
 
+// A mesh headset's mesh block through its Airoha mesh module (0x3220), the
+// second form's way, looked for again 3 s after its loader. It is written
+// whatever version the module reports: skipping an unchanged block would
+// also skip the loader that brings the headset back for its own blocks.
+bool writeAirohaMeshModuleBlock(UpdateWorker& worker, const fw_image_block& block);
+
 }  // namespace vl

@@ -13,7 +13,6 @@ constexpr int kMeshIndex = 2;
 constexpr int kRecordsNeeded = kMeshIndex + 1;
 constexpr int kFindAttempts = 20;
 constexpr uint64_t kMeshModePauseMs = 2000;
-constexpr int kMeshLoaderPauseSeconds = 3;
 
 class AirohaMeshRun {
 public:
@@ -42,18 +41,10 @@ private:
         return mesh_.findMeshModule(kFindAttempts, "[8]", bt_hid_open_airoha_mesh_3220);
     }
 
-    // The module's version answer is logged only: skipping an unchanged
-    // block would also skip the loader that brings the headset back for the
-    // main unit's records.
     bool writeMeshBlock() {
         fw_image_block block{};
         w_.imageBlock(kMeshIndex, block);  // present: requireImageBlocks
-        AirohaSecondFormTarget module;
-        module.open = bt_hid_open_airoha_mesh_3220;
-        module.reopenSeconds = kMeshLoaderPauseSeconds;
-        module.skipAtImageVersion = false;
-        module.identifyAfterReopen = false;  // only the module answers that open
-        return writeAirohaSecondFormBlock(w_, block, module);
+        return writeAirohaMeshModuleBlock(w_, block);
     }
 
     MeshSequences::BtRun btRun() const {

@@ -13,6 +13,7 @@
 #include "link/hid_catalogue.h"
 #include "link/hid_backend.h"
 #include "link/link_log.h"
+#include "products/update_qcc_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_archive.h"
 #include "update/engine/procedure_airoha_block.h"
@@ -20,9 +21,13 @@
 #include "update/engine/procedure_camera_mesh_im501.h"
 #include "update/engine/procedure_camera_module.h"
 #include "update/engine/procedure_csr_dfu.h"
+#include "update/engine/procedure_mesh_plus_bt.h"
 #include "update/engine/procedure_download_mode_entry.h"
 #include "update/engine/procedure_download_mode_products.h"
 #include "update/engine/procedure_mesh_voice_prompt.h"
+#include "update/engine/procedure_qcc_mesh.h"
+#include "update/engine/procedure_qcc_only.h"
+#include "update/engine/procedure_qcc_voice_prompt.h"
 #include "update/engine/procedure_single_module.h"
 #include "update/engine/procedure_two_module.h"
 
@@ -148,6 +153,12 @@ std::string UpdateWorkerTexts::tavk_string_about_to_make_backup_firmware_in(int)
 }
 std::string UpdateWorkerTexts::tavk_string_cannot_get_status_in(int) const { return "Cannot get status"; }
 std::string UpdateWorkerTexts::tavk_string_cannot_use_device_in(int) const { return "Cannot use device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_connect_to_the_server_in(int) const {
+    return "Cannot connect to the server";
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_download_firmware_in(int) const {
+    return "Cannot download firmware";
+}
 std::string UpdateWorkerTexts::tavk_string_cannot_get_device_in(int) const { return "Cannot get device"; }
 std::string UpdateWorkerTexts::tavk_string_cannot_open_device_in(int) const { return "Cannot open device"; }
 std::string UpdateWorkerTexts::tavk_string_cannot_claim_device_in(int) const { return "Cannot claim device"; }
@@ -268,6 +279,27 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
     case UpdateProcedure::MeshBtVoicePrompt:
         runMeshVoicePromptProcedure(*this);
         return;
+    case UpdateProcedure::QccIntermediate:
+        runQccVoicePromptTwoStepProcedure(*this);
+        return;
+    case UpdateProcedure::QccSinglePassStage90:
+        runQccVoicePromptStage90Procedure(*this);
+        return;
+    case UpdateProcedure::QccSinglePassStage4:
+        runQccVoicePromptStage4Procedure(*this);
+        return;
+    case UpdateProcedure::QccOnly:
+        runQccOnlyProcedure(*this);
+        return;
+    case UpdateProcedure::QccMesh:
+        runQccMeshProcedure(*this);
+        return;
+    case UpdateProcedure::MeshModulePlusBt:
+        if (isMeshPlusBtProcedureCProduct(deviceTarget()))
+            runMeshPlusBtProcedureC(*this);
+        else
+            runMeshPlusBtProcedureD(*this);
+        return;
     case UpdateProcedure::TwoModuleTableA:
         runTwoModuleTableAProcedure(*this);
         return;
@@ -358,6 +390,13 @@ void UpdateWorker::writeText(const std::function<std::string(int)>& text) {
     writeLines([&](int i) { return formatText("%@", {text(i)}); });
 }
 
+void UpdateWorker::writeLoaderMessage(const char* message) {
+    const int recognized = app_.dataCopy().deviceRecognized();
+    writeFailure([this, message, recognized](int i) {
+        return texts_->tavk_string_message_for_in(message, recognized, i).value_or(std::string());
+    });
+}
+
 void UpdateWorker::writeNotRecognized() {
     writeFailure([](int i) { return std::string(TavkTexts::tavk_string_not_recognized_device_in(i)); });
 }
@@ -390,10 +429,7 @@ bool UpdateWorker::loadImage() {
         imageSize_ = 0;
         message_.back() = 0;
         shared_.updateRestoreError.store(kUpdateImageRejected);
-        const int recognized = app_.dataCopy().deviceRecognized();
-        writeFailure([this, recognized](int i) {
-            return texts_->tavk_string_message_for_in(message_.data(), recognized, i).value_or(std::string());
-        });
+        writeLoaderMessage(message_.data());
         return false;
     }
     return true;
@@ -567,9 +603,9 @@ SectionWriteResult UpdateWorker::writeSection(uint32_t sectionId, std::span<cons
 
 // ------------------------------------------------------------------ image
 
-int UpdateWorker::imageBlockCount() const {
-    if (!image_ || imageSize_ < kFwImageHeaderSize) return 0;
-    const uint8_t* p = image_ + kFwImageSectionCountOffset;
+int imageBlockCountOf(std::span<const uint8_t> image) {
+    if (image.size() < kFwImageHeaderSize) return 0;
+    const uint8_t* p = image.data() + kFwImageSectionCountOffset;
     const auto count = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
     if (count < 0) return 0;
     return count > kFwMaxSections ? kFwMaxSections : int(count);
@@ -584,12 +620,20 @@ bool readRecord(const uint8_t* image, std::size_t size, uint64_t at, Record& out
 }
 }  // namespace
 
-bool UpdateWorker::imageBlock(int index, fw_image_block& out) const {
-    const int count = imageBlockCount();
+bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out) {
+    const int count = imageBlockCountOf(image);
     if (index < 0 || index >= count) return false;
     const uint64_t at = kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(count) +
                         uint64_t(kFwImageSectionExtSize) * uint64_t(index);
-    return readRecord(image_, imageSize_, at, out);
+    return readRecord(image.data(), image.size(), at, out);
+}
+
+int UpdateWorker::imageBlockCount() const {
+    return image_ ? imageBlockCountOf({image_, imageSize_}) : 0;
+}
+
+bool UpdateWorker::imageBlock(int index, fw_image_block& out) const {
+    return image_ && imageBlockOf({image_, imageSize_}, index, out);
 }
 
 bool UpdateWorker::requireImageBlocks(int count) {
@@ -603,12 +647,18 @@ bool UpdateWorker::requireImageBlocks(int count) {
     return true;
 }
 
-void UpdateWorker::writeImageCorrupted() {
-    const int recognized = app_.dataCopy().deviceRecognized();
-    writeFailure([this, recognized](int language) {
-        return texts_->tavk_string_message_for_in(kMsgCorrupted, recognized, language).value_or(std::string());
-    });
+bool UpdateWorker::requireImageSections(int count) {
+    fw_image_section section{};
+    for (int i = 0; i < count; ++i) {
+        if (imageSection(i, section)) continue;
+        linkLog("update: the image has no section %d (needs %d)", i, count);
+        writeImageCorrupted();
+        return false;
+    }
+    return true;
 }
+
+void UpdateWorker::writeImageCorrupted() { writeLoaderMessage(kMsgCorrupted); }
 
 bool UpdateWorker::imageSection(int index, fw_image_section& out) const {
     const int count = imageBlockCount();

@@ -113,6 +113,9 @@ public:
     virtual std::string tavk_string_cannot_update_next_block_in(int language) const;
     virtual std::string tavk_string_cannot_send_final_block_in(int language) const;
     virtual std::string tavk_string_without_backup_firmware_in(int language) const;
+    // A firmware file the run fetches itself (the QCC intermediate image).
+    virtual std::string tavk_string_cannot_connect_to_the_server_in(int language) const;
+    virtual std::string tavk_string_cannot_download_firmware_in(int language) const;
     // The localized form of a loader message; "Firmware not for ..." names the
     // product's display name. Nothing for a message that is not a loader's.
     virtual std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
@@ -127,6 +130,10 @@ struct UpdateWorkerLimits {
     uint64_t readyFlagMs = 10ull * 60 * 1000;
     // The headset's return on USB after its loader, beyond the fixed pause.
     uint64_t reopenMs = 5ull * 60 * 1000;
+    // A firmware file the run fetches itself: the server may stay silent this
+    // long, and the whole transfer may take this long (real time).
+    uint64_t downloadIdleMs = 30'000;
+    uint64_t downloadTotalMs = 10ull * 60 * 1000;
 };
 
 // Sending one section of the image with the 1023-byte report (the section
@@ -184,6 +191,12 @@ struct SectionWriteResult {
 };
 
 const char* sectionWriteStepName(SectionWriteStep step);
+
+// An image container in memory: its block count (0 when negative or too
+// short, capped at kFwMaxSections) and record `index` of its extended table,
+// only when the record and its data lie inside the buffer.
+int imageBlockCountOf(std::span<const uint8_t> image);
+bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out);
 
 // The fields the page's timer reads.
 struct UpdateWorkerShared {
@@ -255,6 +268,9 @@ public:
     void writeTaggedFailureTryAgain(const std::function<std::string(int)>& reason, std::string_view tag);
     // "%@. %@" with "Check your SD Card": the camera volume is not mounted.
     void writeCheckSdCard();
+    // "%@. %@" with an image check's English message (kFwMessageSize at
+    // most), localized; the product named is the recognised one.
+    void writeLoaderMessage(const char* message);
     // "%@": one text alone.
     void writeText(const std::function<std::string(int)>& text);
 
@@ -311,6 +327,8 @@ public:
     // The loader's "Firmware corrupted" line, for a record found unfit
     // before anything was sent for it (the result stays 1).
     void writeImageCorrupted();
+    // The same for the first `count` sections of table A.
+    bool requireImageSections(int count);
     // The data of a record that imageBlock() or imageSection() returned.
     template <class Record>
     std::span<const uint8_t> imageData(const Record& record) const {

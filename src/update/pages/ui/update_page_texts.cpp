@@ -598,6 +598,8 @@ VL_UPD_WORKER_OP(tavk_string_aborting_in)
 VL_UPD_WORKER_OP(tavk_string_cannot_update_next_block_in)
 VL_UPD_WORKER_OP(tavk_string_cannot_send_final_block_in)
 VL_UPD_WORKER_OP(tavk_string_without_backup_firmware_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_connect_to_the_server_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_download_firmware_in)
 #undef VL_UPD_WORKER_OP
 
 std::optional<std::string> UpdatePageWorkerTexts::tavk_string_message_for_in(const char* message, int product,

@@ -113,6 +113,8 @@ public:
     std::string tavk_string_cannot_update_next_block_in(int language) const override;
     std::string tavk_string_cannot_send_final_block_in(int language) const override;
     std::string tavk_string_without_backup_firmware_in(int language) const override;
+    std::string tavk_string_cannot_connect_to_the_server_in(int language) const override;
+    std::string tavk_string_cannot_download_firmware_in(int language) const override;
     std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
                                                           int language) const override;
 };

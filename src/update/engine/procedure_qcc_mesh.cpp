@@ -1,0 +1,156 @@
+#include "update/engine/procedure_qcc_mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "app/texts/controller_texts.h"
+#include "link/hid_catalogue.h"
+#include "link/hid_link.h"
+#include "link/link_log.h"
+#include "products/update_qcc_products.h"
+#include "update/engine/qcc_sections.h"
+#include "update/engine/update_worker.h"
+
+namespace vl {
+namespace {
+
+namespace cmd65 = hid::cmd65;
+
+constexpr int kBluetoothSection = 0;
+constexpr int kMeshSection = 1;
+constexpr int kModuleAttempts = 20;
+constexpr uint64_t kMeshModePauseMs = 2000;
+constexpr uint64_t kMeshLoaderPauseMs = 5000;
+constexpr uint64_t kAttemptPauseMs = 1000;
+
+class QccMeshRun {
+public:
+    explicit QccMeshRun(UpdateWorker& w) : w_(w) {}
+
+    void run() {
+        if (!w_.openAndIdentify()) return w_.failureExit();
+        if (!w_.loadImage()) return w_.failureExit();
+        if (!w_.requireImageSections(kMeshSection + 1)) return w_.failureExit();
+        if (!w_.backupSettings()) return w_.finish();
+        w_.enterWriting();
+
+        if (isQccMeshStateCheckProduct(w_.deviceTarget()) && !qccMeshStateIdle(w_)) return w_.failureExit();
+        if (!qccExchange(w_, hid::cmd::kExposeMeshModule)) return fail("[1][74]");
+        if (!openModule()) return fail("[4]");
+        if (!writeMeshSection()) return w_.failureExit();
+        if (!moduleBack()) return fail("[M][5]");
+        if (!mainUnitBack()) return w_.failureExit();
+        if (!qccExchange(w_, hid::cmd::kMeshModuleNormal)) return fail("[M][7]");
+
+        fw_image_section section{};
+        w_.imageSection(kBluetoothSection, section);  // present: requireImageSections
+        if (const QccStepEnd end = writeQccSection(w_, 0, w_.imageData(section), kQccBluetoothTags);
+            end != QccStepEnd::Done)
+            return takeQccExit(w_, end);
+        bt_hid_close();
+        w_.successEnd("QCC mesh update");
+    }
+
+private:
+    void fail(std::string_view tag) {
+        w_.writeFailureCannotGetStatus(tag);
+        w_.failureExit();
+    }
+
+    static bool tryOpenModule() {
+        int code = 0;
+        std::array<char, kBtHidTextSize> text{};
+        return bt_hid_open_qcc_mesh(&code, text.data(), text.size()) == 0;
+    }
+
+    // The module appears as its own device once the main unit let it go.
+    bool openModule() {
+        bt_hid_close();
+        UpdateWorker::pauseMs(kMeshModePauseMs);
+        for (int a = 1; a <= kModuleAttempts; ++a) {
+            if (tryOpenModule()) return true;
+            bt_hid_close();
+            UpdateWorker::pauseMs(kAttemptPauseMs);
+        }
+        linkLog("update: mesh module not found in %d attempts", kModuleAttempts);
+        return false;
+    }
+
+    // A 65-byte command with every byte after the command cleared.
+    bt_hid_command_report_65& command(uint8_t cmd) {
+        command_.fill(0);
+        command_[0] = uint8_t(kBtHidReportId);
+        command_[1] = cmd;
+        return command_;
+    }
+    bool exchange65(uint8_t cmd) {
+        bt_hid_status_report_65 status{};
+        return bt_hid_exchange_65(0, command(cmd), status) == 1;
+    }
+
+    bool writeMeshSection() {
+        if (!exchange65(cmd65::kNoOperation)) linkLog("update: mesh no-operation not answered");
+        if (!exchange65(cmd65::kErase)) return failed("[M][0]");
+        fw_image_section section{};
+        w_.imageSection(kMeshSection, section);  // present: requireImageSections
+        const std::span<const uint8_t> data = w_.imageData(section);
+        std::size_t written = 0;
+        while (written < data.size()) {
+            const std::size_t n = std::min<std::size_t>(cmd65::kChunkMax, data.size() - written);
+            auto& c = command(cmd65::kWriteChunk);
+            c[2] = 0;
+            c[3] = uint8_t(n);
+            std::memcpy(c.data() + 4, data.data() + written, n);
+            if (bt_hid_send_command_65(0, c) != 1) return failed("[M][1]");
+            if (bt_hid_wait_status_65(0) != 1) return failed("[M][2]");
+            written += n;
+        }
+        if (!exchange65(cmd65::kVerify)) return failed("[M][3]");
+        if (!exchange65(cmd65::kStartLoader)) return failed("[M][4]");
+        linkLog("update: mesh section written, %zu bytes", written);
+        return true;
+    }
+
+    bool failed(std::string_view tag) {
+        w_.writeFailureCannotGetStatus(tag);
+        return false;
+    }
+
+    // The module restarts with its new firmware and shows up again.
+    bool moduleBack() {
+        bt_hid_close();
+        UpdateWorker::pauseMs(kMeshLoaderPauseMs);
+        for (int a = 1; a <= kModuleAttempts; ++a) {
+            const bool seen = tryOpenModule();
+            bt_hid_close();
+            if (seen) return true;
+            UpdateWorker::pauseMs(kAttemptPauseMs);
+        }
+        linkLog("update: mesh module not back in %d attempts", kModuleAttempts);
+        return false;
+    }
+
+    // The main unit must still be the recognised headset: it gets its own
+    // firmware next.
+    bool mainUnitBack() {
+        int code = 0;
+        std::array<char, kBtHidTextSize> text{};
+        if (bt_hid_open(&code, text.data(), text.size()) == 0 && code == w_.app().state().usbStatus.load())
+            return true;
+        linkLog("update: main unit not found again (0x%04X)", unsigned(code));
+        w_.shared().updateRestoreError.store(kUpdateNotRecognized);
+        w_.writeFailure([](int i) { return std::string(TavkTexts::tavk_string_not_recognized_device_in(i)); },
+                        "[M][6]");
+        return false;
+    }
+
+    UpdateWorker& w_;
+    bt_hid_command_report_65 command_{};
+};
+
+}  // namespace
+
+void runQccMeshProcedure(UpdateWorker& worker) { QccMeshRun(worker).run(); }
+
+}  // namespace vl
