@@ -8,6 +8,7 @@
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
 #include "app/texts/text_macros.h"
+#include "config/install_names.h"
 #include "config/site_settings.h"
 #include "link/hid_link.h"
 
@@ -162,6 +163,22 @@ VL_TEXT_TABLE(kKeyRadioTransmitGain, "Radio Transmit Gain",
               "Усиление радиопередачи", "无线发射增益", "Radiolähetyksen vahvistus", "Zisk rádiového vysílání",
               "Wzmocnienie nadawania radiowego");
 
+// A headset the system would not let this user open. Pattern with one "%@":
+// the udev rule's file name.
+VL_TEXT_TABLE(kNoPermission, "No permission to open the headset: install the udev rule %@",
+              "Pas d'autorisation d'ouvrir le casque : installez la règle udev %@",
+              "Keine Berechtigung für das Headset: Installieren Sie die udev-Regel %@",
+              "Nessun permesso per aprire l'auricolare: installate la regola udev %@",
+              "ヘッドセットを開く権限がありません。udevルール %@ をインストールしてください",
+              "헤드셋을 열 권한이 없습니다. udev 규칙 %@을(를) 설치하십시오",
+              "Sin permiso para abrir el auricular: instale la regla udev %@",
+              "Geen toestemming om de headset te openen: installeer de udev-regel %@",
+              "Нет прав на открытие гарнитуры: установите правило udev %@",
+              "没有打开耳机的权限：请安装 udev 规则 %@",
+              "Ei oikeutta avata kuuloketta: asenna udev-sääntö %@",
+              "Chybí oprávnění k otevření headsetu: nainstalujte pravidlo udev %@",
+              "Brak uprawnień do otwarcia zestawu: zainstaluj regułę udev %@");
+
 const TextTable* settingNameOfKey(int key) {
     switch (key) {
     case 239: return &kKeyEdr;
@@ -193,6 +210,7 @@ std::string_view stringMessageRestartingManager(int language) { return kRestarti
 std::string_view stringNODeviceSelected(int language) { return kNoDeviceSelected.in(language); }
 std::string_view deviceNotAvailable(int language) { return kNotAvailable.in(language); }
 std::string_view deviceStoppedResponding(int language) { return kStoppedResponding.in(language); }
+std::string noPermissionToOpen(int language) { return formatText(kNoPermission.in(language), {kUdevRuleFileName}); }
 
 std::optional<std::string> tavk_string_for_status_in(std::string_view linkText, int language) {
     if (linkText == "Firmware management mode")
