@@ -19,6 +19,7 @@
 #include "app/product_rules.h"
 #include "app/shell_texts.h"
 #include "app/system_version.h"
+#include "app/ui/dialog_frame.h"
 #include "app/ui/images.h"
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
@@ -98,7 +99,7 @@ void VIDADedozurezEreraraAppController::initializeObject() {
     st.skipRestoreBackupFile = false;
 
     QPixmap background = vl::ui::loadImage(QStringLiteral("VOSTRELIN_bg.bmp"));
-    if (!background.isNull()) window_->imgManager->setPixmap(background);
+    if (!background.isNull()) window_->setHeaderImage(background);
 
     loadConfiguration();
     if (st.languageManager.load() > 12 || st.languageManager.load() < 0) st.languageManager = 0;
@@ -442,8 +443,8 @@ void VIDADedozurezEreraraAppController::applyWindowState(const vl::WindowState& 
     apply(w.btnStatus, s.status);
     apply(w.btnLanguageManager, s.language);
     const int lang = state().languageManager.load();
-    w.btnAbout->setText(qs(vl::shell_texts::menuAbout(lang)).section(' ', 0, 0));
-    w.btnClose->setText(qs(vl::shell_texts::menuQuit(lang)).section(' ', 0, 0));
+    w.btnAbout->setText(qs(vl::shell_texts::aboutButton(lang)));
+    w.btnClose->setText(qs(vl::shell_texts::quitButton(lang)));
     QPixmap flag = vl::ui::loadImage(qs(s.languageImage));
     if (!flag.isNull()) {
         w.btnLanguageManager->setIcon(flag);
@@ -891,6 +892,7 @@ void VIDADedozurezEreraraAppController::about() {
     const int lang = state().languageManager.load();
     if (!aboutSheet_) {
         aboutSheet_ = new QDialog(window_.get());
+        vl::ui::useDialogFrame(aboutSheet_);
         aboutSheet_->setObjectName(QStringLiteral("sheetAbout"));
         aboutSheet_->setWindowModality(Qt::WindowModal);
         aboutSheet_->setFixedSize(540, 150);
@@ -913,6 +915,7 @@ void VIDADedozurezEreraraAppController::about() {
                             .arg(qs(vl::shell_texts::title()), qs(vl::shell_texts::version(lang)),
                                  QStringLiteral("1.6.2")));
     aboutOKButton_->setText(qs(vl::shell_texts::ok(lang)));
+    aboutSheet_->setWindowTitle(qs(vl::shell_texts::menuAbout(lang)));
     aboutSheet_->show();
     aboutSheet_->raise();
 }

@@ -23,6 +23,9 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+namespace vl::ui {
+class PageCanvas;
+}
 
 // The firmware update page (mode 5) and the firmware restore page (mode 6): two
 // instances of one class. Every operation branches on the controller's current
@@ -127,7 +130,11 @@ protected:
     // Waits for the last update worker thread (it ends right after updateFinished).
     void joinUpdateWorker();
 
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Sets a frame given from the canvas's bottom edge (x, y, width, height).
+    void place(QWidget* w, int x, int yFromBottom, int width, int height);
     int appMode() const;
     bool jobRunning() const;
     int language() const;
@@ -167,6 +174,7 @@ private:
     std::atomic<int> state_{kIdle};
     vl::UpdateWorkerShared shared_;
     std::atomic<bool> restorePossible_{false};
+    std::unique_ptr<vl::ui::PageCanvas> canvas_;  // the update page's placement in its box
     std::unique_ptr<vl::CatalogueWorker> catalogue_;
     std::unique_ptr<vl::net::AsyncDownload> download_;
     std::thread workerThread_;
