@@ -97,6 +97,17 @@ std::string aboutButton(int lang) {
                 lang);
 }
 
+std::string aboutLine(int lang) {
+    return pick({"Headset firmware and settings over USB.", "Micrologiciel et réglages du casque par USB.",
+                 "Headset-Firmware und -Einstellungen über USB.", "Firmware e impostazioni dell'auricolare via USB.",
+                 "USB でヘッドセットのファームウェアと設定を管理します。", "USB로 헤드셋 펌웨어와 설정을 관리합니다.",
+                 "Firmware y ajustes del auricular por USB.", "Headsetfirmware en -instellingen via USB.",
+                 "Прошивка и настройки гарнитуры через USB.", "通过 USB 管理耳机固件和设置。",
+                 "Kuulokkeen laiteohjelmisto ja asetukset USB:n kautta.", "Firmware a nastavení headsetu přes USB.",
+                 "Oprogramowanie i ustawienia zestawu przez USB."},
+                lang);
+}
+
 std::string quitButton(int lang) {
     return pick({"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir", "Stoppen", "Выход", "退出", "Lopeta",
                  "Ukončit", "Zakończ"},

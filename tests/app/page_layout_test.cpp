@@ -38,12 +38,14 @@ TEST(PageLayout, CanvasFramesInThePageBox) {
 TEST(PageLayout, PlacedFramesFollowThePage) {
     vl::test::qtApp();
     QWidget page;
-    page.resize(525, 260);
     auto* child = new QWidget(&page);
     vl::ui::PageCanvas canvas(&page, QSize(525, 260));
+    EXPECT_EQ(page.minimumSize(), QSize(525 + 24, 260 + 24)) << "never smaller than its design";
+    page.resize(100, 100);
+    EXPECT_EQ(page.size(), QSize(549, 284));
     canvas.place(child, {7, 8, 140, 19});
     const int row = vl::ui::pageButtonRowHeight();
-    EXPECT_EQ(child->geometry(), QRect(12, 260 - 12 - row, 140, row));
+    EXPECT_EQ(child->geometry(), QRect(12, 284 - 12 - row, 140, row));
     page.resize(652, 414);
     canvas.relayout();
     EXPECT_EQ(child->geometry(), QRect(12, 414 - 12 - row, 140, row));

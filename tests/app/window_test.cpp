@@ -3,6 +3,7 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <functional>
 #include <optional>
@@ -344,6 +345,12 @@ TEST_F(RealWindow, AboutAndCloseCaptionsInEveryLanguage) {
         EXPECT_EQ(w->btnClose->text(), QString::fromUtf8(quit[n])) << n;
         // The tool tips keep the menu items' full texts.
         EXPECT_EQ(w->btnAbout->toolTip().toStdString(), vl::shell_texts::menuAbout(n)) << n;
+        // The About sheet speaks the interface language too.
+        c()->about();
+        auto* text = c()->aboutSheet()->findChild<QLabel*>(QStringLiteral("tfAbout"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().endsWith(QString::fromStdString(vl::shell_texts::aboutLine(n)))) << n;
+        c()->aboutOK();
     }
     c()->setLanguageManager(0);
 }

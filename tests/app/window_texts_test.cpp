@@ -12,6 +12,7 @@
 #include "app/manager_update_worker.h"
 #include "app/shell_texts.h"
 #include "app/texts/format_text.h"
+#include "app/texts/text_table.h"
 #include "app/ui/app_delegate.h"
 #include "app/ui/main_window.h"
 #include "config/site_settings.h"
@@ -83,6 +84,7 @@ protected:
         r = KUVOBluetoothDeviceData::makeDefaultDataWithSource(r);
         r.setDeviceRecognized(p.code);
         r.setDeviceVersionMajor_Minor(p.major, p.minor);
+        r.setDeviceVersion01Major_Minor(p.major, p.minor);  // what two-module products show
         r.setDeviceName(vl::shell_texts::productName(p.code) + " 1.0");
         c()->setData(r);
         auto& s = c()->state();
@@ -93,6 +95,15 @@ protected:
         vl::resetTabModel(m);
         vl::fillTabModel(m, p.code, p.major, p.minor, 0);
         s.tabModel.set(vl::TabModel{m.tabCount, {m.tabs[0], m.tabs[1], m.tabs[2]}, m.tabIndexSelected});
+    }
+
+    // Saves what the window shows, in the languages whose screenshots are looked at.
+    void screenshot(QWidget* shown, const char* what) {
+        const int n = GetParam();
+        if (n != vl::kEnglish && n != vl::kFrench && n != vl::kGerman && n != vl::kJapanese && n != vl::kKorean) return;
+        const QString name = QStringLiteral(VL_TEST_ARTIFACTS "/texts_%1_%2.png")
+                                 .arg(QString::fromLatin1(kLanguageNames[n]), QString::fromLatin1(what));
+        EXPECT_TRUE(shown->grab().toImage().save(name));
     }
 
     // Checks what the window shows now.
@@ -113,6 +124,7 @@ TEST_P(WindowTexts, EveryPageFits) {
     c()->setDeviceSelection();
     ASSERT_EQ(c()->mode(), vl::kModeDeviceSelection);
     expectTextsFit("device selection");
+    screenshot(w(), "selection");
     c()->state().deviceTarget = 0x5623;
     c()->setDeviceRecognitionWithStatus_info_from(true, nullptr, 0);
     ASSERT_EQ(c()->mode(), vl::kModeDeviceRecognition);
@@ -122,6 +134,7 @@ TEST_P(WindowTexts, EveryPageFits) {
     c()->setFirmwareUpdateWithStatus(true);
     ASSERT_EQ(c()->mode(), vl::kModeFirmwareUpdate);
     expectTextsFit("firmware update");
+    screenshot(w(), "update");
     c()->setFirmwareRestoreWithStatus(true);
     ASSERT_EQ(c()->mode(), vl::kModeFirmwareRestore);
     expectTextsFit("firmware restore");
@@ -133,15 +146,19 @@ TEST_P(WindowTexts, EveryPageFits) {
         char where[64];
         std::snprintf(where, sizeof where, "main settings of %04X at %d.%d", p.code, p.major, p.minor);
         expectTextsFit(where);
+        if (p.code == 0x4D10 && p.major == 3) screenshot(w(), "main_settings_4d10");
+        if (p.code == 0x4310 && p.major == 2) screenshot(w(), "main_settings_4310");
     }
     recognise({0x5623, 2, 0});
     c()->state().tabModel.set(vl::TabModel{3, {1, 2, 3}, 0});  // all three settings pages
     c()->setDeviceSettingsSecondWithStatus(true);
     ASSERT_EQ(c()->mode(), vl::kModeDeviceSettingsSecond);
     expectTextsFit("FM radio settings");
+    screenshot(w(), "fm_radio");
     c()->setDeviceSettingsSpeedDialWithStatus(true);
     ASSERT_EQ(c()->mode(), vl::kModeDeviceSettingsSpeedDial);
     expectTextsFit("speed-dial settings");
+    screenshot(w(), "speed_dial");
     c()->setManagerUpdate();
     ASSERT_EQ(c()->mode(), vl::kModeManagerUpdate);
     expectTextsFit("manager update");
@@ -159,12 +176,14 @@ TEST_P(WindowTexts, TheStatusLineHoldsARefusedHeadsetsLine) {
     vl::test::processEvents();
     ASSERT_EQ(w()->tfStatus->text().toStdString(), line);
     expectTextsFit("status line");
+    screenshot(w(), "recognition_refused");
 }
 
 TEST_P(WindowTexts, AboutSheetFits) {
     c()->about();
     vl::test::processEvents();
     ASSERT_NE(c()->aboutSheet(), nullptr);
+    screenshot(c()->aboutSheet(), "about");
     for (const vl::test::TextProblem& p : vl::test::textProblems(c()->aboutSheet()))
         ADD_FAILURE() << kLanguageNames[GetParam()] << ", about: " << p.widget << " \"" << p.text << "\": " << p.why;
     c()->aboutOK();

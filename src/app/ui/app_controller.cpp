@@ -911,9 +911,9 @@ void VIDADedozurezEreraraAppController::about() {
         aboutOKButton_->setDefault(true);
         connect(aboutOKButton_, &QPushButton::clicked, this, &VIDADedozurezEreraraAppController::aboutOK);
     }
-    aboutText_->setText(QStringLiteral("%1 %2 %3\n© Vostrelin. Headset firmware and settings over USB.")
+    aboutText_->setText(QStringLiteral("%1 %2 %3\n© Vostrelin. %4")
                             .arg(qs(vl::shell_texts::title()), qs(vl::shell_texts::version(lang)),
-                                 QStringLiteral("1.6.2")));
+                                 QStringLiteral("1.6.2"), qs(vl::shell_texts::aboutLine(lang))));
     aboutOKButton_->setText(qs(vl::shell_texts::ok(lang)));
     aboutSheet_->setWindowTitle(qs(vl::shell_texts::menuAbout(lang)));
     aboutSheet_->show();

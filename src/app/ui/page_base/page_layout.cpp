@@ -8,10 +8,10 @@ namespace vl::ui {
 namespace {
 
 // Frames whose bottom lies this close to the canvas's bottom edge are the page
-// buttons; those a little higher (up to the foot band) are notes that go with
-// them and keep their distance above the buttons' row.
+// buttons; frames lying wholly a little higher (their top below the foot line)
+// are notes that go with them and keep their distance above the buttons' row.
 constexpr int kButtonBand = 30;
-constexpr int kFootBand = 60;
+constexpr int kFootLine = 80;
 // The top of the canvas's page buttons.
 constexpr int kCanvasRowTop = 26;
 // The canvas's own margins (above its topmost frames, beside its page
@@ -44,12 +44,17 @@ QRect frameInPage(const CanvasFrame& f, QSize canvas, QSize page, int rowHeight)
     const int left = inner.left() + (inner.width() - canvas.width()) / 2;
     const int rowTop = inner.bottom() + 1 - rowHeight;
     if (f.yFromBottom < kButtonBand) return QRect(rowX(f, canvas.width(), inner), rowTop, f.width, rowHeight);
-    if (f.yFromBottom < kFootBand) {
+    if (f.yFromBottom + f.height < kFootLine) {
         const int gap = std::max(0, f.yFromBottom - kCanvasRowTop);
         return QRect(left + f.x, rowTop - gap - f.height, f.width, f.height);
     }
     const int fromTop = canvas.height() - f.yFromBottom - f.height - kCanvasTopInset;
     return QRect(left + f.x, inner.top() + std::max(0, fromTop), f.width, f.height);
+}
+
+PageCanvas::PageCanvas(QWidget* page, QSize canvas) : page_(page), canvas_(canvas) {
+    // Never smaller than the design it places.
+    page->setMinimumSize(canvas.grownBy(kPageMargins));
 }
 
 void PageCanvas::place(QWidget* widget, const CanvasFrame& frame) {

@@ -39,7 +39,8 @@ QRect frameInPage(const CanvasFrame& frame, QSize canvas, QSize page, int rowHei
 // the page (the widget given) changes size. Not owning anything.
 class PageCanvas {
 public:
-    PageCanvas(QWidget* page, QSize canvas) : page_(page), canvas_(canvas) {}
+    // Keeps `page` at least as big as the canvas and the page margins.
+    PageCanvas(QWidget* page, QSize canvas);
     void place(QWidget* widget, const CanvasFrame& frame);
     // Call from the page's resize event.
     void relayout();
