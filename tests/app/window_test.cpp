@@ -48,6 +48,20 @@ protected:
         vl::test::processEvents();
     }
     VIDADedozurezEreraraAppController* c() { return delegate->appController(); }
+    // A VK46Y at firmware 2.0 as recognition leaves it: its default settings, recognised.
+    void recogniseVK46Y() {
+        KUVOBluetoothDeviceData r;
+        r.setDeviceRecognized(0x5623);
+        r.setDeviceVersionMajor_Minor(2, 0);
+        r = KUVOBluetoothDeviceData::makeDefaultDataWithSource(r);
+        r.setDeviceRecognized(0x5623);
+        r.setDeviceVersionMajor_Minor(2, 0);
+        r.setDeviceName(std::string("VK46Y 2.0"));
+        c()->setData(r);
+        c()->state().deviceTarget = 0x5623;
+        c()->state().usbStatus = 0x5623;
+        c()->state().recognized = true;
+    }
 
     vl::test::ScopedDataFolder folder;
     std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
@@ -153,18 +167,8 @@ namespace {
 
 TEST_F(RealWindow, SettingsHeaderAndDropDownList) {
     auto* w = c()->window();
-    // A headset read as recognition leaves it: the page behind the list shows its settings.
-    KUVOBluetoothDeviceData r;
-    r.setDeviceRecognized(0x5623);
-    r.setDeviceVersionMajor_Minor(2, 0);
-    r = KUVOBluetoothDeviceData::makeDefaultDataWithSource(r);
-    r.setDeviceRecognized(0x5623);
-    r.setDeviceVersionMajor_Minor(2, 0);
-    r.setDeviceName(std::string("VK46Y 2.0"));
-    c()->setData(r);
-    c()->state().deviceTarget = 0x5623;
-    c()->state().usbStatus = 0x5623;
-    c()->state().recognized = true;
+    // The page behind the list shows the recognised headset's settings.
+    recogniseVK46Y();
     c()->state().tabModel.set(vl::TabModel{3, {1, 2, 3}, 0});
     c()->setDeviceSettingsWithStatus(true);
     ASSERT_EQ(c()->mode(), vl::kModeDeviceSettings);
@@ -386,16 +390,7 @@ namespace {
 // same place as the other pages'.
 TEST_F(RealWindow, PagesFillTheBoxWithTheirButtonsOnOneRow) {
     auto* w = c()->window();
-    KUVOBluetoothDeviceData r;
-    r.setDeviceRecognized(0x5623);
-    r.setDeviceVersionMajor_Minor(2, 0);
-    r = KUVOBluetoothDeviceData::makeDefaultDataWithSource(r);
-    r.setDeviceRecognized(0x5623);
-    r.setDeviceVersionMajor_Minor(2, 0);
-    c()->setData(r);
-    c()->state().deviceTarget = 0x5623;
-    c()->state().usbStatus = 0x5623;
-    c()->state().recognized = true;
+    recogniseVK46Y();
     c()->state().tabModel.set(vl::TabModel{3, {1, 2, 3}, 0});
     vl::SiteSettings site = vl::siteSettings();
     const vl::SiteSettings saved = site;

@@ -46,6 +46,13 @@ protected:
         vl::productionUsb1Backend().deviceList(list);
     }
 
+    // A CSR headset behind the usbfs node /dev/bus/usb/001/002.
+    static std::shared_ptr<vl::sim::CsrHeadset> plugCsr(UmockdevUsb& usb) {
+        auto headset = std::make_shared<vl::sim::CsrHeadset>(0x4D10);
+        if (usb.ready()) usb.add(2, headset->descriptor(), headset->configs(), headset);
+        return headset;
+    }
+
     int recognize(bool firstRun) {
         vl::RecognitionRequest request;
         request.isFirst = firstRun;
@@ -100,9 +107,7 @@ class RefusedUsbfs : public RefusedNodeRecognition, public ::testing::WithParamI
 
 TEST_P(RefusedUsbfs, TheCsrHeadsetsNodeRefusesTheUser) {
     UmockdevUsb usb;
-    ASSERT_TRUE(usb.ready()) << usb.why();
-    auto headset = std::make_shared<vl::sim::CsrHeadset>(0x4D10);
-    usb.add(2, headset->descriptor(), headset->configs(), headset);
+    auto headset = plugCsr(usb);
     ASSERT_TRUE(usb.ready()) << usb.why();
     startLibusb();
     {
@@ -120,9 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, RefusedUsbfs, ::testing::Values(false, true),
 // line above is the refusal's alone.
 TEST_F(RefusedNodeRecognition, AnOpenNodeIsOpened) {
     UmockdevUsb usb;
-    ASSERT_TRUE(usb.ready()) << usb.why();
-    auto headset = std::make_shared<vl::sim::CsrHeadset>(0x4D10);
-    usb.add(2, headset->descriptor(), headset->configs(), headset);
+    auto headset = plugCsr(usb);
     ASSERT_TRUE(usb.ready()) << usb.why();
     recognize(false);
     EXPECT_FALSE(headset->packets().empty());
