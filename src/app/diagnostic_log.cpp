@@ -17,6 +17,7 @@
 
 #include "app/manager_update_worker.h"
 #include "link/clock.h"
+#include "products/common_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
@@ -29,13 +30,6 @@ std::string format(const char* fmt, auto... args) {
     std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
     if (n > 0) std::snprintf(out.data(), out.size() + 1, fmt, args...);
     return out;
-}
-
-bool isTwoModuleProduct(int32_t code) {
-    for (int32_t c : {0x2030, 0x4210, 0x4310, 0x4330, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610}) {
-        if (code == c) return true;
-    }
-    return false;
 }
 
 // A file's text, at most `maxBytes`; nothing when it cannot be read.

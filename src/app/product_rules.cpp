@@ -1,17 +1,12 @@
 #include "app/product_rules.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 
+#include "products/app_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
 namespace {
-
-bool in(int code, std::initializer_list<int> list) {
-    return std::find(list.begin(), list.end(), code) != list.end();
-}
 
 bool olderThan(int major, int minor, int wantMajor, int wantMinor) {
     return KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(major, minor, wantMajor,
@@ -27,27 +22,27 @@ std::string printf3(const char* fmt, int a, int b, int c) {
 }  // namespace
 
 bool isSettingsLessProduct(int target, int major, int minor) {
-    if (in(target, {0x3010, 0x3020, 0x3550, 0x5310, 0x5320, 0x5330, 0x5345})) return true;
-    if (in(target, {0x3560, 0x3570})) return olderThan(major, minor, 1, 1);
+    if (inCodes(target, {0x3010, 0x3020, 0x3550, 0x5310, 0x5320, 0x5330, 0x5345})) return true;
+    if (inCodes(target, {0x3560, 0x3570})) return olderThan(major, minor, 1, 1);
     if (target == 0x3500) return olderThan(major, minor, 2, 2);
     return false;
 }
 
 int firstSettingsPage(int target, int major, int minor) {
     if (isSettingsLessProduct(target, major, minor)) return 0;
-    if (in(target, {0x4111, 0x4112, 0x6600, 0x6610, 0x6700})) return 9;
-    if (in(target, {0x6460, 0x6461})) return olderThan(major, minor, 2, 1) ? 9 : 7;
-    if (in(target, {0x6480, 0x6481, 0x6490, 0x6491, 0x6620})) return olderThan(major, minor, 1, 1) ? 9 : 7;
+    if (inCodes(target, {0x4111, 0x4112, 0x6600, 0x6610, 0x6700})) return 9;
+    if (inCodes(target, {0x6460, 0x6461})) return olderThan(major, minor, 2, 1) ? 9 : 7;
+    if (inCodes(target, {0x6480, 0x6481, 0x6490, 0x6491, 0x6620})) return olderThan(major, minor, 1, 1) ? 9 : 7;
     return 7;
 }
 
 bool isDeviceTargetSameAs(int target, int code) {
     if (code == target) return true;
     switch (target) {
-        case 0x4D05: return in(code, {0x4D35, 0x4D55});
-        case 0x4D15: return in(code, {0x4D45, 0x4D65});
-        case 0x4D10: return in(code, {0x4D30, 0x4D40});
-        case 0x5010: return in(code, {0x5060, 0x5061});
+        case 0x4D05: return inCodes(code, {0x4D35, 0x4D55});
+        case 0x4D15: return inCodes(code, {0x4D45, 0x4D65});
+        case 0x4D10: return inCodes(code, {0x4D30, 0x4D40});
+        case 0x5010: return inCodes(code, {0x5060, 0x5061});
         case 0x5020: return code == 0x5070;
         case 0x5030: return code == 0x5080;
         case 0x5040: return code == 0x5050;
@@ -60,17 +55,8 @@ std::string tabTitle(int tab, bool shortcut, int language) {
         .value_or(std::string{});
 }
 
-bool isTwoModuleProduct(int p) {
-    if (p >= 0x3210 && p <= 0x321A) return true;
-    return in(p, {0x2030, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3128, 0x3132, 0x3134,
-                  0x3136, 0x3140, 0x3142, 0x3143, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156,
-                  0x3161, 0x3170, 0x321C, 0x3223, 0x3232, 0x3233, 0x3240, 0x3260, 0x3264, 0x3320, 0x3800,
-                  0x3802, 0x3900, 0x4210, 0x4310, 0x4330, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610, 0x5345,
-                  0x6500, 0x6510});
-}
-
 bool settingsButtonOffOnFirmwarePages(int p, const KUVOBluetoothDeviceData& r) {
-    if (in(p, {0x3451, 0x683A, 0x6841, 0x6846, 0x6847, 0x6848, 0x6851, 0x6A01, 0x6A02, 0x6A04, 0x6A05,
+    if (inCodes(p, {0x3451, 0x683A, 0x6841, 0x6846, 0x6847, 0x6848, 0x6851, 0x6A01, 0x6A02, 0x6A04, 0x6A05,
                0x6A06, 0x6A07, 0x6A09, 0x6A0A, 0x6A0C, 0x6A0D, 0x6A0E, 0x6A0F, 0x6A10, 0x6A11, 0x6A13,
                0x6A14, 0x6A15, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A86}))
         return true;
@@ -95,7 +81,7 @@ std::string formatVersion(int major, int minor, int type, int secondary) {
 }
 
 std::string devicePanelVersion(int product, const KUVOBluetoothDeviceData& r) {
-    const bool chip01 = isTwoModuleProduct(product);
+    const bool chip01 = showsChip01VersionInDevicePanel(product);
     const int major = chip01 ? r.deviceVersionMajor01() : r.deviceVersionMajor();
     const int minor = chip01 ? r.deviceVersionMinor01() : r.deviceVersionMinor();
     const int type = chip01 ? r.deviceSecondaryVersionType01() : r.deviceSecondaryVersionType();
@@ -114,7 +100,7 @@ std::string devicePanelVersion(int product, const KUVOBluetoothDeviceData& r) {
         return text;
     }
     std::string text = formatVersion(major, minor, type, secondary);
-    if (in(product, {0x4210, 0x4310, 0x4330, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610, 0x2030})) {
+    if (isTwoModuleProduct(product)) {
         if (r.deviceVersionMajor02() != major || r.deviceVersionMinor02() != minor ||
             r.deviceSecondaryVersionType02() != type || r.deviceSecondaryVersion02() != secondary)
             text += " / " + formatVersion(r.deviceVersionMajor02(), r.deviceVersionMinor02(),

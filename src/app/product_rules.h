@@ -21,9 +21,6 @@ bool isDeviceTargetSameAs(int deviceTarget, int code);
 // hint; "" for another tab or language.
 std::string tabTitle(int tab, bool shortcut, int language);
 
-// Products whose version shows chip 01's version in the device panel.
-bool isTwoModuleProduct(int product);
-
 // On the firmware pages the settings button is also off for these products.
 bool settingsButtonOffOnFirmwarePages(int product, const KUVOBluetoothDeviceData& record);
 

@@ -46,6 +46,8 @@ bool readHexByte(const uint8_t* text, std::size_t length, std::size_t& at, uint8
     return true;
 }
 
+constexpr uint64_t kHexAddressSpaceEnd = uint64_t(1) << 32;
+
 // Grows the image to `newSize` with 0xFF, refusing past the limit.
 bool padTo(std::vector<uint8_t>& bytes, uint64_t newSize) {
     if (newSize > vl::kHexMaxImageSize) return false;
@@ -82,6 +84,8 @@ parser_err hex_parse(const uint8_t* text, std::size_t length, HexImage& image) {
         if (type == 0) {
             const uint64_t position = segmentStart + address;
             if (position < image.bytes.size()) return PARSER_BAD_FILE;
+            // A 32-bit address space: bytes past 0xFFFFFFFF would wrap to 0.
+            if (image.base + position + count > kHexAddressSpaceEnd) return PARSER_BAD_FILE;
             dataAt = std::size_t(position);
             if (!padTo(image.bytes, position + count)) return PARSER_BAD_FILE;
         }

@@ -7,13 +7,10 @@
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
+#include "products/code_ranges.h"
 
 namespace vl {
 namespace {
-
-bool isOneOf(int code, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 // Reads `words` words of `key` (0: its full length) into `status`, swapped.
 bool readKey(uint8_t key, uint8_t words, bt_hid_status_report& status) {
@@ -34,7 +31,7 @@ uint8_t lowByte(const bt_hid_status_report& status, int k) { return status[stati
 }  // namespace
 
 int get_device_info_for_fm_radio_with_pskey(int productCode) {
-    if (!isOneOf(productCode, {0x3032, 0x3050, 0x3070, 0x3124, 0x3126, 0x3128, 0x3144})) return kFmRadioShown;
+    if (!inCodes(productCode, {0x3032, 0x3050, 0x3070, 0x3124, 0x3126, 0x3128, 0x3144})) return kFmRadioShown;
     bt_hid_status_report status{};
     if (!readKey(hid::key::kHardwareVersion, 2, status)) {
         linkLog("Fail Read pskey 6\n");

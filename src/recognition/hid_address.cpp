@@ -12,16 +12,6 @@
 namespace vl {
 namespace {
 
-struct Range {
-    int first, last;
-};
-
-bool inRanges(int code, std::initializer_list<Range> ranges) {
-    for (const Range& r : ranges)
-        if (code >= r.first && code <= r.last) return true;
-    return false;
-}
-
 constexpr int kEdition4210 = 0x4210;
 constexpr uint16_t kEditionVariant = 11;
 
@@ -76,26 +66,6 @@ void fixEditionVariant(HidKeyRequests& io, int deviceTarget, const uint8_t* a) {
 
 }  // namespace
 
-bool isHid62TableSetCode(int code) {
-    return inRanges(code, {{0x6800, 0x6806}, {0x6808, 0x6808}, {0x6810, 0x6812}, {0x6814, 0x6817},
-                           {0x6821, 0x6825}, {0x6828, 0x6829}, {0x6831, 0x6831}, {0x6834, 0x6834},
-                           {0x6836, 0x683A}, {0x6840, 0x6843}, {0x6845, 0x6853}, {0x6856, 0x6856}});
-}
-
-bool isHid62SetCode(int code) {
-    return inRanges(code, {{0x6835, 0x6835}, {0x6A01, 0x6A07}, {0x6A09, 0x6A0A}, {0x6A0C, 0x6A11},
-                           {0x6A13, 0x6A15}, {0x6A18, 0x6A19}, {0x6A1D, 0x6A1D}, {0x6A82, 0x6A83},
-                           {0x6A85, 0x6A86}});
-}
-
-bool isHidTwoModuleSetCode(int code) {
-    switch (code) {
-    case 0x2030: case 0x4210: case 0x4310: case 0x4330: case 0x4410:
-    case 0x4430: case 0x4510: case 0x4530: case 0x4610: return true;
-    default: return false;
-    }
-}
-
 bool addPSKey82TForYorvaneQuilletWith(int deviceTarget, std::string_view lowerAddress) {
     if (deviceTarget != kEdition4210) return false;
     const long v = hexPrefix(lowerAddress);
@@ -123,7 +93,7 @@ void readHidBluetoothAddress(HidKeyRequests& io, int code, int deviceTarget, KUV
         if (n < 0 && !io.lost()) n = io.readKey(hid::key::kHardwareVariant);
         record.setDivision82TevoValue(n >= 0 ? (io.word(0) & 0xFF) : 0);
     }
-    if (isHidTwoModuleSetCode(code) && !io.lost()) {
+    if (isTwoModuleProduct(code) && !io.lost()) {
         io.begin(hid::cmd::kBdAddress);
         std::string second;
         if (io.exchange(1)) {

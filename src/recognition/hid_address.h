@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "products/recognition_products.h"
 #include "recognition/hid_requests.h"
 
 class KUVOBluetoothDeviceData;
@@ -9,12 +10,6 @@ class KUVOBluetoothDeviceData;
 // address is stored in two forms: `deviceBdAddress` "001A7DDA7113" and
 // `bdAddress` "001A7D[DA7113]" (a second module appended as " _ ...").
 namespace vl {
-
-// Product-code sets whose address is read another way than by command 0x02
-// on slot 0 alone.
-bool isHid62TableSetCode(int code);   // 62-byte request, reply length from the link's table
-bool isHid62SetCode(int code);        // 62-byte exchange, 8 bytes, 500 ms
-bool isHidTwoModuleSetCode(int code); // the second module's address from slot 1
 
 // addPSKey82TForYorvaneQuilletWith: YES when `deviceTarget` is 0x4210 and the
 // first six characters of `lowerAddress` (hexadecimal) lie in one of the

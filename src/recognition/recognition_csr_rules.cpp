@@ -7,21 +7,11 @@
 #include <initializer_list>
 
 #include "link/pskey_catalogue.h"
+#include "products/recognition_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl::csr {
 namespace {
-
-bool in(int product, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), product) != codes.end();
-}
-
-// Products whose settings word moved from the two VOX keys to key 0x028E at 4.0.
-bool isVoxKeyFamily(int p) {
-    return in(p, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50, 0x5010, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060, 0x5061,
-                  0x5070, 0x5080});
-}
-bool isSmallFamily(int p) { return in(p, {0x4D05, 0x4D15, 0x4D35, 0x4D45, 0x4D55, 0x4D65}); }
 
 int compare(int major, int minor, int withMajor, int withMinor) {
     return KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(major, minor, withMajor,
@@ -71,11 +61,11 @@ std::string bracketedBDAddress(const uint8_t a[8]) {
 }
 
 std::optional<std::string> powerTableThreshold(int p) {
-    if (in(p, {0x4D05, 0x4D35, 0x4D55})) return "2DD49E";
-    if (in(p, {0x4D15, 0x4D45, 0x4D65, 0x5040, 0x5050})) return "2DE43E";
+    if (inCodes(p, {0x4D05, 0x4D35, 0x4D55})) return "2DD49E";
+    if (inCodes(p, {0x4D15, 0x4D45, 0x4D65, 0x5040, 0x5050})) return "2DE43E";
     if (p == 0x4D85) return "2E037E";
-    if (in(p, {0x4D10, 0x4D30, 0x4D40})) return "2C9BD1";
-    if (in(p, {0x4D20, 0x4D50})) return "2CAF59";
+    if (isTvq10SetProduct(p)) return "2C9BD1";
+    if (inCodes(p, {0x4D20, 0x4D50})) return "2CAF59";
     if (p == 0x6110) return "34FD7D";
     if (p == 0x6120) return "358E08";
     return std::nullopt;
@@ -96,17 +86,17 @@ std::vector<PsKeyWords> powerTableWrites(int p) {
         bool tail;  // keys 0x01F6, 0x0209, 0x0242 with 0x0027, 0x0001, 0x0000
     };
     Group g;
-    if (in(p, {0x4D15, 0x4D45, 0x4D65, 0x5040, 0x5050})) {
+    if (inCodes(p, {0x4D15, 0x4D45, 0x4D65, 0x5040, 0x5050})) {
         g = {0x0010, 0x0008, std::nullopt,
              {0x0B00, 0x0000, 0x1100, 0x0000, 0x0000, 0x1600, 0x0000, 0x1100, 0x0000, 0x0800, 0x2700, 0x0000, 0x1600,
               0x0000, 0x1000},
              false};
-    } else if (in(p, {0x4D05, 0x4D35, 0x4D55, 0x4D85})) {
+    } else if (inCodes(p, {0x4D05, 0x4D35, 0x4D55, 0x4D85})) {
         g = {0x0008, 0x0008, 0x0008,
              {0x0B00, 0x0000, 0x1100, 0x0000, 0x0000, 0x1200, 0x0000, 0x1100, 0x0000, 0x0400, 0x1900, 0x0000, 0x1600,
               0x0000, 0x0800},
              true};
-    } else if (in(p, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50})) {
+    } else if (inCodes(p, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50})) {
         g = {0x0010, 0x000C, 0x0010,
              {0x1600, 0x0050, 0x1900, 0x0050, 0xFC00, 0x1E00, 0x0050, 0x2000, 0x0050, 0x0000,
               0x1C00, 0x0040, 0x1E00, 0x0040, 0x0400, 0x1D00, 0x0030, 0x1F00, 0x0030, 0x0800,
@@ -159,7 +149,7 @@ std::vector<PsKeyWords> writeBackPlan(int p, const KUVOBluetoothDeviceData& save
     const PsKeyWords fmBlock{pskey::kFmRadioBlock, fm};
 
     std::vector<PsKeyWords> out;
-    if (isVoxKeyFamily(p)) {
+    if (isCsrVoxKeyFamilyProduct(p)) {
         if (saved.compareVersionUpToMinorWithMajor_Minor(4, 0) < 0) {
             out.push_back({pskey::kVoxWord1, {static_cast<uint16_t>(saved.intercomVOX())}});
             out.push_back({pskey::kVoxWord2, {static_cast<uint16_t>(saved.handsfreeVOX())}});
@@ -167,12 +157,12 @@ std::vector<PsKeyWords> writeBackPlan(int p, const KUVOBluetoothDeviceData& save
             out.push_back(settingsWord);
         }
         if (p == 0x5040 || p == 0x5050) out.push_back(fmBlock);
-    } else if (in(p, {0x4D05, 0x4D35, 0x4D55})) {
+    } else if (inCodes(p, {0x4D05, 0x4D35, 0x4D55})) {
         out.push_back(settingsWord);
-    } else if (in(p, {0x4D15, 0x4D45, 0x4D65, 0x4D85})) {
+    } else if (inCodes(p, {0x4D15, 0x4D45, 0x4D65, 0x4D85})) {
         out.push_back(settingsWord);
         out.push_back(fmBlock);
-    } else if (in(p, {0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040,
+    } else if (inCodes(p, {0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040,
                       0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D21, 0x4D75, 0x5011, 0x6000, 0x6110, 0x6111, 0x6120,
                       0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490})) {
         out.push_back(settingsWord);
@@ -209,7 +199,7 @@ SettingsRule settingsRule(int p, int major, int minor) {
         r.mask = mask;
         r.failure = failure;
     };
-    if (isVoxKeyFamily(p)) {
+    if (isCsrVoxKeyFamilyProduct(p)) {
         if (compare(major, minor, 4, 0) < 0) r.word = W::OldVoxKeys;
         else if (compare(major, minor, 5, 0) < 0) bits(kBits0to6, kFailure);
         else bits(kBits0to6 | kBit8, kFailure);
@@ -229,22 +219,22 @@ SettingsRule settingsRule(int p, int major, int minor) {
     } else if (p == 0x6000) {
         bits(static_cast<uint16_t>((kBits0to6 & ~0x0002) | kBit8), kFailure);
         r.speedDials = true;
-    } else if (in(p, {0x6110, 0x6111, 0x6120, 0x6121})) {
+    } else if (is6110SetProduct(p)) {
         bits(static_cast<uint16_t>((kBits0to6 & ~0x0003) | kBit8 | kBit9), kFailure & ~0x0003);
         r.speedDials = true;
-    } else if (in(p, {0x4110, 0x4111, 0x4112, 0x4113})) {
+    } else if (is4110SetProduct(p)) {
         bits(kBits0to6, kFailure);
         r.speedDials = true;
     } else if (p == 0x4120) {
         bits(kBits0to6 | kBit8 | kBit9 | kBit10, kFailure);
         r.speedDials = true;
-    } else if (in(p, {0x6420, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490})) {
+    } else if (is6420SetProduct(p)) {
         bits(0x000D, 0x0001);
         r.speedDials = true;
     } else if (p == 0x6430) {
         bits(0x0001, 0x0001);
         r.speedDials = true;
-    } else if (isSmallFamily(p)) {
+    } else if (isTvq5SetProduct(p)) {
         // Microphone boost is never taken for these products.
         bits(compare(major, minor, 2, 0) < 0 ? (kBits0to5) : (kBits0to5 | kBit8), kFailureNoMicBoost);
         r.secondPowerTable = hasSecondPowerTable(p);
@@ -254,7 +244,7 @@ SettingsRule settingsRule(int p, int major, int minor) {
         bits(kBits0to5 | kBit8, kFailureNoMicBoost);
         r.fmBlock = true;
         r.speedDials = true;
-    } else if (in(p, {0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4030})) {
+    } else if (inCodes(p, {0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4030})) {
         bits(kBits0to5, kFailureNoMicBoost);
     } else if (p == 0x4021) {
         bits(0x0001, 0x0001);

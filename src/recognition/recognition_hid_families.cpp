@@ -17,9 +17,6 @@
 namespace vl {
 namespace {
 
-constexpr auto inRanges = inHidCodeRanges;
-constexpr auto oneOf = isOneOfHidCodes;
-
 constexpr int kEdition4210 = 0x4210;
 constexpr int kMotionShown = 5;
 constexpr int kMotionHidden = 6;
@@ -121,7 +118,7 @@ RecordText key3CFailedName(int code) { return code == 0x5632 ? RecordText() : hi
 
 // 0x6814, 0x6824, 0x6831 and 0x6850 of the table set have no default name.
 RecordText table62FailedName(int code) {
-    return oneOf(code, {0x6814, 0x6824, 0x6831, 0x6850}) ? RecordText() : hidCatalogueName(code);
+    return inCodes(code, {0x6814, 0x6824, 0x6831, 0x6850}) ? RecordText() : hidCatalogueName(code);
 }
 
 // A name read by key (1023/67): the words' text, the default for a reply of
@@ -213,26 +210,6 @@ void secondUnitChip(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& recor
 }
 
 // ---- FM radio block branches
-bool isQccFmKeyCode(int code) {
-    return inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3150, 0x3150},
-                           {0x3161, 0x3161}, {0x321B, 0x321B}, {0x3340, 0x3341}, {0x3350, 0x3350}, {0x3360, 0x3360},
-                           {0x3370, 0x3370}, {0x3380, 0x3380}, {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3420, 0x3420},
-                           {0x3430, 0x3430}, {0x3451, 0x3451}, {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025},
-                           {0x4D16, 0x4D16}, {0x4D86, 0x4D86}, {0x5440, 0x5446}, {0x5451, 0x5451}, {0x5552, 0x5553},
-                           {0x5589, 0x5589}, {0x5590, 0x5598}, {0x6038, 0x6039}, {0x6042, 0x6043}, {0x6500, 0x6500},
-                           {0x6510, 0x6510}, {0x6900, 0x6900}, {0x6910, 0x6910}});
-}
-bool isFmCommand10Code(int code) { return oneOf(code, {0x5412, 0x5414, 0x5416, 0x5418, 0x5420}); }
-bool isSixPresetFmCode(int code) {
-    return oneOf(code, {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036});
-}
-bool isBackgroundVolumeFmCode(int code) { return oneOf(code, {0x6461, 0x6481, 0x6491, 0x6620}); }
-bool isFm62Code(int code) { return code == 0x6806 || (isHid62SetCode(code) && code != 0x6A85); }
-bool isNoFmBlockCode(int code) {
-    return code == kHidFixedNameCode || code == 0x5410 || code == 0x6A85 ||
-           (isHid62TableSetCode(code) && code != 0x6806 && code != 0x6845);
-}
-
 constexpr uint8_t kFm62Key = 0x08;
 constexpr uint8_t kBackgroundVolumeArgument = 8;
 constexpr int kFmSixPresets = 6;
@@ -293,15 +270,6 @@ FmBlock fmBlock62(int code) {
 
 }  // namespace
 
-bool inHidCodeRanges(int code, std::initializer_list<HidCodeRange> ranges) {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [code](const HidCodeRange& r) { return code >= r.first && code <= r.last; });
-}
-
-bool isOneOfHidCodes(int code, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 bool validUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
@@ -319,113 +287,6 @@ bool validUtf8(std::string_view s) {
         i += extra + 1;
     }
     return true;
-}
-
-// ------------------------------------------------------------ code sets
-
-bool isHidProbeNonzeroCode(int code) { return oneOf(code, {0x4D06, 0x4D16, 0x4D76, 0x4D86}); }
-
-bool isHidProbeZeroCode(int code) {
-    return inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x321B, 0x321B},
-                           {0x3340, 0x3341}, {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380},
-                           {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3420, 0x3420}, {0x3430, 0x3430}, {0x3451, 0x3451},
-                           {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x5440, 0x5446}, {0x5451, 0x5451},
-                           {0x5552, 0x5553}, {0x5589, 0x5589}, {0x5590, 0x5598}, {0x5630, 0x5630}, {0x5632, 0x5632},
-                           {0x6038, 0x6039}, {0x6500, 0x6500}, {0x6510, 0x6510}, {0x6900, 0x6900}, {0x6910, 0x6910}});
-}
-
-bool isHidFmCommandCode(int code) {
-    return inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3110, 0x3110},
-                           {0x3150, 0x3150}, {0x3161, 0x3161}, {0x3211, 0x3211}, {0x3215, 0x3215}, {0x321B, 0x321B},
-                           {0x3340, 0x3341}, {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380},
-                           {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3420, 0x3420}, {0x3430, 0x3430}, {0x3451, 0x3451},
-                           {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x5412, 0x5412}, {0x5418, 0x5418},
-                           {0x5424, 0x5424}, {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430}, {0x5432, 0x5432},
-                           {0x5434, 0x5434}, {0x5436, 0x5436}, {0x5440, 0x5446}, {0x5451, 0x5451}, {0x5520, 0x5520},
-                           {0x5530, 0x5530}, {0x5534, 0x5534}, {0x5538, 0x5538}, {0x5552, 0x5553}, {0x5570, 0x5570},
-                           {0x5589, 0x5589}, {0x5590, 0x5598}, {0x6038, 0x6039}, {0x6043, 0x6043}, {0x6900, 0x6900},
-                           {0x6910, 0x6910}});
-}
-
-// Key 0x3C names, the key 0x37 speed dials and the cleared-report version
-// read share most of their codes.
-namespace {
-bool inQccEraCore(int code) {
-    return inRanges(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x3150, 0x3150},
-                           {0x3161, 0x3161}, {0x321B, 0x321B}, {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370},
-                           {0x3380, 0x3380}, {0x3400, 0x3400}, {0x3410, 0x3410}, {0x3451, 0x3451}, {0x3701, 0x3701},
-                           {0x4023, 0x4023}, {0x4025, 0x4025}, {0x4D06, 0x4D06}, {0x4D16, 0x4D16}, {0x4D76, 0x4D76},
-                           {0x4D86, 0x4D86}, {0x5440, 0x5446}, {0x5451, 0x5451}, {0x5552, 0x5553}, {0x5589, 0x5589},
-                           {0x5590, 0x5598}, {0x6038, 0x6039}, {0x6042, 0x6043}, {0x6461, 0x6461}, {0x6481, 0x6481},
-                           {0x6491, 0x6491}, {0x6500, 0x6500}, {0x6510, 0x6510}, {0x6600, 0x6600}, {0x6610, 0x6610},
-                           {0x6620, 0x6620}, {0x6700, 0x6700}, {0x6900, 0x6900}, {0x6910, 0x6910}});
-}
-}  // namespace
-
-bool isHidKey3CNameCode(int code) {
-    return inQccEraCore(code) || inRanges(code, {{0x3340, 0x3343}, {0x3420, 0x3420}, {0x3430, 0x3430},
-                                                 {0x5630, 0x5630}, {0x5632, 0x5632}});
-}
-
-bool isHidClearedVersionCode(int code) { return inQccEraCore(code) || code == 0x5630 || code == 0x5632; }
-
-bool isHidKey37SpeedDialCode(int code) {
-    return inQccEraCore(code) || inRanges(code, {{0x3340, 0x3343}, {0x3420, 0x3420}, {0x3430, 0x3430}});
-}
-
-bool isHidGeneralDefaultNameCode(int code) {
-    return inRanges(code, {{0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3060, 0x3060},
-                           {0x3070, 0x3070}, {0x3080, 0x3080}, {0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114},
-                           {0x3116, 0x3116}, {0x3118, 0x3118}, {0x3124, 0x3124}, {0x3126, 0x3126}, {0x3128, 0x3128},
-                           {0x3132, 0x3132}, {0x3134, 0x3134}, {0x3136, 0x3136}, {0x3140, 0x3140}, {0x3142, 0x3144},
-                           {0x3146, 0x3146}, {0x3148, 0x3148}, {0x3152, 0x3152}, {0x3154, 0x3154}, {0x3156, 0x3156},
-                           {0x3170, 0x3170}, {0x3210, 0x321A}, {0x321C, 0x321D}, {0x3223, 0x3223}, {0x3232, 0x3233},
-                           {0x3240, 0x3240}, {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3300, 0x3300}, {0x3310, 0x3310},
-                           {0x3320, 0x3320}, {0x3330, 0x3330}, {0x3500, 0x3500}, {0x3540, 0x3540}, {0x3550, 0x3550},
-                           {0x3560, 0x3560}, {0x3570, 0x3570}, {0x3800, 0x3800}, {0x3802, 0x3802}, {0x3900, 0x3900},
-                           {0x4050, 0x4050}, {0x5320, 0x5320}, {0x5330, 0x5330}, {0x5410, 0x5410}, {0x5412, 0x5412},
-                           {0x5414, 0x5414}, {0x5416, 0x5416}, {0x5418, 0x5418}, {0x5420, 0x5420}, {0x5424, 0x5424},
-                           {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430}, {0x5432, 0x5432}, {0x5434, 0x5434},
-                           {0x5436, 0x5436}, {0x5510, 0x5510}, {0x5520, 0x5520}, {0x5522, 0x5522}, {0x5524, 0x5524},
-                           {0x5526, 0x5526}, {0x5530, 0x5530}, {0x5532, 0x5532}, {0x5534, 0x5534}, {0x5536, 0x5536},
-                           {0x5538, 0x5538}, {0x5550, 0x5550}, {0x5560, 0x5560}, {0x5562, 0x5562}, {0x5564, 0x5564},
-                           {0x5570, 0x5570}, {0x5576, 0x5576}, {0x5580, 0x5580}, {0x5610, 0x5612}, {0x5620, 0x5624},
-                           {0x5710, 0x5710}, {0x5720, 0x5720}, {0x5722, 0x5722}, {0x5910, 0x5910}, {0x5920, 0x5920},
-                           {0x6010, 0x6010}, {0x6012, 0x6012}, {0x6014, 0x6014}, {0x6016, 0x6016}, {0x6018, 0x6018},
-                           {0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}, {0x6026, 0x6026}, {0x6028, 0x6028},
-                           {0x6030, 0x6030}, {0x6032, 0x6032}, {0x6034, 0x6034}, {0x6036, 0x6036}, {0x6112, 0x6112},
-                           {0x6114, 0x6114}, {0x6210, 0x6210}, {0x6310, 0x6310}, {0x6320, 0x6320}, {0x6330, 0x6330},
-                           {0x6335, 0x6335}, {0x6400, 0x6400}});
-}
-
-bool isHidQccMeshCode(int code) { return oneOf(code, {0x3150, 0x3161, 0x5552, 0x5553, 0x5630, 0x5632, 0x6500, 0x6510}); }
-
-bool isHidMesh3120FamilyCode(int code) {
-    return inRanges(code, {{0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116}, {0x3118, 0x3118},
-                           {0x3124, 0x3124}, {0x3126, 0x3126}, {0x3128, 0x3128}, {0x3132, 0x3132}, {0x3134, 0x3134},
-                           {0x3136, 0x3136}, {0x3140, 0x3140}, {0x3142, 0x3144}, {0x3146, 0x3146}, {0x3148, 0x3148},
-                           {0x3152, 0x3152}, {0x3154, 0x3154}, {0x3156, 0x3156}, {0x3170, 0x3170}, {0x3232, 0x3233},
-                           {0x3240, 0x3240}, {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3320, 0x3320}, {0x3800, 0x3800},
-                           {0x3802, 0x3802}, {0x3900, 0x3900}});
-}
-
-bool isHidMesh3220FamilyCode(int code) { return inRanges(code, {{0x3210, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}}); }
-
-bool isHid3500GroupCode(int code) { return oneOf(code, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570}); }
-
-bool isHidNoSpeedDialCode(int code) {
-    return oneOf(code, {kHidFixedNameCode, 0x6801, 0x6802, 0x6803, 0x6816, 0x6824, 0x6831, 0x6851});
-}
-
-bool isHid62TableSpeedDialCode(int code) {
-    // The table set less its codes without speed dials and 0x6845, which
-    // keeps them behind the 1023/67 keys.
-    return isHid62TableSetCode(code) && !isHidNoSpeedDialCode(code) && code != 0x6845;
-}
-
-bool isHidCommand10SpeedDialCode(int code) {
-    return oneOf(code, {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420, 0x6010, 0x6012, 0x6014, 0x6016,
-                        0x6018, 0x6020, 0x6022, 0x6024, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036});
 }
 
 RecordText hidCatalogueName(int code) {
@@ -498,7 +359,7 @@ bool readHidFamilyDeviceName(HidKeyRequests& io, int code, KUVOBluetoothDeviceDa
     if (isHidKey3CNameCode(code)) {
         const int n = io.readKey(hid::key::kDeviceNameAlt);
         record.setDeviceName(keyName(io, n, hidCatalogueName(code), key3CFailedName(code)));
-    } else if (isHidTwoModuleSetCode(code)) {
+    } else if (isTwoModuleProduct(code)) {
         const int n = io.readKey(hid::key::kDeviceName, 1);
         record.setDeviceName(keyName(io, n, hidCatalogueName(code), hidCatalogueName(code)));
     } else if (code == kHidFixedNameCode) {
@@ -545,7 +406,7 @@ int readHidFamilySecondChip(HidKeyRequests& io, int code, KUVOBluetoothDeviceDat
     if (isHidQccMeshCode(code)) return qccMeshSecondChip(code, record);
     if (isHid3500GroupCode(code)) {
         mainToChip01(record);
-    } else if (isHidTwoModuleSetCode(code) || code == kHidFixedNameCode) {
+    } else if (isTwoModuleProduct(code) || code == kHidFixedNameCode) {
         secondUnitChip(io, code, record);
     }
     return 0;
@@ -562,7 +423,7 @@ bool readHidFamilyFmBlock(HidKeyRequests& io, int code, KUVOBluetoothDeviceData&
         storeFmBlock(record, fmBlock62(code));
         return true;
     }
-    const bool sixPresets = isSixPresetFmCode(code);
+    const bool sixPresets = isSixPresetProduct(code);
     if (sixPresets || isFmCommand10Code(code)) {
         announceKey(io, hid::key::kFmRadioBlock);
         if (io.lost()) return true;
@@ -572,11 +433,11 @@ bool readHidFamilyFmBlock(HidKeyRequests& io, int code, KUVOBluetoothDeviceData&
     }
     int n = -1;
     bt_hid_status_report reply{};
-    if (isHidTwoModuleSetCode(code)) {
+    if (isTwoModuleProduct(code)) {
         n = io.readKey(hid::key::kFmRadioBlock, 1);
     } else if (isQccFmKeyCode(code)) {
         n = io.readKey(hid::key::kQccFmRadioBlock);
-    } else if (isBackgroundVolumeFmCode(code)) {
+    } else if (isBackgroundVolumeProduct(code)) {
         io.begin(hid::cmd::kKeyRead);
         io.command()[2] = hid::key::kFmRadioBlock;
         io.command()[3] = kBackgroundVolumeArgument;
@@ -588,7 +449,7 @@ bool readHidFamilyFmBlock(HidKeyRequests& io, int code, KUVOBluetoothDeviceData&
     } else {
         return false;
     }
-    if (n >= 0 && !isBackgroundVolumeFmCode(code)) reply = io.status();
+    if (n >= 0 && !isBackgroundVolumeProduct(code)) reply = io.status();
     if (!io.lost()) storeFmBlock(record, n >= 0 ? fmFromWords(reply, false) : fmFailed());
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <initializer_list>
 #include <string_view>
 
+#include "products/recognition_products.h"
 #include "recognition/hid_requests.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
@@ -16,30 +16,6 @@ namespace vl {
 struct AppState;
 
 bool validUtf8(std::string_view text);
-
-// Product-code set tests: inclusive ranges, or a list of codes.
-struct HidCodeRange {
-    int first, last;
-};
-bool inHidCodeRanges(int code, std::initializer_list<HidCodeRange> ranges);
-bool isOneOfHidCodes(int code, std::initializer_list<int> codes);
-
-// ---- product-code sets
-bool isHidProbeNonzeroCode(int code);
-bool isHidProbeZeroCode(int code);
-bool isHidFmCommandCode(int code);
-bool isHidKey3CNameCode(int code);
-bool isHidGeneralDefaultNameCode(int code);  // default name after a failed key 0x1D read
-bool isHidClearedVersionCode(int code);
-bool isHidQccMeshCode(int code);
-bool isHidMesh3120FamilyCode(int code);
-bool isHidMesh3220FamilyCode(int code);
-bool isHid3500GroupCode(int code);
-bool isHidKey37SpeedDialCode(int code);
-bool isHidNoSpeedDialCode(int code);
-bool isHid62TableSpeedDialCode(int code);
-bool isHidCommand10SpeedDialCode(int code);
-inline constexpr int kHidFixedNameCode = 0x5345;
 
 // The catalogue's display name of `code` when it has one, else no name.
 RecordText hidCatalogueName(int code);

@@ -1,5 +1,6 @@
 #pragma once
 #include "config/ui_languages.h"
+#include "products/record_products.h"
 // The record of one recognised headset: identity, firmware versions, every
 // setting, FM radio presets and speed dials. A plain value type without
 // threads or device access; workers and pages hand it over as copies.
@@ -131,11 +132,6 @@ struct FmRegionBand {
 };
 inline constexpr int kFmRegionCount = 6;
 extern const std::array<FmRegionBand, kFmRegionCount> kFmRegionBands;
-
-// FM products that keep six presets instead of ten.
-bool isSixPresetProduct(int32_t productCode);
-// Products with a background volume setting.
-bool isBackgroundVolumeProduct(int32_t productCode);
 
 }  // namespace vl
 

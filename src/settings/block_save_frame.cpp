@@ -9,11 +9,11 @@ constexpr CodeRange kReadyQueryProducts[] = {{0x6500, 0x6500}, {0x6510, 0x6510}}
 }
 
 BlockPath blockPathOf(const BlockPathTable& t, int product) {
-    if (codesHold(t.twoModule, product)) return BlockPath::TwoModule;
-    if (codesHold(t.report62, product)) return BlockPath::Report62;
-    if (codesHold(t.keyWithoutCheck, product)) return BlockPath::KeyWithoutCheck;
+    if (inCodes(product, t.twoModule)) return BlockPath::TwoModule;
+    if (inCodes(product, t.report62)) return BlockPath::Report62;
+    if (inCodes(product, t.keyWithoutCheck)) return BlockPath::KeyWithoutCheck;
     for (const auto& list : t.keyWithVersion)
-        if (codesHold(list, product)) return BlockPath::KeyWithVersion;
+        if (inCodes(product, list)) return BlockPath::KeyWithVersion;
     return BlockPath::PersistentStore;
 }
 
@@ -28,11 +28,11 @@ int blockHidPrologue(const BlockPathTable& t, BlockPath path, const SettingsSave
             return kBlockSaveNotRecognized;
         return 0;
     case BlockPath::KeyWithVersion: {
-        const FirmwareQuad expected = codesHold(t.chip01, r.deviceTarget) ? chip01Quad(r.data) : mainQuad(r.data);
+        const FirmwareQuad expected = inCodes(r.deviceTarget, t.chip01) ? chip01Quad(r.data) : mainQuad(r.data);
         return hidVersionMatches(0, expected) ? 0 : kBlockSaveNotRecognized;
     }
     case BlockPath::KeyWithoutCheck:
-        if (codesHold(kReadyQueryProducts, r.deviceTarget) && !hidReadyQuery()) return kBlockSaveWriteFailed;
+        if (inCodes(r.deviceTarget, kReadyQueryProducts) && !hidReadyQuery()) return kBlockSaveWriteFailed;
         return 0;
     default: return 0;
     }

@@ -10,23 +10,14 @@
 namespace vl {
 namespace {
 
-struct Range {
-    int first, last;
-};
-
 // FM products whose page is not offered through a firmware-dependent FM tab
 // of the tab model but still keep an FM block (the Airoha and later units).
-constexpr Range kAlsoServed[] = {
+constexpr CodeRange kAlsoServed[] = {
     {0x4D15, 0x4D15}, {0x4D45, 0x4D45}, {0x4D65, 0x4D65}, {0x4D85, 0x4D85}, {0x5040, 0x5040}, {0x5050, 0x5050},
     {0x6800, 0x6800}, {0x6804, 0x6805}, {0x6808, 0x6808}, {0x6810, 0x6812}, {0x6814, 0x6815}, {0x6817, 0x6817},
     {0x6821, 0x6823}, {0x6825, 0x6825}, {0x6828, 0x6829}, {0x6834, 0x683A}, {0x6840, 0x6843}, {0x6846, 0x6850},
     {0x6852, 0x6853}, {0x6856, 0x6856}, {0x6A01, 0x6A07}, {0x6A09, 0x6A0A}, {0x6A0C, 0x6A11}, {0x6A13, 0x6A15},
     {0x6A18, 0x6A19}, {0x6A1D, 0x6A1D}, {0x6A82, 0x6A83}, {0x6A85, 0x6A86}};
-
-bool inRanges(int product) {
-    return std::any_of(std::begin(kAlsoServed), std::end(kAlsoServed),
-                       [product](const Range& r) { return product >= r.first && product <= r.last; });
-}
 
 // The tab model offers an FM tab for the product on some firmware.
 bool tabModelHasFm(int product) {
@@ -44,7 +35,7 @@ int lowestOf(int region) {
 
 }  // namespace
 
-bool fmRadioPageServes(int product) { return inRanges(product) || tabModelHasFm(product); }
+bool fmRadioPageServes(int product) { return inCodes(product, kAlsoServed) || tabModelHasFm(product); }
 
 int fmRadioPresetCount(int product) { return isSixPresetProduct(product) ? 6 : 10; }
 

@@ -25,9 +25,6 @@ constexpr CodeRange kMesh[] = {
     {0x3142, 0x3144}, {0x3146, 0x3146}, {0x3148, 0x3148}, {0x3152, 0x3152}, {0x3154, 0x3154}, {0x3156, 0x3156},
     {0x3170, 0x3170}, {0x3210, 0x321A}, {0x321C, 0x321C}, {0x3232, 0x3233}, {0x3240, 0x3240}, {0x3260, 0x3260},
     {0x3264, 0x3264}, {0x3320, 0x3320}, {0x3800, 0x3800}, {0x3802, 0x3802}, {0x3900, 0x3900}};
-constexpr CodeRange kSixPreset[] = {{0x6010, 0x6010}, {0x6012, 0x6012}, {0x6014, 0x6014}, {0x6016, 0x6016},
-                                    {0x6018, 0x6018}, {0x6026, 0x6026}, {0x6028, 0x6028}, {0x6030, 0x6030},
-                                    {0x6032, 0x6032}, {0x6034, 0x6034}, {0x6036, 0x6036}};
 constexpr CodeRange kSixPresetTag[] = {{0x5412, 0x5412}, {0x5414, 0x5414}, {0x5416, 0x5416}, {0x5418, 0x5418},
                                        {0x5420, 0x5420}};
 constexpr CodeRange kKey15Other[] = {
@@ -42,7 +39,7 @@ constexpr CodeRange kKey15Other[] = {
 constexpr CodeRange kPsWriters[] = {{0x4D15, 0x4D15}, {0x4D45, 0x4D45}, {0x4D65, 0x4D65},
                                     {0x4D85, 0x4D85}, {0x5040, 0x5040}, {0x5050, 0x5050}};
 
-constexpr std::span<const CodeRange> kKey15[] = {kMesh, kSixPreset, kSixPresetTag, kKey15Other};
+constexpr std::span<const CodeRange> kKey15[] = {kMesh, kSixPresetProducts, kSixPresetTag, kKey15Other};
 const save::BlockPathTable kPaths{twoModuleProducts(), kReport62, kKey44, kKey15, kMesh};
 
 BlockPath pathOf(int product) { return save::blockPathOf(kPaths, product); }
@@ -58,10 +55,10 @@ int saveBody(BlockPath path, const SettingsSaveRequest& r) {
     const int product = r.deviceTarget;
     if (path == BlockPath::PersistentStore) {
         const save::PersistentStoreCodes codes{kBlockSaveCannotOpenUsb, kBlockSaveManagementMode,
-                                               kBlockSaveNotRecognized, true};
+                                               kBlockSaveNotRecognized};
         const auto block = fmRadioBlock(product, r.dataCurrent);
         // Only a block that differs from the application's record is written.
-        const bool writes = codesHold(kPsWriters, product) && block != fmRadioBlock(product, r.data);
+        const bool writes = inCodes(product, kPsWriters) && block != fmRadioBlock(product, r.data);
         return save::persistentStoreSave(r.usbStatus, r.data, codes, [&](int) {
             if (!writes) return static_cast<int>(kBlockSaveOK);
             return bt_csr_ps_key_write(kPsKeyFmBlock, block.data(), static_cast<int>(block.size())) == 0
@@ -83,7 +80,7 @@ int saveBody(BlockPath path, const SettingsSaveRequest& r) {
     }
     case BlockPath::KeyWithoutCheck: ok = save::hidWriteKey(0, kKey44Block, block); break;
     default: {
-        const bool commit = codesHold(kSixPreset, product) || codesHold(kSixPresetTag, product);
+        const bool commit = inCodes(product, kSixPresetProducts) || inCodes(product, kSixPresetTag);
         ok = save::hidWriteKey(0, kKeyBlock, block, commit);
         break;
     }
@@ -94,8 +91,8 @@ int saveBody(BlockPath path, const SettingsSaveRequest& r) {
 }  // namespace
 
 std::vector<uint16_t> fmRadioBlock(int product, const KUVOBluetoothDeviceData& c) {
-    const bool six = codesHold(kSixPreset, product);
-    const uint16_t tag = six || codesHold(kSixPresetTag, product) ? kFmRadioBlockTagSixPreset : kFmRadioBlockTag;
+    const bool six = inCodes(product, kSixPresetProducts);
+    const uint16_t tag = six || inCodes(product, kSixPresetTag) ? kFmRadioBlockTagSixPreset : kFmRadioBlockTag;
     const int presets = six ? 6 : 10;
     std::vector<uint16_t> block{tag, low16(c.fmRadioCurrentFrequency()), low16(c.fmRadioCurrentPreset())};
     for (int i = 0; i < presets; ++i) block.push_back(low16(c.fmRadioPresetsAt(i)));

@@ -5,6 +5,7 @@
 #include "app/texts/controller_texts.h"
 #include "app/texts/format_text.h"
 #include "app/texts/text_macros.h"
+#include "settings/information_text_registry.h"
 
 namespace vl::MainSettingsTexts {
 
@@ -401,3 +402,28 @@ VL_TEXT_TABLE(kInfoACT,
 std::string_view stringInformationACT(int language) { return kInfoACT.in(language); }
 
 }  // namespace vl::MainSettingsTexts
+
+namespace vl::detail {
+
+std::span<const RegisteredText> basicPageInformationTexts() {
+    using namespace MainSettingsTexts;
+    static const RegisteredText entries[] = {
+        VL_INFORMATION_TEXT(PLC, kInfoPLC),
+        VL_INFORMATION_TEXT(BitpoolRate, kInfoBitpoolRate),
+        VL_INFORMATION_TEXT(MicrophoneBoost, kInfoMicrophoneBoost),
+        VL_INFORMATION_TEXT(Sidetone, kInfoSidetone),
+        VL_INFORMATION_TEXT(HushwellControl, kInfoHushwellControl),
+        VL_INFORMATION_TEXT(AutoGainControl, kInfoAutoGainControl),
+        VL_INFORMATION_TEXT(AudioBoost, kInfoAudioBoost),
+        VL_INFORMATION_TEXT(MotionSensorSensitivity, kInfoMotionSensorSensitivity),
+        VL_INFORMATION_TEXT(AudioConcurra, kInfoAudioConcurra),
+        VL_INFORMATION_TEXT(IntercomAudioVelundeSesitivity, kInfoIntercomAudioVelundeSesitivity),
+        VL_INFORMATION_TEXT(NavigationAppOverlay, kInfoNavigationAppOverlay),
+        VL_INFORMATION_TEXT(RTG, kInfoRTG),
+        VL_INFORMATION_TEXT(EDR43, kInfoEDR43),
+        VL_INFORMATION_TEXT(ACT, kInfoACT),
+    };
+    return entries;
+}
+
+}  // namespace vl::detail

@@ -16,6 +16,7 @@ constexpr uint8_t kCommandCommit = 0x11;
 constexpr uint8_t kCommandReady = 0x12;
 constexpr int kUsbOpenTries = 5;
 constexpr int kCsrDefaultProduct = 0x4D10;
+constexpr int kManagementModeCode = 0x8000;
 constexpr uint64_t kLinkPollMs = 20;
 constexpr size_t kMaxReportWords = (kBtHidCommandReportSize - 4) / 2;
 constexpr size_t kMaxPayload62 = kBtHidReport62Size - 4;
@@ -140,21 +141,20 @@ bool csrIdentityMatches(const KUVOBluetoothDeviceData& record) {
                                                                                              secondary) == 0;
 }
 
+std::optional<int> persistentStoreOpenOutcome(int openResult, const int codes[2], const PersistentStoreCodes& result) {
+    if (openResult != 0) return result.cannotOpen;
+    if (codes[0] == 0) return result.notRecognized;
+    if (codes[0] >= kManagementModeCode) return result.managementMode;
+    return std::nullopt;
+}
+
 std::optional<int> persistentStoreOpen(int codes[2], const PersistentStoreCodes& result) {
     char text[kBtUsbTextSize] = {};
-    if (bt_usb_open_retry(codes, text, kUsbOpenTries, BT_USB_OPEN_LIBUSB1) != 0) {
-        bt_usb_close();  // nothing should be open; makes sure a half-done open leaves nothing behind
-        return result.cannotOpen;
-    }
-    if (result.productZeroIsSaved && codes[0] == 0) {
-        bt_usb_close();
-        return 0;
-    }
-    if (codes[0] >= 0x8000) {
-        bt_usb_close();
-        return result.managementMode;
-    }
-    return std::nullopt;
+    const int opened = bt_usb_open_retry(codes, text, kUsbOpenTries, BT_USB_OPEN_LIBUSB1);
+    const std::optional<int> outcome = persistentStoreOpenOutcome(opened, codes, result);
+    // Nothing should be open after a failed open; this makes sure a half-done one leaves nothing behind.
+    if (outcome) bt_usb_close();
+    return outcome;
 }
 
 }  // namespace vl::save

@@ -63,15 +63,14 @@ bt_hid_command_report_62 report62(uint8_t key, std::span<const uint8_t> payload)
 bt_hid_command_report_62 report62Words(uint8_t key, std::span<const uint16_t> values);
 
 // The plain-USB frame of a save: open (5 tries, mode 0), management-mode
-// test, then per open handle the identity checks (USB code, product key,
-// firmware version against the application's record) and `write(handle)`.
-// Closes the USB handles before returning the result.
+// test, the identity checks of every open handle (USB code, product key,
+// firmware version against the application's record), and only when all of
+// them pass `write(handle)` for each in turn. Closes the USB handles before
+// returning the result.
 struct PersistentStoreCodes {
     int cannotOpen = 1;
     int managementMode = 2;
     int notRecognized = 9;
-    // The first reported product code 0 ends the save at once with 0.
-    bool productZeroIsSaved = false;
 };
 template <typename WriteFn>
 int persistentStoreSave(int usbStatus, const KUVOBluetoothDeviceData& record, const PersistentStoreCodes& codes,
@@ -81,8 +80,14 @@ int persistentStoreSave(int usbStatus, const KUVOBluetoothDeviceData& record, co
 // product key (0 or less counts as 0x4D10) and the firmware version.
 bool csrIdentityMatches(const KUVOBluetoothDeviceData& record);
 
-// Opens over plain USB: 0, or the result that ends the save at once (handles
-// already closed then). `codes[0..1]` receive the opened product codes.
+// What the open reported (`openResult` of bt_usb_open_retry and the product
+// codes) decides before any check: nothing to go on, or the result that ends
+// the save. A unit that reports no product code is not the recognised one.
+std::optional<int> persistentStoreOpenOutcome(int openResult, const int codes[2], const PersistentStoreCodes& result);
+
+// Opens over plain USB: nothing to go on, or the result that ends the save at
+// once (handles already closed then). `codes[0..1]` receive the opened
+// product codes.
 std::optional<int> persistentStoreOpen(int codes[2], const PersistentStoreCodes& result);
 
 }  // namespace vl::save
@@ -94,15 +99,15 @@ int vl::save::persistentStoreSave(int usbStatus, const KUVOBluetoothDeviceData& 
                                   const PersistentStoreCodes& result, WriteFn&& write) {
     int codes[2] = {0, 0};
     if (auto early = persistentStoreOpen(codes, result)) return *early;
+    const int handles = bt_usb_handle_count() < 2 ? bt_usb_handle_count() : 2;
+    // Both units of a two-unit headset are checked before either is written:
+    // a save refused on the second leaves the first as it was.
     int rc = 0;
-    const int handles = bt_usb_handle_count();
-    for (int i = 0; i < handles && i < 2 && rc == 0; ++i) {
-        if (bt_usb_select_handle(i) != 1 || codes[i] != usbStatus || !csrIdentityMatches(record)) {
+    for (int i = 0; i < handles && rc == 0; ++i)
+        if (bt_usb_select_handle(i) != 1 || codes[i] != usbStatus || !csrIdentityMatches(record))
             rc = result.notRecognized;
-            break;
-        }
-        rc = write(i);
-    }
+    for (int i = 0; i < handles && rc == 0; ++i)
+        rc = bt_usb_select_handle(i) == 1 ? write(i) : result.notRecognized;
     bt_usb_close();
     return rc;
 }

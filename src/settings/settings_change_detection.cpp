@@ -1,7 +1,7 @@
 #include "settings/settings_change_detection.h"
 
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/settings_product_sets.h"
+#include "products/settings_products.h"
 
 namespace vl {
 

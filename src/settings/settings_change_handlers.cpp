@@ -2,62 +2,12 @@
 
 #include <cstdint>
 
+#include "link/link_log.h"
+#include "products/settings_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_controls_model.h"
-#include "settings/settings_product_sets.h"
 
 namespace vl {
-
-namespace {
-
-bool core62W(int c) {
-    return inCodes(c, {0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3128, 0x3132, 0x3134, 0x3136,
-                       0x3140, 0x3144, 0x3146, 0x3148, 0x3152, 0x3154, 0x3156, 0x3170, {0x3210, 0x321A}, 0x321C,
-                       0x321D, 0x3223, 0x3232, 0x3233, 0x3240, 0x3260, 0x3264, 0x3310, 0x3320, 0x3330, 0x3800,
-                       0x3802, 0x3900});
-}
-bool series74(int c) {
-    return inCodes(c, {0x3132, 0x3134, 0x3148, 0x3154, 0x3156, 0x3170, {0x3210, 0x321A}, 0x321C, 0x321D, 0x3223,
-                       0x3232, 0x3233, 0x3240, 0x3260, 0x3264, 0x3310, 0x3320, 0x3330, 0x3900});
-}
-bool series6A(int c) {
-    return inCodes(c, {{0x6A01, 0x6A07}, 0x6A09, 0x6A0A, {0x6A0C, 0x6A11}, {0x6A13, 0x6A15}, 0x6A18, 0x6A19,
-                       0x6A1D, 0x6A82, 0x6A83, 0x6A85, 0x6A86});
-}
-bool airohaA(int c) {
-    return series6A(c) || inCodes(c, {0x6800, {0x6804, 0x6806}, 0x6808, {0x6810, 0x6812}, 0x6815, 0x6817,
-                                      {0x6821, 0x6823}, 0x6825, 0x6828, 0x6829, {0x6834, 0x683A}, {0x6840, 0x6843},
-                                      {0x6846, 0x684F}, 0x6852, 0x6853, 0x6856});
-}
-bool packed62W(int c) { return inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86}); }
-bool qccSet(int c) { return inCodes(c, {0x5630, 0x5632, 0x6500, 0x6510}); }
-bool velkornVox(int c) {
-    return inCodes(c, {0x3380, 0x3410, 0x3701, 0x5440, 0x5441, 0x5443, 0x5446, 0x5451, 0x6042, 0x6043});
-}
-bool vk1Volume(int c) { return inCodes(c, {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420, 0x5622, 0x5624}); }
-bool equalizer9T(int c) {
-    return inCodes(c, {0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3300, {0x3340, 0x3343}, 0x3350, 0x3360, 0x3370,
-                       0x3380, 0x3400, 0x3410, 0x3420, 0x3430, 0x3701, 0x4023, 0x4025, {0x5440, 0x5446}, 0x5451,
-                       0x5534, 0x5538, 0x5552, 0x5553, 0x5570, 0x5580, 0x5589, {0x5590, 0x5598}, 0x6038, 0x6039,
-                       0x6042, 0x6043, 0x6900, 0x6910});
-}
-bool language62W(int c) {
-    return inCodes(c, {0x3110, 0x3132, 0x3134, 0x3142, 0x3143, 0x3146, 0x3148, 0x3154, 0x3156, {0x3210, 0x3216},
-                       {0x3218, 0x321A}, 0x321C, 0x3223, 0x3232, 0x3233, 0x3240, 0x3260, 0x3264, 0x3900});
-}
-bool language9T(int c) {
-    return inCodes(c, {0x3052, 0x3070, 0x3072, 0x3080, 0x3082, 0x3085, 0x321B, 0x3300, {0x3340, 0x3343}, 0x3350,
-                       0x3360, 0x3370, 0x3380, 0x3400, 0x3410, 0x3420, 0x3430, 0x3701, 0x4023, 0x4025, 0x4050,
-                       0x5424, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436, {0x5440, 0x5446}, 0x5451, 0x5534, 0x5538,
-                       0x5564, 0x5589, {0x5590, 0x5594}, 0x5597, 0x6042, 0x6043, 0x6310, 0x6320, 0x6330, 0x6335,
-                       0x6900, 0x6910});
-}
-bool languageAiroha(int c) {
-    return series6A(c) || inCodes(c, {{0x6800, 0x6806}, 0x6810, 0x6812, {0x6814, 0x6817}, {0x6821, 0x6825}, 0x6828,
-                                      0x6829, 0x6831, {0x6834, 0x683A}, {0x6840, 0x6843}, {0x6846, 0x6853}, 0x6856});
-}
-
-}  // namespace
 
 bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData& d) {
     const int on0 = valueOnAtColumn0(column);
@@ -66,38 +16,38 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
     using S = OnOffSetting;
     switch (s) {
         case S::IVOX:
-            if (core62W(c) || c == 0x4D76) d.SetBasicSetting62WVOXIntercom(on0);
+            if (is62WCoreProduct(c) || c == 0x4D76) d.SetBasicSetting62WVOXIntercom(on0);
             else d.setIntercomVOX(on0);
             break;
         case S::HVOX:
             if (twoModule) d.setBasicSetting82TVOXPhone(on0);
-            else if (core62W(c) || inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x6500, 0x6510}))
+            else if (is62WCoreProduct(c) || inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x6500, 0x6510}))
                 d.SetBasicSetting62WVOXPhone(on0);
-            else if (airohaA(c)) d.SetBasicSettingAirohaVOXPhone(on0);
+            else if (isAirohaVoxPhoneProduct(c)) d.SetBasicSettingAirohaVOXPhone(on0);
             else d.setHandsfreeVOX(on0);
             break;
         case S::VoiceAssistant: d.SetBasicSettingVoiceAssistant(on0); return false;
         case S::EDR:
-            if (packed62W(c)) d.SetBasicSettingEDR(on1);
+            if (is62WPackedProduct(c)) d.SetBasicSettingEDR(on1);
             else d.setEdr(on1);
             break;
         case S::PLC: d.setPlc(on0); break;
         case S::BitpoolRate:
-            if (core62W(c) || packed62W(c)) d.SetBasicSetting62WHighQulityA2DP(on0);
+            if (is62WCoreProduct(c) || is62WPackedProduct(c)) d.SetBasicSetting62WHighQulityA2DP(on0);
             else d.setBitpoolRate(on0);
             break;
         case S::MicrophoneBoost: d.setMicrophoneBoost(on0); break;
         case S::Sidetone:
             if (twoModule) d.setBasicSetting82TSidetone(on0);
-            else if (core62W(c) || packed62W(c) || inCodes(c, {0x3142, 0x3143})) d.SetBasicSetting62WSidetone(on0);
-            else if (series6A(c) || inCodes(c, {{0x6801, 0x6803}, 0x6816, 0x6824, 0x6828, 0x6831, 0x6838, 0x6839,
+            else if (is62WCoreProduct(c) || is62WPackedProduct(c) || inCodes(c, {0x3142, 0x3143})) d.SetBasicSetting62WSidetone(on0);
+            else if (is6ASeriesProduct(c) || inCodes(c, {{0x6801, 0x6803}, 0x6816, 0x6824, 0x6828, 0x6831, 0x6838, 0x6839,
                                                 0x6840, 0x684D, 0x6851}))
                 d.SetBasicSettingAirohaSidetone(on0);
             else d.setSidetone(on0);
             break;
         case S::HushwellControl:
             if (twoModule) d.setBasicSetting82THushwellControl(on0);
-            else if (core62W(c)) d.SetBasicSetting62WHushwellControl(on1);
+            else if (is62WCoreProduct(c)) d.SetBasicSetting62WHushwellControl(on1);
             else d.setHushwellControl(on1);
             break;
         case S::AutoStartRecording: d.setAutoStartRecording(on1); break;
@@ -108,7 +58,7 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::AutoOnOff: d.setAutoOnOff(on0); break;
         case S::AudioBoost:
             if (twoModule) d.setBasicSetting82TAudioBoost(on0);
-            else if (core62W(c)) d.SetBasicSetting62WAudioBoost(on1);
+            else if (is62WCoreProduct(c)) d.SetBasicSetting62WAudioBoost(on1);
             else if (c == 0x6821 || c == 0x6825) d.SetBasicSettingAirohaAudioBoost(on0);
             else d.setAudioBoost(on1);
             break;
@@ -134,35 +84,35 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::NavigationAppOverlay: d.setBasicSetting82TNavigationAppOverlay(on0); break;
         case S::VoicePrompt:
             if (twoModule) d.setBasicSetting82TVoicePrompt(on0);
-            else if (core62W(c) || inCodes(c, {0x3150, 0x3161, 0x6500, 0x6510})) d.SetBasicSetting62WVoicePrompt(on1);
-            else if (airohaA(c) || inCodes(c, {{0x6801, 0x6803}, 0x6814, 0x6816, 0x6824, 0x6831, 0x6850, 0x6851}))
+            else if (is62WCoreProduct(c) || inCodes(c, {0x3150, 0x3161, 0x6500, 0x6510})) d.SetBasicSetting62WVoicePrompt(on1);
+            else if (isAirohaSetAProduct(c) || inCodes(c, {{0x6801, 0x6803}, 0x6814, 0x6816, 0x6824, 0x6831, 0x6850, 0x6851}))
                 d.SetBasicSettingAirohaVoicePrompt(on0);
             else d.setVoicePrompt(on1);
             break;
         case S::AdaptiveLight:
-            if (airohaA(c) || inCodes(c, {{0x6801, 0x6803}, 0x6816, 0x6824, 0x6831, 0x6851}))
+            if (isAirohaSetAProduct(c) || inCodes(c, {{0x6801, 0x6803}, 0x6816, 0x6824, 0x6831, 0x6851}))
                 d.SetBasicSettingAirohaAdaptiveLight(on0);
             break;
         case S::HDIntercom:
             if (twoModule) d.setBasicSetting82THDIntercom(on0);
-            else if (core62W(c)) d.SetBasicSetting62WHDIntercom(on0);
+            else if (is62WCoreProduct(c)) d.SetBasicSetting62WHDIntercom(on0);
             else d.setHdIntercom(on0);
             break;
         case S::EightWayIntercom: d.setBasicSetting82TEightWayIntercom(on0); break;
         case S::FMStationGuide:
             if (twoModule) d.setBasicSetting82TFMStationGuide(on0);
-            else if (core62W(c) || inCodes(c, {0x3142, 0x3143, 0x3150, 0x3161, 0x6500, 0x6510}))
+            else if (is62WCoreProduct(c) || inCodes(c, {0x3142, 0x3143, 0x3150, 0x3161, 0x6500, 0x6510}))
                 d.SetBasicSetting62WFMStationGuide(on0);
             else if (c == 0x6806) d.SetBasicSettingAirohaFMStation(on0);
             else d.setFmStationGuide(on0);
             break;
         case S::HDVoice:
-            if (series74(c)) d.SetBasicSetting74THDVoice(on0);
+            if (is74SeriesProduct(c)) d.SetBasicSetting74THDVoice(on0);
             else if (c == 0x6500 || c == 0x6510) d.SetBasicSettingQCCHDVoice(on0);
             else d.setHdVoice(on0);
             break;
         case S::AudioVelunde:
-            if (core62W(c) || c == 0x3142 || c == 0x3143) d.SetBasicSetting62WAudioVelunde(on0);
+            if (is62WCoreProduct(c) || c == 0x3142 || c == 0x3143) d.SetBasicSetting62WAudioVelunde(on0);
             else d.setAudioVelunde(on0);
             break;
         case S::AutoOff:
@@ -178,7 +128,7 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::UILayer: d.SetBasicSettingUILayer(on0); break;
         case S::DmestaHDSpeakerAccessory: d.SetBasicSettingDmestaHDSpeakerAccessory(on0); break;
         case S::MeshReachOut:
-            if (airohaA(c) && !inCodes(c, {0x6805, 0x6808, 0x6811, 0x6817})) d.SetBasicSettingAirohaMeshReachOut(on0);
+            if (isAirohaSetAProduct(c) && !inCodes(c, {0x6805, 0x6808, 0x6811, 0x6817})) d.SetBasicSettingAirohaMeshReachOut(on0);
             else if (c == 0x3110) d.SetBasicSetting62WMeshReachOut(on0);
             else if (c == 0x3800) d.SetBasicSettingMeshReachOutE5V(on0);
             else d.SetBasicSettingMeshReachOut(on1);
@@ -186,7 +136,7 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::FMRadioOnTrolk: d.setTROLKFMRadio(on0); break;
         case S::PhoneOnTrolk: d.setTROLKSmartphoneConnet(on0); break;
         case S::AudioVelundeVolumeManagement:
-            if (airohaA(c)) d.SetBasicSettingAirohaAudioVelundeVolumeManagement(on0);
+            if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaAudioVelundeVolumeManagement(on0);
             else if (c == 0x3142 || c == 0x3143) d.SetBasicSetting62WAudioVelundeVolumeManagement(on0);
             else if (c == 0x6500 || c == 0x6510) d.SetBasicSettingQCCAudioVelundeVolumeManagement(on1);
             else d.SetBasicSetting62WAudioVelundeVolumeManagement(on1);
@@ -215,9 +165,9 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
     switch (s) {
         case L::MotionSensorSensitivity: d.setBasicSetting82TMotionSensorSensitivity(v(i + 1)); break;
         case L::AudioConcurraSensitivity:
-            if (airohaA(c)) d.SetBasicSettingAirohaIntercomAudioVelundeSensitivity(v(i));
-            else if (core62W(c) || c == 0x3142 || c == 0x3143) d.SetBasicSetting62WAudioVelundeSensitivity(v(i + 1));
-            else if (qccSet(c)) d.SetBasicSettingQCCAudioVelundeSensitivity(v(i + 1));
+            if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaIntercomAudioVelundeSensitivity(v(i));
+            else if (is62WCoreProduct(c) || c == 0x3142 || c == 0x3143) d.SetBasicSetting62WAudioVelundeSensitivity(v(i + 1));
+            else if (isQccSetProduct(c)) d.SetBasicSettingQCCAudioVelundeSensitivity(v(i + 1));
             else d.setBasicSetting82TAudioConcurraSensitivity(v(10u - i));
             break;
         case L::MeshPublicChannel:
@@ -226,10 +176,10 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
             else d.SetBasicSetting62WMeshPublicChannel(v(i));
             break;
         case L::AudioEqualizer:
-            if (airohaA(c)) d.SetBasicSettingAirohaAudioEqualizer(v(i));
-            else if (equalizer9T(c)) d.SetBasicSetting9TEqualizer(v(i));
-            else if (series74(c)) d.SetBasicSetting74Equalizer(v(i));
-            else if (qccSet(c)) d.SetBasicSettingQCCAudioEqualizer(v(i));
+            if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaAudioEqualizer(v(i));
+            else if (is9TEqualizerProduct(c)) d.SetBasicSetting9TEqualizer(v(i));
+            else if (is74SeriesProduct(c)) d.SetBasicSetting74Equalizer(v(i));
+            else if (isQccSetProduct(c)) d.SetBasicSettingQCCAudioEqualizer(v(i));
             else if (inCodes(c, {0x3110, 0x3112, 0x3146})) d.SetBasicSetting62Equalizer(v(i));
             else if (c == 0x4210) d.setBasicSetting82TAudioEqualizer(v(i));
             break;
@@ -241,16 +191,16 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::AudioSourcePriority: d.setAudioSourcePriority(v(i)); break;
         case L::BackgroundVolume: d.setBackgroundVolume(v(i)); break;
         case L::SmartVolumeControl:
-            if (vk1Volume(c)) d.setBasicSettingVK1SmartVolumeControl_with(0, v(i));
+            if (isVk1SmartVolumeWordProduct(c)) d.setBasicSettingVK1SmartVolumeControl_with(0, v(i));
             else d.setBasicSetting82TSmartVolumeControl(v(i));
             break;
         case L::Channel: d.setBasicSettingAmbriqChannel_with(0, v(i + 1)); break;
         case L::Volume: d.setBasicSettingAmbriqVolume_with(1, v(i + 8)); break;
         case L::Microphone: d.setBasicSettingAmbriqMicrophone_with(2, v(i + 8)); break;
         case L::VOXSensitivity:
-            if (airohaA(c)) d.SetBasicSettingAirohaVoxSensitivity(v(i));
-            else if (core62W(c)) d.SetBasicSetting62WVoxSensitivity(v(i + 1));
-            else if (velkornVox(c)) d.SetBasicSettingVELKORNVOXSensitivity(v(i + 1));
+            if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaVoxSensitivity(v(i));
+            else if (is62WCoreProduct(c)) d.SetBasicSetting62WVoxSensitivity(v(i + 1));
+            else if (isVelkornVoxProduct(c)) d.SetBasicSettingVELKORNVOXSensitivity(v(i + 1));
             else if (c == 0x6500 || c == 0x6510) d.SetBasicSettingQCCVOXSensitivity(v(i + 1));
             else d.setBasicSetting46VVOXSensitivity_with(0, v(i + 1));
             break;
@@ -266,6 +216,7 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::ESSStatus: d.setEssStatus(v(i)); break;
         case L::ESSSensitivity: d.setEssSensitivity(v(i + 1)); break;
         case L::MicGain:
+            linkLog("send Num[%ld]\n", static_cast<long>(index));
             // 0, 1, 2 give the gain codes 1, 3, 5; anything else (no selection
             // included, as it wraps to a large unsigned value) writes nothing.
             if (i <= 2) d.setMicGain(v(2 * i + 1));
@@ -273,7 +224,7 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::UnitLanguage: {
             auto below = [&](int major, int minor) { return d.compareVersionUpToMinorWithMajor_Minor(major, minor) < 0; };
             const int32_t x = v(i);
-            if (language62W(c)) d.SetBasicSetting62WUnitLanguage(x);
+            if (is62WLanguageProduct(c)) d.SetBasicSetting62WUnitLanguage(x);
             else if (c == 0x321D) below(1, 1) ? d.SetBasicSetting62WUnitLanguage(x) : d.SetBasicSettingVK2UnitLanguage(x);
             else if (c == 0x3217) below(2, 4) ? d.SetBasicSetting62WUnitLanguage(x) : d.SetBasicSettingVK2UnitLanguage(x);
             else if (c == 0x5596) d.SetBasicSettingN57UnitLanguage_device(x, c);
@@ -282,8 +233,8 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
             else if (c == 0x5630 || c == 0x5632) d.SetBasicSettingDVLXSWEVOUnitLanguage_device(x, c);
             else if (c == 0x5552 || c == 0x5553) d.SetBasicSettingGRELTUnitLanguage_device(x, c);
             else if (c == 0x6038 || c == 0x6039) d.SetBasicSettingT475RUnitLanguage_device(x, c);
-            else if (language9T(c)) d.SetBasicSetting9TUnitLanguage_device(x, c);
-            else if (languageAiroha(c)) d.SetBasicSettingAirohaUnitLanguage(x);
+            else if (is9TLanguageProduct(c)) d.SetBasicSetting9TUnitLanguage_device(x, c);
+            else if (isAirohaLanguageProduct(c)) d.SetBasicSettingAirohaUnitLanguage(x);
             else if (c == 0x6811) d.SetBasicSettingAirohaUnitLanguageDMESTA8R_PackType(x, data.devicelanguagePackType());
             else if (c == 0x6808) d.SetBasicSettingAirohaIXVOUnitLanguage(x);
             else if (c == 0x3150 || c == 0x3161) d.SetBasicSettingQ4XUnitLanguage(x);

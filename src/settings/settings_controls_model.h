@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "products/settings_products.h"
+
 class KUVOBluetoothDeviceData;
 
 // Which basic rows the main settings page shows for a product and firmware,
@@ -100,8 +102,6 @@ struct RefreshState {
     bool saveEnabled = false;
 };
 
-bool isAllSettingsProduct(int deviceTarget);
-bool isWithoutDefaultAndCancel(int deviceTarget);
 bool systemIs107OrLater(int primary, int secondary);
 
 // `previous` carries the row visibility kept through the busy state.

@@ -2,8 +2,9 @@
 
 #include <initializer_list>
 
+#include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/settings_product_sets.h"
+#include "products/settings_products.h"
 
 namespace vl {
 
@@ -22,6 +23,11 @@ bool prepareDefaultRecord(int c, const KUVOBluetoothDeviceData& data, KUVOBlueto
         d.SetBasicSetting62WAudioBoost(0);
         d.SetBasicSettingMeshReachOut(1);
     };
+
+    // These units leave their first two settings words in the debug log.
+    if (inCodes(c, {0x5595, 0x5596, 0x5598}))
+        linkLog("ARABIC %X %X\n", static_cast<unsigned>(data.basicSetting82T(0)),
+                static_cast<unsigned>(data.basicSetting82T(1)));
 
     if (c == 0x3128) {
         copy({3});

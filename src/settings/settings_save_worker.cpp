@@ -36,15 +36,29 @@ bool checksPass(const SaveFamily& family, const KUVOBluetoothDeviceData& data, i
     return false;
 }
 
-// Key 0x3F: read first (a headset that cannot answer keeps the key-0x36
-// write as the save), then words 0..6 zero and word 7 the volume.
-int backgroundVolumeStep(AppServices& app, int volume) {
+// The key-0x36 write reached the headset but key 0x3F did not: the
+// application's record takes what was written and keeps its own volume, and
+// the save fails, so the volume change stays on the page to be saved again.
+int backgroundVolumeFailed(AppServices& app, const KUVOBluetoothDeviceData& written) {
+    app.updateData([&written](KUVOBluetoothDeviceData& record) {
+        const int32_t kept = record.backgroundVolume();
+        record.copyWithSource_version(written, false);
+        record.setBackgroundVolume(kept);
+    });
+    return kSettingsSaveWriteFailed;
+}
+
+// Key 0x3F, after the key-0x36 write: read first, then words 0..6 zero and
+// word 7 the volume.
+int backgroundVolumeStep(AppServices& app, const KUVOBluetoothDeviceData& current) {
+    const int volume = current.backgroundVolume();
     const uint16_t zero[kBackgroundVolumeWords] = {};
     bt_hid_status_report status{};
-    if (bt_hid_exchange(0, save::keyReport(0x03, kKeyBackgroundVolume, zero), status) != 1) return kSettingsSaveOK;
+    if (bt_hid_exchange(0, save::keyReport(0x03, kKeyBackgroundVolume, zero), status) != 1)
+        return backgroundVolumeFailed(app, current);
     uint16_t words[kBackgroundVolumeWords] = {};
     words[7] = static_cast<uint16_t>(volume);
-    if (!save::hidWriteKey(0, kKeyBackgroundVolume, words)) return kSettingsSaveWriteFailed;
+    if (!save::hidWriteKey(0, kKeyBackgroundVolume, words)) return backgroundVolumeFailed(app, current);
     // Only a volume the headset took goes into the application's record.
     app.updateData([volume](KUVOBluetoothDeviceData& record) { record.setBackgroundVolume(volume); });
     return kSettingsSaveOK;
@@ -69,8 +83,7 @@ int writeFamily(AppServices& app, const SaveFamily& family, const SettingsSaveRe
         }
         if (!ok) return kSettingsSaveWriteFailed;
     }
-    if (codesHold(family.backgroundVolume, r.deviceTarget))
-        return backgroundVolumeStep(app, r.dataCurrent.backgroundVolume());
+    if (inCodes(r.deviceTarget, family.backgroundVolume)) return backgroundVolumeStep(app, r.dataCurrent);
     return kSettingsSaveOK;
 }
 
@@ -83,7 +96,7 @@ int saveOverHid(AppServices& app, const SaveFamily& family, const SettingsSaveRe
 
 int saveOverPersistentStore(const SettingsSaveRequest& r) {
     const save::PersistentStoreCodes codes{kSettingsSaveCannotOpenUsb, kSettingsSaveManagementMode,
-                                           kSettingsSaveNotRecognized, false};
+                                           kSettingsSaveNotRecognized};
     const auto writes = persistentStoreWritesFor(r.deviceTarget, r.dataCurrent, r.data);
     return save::persistentStoreSave(r.usbStatus, r.data, codes, [&](int) {
         for (const PsKeyWrite& w : writes)

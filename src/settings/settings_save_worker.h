@@ -29,7 +29,9 @@ struct SaveRun {
 };
 
 // threadMethodSave: one save to its end on the calling thread. `app` gets
-// the background volume of the products that keep one, once it is written.
+// the background volume of the products that keep one, once it is written;
+// when their volume key fails after the settings word was written, `app`'s
+// record takes the written settings and keeps its volume.
 void threadMethodSave(AppServices& app, SaveRun& run, const SettingsSaveRequest& request);
 
 // The worker's steps without the link session and the publication (tests

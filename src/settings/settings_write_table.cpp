@@ -1,5 +1,7 @@
 #include "settings/settings_write_table.h"
 
+#include "products/common_products.h"
+#include "products/record_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
@@ -16,9 +18,6 @@ constexpr std::array<W, 10> words(std::initializer_list<W> list) {
 constexpr std::array<W, 10> kW0toW9 = {W::W0, W::W1, W::W2, W::W3, W::W4, W::W5, W::W6, W::W7, W::W8, W::W9};
 
 // ---- product codes of the families
-constexpr CodeRange kTwoModule[] = {{0x2030, 0x2030}, {0x4210, 0x4210}, {0x4310, 0x4310}, {0x4330, 0x4330},
-                                    {0x4410, 0x4410}, {0x4430, 0x4430}, {0x4510, 0x4510}, {0x4530, 0x4530},
-                                    {0x4610, 0x4610}};
 constexpr CodeRange k3560[] = {{0x3560, 0x3560}};
 constexpr CodeRange k3570[] = {{0x3570, 0x3570}};
 constexpr CodeRange k3500[] = {{0x3500, 0x3500}, {0x3540, 0x3540}};
@@ -40,7 +39,6 @@ constexpr CodeRange k36Switch[] = {
     {0x3420, 0x3420}, {0x3430, 0x3430}, {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x5440, 0x5446},
     {0x5451, 0x5451}, {0x5589, 0x5598}, {0x6042, 0x6043}, {0x6461, 0x6461}, {0x6481, 0x6481}, {0x6491, 0x6491},
     {0x6620, 0x6620}, {0x6900, 0x6900}, {0x6910, 0x6910}};
-constexpr CodeRange kBackgroundVolume[] = {{0x6461, 0x6461}, {0x6481, 0x6481}, {0x6491, 0x6491}, {0x6620, 0x6620}};
 constexpr CodeRange kWordList4[] = {{0x321D, 0x321D}, {0x3310, 0x3310}, {0x3330, 0x3330}};
 constexpr CodeRange kChip01[] = {
     {0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116}, {0x3118, 0x3118}, {0x3124, 0x3124},
@@ -49,9 +47,6 @@ constexpr CodeRange kChip01[] = {
     {0x3170, 0x3170}, {0x3210, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}, {0x3232, 0x3233}, {0x3240, 0x3240},
     {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3320, 0x3320}, {0x3800, 0x3800}, {0x3802, 0x3802}, {0x3900, 0x3900}};
 constexpr CodeRange kTrolkFirst[] = {{0x3142, 0x3143}};
-constexpr CodeRange k6010[] = {{0x6010, 0x6010}, {0x6012, 0x6012}, {0x6014, 0x6014}, {0x6016, 0x6016},
-                               {0x6018, 0x6018}, {0x6026, 0x6026}, {0x6028, 0x6028}, {0x6030, 0x6030},
-                               {0x6032, 0x6032}, {0x6034, 0x6034}, {0x6036, 0x6036}};
 constexpr CodeRange k6020[] = {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}};
 constexpr CodeRange k5410[] = {{0x5410, 0x5410}, {0x5412, 0x5412}, {0x5414, 0x5414},
                                {0x5416, 0x5416}, {0x5418, 0x5418}, {0x5420, 0x5420}};
@@ -114,7 +109,7 @@ constexpr SaveBlock k3030Blocks[] = {
 using C = SaveCheck;
 using H = SaveChannel;
 constexpr SaveFamily kFamilies[] = {
-    {"two-module", kTwoModule, C::VersionTwoModule, H::Hid1023, 1, kTwoModuleBlocks},
+    {"two-module", kTwoModuleProducts, C::VersionTwoModule, H::Hid1023, 1, kTwoModuleBlocks},
     {"0x3560", k3560, C::VersionChip01, H::Hid1023, 0, k3560Blocks},
     {"0x3570", k3570, C::VersionChip01, H::Hid1023, 0, k3570Blocks},
     {"0x3500", k3500, C::VersionChip01, H::Hid1023, 0, k3500Blocks},
@@ -125,10 +120,10 @@ constexpr SaveFamily kFamilies[] = {
     {"0x5630", k5630, C::ReadyQuery, H::Hid1023, 0, k5630Blocks},
     {"0x5552", k5552, C::ReadyQuery, H::Hid1023, 0, k5552Blocks},
     {"0x6038", k6038, C::ReadyQuery, H::Hid1023, 0, k6038Blocks},
-    {"key 0x36 switch word", k36Switch, C::ReadyQuery, H::Hid1023, 0, k36SwitchBlocks, kBackgroundVolume},
+    {"key 0x36 switch word", k36Switch, C::ReadyQuery, H::Hid1023, 0, k36SwitchBlocks, kBackgroundVolumeProducts},
     {"word list, main version", kWordList4, C::VersionMain, H::Hid1023, 0, kWordList4Blocks},
     {"word list, chip 01", kChip01, C::VersionChip01, H::Hid1023, 0, kChip01Blocks},
-    {"0x6010", k6010, C::VersionMain, H::Hid1023, 0, k6010Blocks},
+    {"0x6010", kSixPresetProducts, C::VersionMain, H::Hid1023, 0, k6010Blocks},
     {"0x6020", k6020, C::VersionMain, H::Hid1023, 0, k6020Blocks},
     {"0x5410", k5410, C::VersionMain, H::Hid1023, 0, k5410Blocks},
     {"0x5424", k5424, C::VersionMain, H::Hid1023, 0, k5424Blocks},
@@ -187,18 +182,12 @@ uint16_t wordValue(SaveWord w, const KUVOBluetoothDeviceData& c) {
 
 }  // namespace
 
-bool codesHold(std::span<const CodeRange> codes, int product) {
-    for (const CodeRange& r : codes)
-        if (r.holds(product)) return true;
-    return false;
-}
-
 std::span<const SaveFamily> saveFamilies() { return kFamilies; }
-std::span<const CodeRange> twoModuleProducts() { return kTwoModule; }
+std::span<const CodeRange> twoModuleProducts() { return kTwoModuleProducts; }
 
 const SaveFamily* saveFamilyOf(int product) {
     for (const SaveFamily& f : kFamilies)
-        if (codesHold(f.codes, product)) return &f;
+        if (inCodes(product, f.codes)) return &f;
     return nullptr;
 }
 
@@ -228,7 +217,7 @@ std::vector<SettingsWrite> settingsWritesFor(const SaveFamily& family, int produ
                                              const KUVOBluetoothDeviceData& data) {
     std::vector<SettingsWrite> out;
     for (const SaveBlock& b : family.blocks) {
-        if (!b.only.empty() && !codesHold(b.only, product)) continue;
+        if (!b.only.empty() && !inCodes(product, b.only)) continue;
         if (!gateOpen(b.gate, data)) continue;
         const int count = b.countRule == SaveCount::Fixed ? b.count : settingsWordCount(b.countRule, product, data);
         SettingsWrite w{b.key, {}, b.commit};
@@ -246,11 +235,11 @@ std::vector<PsKeyWrite> persistentStoreWritesFor(int product, const KUVOBluetoot
         const auto& block = current.edr() != 0 ? kEdrOffFeatures : kEdrOnFeatures;
         out.push_back({0x00EF, {block.begin(), block.end()}, 5});
     }
-    const bool oldVox = codesHold(kOldVoxProducts, product);
+    const bool oldVox = inCodes(product, kOldVoxProducts);
     if (oldVox && below(data, 4, 0)) {
         if (current.intercomVOX() != data.intercomVOX()) out.push_back({0x0298, {low16(current.intercomVOX())}, 3});
         if (current.handsfreeVOX() != data.handsfreeVOX()) out.push_back({0x0299, {low16(current.handsfreeVOX())}, 4});
-    } else if (oldVox || codesHold(kSettingsWordProducts, product)) {
+    } else if (oldVox || inCodes(product, kSettingsWordProducts)) {
         if (current.getSettings40() != data.getSettings40()) out.push_back({0x028E, {current.getSettings40(), 0}, 8});
     } else if (product == kProductRadioAndTimeout) {
         if (current.radioTransmitGain() != data.radioTransmitGain())

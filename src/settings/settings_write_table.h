@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "products/code_ranges.h"
+
 class KUVOBluetoothDeviceData;
 
 // How the main settings page's working copy reaches each product: the
@@ -11,11 +13,6 @@ class KUVOBluetoothDeviceData;
 // as data, tested in table order (the first family that holds the product
 // code wins). A product code in no family takes the persistent-store path.
 namespace vl {
-
-struct CodeRange {
-    uint16_t first, last;  // both included
-    constexpr bool holds(int code) const { return code >= first && code <= last; }
-};
 
 enum class SaveCheck : uint8_t {
     None,
@@ -78,7 +75,6 @@ std::span<const CodeRange> twoModuleProducts();
 std::span<const SaveFamily> saveFamilies();
 // The family of a product code; nullptr: persistent-store path.
 const SaveFamily* saveFamilyOf(int product);
-bool codesHold(std::span<const CodeRange> codes, int product);
 
 // One write the family sends for a product, resolved against the records.
 struct SettingsWrite {

@@ -77,7 +77,7 @@ bool writeEntryHid(BlockPath path, int index, const KUVOBluetoothDeviceData& c) 
 int saveBody(BlockPath path, const SettingsSaveRequest& r) {
     if (path == BlockPath::PersistentStore) {
         const save::PersistentStoreCodes codes{kBlockSaveCannotOpenUsb, kBlockSaveManagementMode,
-                                               kBlockSaveNotRecognized, true};
+                                               kBlockSaveNotRecognized};
         return save::persistentStoreSave(r.usbStatus, r.data, codes, [&](int) {
             for (int i = 0; i < kEntries; ++i) {
                 SpeedDialUnits words{};

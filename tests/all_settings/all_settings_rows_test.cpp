@@ -93,7 +93,7 @@ TEST(AllSettingsLists, HidSingleModuleProductsByFirmwareClass) {
 
 TEST(AllSettingsLists, UnlistedProductHasAnEmptyTable) {
     const KUVOBluetoothDeviceData data = headset(2, 0);
-    for (int code : {0x0000, 0x5621, 0x5625, 0x3031, 0xFFFF}) {
+    for (int code : {0x0000, 0x5627, 0x5625, 0x3031, 0xFFFF}) {
         RowChoiceInputs in{.deviceTarget = code, .data = &data};
         EXPECT_EQ(vl::allSettingsRowCount(in), 0) << std::hex << code;
         EXPECT_FALSE(vl::allSettingsRowAt(in, 0).has_value());
@@ -265,7 +265,7 @@ TEST_F(RowFixture, OlderListsKeepDependentRowsEnabledAndOnlyConcurraReloads) {
 
 // ---- information ------------------------------------------------------------------------
 
-std::string pageTexts(std::string_view op, int language) {
+std::string pageTexts(std::string_view op, int language, const KUVOBluetoothDeviceData&) {
     if (op == "stringInformationVOXIntercom" && language == vl::kJapanese) return "[VOX] %@ / %@";
     if (op == "stringInformationHDIntercom") return "[HD] %@";
     return {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct ExpectedKind {
     int items;  // pop-up items in English, 0 for a switch
     bool hasInfoText = true;
     bool hasInfoButton = true;
+    std::string info{};  // the information text operation, when given
+    int boxSize = 0;     // the information box size, when given
 };
 using KindTokens = std::map<std::string, ExpectedKind>;
 
@@ -50,8 +53,60 @@ inline void expectRows(const RowChoiceInputs& in, const KindTokens& tokens, cons
         EXPECT_EQ(static_cast<int>(itemTextsFor(*row->kind, kEnglish).size()), e.items) << "row " << i;
         EXPECT_EQ(row->kind->hasInfoButton, e.hasInfoButton) << "row " << i;
         EXPECT_EQ(!row->kind->info.op.empty(), e.hasInfoText) << "row " << i << " information text";
+        if (!e.info.empty()) {
+            EXPECT_EQ(row->kind->info.op, e.info) << "row " << i;
+        }
+        if (e.boxSize != 0) {
+            EXPECT_EQ(row->kind->info.boxSize, e.boxSize) << "row " << i;
+        }
     }
     EXPECT_FALSE(allSettingsRowAt(in, static_cast<int>(expected.size())).has_value());
+}
+
+// One product's list for a firmware version and the recognition flags.
+struct ListCase {
+    int code, major, minor, fm;
+    const char* rows;  // tokens as for expectRows
+    int secondary = 0, pack = 0, info = 0;  // secondary version, language-pack type, deviceInfoStatus
+};
+
+inline void expectLists(std::span<const ListCase> cases, const KindTokens& tokens) {
+    for (const ListCase& c : cases) {
+        KUVOBluetoothDeviceData data = headsetWithFirmware(c.major, c.minor, 0, c.secondary);
+        data.setDevicelanguagePackType(c.pack);
+        const RowChoiceInputs in{.deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm,
+                                 .deviceInfoStatus = c.info};
+        SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.code << std::dec << " " << c.major << "." << c.minor
+                                        << "." << c.secondary << " fm " << c.fm << " pack " << c.pack << " info "
+                                        << c.info);
+        expectRows(in, tokens, c.rows);
+    }
+}
+
+// The information action of one row: the page's text operation and the box size.
+struct InformationCase {
+    int code, row;
+    const char* op;
+    int boxSize;
+};
+
+inline std::string informationOpName(std::string_view op, int, const KUVOBluetoothDeviceData&) { return std::string(op); }
+
+// Checks the text operation each row's box asks for, with a text source that
+// answers with the operation's own name.
+inline void expectInformation(std::span<const InformationCase> cases, const KUVOBluetoothDeviceData& data) {
+    struct Source {
+        Source() { setInformationTextSource(&informationOpName); }
+        ~Source() { setInformationTextSource(nullptr); }
+    } source;
+    for (const InformationCase& c : cases) {
+        const RowChoiceInputs in{.deviceTarget = c.code, .data = &data};
+        const auto row = allSettingsRowAt(in, c.row);
+        ASSERT_TRUE(row.has_value()) << std::hex << c.code << " row " << std::dec << c.row;
+        const InformationBox box = informationFor(row, kEnglish);
+        EXPECT_EQ(box.text, c.op) << std::hex << c.code << " row " << std::dec << c.row;
+        EXPECT_EQ(box.boxSize, c.boxSize) << std::hex << c.code << " row " << std::dec << c.row;
+    }
 }
 
 }  // namespace vl::test

@@ -26,8 +26,8 @@ const vl::test::KindTokens kTokens = {
     {"SVC", {"Smart Volume Control", RowControl::PopUp, 4}},
     {"AVVM", {"Audio Velunde Volume Management", RowControl::OnOff, 0}},
     {"SENS", {"Intercom-audio Velunde Sensi...", RowControl::PopUp, 5}},
-    {"FM", {"FM Radio", RowControl::OnOff, 0, false}},
-    {"PH", {"Smartphone Connection", RowControl::OnOff, 0, false}},
+    {"FM", {"FM Radio", RowControl::OnOff, 0}},
+    {"PH", {"Smartphone Connection", RowControl::OnOff, 0}},
 };
 
 constexpr const char* kYqRows = "UL EQ VPh VIc BIAC HDI HDV VPr ST HC FMG VS5 SVC AVVM SENS";
@@ -102,7 +102,7 @@ TEST_F(YqFixture, ValueMappingsRoundTrip) {
     EXPECT_EQ(vl::informationFor(at(1), vl::kEnglish).boxSize, 6);
 }
 
-TEST(YqAudioTrolkLists, TrolkSwitchesAndTheirEmptyInformation) {
+TEST(YqAudioTrolkLists, TrolkSwitchesAndTheirInformation) {
     const KUVOBluetoothDeviceData data = headsetWithFirmware(1, 0);
     KUVOBluetoothDeviceData current;
     RowChoiceInputs in{.deviceTarget = 0x6A85, .data = &data};
@@ -112,10 +112,13 @@ TEST(YqAudioTrolkLists, TrolkSwitchesAndTheirEmptyInformation) {
         EXPECT_EQ(current.TROLKFMRadio(), column == 0 ? 1 : 0);
         EXPECT_EQ(current.TROLKSmartphoneConnet(), column == 0 ? 1 : 0);
     }
-    const auto box = vl::informationFor(vl::allSettingsRowAt(in, 1), vl::kEnglish);
-    EXPECT_TRUE(box.text.empty());
-    EXPECT_EQ(box.boxSize, 2);
-    EXPECT_TRUE(vl::allSettingsRowAt(in, 1)->kind->hasInfoButton);
+    // The buttons name the switches' own texts (the 0x3142 / 0x3143 ones), box size 4.
+    EXPECT_EQ(vl::allSettingsRowAt(in, 0)->kind->info.op, "stringInformationFMRadioOn");
+    EXPECT_EQ(vl::allSettingsRowAt(in, 1)->kind->info.op, "stringInformationPhoneOn");
+    for (int row : {0, 1}) {
+        EXPECT_TRUE(vl::allSettingsRowAt(in, row)->kind->hasInfoButton);
+        EXPECT_EQ(vl::informationFor(vl::allSettingsRowAt(in, row), vl::kEnglish).boxSize, 4);
+    }
 }
 
 }  // namespace

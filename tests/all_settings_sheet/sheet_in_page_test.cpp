@@ -1,84 +1,13 @@
-#include <gtest/gtest.h>
+#include "sheet_in_page_fixture.h"
 
-// First: the simulated headsets name a method `emit`, which Qt's headers define away.
-#include "settings_save/save_fixture.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableWidget>
-#include <QThread>
-#include <memory>
-
-#include "app/page_fakes.h"
-#include "app/qt_test_env.h"
-#include "app/ui/app_controller.h"
-#include "app/ui/main_window.h"
-#include "settings/all/ui/all_settings_sheet.h"
-#include "settings/settings_tab_model.h"
-#include "settings/ui/device_settings_page.h"
+#include "app/ui/message_box.h"
+#include "information_texts/row_kind_walk.h"
+#include "settings/information_text_registry.h"
 
 namespace vl {
 namespace {
 
-// The sheet opened from the real main settings page in the real controller,
-// saving into a simulated HID headset.
-class SheetInPageTest : public SaveTest {
-protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        test::qtApp();
-        auto fake = pages_.factory();
-        controller_ = std::make_unique<VIDADedozurezEreraraAppController>([this, fake] {
-            PageSet p = fake();
-            delete p.deviceSettings;
-            p.deviceSettings = page = new DeviceSettingsViewController;
-            return p;
-        });
-        controller_->awakeFromNib();
-        controller_->window()->show();
-        test::processEvents();
-        page->setSaveTimerIntervalMs(20);
-    }
-    void TearDown() override {
-        QElapsedTimer t;
-        t.start();
-        while (controller_->state().onProcessing.load() && t.elapsed() < 8000) {
-            QApplication::processEvents();
-            QThread::msleep(5);
-        }
-        controller_.reset();
-        SaveTest::TearDown();
-    }
-    void enter() {
-        const int code = request.deviceTarget;
-        controller_->setData(request.data);
-        auto& s = controller_->state();
-        s.deviceTarget = code;
-        s.usbStatus = code;
-        s.recognized = true;
-        s.osVersionPrimary = 10;
-        s.osVersionSecondary = 9;
-        SettingsTabModel m;
-        resetTabModel(m);
-        fillTabModel(m, code, request.data.deviceVersionMajor(), request.data.deviceVersionMinor(), 0);
-        s.tabModel.set(TabModel{m.tabCount, {m.tabs[0], m.tabs[1], m.tabs[2]}, m.tabIndexSelected});
-        controller_->setDeviceSettingsWithStatus(true);
-        test::processEvents();
-        ASSERT_EQ(controller_->mode(), kModeDeviceSettings);
-    }
-    QRadioButton* radio(int row, const char* name) {
-        QWidget* cell = page->allSettingsSheet()->table()->cellWidget(row, 0);
-        return cell ? cell->findChild<QRadioButton*>(QString::fromLatin1(name)) : nullptr;
-    }
-
-    test::FakePages pages_;
-    std::unique_ptr<VIDADedozurezEreraraAppController> controller_;
-    DeviceSettingsViewController* page = nullptr;
-};
+using test::SheetInPageTest;
 
 TEST_F(SheetInPageTest, OpenedFromThePageEditsItsWorkingCopyAndSavesThroughIt) {
     auto headset = plugHid(0x5623, {2, 0});
@@ -134,6 +63,101 @@ TEST_F(SheetInPageTest, ClosingWithChangesAsksAndNoDiscards) {
     page->moveToSettingToSetting();
     EXPECT_FALSE(page->allSettingsSheet()->isVisible());
     EXPECT_EQ(page->dataCurrent().handsfreeVOX(), 0);
+}
+
+// The information buttons of the sheet as the program has them (the source
+// installed at start-up): each opens the controller's box with its setting's
+// text, and the box shows that text whole, in every interface language.
+class SheetInformationTest : public SheetInPageTest {
+protected:
+    void SetUp() override {
+        SheetInPageTest::SetUp();
+        installPageInformationTexts();
+    }
+    void TearDown() override {
+        setInformationTextSource(nullptr);
+        SheetInPageTest::TearDown();
+    }
+    VIDADedozurezEreraraMessageBox* box() { return controller_->window()->sheetMessageBox; }
+    // The message field holds its whole text at the box's size.
+    bool textFits() {
+        QLabel* field = box()->tfMessageBox();
+        return field->heightForWidth(field->width()) <= field->height();
+    }
+    QPushButton* infoButton(int row) {
+        QWidget* cell = page->allSettingsSheet()->table()->cellWidget(row, 0);
+        return cell ? cell->findChild<QPushButton*>(QStringLiteral("infoOnOffBtn")) : nullptr;
+    }
+};
+
+TEST_F(SheetInformationTest, EveryButtonOpensItsTextWholeInEveryLanguage) {
+    plugHid(0x5623, {2, 0});
+    enter();
+    page->moveToAllSettins();
+    test::processEvents();
+    const KUVOBluetoothDeviceData data = controller_->dataCopy();
+    const RowChoiceInputs in{.deviceTarget = 0x5623, .data = &data, .fmRadioShowAndHide = 3};
+    const int rows = page->allSettingsSheet()->table()->rowCount();
+    ASSERT_EQ(rows, allSettingsRowCount(in));
+    const struct {
+        int language;
+        const char* shot;
+    } shots[] = {{kEnglish, "all_settings_information_5623_en.png"}, {kFrench, "all_settings_information_5623_fr.png"},
+                 {kGerman, "all_settings_information_5623_de.png"}, {kJapanese, "all_settings_information_5623_ja.png"},
+                 {kKorean, "all_settings_information_5623_ko.png"}};
+    for (int l = 0; l < 13; ++l) {
+        controller_->setLanguageManager(l);
+        page->callTableviewReloadDataForOutsideClass();
+        test::processEvents();
+        for (int r = 0; r < rows; ++r) {
+            SCOPED_TRACE(testing::Message() << "language " << l << " row " << r);
+            QPushButton* info = infoButton(r);
+            ASSERT_NE(info, nullptr);
+            ASSERT_TRUE(info->isEnabled());
+            info->click();
+            test::processEvents();
+            EXPECT_EQ(controller_->messageBoxStatus(), kPurposeAllSettingsInformation);
+            ASSERT_TRUE(box()->isVisible());
+            const std::string shown = box()->tfMessageBox()->text().toStdString();
+            EXPECT_EQ(shown, informationFor(allSettingsRowAt(in, r), l, &data).text);
+            EXPECT_EQ(shown.rfind('[', 0), 0u);
+            EXPECT_NE(shown.find("]\n"), std::string::npos) << "a heading and its explanation, not the label alone";
+            EXPECT_TRUE(textFits()) << shown;
+            // The longest text of the list (Audio Concurra™) on record.
+            for (const auto& s : shots)
+                if (s.language == l && r == 3) box()->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/") +
+                                                                              QString::fromLatin1(s.shot));
+            controller_->messageBoxOK();
+            test::processEvents();
+            EXPECT_FALSE(box()->isVisible());
+        }
+    }
+}
+
+// Every information text of every row of the catalogue fits the box size its
+// row gives, in every interface language.
+TEST_F(SheetInformationTest, EveryRowsTextFitsItsBoxInEveryLanguage) {
+    const KUVOBluetoothDeviceData firmwares[] = {test::headsetRecord(0x5510, {1, 9, 0, 0}),
+                                                 test::headsetRecord(0x5510, {2, 0, 0, 0})};
+    // The measure notices a text that does not fit.
+    const MessageBoxSize smallest = messageBoxSizeFor(2, false);
+    box()->configure(QString(20, QChar('\n')) + QStringLiteral("[Tall]"), false, QString(), QStringLiteral("OK"),
+                     smallest.width, smallest.height);
+    ASSERT_FALSE(textFits());
+    for (int l = 0; l < 13; ++l) {
+        controller_->setLanguageManager(l);
+        for (const auto& [kind, seen] : test::everyRowKind()) {
+            if (kind->info.op.empty()) continue;
+            for (const KUVOBluetoothDeviceData& data : firmwares) {
+                const InformationBox information = informationFor(seen.row, l, &data);
+                const MessageBoxSize size = messageBoxSizeFor(information.boxSize, false);
+                box()->configure(QString::fromStdString(information.text), false, QString(), QStringLiteral("OK"),
+                                 size.width, size.height);
+                EXPECT_TRUE(textFits()) << seen.where << " " << kind->info.op << " language " << l << " size "
+                                        << information.boxSize;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -182,7 +182,10 @@ TEST_F(MessageBox, WorkerOpensWaitsAndClosesWhileTheMainLoopRuns) {
         // An instruction without buttons, taken down by the worker itself.
         t = controller->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
             "Hold the button", false, "", "", 0, vl::kPurposeInstruction);
-        while (!instructionShown.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Bounded: an instruction that never shows fails the test, not the run.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!instructionShown.load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         controller->closeMessageBox();
         done = true;
     });
@@ -205,6 +208,29 @@ TEST_F(MessageBox, WorkerOpensWaitsAndClosesWhileTheMainLoopRuns) {
     EXPECT_TRUE(instructionShown.load());
     EXPECT_FALSE(box()->isVisible()) << "the worker's close reached the window";
     EXPECT_EQ(controller->messageBoxStatus(), 0);
+}
+
+TEST_F(MessageBox, AnswerActsOnTheBoxOnScreenNotOnAQueuedOne) {
+    controller->state().recognized = true;
+    controller->setFirmwareUpdateWithStatus(true);
+    ASSERT_EQ(controller->mode(), 5);
+    open(vl::kPurposeSkipSettingsBackup, "Cancel", "OK", 3, true);
+    ASSERT_TRUE(box()->isVisible());
+    // A second box asked for from a worker, not shown yet.
+    const uint64_t queued = controller->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        "Go to device selection", false, "", "OK", 0, vl::kPurposeGoDeviceSelection);
+    controller->messageBoxOK();
+    EXPECT_TRUE(controller->state().skipRestoreBackupFile.load()) << "the answer is the shown box's";
+    EXPECT_EQ(controller->mode(), 5) << "the unseen box's action did not run";
+    EXPECT_EQ(controller->messageBoxAnswer(queued), vl::MessageBoxAnswer::Pending);
+    vl::test::processEvents();
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(box()->tfMessageBox()->text(), QStringLiteral("Go to device selection"));
+    controller->messageBoxOK();
+    EXPECT_EQ(controller->messageBoxAnswer(queued), vl::MessageBoxAnswer::OK);
+    EXPECT_EQ(controller->mode(), 3);
+    vl::test::processEvents();
+    EXPECT_FALSE(box()->isVisible());
 }
 
 TEST_F(MessageBox, CloseBeforeTheQueuedOpenShowsNothing) {

@@ -154,11 +154,13 @@ TEST_F(PageSwitching, SavePromptAnswersReachTheAskingPage) {
     // What the settings page opens, answered by the controller.
     controller->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat("save?", false, "NO", "YES", 0,
                                                                                         vl::kPurposeSaveSpeedDial);
+    vl::test::processEvents();  // the question on screen, as the user answers it
     controller->messageBoxOK();
     EXPECT_EQ(count("9:save"), 1);
     controller->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat("save?", false, "NO", "YES", 0,
                                                                                         vl::kPurposeSaveSpeedDial);
     pages.settingsPage(9)->unsaved = false;
+    vl::test::processEvents();
     controller->messageBoxCancel();
     EXPECT_EQ(count("9:moveToModeToGo"), 1);
     EXPECT_EQ(controller->mode(), 3);

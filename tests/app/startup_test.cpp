@@ -7,6 +7,9 @@
 #include "app/ui/app_delegate.h"
 #include "app/ui/main_window.h"
 #include "config/data_paths.h"
+#include "record/KUVOBluetoothDeviceData.h"
+#include "settings/all/all_settings_rows.h"
+#include "settings/information_text_registry.h"
 #include "page_fakes.h"
 #include "qt_test_env.h"
 
@@ -151,6 +154,27 @@ TEST_F(StartUp, DamagedArchiveGivesDefaults) {
     delegate->applicationDidFinishLaunching();
     EXPECT_EQ(delegate->appController()->mode(), vl::kModeDeviceSelection);
     EXPECT_EQ(delegate->appController()->state().strManagerVersion.get(), "v1.0");
+}
+
+// The program's start-up installs the settings pages' information texts as
+// the all-settings sheet's source: a row's box shows its setting's text, not
+// its label.
+TEST_F(StartUp, InstallsTheInformationTextsOfTheAllSettingsSheet) {
+    vl::setInformationTextSource(nullptr);
+    KUVOBluetoothDeviceData data;
+    data.setDeviceRecognized(0x5623);
+    data.setDeviceVersionMajor_Minor(2, 0);
+    const vl::RowChoiceInputs in{.deviceTarget = 0x5623, .data = &data};
+    const auto row = vl::allSettingsRowAt(in, 1);
+    ASSERT_TRUE(row.has_value());
+    ASSERT_EQ(row->kind->info.op, "stringInformationVOXPhone");
+    EXPECT_EQ(vl::informationFor(row, vl::kGerman, &data).text, "[VOX Telefon]") << "no source yet: the label";
+
+    auto delegate = makeDelegate();
+    for (int l = 0; l < 13; ++l)
+        EXPECT_EQ(vl::informationFor(row, l, &data).text, vl::pageInformationText("stringInformationVOXPhone", l, data))
+            << l;
+    EXPECT_EQ(vl::informationFor(row, vl::kEnglish, &data).text.rfind("[VOX Phone]\nIf enabled", 0), 0u);
 }
 
 }  // namespace

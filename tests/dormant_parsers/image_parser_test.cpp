@@ -265,6 +265,30 @@ TEST(HexParser, HugeAddressJumpsAreRefusedWithoutAllocating) {
     EXPECT_EQ(image.bytes.back(), 0xAB);
 }
 
+TEST(HexParser, DataPastTheTopOfTheAddressSpaceIsRefused) {
+    // Linear base 0xFFFF0000: a record at 0xFFF0 may reach 0xFFFFFFFF but not
+    // run past it (it would wrap to address 0 in a 32-bit address).
+    struct Case {
+        const char* what;
+        std::size_t count;
+        parser_err result;
+    };
+    for (const Case& c : {Case{"ends on the last address", 16, PARSER_OK}, Case{"one byte past", 17, PARSER_BAD_FILE},
+                          Case{"32 bytes", 32, PARSER_BAD_FILE}}) {
+        SCOPED_TRACE(c.what);
+        const std::string t = linear(0xFFFF) + record(0, 0xFFF0, pattern(c.count, 7)) + kEnd;
+        vl::HexImage image;
+        EXPECT_EQ(vl::hex_parse(reinterpret_cast<const uint8_t*>(t.data()), t.size(), image), c.result);
+        if (c.result == PARSER_OK) {
+            EXPECT_EQ(uint64_t(image.base) + image.bytes.size(), uint64_t(1) << 32);
+        }
+    }
+    // The same past a segment base that lies below the record's own linear base.
+    const std::string later = linear(0xFFFE) + record(0, 0, {1}) + linear(0xFFFF) + record(0, 0xFFFF, {2, 3});
+    vl::HexImage image;
+    EXPECT_EQ(vl::hex_parse(reinterpret_cast<const uint8_t*>(later.data()), later.size(), image), PARSER_BAD_FILE);
+}
+
 // --- parser records and the raw binary parser ---------------------------------
 
 TEST(ParserRecords, NamesModesAndChoice) {

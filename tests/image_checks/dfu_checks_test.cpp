@@ -182,6 +182,35 @@ TEST(DfuFile, ShortFilesAreRefusedWithoutReadingPastThem) {
     EXPECT_EQ(checkDfuBytes(minimal, "").result, 16u);
 }
 
+// A valid file with zero bytes appended keeps a CRC that holds (the register
+// stays 0 over its own CRC and zeros), and a suffix whose signature or
+// length is not a DFU suffix's: refused before anything would be sent.
+TEST(DfuFile, TrailingZerosAndForeignSuffixesAreRefused) {
+    const auto good = buildDfuFile("TVQ5#4D20", payload(300));
+    ASSERT_EQ(checkDfuBytes(good, "TVQ5#4D20").result, good.size() - 16);
+    for (std::size_t zeros : {4u, 5u, 16u, 64u}) {
+        SCOPED_TRACE(zeros);
+        auto padded = good;
+        padded.resize(good.size() + zeros, 0);
+        ASSERT_EQ(fw_crc32(padded.data(), padded.size() - 4), storedCrc(padded)) << "the CRC alone lets it through";
+        const auto o = checkDfuBytes(padded, "TVQ5#4D20");
+        EXPECT_EQ(o.result, 0u);
+        EXPECT_EQ(o.message, "Firmware corrupted");
+    }
+    // Signature bytes and length byte changed, the CRC sealed again.
+    const std::size_t suffix = good.size() - 16;
+    for (auto [offset, value] : {std::pair{8u, uint8_t('X')}, std::pair{9u, uint8_t('f')}, std::pair{10u, uint8_t(0)},
+                                 std::pair{11u, uint8_t(0)}, std::pair{11u, uint8_t(15)}, std::pair{11u, uint8_t(17)}}) {
+        SCOPED_TRACE(testing::Message() << "suffix byte " << offset << " = " << int(value));
+        auto bad = good;
+        bad[suffix + offset] = value;
+        vl::test::putLe32(bad, bad.size() - 4, fw_crc32(bad.data(), bad.size() - 4));
+        const auto o = checkDfuBytes(bad, "TVQ5#4D20");
+        EXPECT_EQ(o.result, 0u);
+        EXPECT_EQ(o.message, "Firmware corrupted");
+    }
+}
+
 TEST(DfuFile, ExpectedTextLongerThanTheFileIsAMismatch) {
     // The product text may not run into the suffix.
     const auto file = buildDfuFile("TVQ5", {});

@@ -153,6 +153,30 @@ TEST_F(LanguageSheetTest, OkChangesTheStatusLineAndThePageTexts) {
     shot.save(QStringLiteral(VL_TEST_ARTIFACTS "/language_sheet_russian.png"));
 }
 
+TEST_F(LanguageSheetTest, OkAppliesTheButtonFontsAndToolTipsOfTheNewLanguage) {
+    controller_->setDeviceSelection();
+    auto& w = *controller_->window();
+    const int englishSize = w.btnDeviceSettings->font().pointSize();
+    ASSERT_GT(englishSize, 1);
+    openFromMenu();
+    sheet_->languageButton(4)->click();  // German
+    sheet_->btnOK()->click();
+    test::processEvents();
+    ASSERT_EQ(controller_->state().languageManager.load(), 2);
+    EXPECT_EQ(text(w.btnAbout->toolTip()), shell_texts::menuAbout(2));
+    EXPECT_EQ(text(w.btnClose->toolTip()), shell_texts::menuQuit(2));
+    EXPECT_EQ(text(w.btnLanguageManager->toolTip()), shell_texts::languageManagerText(2));
+    EXPECT_EQ(w.btnDeviceSettings->font().pointSize(), englishSize - 1);
+
+    // Back to English through the sheet: the English tips and sizes return.
+    openFromMenu();
+    sheet_->languageButton(0)->click();
+    sheet_->btnOK()->click();
+    test::processEvents();
+    EXPECT_EQ(text(w.btnAbout->toolTip()), shell_texts::menuAbout(0));
+    EXPECT_EQ(w.btnDeviceSettings->font().pointSize(), englishSize);
+}
+
 TEST_F(LanguageSheetTest, OkWithoutAChangeTouchesNothing) {
     controller_->setDeviceSelection();
     openFromMenu();

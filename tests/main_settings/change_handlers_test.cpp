@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "link/link_log.h"
 #include "record_fixture.h"
 #include "settings/settings_change_handlers.h"
 
@@ -166,6 +170,8 @@ TEST(LevelHandlers, UnitLanguageFirmwareChoiceAndPackType) {
 }
 
 TEST(LevelHandlers, MicGainAndTransmitGain) {
+    std::vector<std::string> lines;
+    vl::setLinkLogSink([&lines](const std::string& line) { lines.push_back(line); });
     auto d = recordFor(0x2010, 1, 0);
     for (int i : {0, 1, 2}) {
         vl::applyLevelChange(LevelSetting::MicGain, 0x2010, i, d, d);
@@ -175,6 +181,10 @@ TEST(LevelHandlers, MicGainAndTransmitGain) {
     vl::applyLevelChange(LevelSetting::MicGain, 0x2010, 3, d, d);
     vl::applyLevelChange(LevelSetting::MicGain, 0x2010, -1, d, d);
     EXPECT_TRUE(d.fields() == before);
+    // Every index goes to the debug log as sent, the ones that write nothing too.
+    EXPECT_EQ(lines, (std::vector<std::string>{"send Num[0]\n", "send Num[1]\n", "send Num[2]\n", "send Num[3]\n",
+                                               "send Num[-1]\n"}));
+    vl::setLinkLogSink({});
 
     const int gains[] = {12, 15, 17};
     for (int col = 0; col < 3; ++col) {

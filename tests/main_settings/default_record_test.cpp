@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "link/link_log.h"
 #include "record_fixture.h"
 #include "settings/settings_default_record.h"
 
@@ -80,6 +84,27 @@ TEST(DefaultRecord, SpeakerAccessoryFieldOf321AIsTheHeadsets) {
     auto d = KUVOBluetoothDeviceData::makeDefaultDataWithSource(headset);
     vl::prepareDefaultRecord(0x321A, headset, d);
     EXPECT_EQ(d.GetBasicSetting74SpeakerAccessorySelect(), headset.GetBasicSetting74SpeakerAccessorySelect());
+}
+
+// 0x5595, 0x5596 and 0x5598 leave the headset's words 0 and 1 in the debug
+// log; no other product writes a line.
+TEST(DefaultRecord, ArabicUnitsLogTheirFirstTwoWords) {
+    std::vector<std::string> lines;
+    vl::setLinkLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    for (int product : {0x5595, 0x5596, 0x5598, 0x5597, 0x5594, 0x3214}) {
+        SCOPED_TRACE(product);
+        lines.clear();
+        auto headset = recordFor(product, 1, 0);
+        headset.setBasicSetting82At_with(0, 0x12AB);
+        headset.setBasicSetting82At_with(1, 0x00C0);
+        auto d = KUVOBluetoothDeviceData::makeDefaultDataWithSource(headset);
+        vl::prepareDefaultRecord(product, headset, d);
+        if (product == 0x5595 || product == 0x5596 || product == 0x5598)
+            EXPECT_EQ(lines, (std::vector<std::string>{"ARABIC 12AB C0\n"}));
+        else
+            EXPECT_TRUE(lines.empty());
+    }
+    vl::setLinkLogSink({});
 }
 
 }  // namespace

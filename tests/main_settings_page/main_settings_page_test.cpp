@@ -12,13 +12,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
+#include <map>
 #include <memory>
 
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
 #include "app/ui/app_controller.h"
 #include "app/ui/main_window.h"
+#include "app/ui/message_box.h"
 #include "app/texts/text_table.h"
+#include "settings/information_text_registry.h"
+#include "settings/settings_controls_model.h"
 #include "settings/settings_tab_model.h"
 #include "settings/ui/device_settings_page.h"
 
@@ -326,6 +330,92 @@ TEST_F(MainSettingsPageTest, EnteringAgainDiscardsTheEditsOfTheFirstVisit) {
     EXPECT_EQ(page->dataCurrent().bitpoolRate(), 1);
     EXPECT_EQ(checkedColumn(BasicRow::BitpoolRate), 0);
     EXPECT_EQ(page->checkNeedToSave(), 0);
+}
+
+// Every information button of the basic page, on a product that shows it:
+// the box holds the setting's own text (its heading, an explanation, every
+// placeholder filled) whole, in every interface language.
+TEST_F(MainSettingsPageTest, EveryInformationButtonShowsItsTextWholeInEveryLanguage) {
+    const std::pair<BasicRow, const char*> buttons[] = {
+        {BasicRow::PLC, "stringInformationPLC"},
+        {BasicRow::BitpoolRate, "stringInformationBitpoolRate"},
+        {BasicRow::MicrophoneBoost, "stringInformationMicrophoneBoost"},
+        {BasicRow::Sidetone, "stringInformationSidetone"},
+        {BasicRow::HushwellControl, "stringInformationHushwellControl"},
+        {BasicRow::AutoGainControl, "stringInformationAutoGainControl"},
+        {BasicRow::AudioBoost, "stringInformationAudioBoost"},
+        {BasicRow::MotionSensorSensitivity, "stringInformationMotionSensorSensitivity"},
+        {BasicRow::AudioConcurra, "stringInformationAudioConcurra"},
+        {BasicRow::AudioConcurraSensitivity, "stringInformationIntercomAudioVelundeSesitivity"},
+        {BasicRow::NavigationAppOverlay, "stringInformationNavigationAppOverlay"},
+        {BasicRow::RTG, "stringInformationRTG"},
+        {BasicRow::EDR, "stringInformationEDR43"},
+        {BasicRow::ACT, "stringInformationACT"},
+    };
+    // A product and firmware that shows each button, from the page's own
+    // layout and refresh rules over every code.
+    // (The all-settings products show some of these rows on a system before 10.7.)
+    struct Shown {
+        int code, major, minor, osSecondary;
+    };
+    std::map<BasicRow, Shown> shownOn;
+    const std::pair<int, int> firmwares[] = {{1, 0}, {2, 0}, {3, 9}, {4, 0}, {4, 1}, {4, 2}, {5, 0}};
+    for (int code = 0; code <= 0xFFFF && shownOn.size() < std::size(buttons); ++code) {
+        for (const auto& [major, minor] : firmwares) {
+            KUVOBluetoothDeviceData data;
+            data.setDeviceRecognized(code);
+            data.setDeviceVersionMajor_Minor(major, minor);
+            const ControlsLayout layout = controlsLayout(code, data);
+            if (!layout.known) break;
+            for (int osSecondary : {9, 6}) {
+                RefreshInputs in;
+                in.deviceTarget = code;
+                in.osSecondary = osSecondary;
+                const RefreshState state = refreshState(in, data, {});
+                for (const PlacedRow& p : layout.rows)
+                    if (p.info && state.rowsShown[static_cast<int>(p.row)])
+                        shownOn.emplace(p.row, Shown{code, major, minor, osSecondary});
+                // The rows the page's own frame places (radio transmit gain, channel timeout).
+                for (BasicRow r : layout.alsoValued)
+                    if (state.rowsShown[static_cast<int>(r)]) shownOn.emplace(r, Shown{code, major, minor, osSecondary});
+            }
+        }
+    }
+    auto* box = controller_->window()->sheetMessageBox;
+    for (const auto& [row, op] : buttons) {
+        SCOPED_TRACE(op);
+        ASSERT_TRUE(shownOn.count(row)) << "no product shows this button";
+        const Shown on = shownOn.at(row);
+        // Leave the page of the previous product first, as a user does.
+        controller_->setDeviceSelection();
+        test::processEvents();
+        plain(on.code, on.major, on.minor);
+        enter(10, on.osSecondary);
+        ASSERT_TRUE(visible(row)) << std::hex << on.code;
+        QPushButton* info = page->row(row).info;
+        ASSERT_NE(info, nullptr);
+        for (int l = 0; l < 13; ++l) {
+            controller_->setLanguageManager(l);
+            test::processEvents();
+            ASSERT_TRUE(info->isVisible() && info->isEnabled()) << "language " << l;
+            info->click();
+            test::processEvents();
+            ASSERT_TRUE(box->isVisible()) << "language " << l;
+            const std::string shown = box->tfMessageBox()->text().toStdString();
+            const std::string text = pageInformationText(op, l, request.data);
+            const std::string heading = text.substr(0, text.find('\n') + 1);
+            EXPECT_EQ(shown.rfind(heading, 0), 0u) << "language " << l << ": " << shown;
+            EXPECT_GT(shown.size(), heading.size() + 10) << "language " << l << ": the explanation follows";
+            EXPECT_EQ(shown.find("%@"), std::string::npos) << "language " << l;
+            QLabel* field = box->tfMessageBox();
+            EXPECT_LE(field->heightForWidth(field->width()), field->height()) << "language " << l << ": " << shown;
+            if (row == BasicRow::PLC && l == kJapanese) box->grab().toImage().save(artifact("main_settings_information_plc_ja.png"));
+            if (row == BasicRow::PLC && l == kGerman) box->grab().toImage().save(artifact("main_settings_information_plc_de.png"));
+            controller_->closeMessageBox();
+            test::processEvents();
+        }
+        controller_->setLanguageManager(kEnglish);
+    }
 }
 
 }  // namespace

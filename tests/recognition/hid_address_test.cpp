@@ -158,7 +158,7 @@ TEST(HidAddressRules, CodeSets) {
     for (int code = 0; code <= 0xFFFF; ++code) {
         table += vl::isHid62TableSetCode(code);
         set += vl::isHid62SetCode(code);
-        two += vl::isHidTwoModuleSetCode(code);
+        two += vl::isTwoModuleProduct(code);
         EXPECT_FALSE(vl::isHid62TableSetCode(code) && vl::isHid62SetCode(code)) << code;
     }
     EXPECT_EQ(table, 49);

@@ -351,7 +351,7 @@ TEST(HidFamilySets, Counts) {
     }
     // The name sets do not overlap.
     for (int code = 0; code <= 0xFFFF; ++code) {
-        const int in = vl::isHidKey3CNameCode(code) + vl::isHidTwoModuleSetCode(code) + (code == 0x5345) +
+        const int in = vl::isHidKey3CNameCode(code) + vl::isTwoModuleProduct(code) + (code == 0x5345) +
                        vl::isHid62SetCode(code) + vl::isHid62TableSetCode(code);
         EXPECT_LE(in, 1) << code;
     }

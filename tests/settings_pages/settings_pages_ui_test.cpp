@@ -327,6 +327,7 @@ TEST_F(PagesTest, FmShortcutHintsAndKeys) {
     button(fm, "btnFMRadioPresetEditCancel")->click();
     shortcut(fm, "scInformationRDS");
     EXPECT_EQ(controller_->messageBoxStatus(), kPurposeInformation);
+    test::processEvents();
     controller_->messageBoxOK();
 }
 
@@ -375,6 +376,7 @@ TEST_F(PagesTest, FmLeaveCheckNoDiscards) {
     EXPECT_EQ(controller_->mode(), kModeDeviceSettingsSecond);  // kept for the prompt
     EXPECT_EQ(controller_->messageBoxStatus(), kPurposeSaveFmRadio);
     EXPECT_EQ(fm->modeToGo(), kModeDeviceSettings);
+    test::processEvents();  // the question on screen, as the user answers it
     controller_->messageBoxCancel();
     test::processEvents();
     EXPECT_EQ(controller_->mode(), kModeDeviceSettings);
@@ -390,6 +392,7 @@ TEST_F(PagesTest, FmLeaveCheckYesSavesIntoTheHeadset) {
     controller_->setDeviceSettingsWithStatus(true);
     ASSERT_EQ(controller_->messageBoxStatus(), kPurposeSaveFmRadio);
     const KUVOBluetoothDeviceData edited = fm->dataCurrent();
+    test::processEvents();
     controller_->messageBoxOK();
     EXPECT_TRUE(controller_->state().onProcessing.load());
     EXPECT_FALSE(button(fm, "btnSave")->isEnabled());

@@ -3,8 +3,10 @@
 // persistent-store failures with their result codes.
 #include <thread>
 
+#include "app/texts/text_table.h"
 #include "save_fixture.h"
 #include "settings/save_link_steps.h"
+#include "settings/save_result_timer.h"
 
 namespace {
 
@@ -99,25 +101,54 @@ TEST_F(SaveTest, RefusedCommitDoesNotFailTheSave) {
     EXPECT_EQ(trace(*headset).size(), 5u);
 }
 
-TEST_F(SaveTest, BackgroundVolumeReadFailureKeepsTheSwitchWordWrite) {
-    auto headset = plugHid(0x6620, {1, 0});
-    headset->refuseReadsOf(0x3F);
-    request.dataCurrent.setBackgroundVolume(5);
-    app.updateData([](KUVOBluetoothDeviceData& d) { d.setBackgroundVolume(2); });
-    EXPECT_EQ(saveMain(), vl::kSettingsSaveOK);
-    EXPECT_TRUE(headset->hasKey(0x36));
-    EXPECT_FALSE(headset->hasKey(0x3F));
-    EXPECT_EQ(app.dataCopy().backgroundVolume(), 2);
-}
+// The background-volume products write the settings word (key 0x36) and
+// then the volume (key 0x3F, read before written). A volume key that fails
+// fails the save, and the application's record holds exactly what reached
+// the headset: the settings word's switches and word, its old volume.
+TEST_F(SaveTest, BackgroundVolumeKeyFailureFailsTheSaveAndTheRecordHoldsWhatWasWritten) {
+    struct Row {
+        const char* name;
+        bool refuseRead, refuseWrite;
+        int result;
+    };
+    const Row rows[] = {{"read of key 0x3F refused", true, false, vl::kSettingsSaveWriteFailed},
+                        {"write of key 0x3F refused", false, true, vl::kSettingsSaveWriteFailed},
+                        {"both keys taken", false, false, vl::kSettingsSaveOK}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto headset = plugHid(0x6620, {1, 0});
+        std::vector<uint16_t> volumeKey(8, 0);
+        volumeKey[7] = 2;
+        headset->setKeyWords(0x3F, volumeKey);
+        if (r.refuseRead) headset->refuseReadsOf(0x3F);
+        if (r.refuseWrite) headset->refuseWritesOf(0x3F);
+        request.data.setBackgroundVolume(2);
+        request.data.setAudioVelunde(0);
+        request.dataCurrent = request.data;
+        request.dataCurrent.setBackgroundVolume(5);
+        request.dataCurrent.setAudioVelunde(1);  // a switch of the settings word
+        request.dataCurrent.setBasicSetting82At_with(1, 0x0123);
+        app.updateData([&](KUVOBluetoothDeviceData& d) { d = request.data; });
 
-TEST_F(SaveTest, BackgroundVolumeWriteFailureLeavesTheRecord) {
-    auto headset = plugHid(0x6491, {1, 0});
-    headset->setKeyWords(0x3F, std::vector<uint16_t>(8, 0));
-    headset->refuseWritesOf(0x3F);
-    request.dataCurrent.setBackgroundVolume(5);
-    app.updateData([](KUVOBluetoothDeviceData& d) { d.setBackgroundVolume(2); });
-    EXPECT_EQ(saveMain(), vl::kSettingsSaveWriteFailed);
-    EXPECT_EQ(app.dataCopy().backgroundVolume(), 2);
+        vl::SaveRun one;
+        vl::threadMethodSave(app, one, request);
+        ASSERT_EQ(one.result(), r.result);
+        // The page's timer acts on the result as it would in the window.
+        const auto step = vl::saveTimerStep(vl::SavePage::DeviceSettings, one.result(), vl::kModeDeviceSettings,
+                                            request.usbStatus, vl::kEnglish, 0);
+        vl::applySaveTimerStep(app, step, request.dataCurrent);
+
+        const KUVOBluetoothDeviceData record = app.dataCopy();
+        const auto settingsWord = headset->keyWords(0x36);
+        ASSERT_EQ(settingsWord.size(), 2u);
+        EXPECT_EQ(settingsWord[0], request.dataCurrent.getSettings40()) << "the settings word reached the headset";
+        EXPECT_EQ(record.getSettings40(), settingsWord[0]);
+        EXPECT_EQ(record.basicSetting82T(1), settingsWord[1]);
+        EXPECT_EQ(record.audioVelunde(), 1);
+        EXPECT_EQ(record.backgroundVolume(), headset->keyWords(0x3F).at(7)) << "the record's volume is the headset's";
+        EXPECT_EQ(record.backgroundVolume(), r.result == vl::kSettingsSaveOK ? 5 : 2);
+        hub.remove(*headset);
+    }
 }
 
 // A headset that stops answering, or leaves the bus, after some commands:

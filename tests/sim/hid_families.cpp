@@ -48,38 +48,45 @@ std::vector<uint16_t> speedDialWords(const std::string& text) {
     return words;
 }
 
-HidFamilyHeadset::HidFamilyHeadset(uint16_t code, HidFirmware firmware)
-    : HidSimDevice(code, HidShape::Report1023), family_(hidFamilyOf(code)) {
-    version[0] = firmware.major;
-    version[1] = firmware.minor;
-    version[2] = firmware.secondaryType;
-    version[3] = firmware.secondary;
-    languagePack[0] = 1;
-    languagePack[1] = 2;
-    languagePack[2] = 3;
+void setHidFactoryState(HidSimDevice& device, uint16_t code, HidFirmware firmware) {
+    const auto& codes = hidHeadsetCodes();
+    const HidFamily family =
+        std::find(codes.begin(), codes.end(), code) != codes.end() ? hidFamilyOf(code) : HidFamily::WordList;
+    device.version[0] = firmware.major;
+    device.version[1] = firmware.minor;
+    device.version[2] = firmware.secondaryType;
+    device.version[3] = firmware.secondary;
+    device.languagePack[0] = 1;
+    device.languagePack[1] = 2;
+    device.languagePack[2] = 3;
     const uint8_t low = static_cast<uint8_t>(code & 0xFF);
     const uint8_t address[6] = {0x00, 0x1A, 0x7D, 0xDA, static_cast<uint8_t>(code >> 8), low};
-    std::copy(std::begin(address), std::end(address), bdAddress);
+    std::copy(std::begin(address), std::end(address), device.bdAddress);
 
-    setKeyText(0x1D, hidFactoryName(code));
-    setKeyWords(0x15, hidFactoryFmBlock());
-    setKeyWords(0x5A, speedDialWords("0123456789"));
-    setKeyWords(0x5B, speedDialWords("+4930123"));
-    setKeyWords(0x5C, speedDialWords("112"));
+    device.setKeyText(0x1D, hidFactoryName(code));
+    device.setKeyWords(0x15, hidFactoryFmBlock());
+    device.setKeyWords(0x5A, speedDialWords("0123456789"));
+    device.setKeyWords(0x5B, speedDialWords("+4930123"));
+    device.setKeyWords(0x5C, speedDialWords("112"));
     const bool fromVersion11 = firmware.major > 1 || (firmware.major == 1 && firmware.minor >= 1);
-    switch (family_) {
+    switch (family) {
     case HidFamily::WordList:
     case HidFamily::WordListSpeakerType:
         // Word 4 bits 0-3: speaker accessory 2.
-        setKeyWords(0x04, {0x1C21, 0x0583, 0x0011, 0x0022, 0x0032, 0x0044, 0x0055, 0x0066, 0x0077, 0x0088});
+        device.setKeyWords(0x04, {0x1C21, 0x0583, 0x0011, 0x0022, 0x0032, 0x0044, 0x0055, 0x0066, 0x0077, 0x0088});
         break;
     case HidFamily::SwitchWord:
         // Handsfree VOX, voice prompt, PLC, audio boost, HD intercom; second word 3.
-        setKeyWords(0x04, {0x0C19, 0x0003});
-        if (code == 0x5622 || code == 0x5624) setKeyWords(0x03, {2, 1});
-        if (code == 0x6400 || fromVersion11) setKeyWords(0x14, {5, 1});
+        device.setKeyWords(0x04, {0x0C19, 0x0003});
+        if (code == 0x5622 || code == 0x5624) device.setKeyWords(0x03, {2, 1});
+        if (code == 0x6400 || fromVersion11) device.setKeyWords(0x14, {5, 1});
         break;
     }
+}
+
+HidFamilyHeadset::HidFamilyHeadset(uint16_t code, HidFirmware firmware)
+    : HidSimDevice(code, HidShape::Report1023), family_(hidFamilyOf(code)) {
+    setHidFactoryState(*this, code, firmware);
     if (code == 0x3170) {
         mesh_ = std::make_shared<HidSimDevice>(0x3120, HidShape::Report1023);
     } else if (code == 0x3217) {

@@ -50,6 +50,10 @@ HidFamily hidFamilyOf(uint16_t code);
 std::string hidFactoryName(uint16_t code);
 // The FM block the headsets hold out of the factory.
 std::vector<uint16_t> hidFactoryFmBlock();
+// Puts what a headset of `code` holds out of the factory into `device`:
+// versions, language pack, Bluetooth address and the keys above. A code
+// outside the seven gets the word-list keys.
+void setHidFactoryState(HidSimDevice& device, uint16_t code, HidFirmware firmware);
 
 class HidFamilyHeadset : public HidSimDevice {
 public:

@@ -345,18 +345,30 @@ TEST(AirohaBlockCases, SecondFormRefusedBackupWritesNothing) {
 }
 
 // The headset that comes back between blocks must still be the recognised
-// product: one that returns as another product gets no further block.
-TEST(AirohaBlockCases, FirstFormHeadsetBackAsAnotherProductGetsNoFurtherBlock) {
-    AirohaBlockRun r;
-    r.prepare(kFirstFormCode, kModeFirmwareRestore);
-    const uint16_t codes[] = {kFirstFormCode, 0x6A02};
-    setHidOpenCodes(codes, 2);
-    r.unit->returnAs = 0x6A02;
-    r.run(r.writeImage(kFirstFormCode, threeBlocks()));
-    r.expectFinished(kUpdateNotRecognized);
-    EXPECT_EQ(r.count(cmd::kErase), 1);
-    EXPECT_EQ(r.unit->blocks().size(), 1u);
-    r.expectNoUnverifiedStart();
+// product: one that returns as another product gets no further block. The
+// second form asks it nothing at all; the first form reads the DFU result and
+// the next block's version (reads only) before it checks the product.
+TEST(AirohaBlockCases, HeadsetBackAsAnotherProductGetsNoFurtherBlock) {
+    for (uint16_t code : {kFirstFormCode, kSecondFormCode}) {
+        SCOPED_TRACE(testing::Message() << std::hex << code);
+        AirohaBlockRun r;
+        r.prepare(code, kModeFirmwareRestore);
+        const uint16_t codes[] = {code, 0x6A02};
+        setHidOpenCodes(codes, 2);
+        r.unit->returnAs = 0x6A02;
+        r.run(r.writeImage(code, threeBlocks()));
+        r.expectFinished(kUpdateNotRecognized);
+        EXPECT_EQ(r.shared.status()[0],
+                  std::string(TavkTexts::tavk_status_failure_usb_in(kModeFirmwareRestore, code, 0).value_or("")) +
+                      ". " + std::string(TavkTexts::tavk_string_not_recognized_device_in(0)));
+        EXPECT_EQ(r.count(cmd::kErase), 1);
+        EXPECT_EQ(r.count(cmd::kWriteChunk), 3) << "the first block's chunks only";
+        EXPECT_EQ(r.count(cmd::kStartLoader), 1);
+        EXPECT_EQ(r.count(cmd::kDfuResult), code == kFirstFormCode ? 1 : 0);
+        EXPECT_EQ(r.unit->blocks().size(), 1u);
+        r.expectNoUnverifiedStart();
+        EXPECT_EQ(r.hub.openHandles(), 0);
+    }
 }
 
 }  // namespace

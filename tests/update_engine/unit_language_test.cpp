@@ -29,6 +29,29 @@ TEST(UnitLanguageMaps, NamesAndTagsGiveTheirOwnCodes) {
     EXPECT_EQ(LanguageCodeFromString(11), 0);
 }
 
+// The byte of the voice-prompt language command, from the image's file name.
+TEST(UnitLanguageMaps, ImageNameGivesTheVoicePromptLanguageByte) {
+    const struct {
+        const char* path;
+        int byte;
+    } cases[] = {
+        {"/home/u/vk50-v1.2-fr.img", 1},  // "-fr" in the last three characters
+        {"p_de.img", 4},                  // "_de"
+        {"dir/name_jp.img", 6},           // tag jp: index 4, code 6
+        {"x_kr", 5},                      // no ".img" to remove
+        {"_it.img", 3},                   // the whole rest is the three characters
+        {"vkfr.img", 0},                  // no separator in "kfr"
+        {"fr-.img", 0},                   // nothing after the separator
+        {"a_fr-x.img", 0},                // only the last three characters count: "-x"
+        {"ab.img", 0},                    // shorter than three: "ab", no separator
+        {"v-FR.img", 0},                  // tags compare exactly
+        {"dir_fr/plain.img", 0},          // only the name after the last "/"
+        {"p-de.img.img", 0},              // only the first ".img" goes: "img"
+        {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(voicePromptLanguageByteOfImage(c.path), c.byte) << c.path;
+}
+
 TEST(UnitLanguageWrite, SettingsBlockByWordCount) {
     struct Case {
         const char* name;
@@ -58,6 +81,39 @@ TEST(UnitLanguageWrite, SettingsBlockByWordCount) {
         int writes = 0;
         for (const auto& r : unit->writes()) writes += r.command == vl::hid::cmd::kKeyWrite;
         EXPECT_EQ(writes, tc.ok ? 1 : 0);
+        bt_hid_close();
+    }
+}
+
+// The 9T form: key 54, the language in reply byte 8 (the low byte of word
+// 1), any word count, the block written back as read otherwise.
+TEST(UnitLanguageWrite, NineTFormUsesKey54AndByte8) {
+    const struct {
+        std::vector<uint16_t> words;
+        int code;
+        std::vector<uint16_t> after;
+    } cases[] = {
+        {{0x1111, 0x22E3}, 5, {0x1111, 0x22E5}},
+        {{1, 0x00FF, 3}, 0x12, {1, 0x00F2, 3}},  // three words are fine here
+        {{7}, 3, {7}},                           // byte 8 lies past one word: the block is unchanged
+    };
+    for (const auto& tc : cases) {
+        vl::sim::ScopedVirtualClock clock;
+        vl::sim::HidSimHub hub;
+        auto unit = hub.emplace<vl::sim::HidSimDevice>(0x5623);
+        unit->setKeyWords(54, tc.words);
+        unit->setKeyWords(4, {9, 9});
+        int code = 0;
+        char text[kBtHidTextSize];
+        ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
+        EXPECT_TRUE(bt_set_unit_language_9t_with(0, tc.code));
+        EXPECT_EQ(unit->keyWords(54), tc.after);
+        EXPECT_EQ(unit->keyWords(4), (std::vector<uint16_t>{9, 9})) << "key 4 untouched";
+        const auto writes = unit->writes();
+        ASSERT_EQ(writes.size(), 2u);
+        EXPECT_EQ(writes[0].bytes[2], 54);
+        EXPECT_EQ(writes[1].command, vl::hid::cmd::kKeyWrite);
+        EXPECT_EQ(writes[1].bytes[3], tc.words.size()) << "the count goes back as read";
         bt_hid_close();
     }
 }

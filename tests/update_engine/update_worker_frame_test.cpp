@@ -58,6 +58,25 @@ TEST(UpdateWorkerFrame, ProcedureNotInThisBuildSendsNothing) {
     EXPECT_EQ(r.status()[0], r.englishFailure("Cannot use device"));
 }
 
+// The formats the procedures share, in all thirteen languages: a text alone,
+// and the three-part failure of a device that did not appear, tag appended
+// as it stands.
+TEST(UpdateWorkerFrame, SingleTextAndTryAgainFormats) {
+    UpdateRun r;
+    r.prepare(0x5623, kModeFirmwareRestore);
+    UpdateWorker w(r.app, r.shared, std::string());
+    w.writeText([](int i) { return "text %@ " + std::to_string(i); });
+    for (int i = 0; i < kLanguageCount; ++i)
+        EXPECT_EQ(r.shared.status()[std::size_t(i)], "text %@ " + std::to_string(i));
+    w.writeFailureTryAgain("[8]%d");
+    for (int i = 0; i < kLanguageCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.shared.status()[std::size_t(i)],
+                  std::string(TavkTexts::tavk_status_failure_usb_in(kModeFirmwareRestore, 0x5623, i).value_or("")) +
+                      ". Cannot get status. " + std::string(TavkTexts::tavk_string_try_again_in(i)) + ".[8]%d");
+    }
+}
+
 TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
     for (int mode : {kModeFirmwareUpdate, kModeFirmwareRestore}) {
         SCOPED_TRACE(mode);

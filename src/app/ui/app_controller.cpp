@@ -102,8 +102,7 @@ void VIDADedozurezEreraraAppController::initializeObject() {
     if (!background.isNull()) window_->setHeaderImage(background);
 
     loadConfiguration();
-    if (st.languageManager.load() > 12 || st.languageManager.load() < 0) st.languageManager = 0;
-    setControlsFont();
+    setLanguageManager(st.languageManager.load());
 
     st.onProcessing = false;
     if (!st.restartToRecover.load()) {
@@ -669,6 +668,7 @@ void VIDADedozurezEreraraAppController::showMessageBoxNow(uint64_t ticket, const
     firstSheetShown_ = true;
     box->configure(message, warning, cancel, ok, sz.width, sz.height);
     shownSheetTicket_ = ticket;
+    shownSheetPurpose_ = ledger_.status();
     box->show();
     box->raise();
     box->activateWindow();
@@ -677,6 +677,7 @@ void VIDADedozurezEreraraAppController::showMessageBoxNow(uint64_t ticket, const
 void VIDADedozurezEreraraAppController::hideMessageBoxNow(uint64_t ticket) {
     if (ticket != shownSheetTicket_) return;
     shownSheetTicket_ = 0;
+    shownSheetPurpose_ = 0;
     window_->sheetMessageBox->hide();
 }
 
@@ -687,20 +688,21 @@ int VIDADedozurezEreraraAppController::closeMessageBox() {
     return purpose;
 }
 
-void VIDADedozurezEreraraAppController::messageBoxOK() {
-    const uint64_t ticket = ledger_.openTicket();
-    const int purpose = ledger_.status();
-    if (!ledger_.closeIf(ticket, vl::MessageBoxAnswer::OK)) return;
-    hideMessageBoxNow(ticket);
-    actOnAnswer(purpose, true);
-}
+void VIDADedozurezEreraraAppController::messageBoxOK() { answerShownBox(vl::MessageBoxAnswer::OK); }
 
-void VIDADedozurezEreraraAppController::messageBoxCancel() {
-    const uint64_t ticket = ledger_.openTicket();
-    const int purpose = ledger_.status();
-    if (!ledger_.closeIf(ticket, vl::MessageBoxAnswer::Cancel)) return;
+void VIDADedozurezEreraraAppController::messageBoxCancel() { answerShownBox(vl::MessageBoxAnswer::Cancel); }
+
+// The answer belongs to the box on screen. A box asked for meanwhile (its
+// show still queued) is not touched and waits for an answer of its own; the
+// shown box, when a newer one already replaced it, keeps the Closed its
+// waiting worker saw, but its purpose's action still runs.
+void VIDADedozurezEreraraAppController::answerShownBox(vl::MessageBoxAnswer how) {
+    const uint64_t ticket = shownSheetTicket_;
+    const int purpose = shownSheetPurpose_;
+    if (ticket == 0) return;
     hideMessageBoxNow(ticket);
-    actOnAnswer(purpose, false);
+    ledger_.closeIf(ticket, how);
+    actOnAnswer(purpose, how == vl::MessageBoxAnswer::OK);
 }
 
 void VIDADedozurezEreraraAppController::actOnAnswer(int purpose, bool ok) {
@@ -757,9 +759,10 @@ void VIDADedozurezEreraraAppController::actOnAnswer(int purpose, bool ok) {
             if (ok) state().skipRestoreBackupFile = true;
             // The waiting update worker polls its page's flag; the restore
             // page runs the same worker, so both pages hear the answer.
+            // The answered box is already closed; a box the released worker
+            // opens next is its own and stays.
             for (vl::FirmwarePage* page : {pages_.firmwareUpdate, pages_.firmwareRestore})
                 if (page) page->setOpenedMessageBox(false);
-            closeMessageBox();
             break;
         default:
             break;
@@ -1043,11 +1046,32 @@ void VIDADedozurezEreraraAppController::setControlsFont() {
     w.btnLanguageManager->setToolTip(qs(vl::shell_texts::languageManagerText(lang)));
 }
 
+// The one way an interface language takes effect: the language sheet's OK,
+// the start-up and the tests all come here, so fonts, tooltips, title,
+// status line and the page on screen never keep an older language.
 void VIDADedozurezEreraraAppController::setLanguageManager(int language) {
     if (language < 0 || language >= vl::kLanguageCount) language = 0;
     state().languageManager = language;
     setControlsFont();
-    updateStatusInManagerLanguage();
+    setTitle();
     setControls();
-    if (auto* page = currentDetailViewController()) page->setControls();
+    updateStatusInManagerLanguage();
+    DetailViewController* page = currentDetailViewController();
+    if (page == nullptr) return;
+    const int shown = mode();
+    if (shown != vl::kModeFirmwareUpdate && shown != vl::kModeFirmwareRestore) {
+        page->setControls();
+        if (shown == vl::kModeDeviceSettings) {
+            if (auto* settings = dynamic_cast<vl::SettingsPage*>(page)) settings->callTableviewReloadDataForOutsideClass();
+        }
+        return;
+    }
+    auto* firmware = dynamic_cast<vl::FirmwarePage*>(page);
+    if (firmware == nullptr) return;
+    if (shown == vl::kModeFirmwareRestore) {
+        firmware->initializeObjectWithDefaultStatus(true);
+        firmware->setControlsFirmwareRestore();
+    }
+    // The voice-prompt language names of the catalogue follow the new language.
+    firmware->readLatest();
 }

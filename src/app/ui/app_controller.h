@@ -178,6 +178,7 @@ private:
     void showMessageBoxNow(uint64_t ticket, const QString& message, bool warning, const QString& cancel,
                            const QString& ok, int size);
     void hideMessageBoxNow(uint64_t ticket);
+    void answerShownBox(vl::MessageBoxAnswer how);
     void actOnAnswer(int purpose, bool ok);
     void applyWindowState(const vl::WindowState& s);
     void connectWindow();
@@ -201,6 +202,7 @@ private:
     vl::MessageBoxLedger ledger_;
     bool firstSheetShown_ = false;
     uint64_t shownSheetTicket_ = 0;
+    int shownSheetPurpose_ = 0;
     vl::WindowState windowState_;
 
     QDialog* aboutSheet_ = nullptr;

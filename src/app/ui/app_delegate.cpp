@@ -8,6 +8,7 @@
 #include "app/ui/language_sheet.h"
 #include "app/ui/main_window.h"
 #include "link/usb_backend.h"
+#include "settings/all/all_settings_rows.h"
 
 bool VIDADedozurezEreraraAppDelegate::startDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
@@ -20,6 +21,8 @@ VIDADedozurezEreraraAppDelegate::VIDADedozurezEreraraAppDelegate(const vl::PageF
       relauncher_(std::move(relauncher)) {
     vl::installLanguageSheet(*appController_);
     vl::installDiagnosticLogSheet(*appController_);
+    // Every information button of the all-settings sheet shows its setting's text.
+    vl::installPageInformationTexts();
 }
 
 VIDADedozurezEreraraAppDelegate::~VIDADedozurezEreraraAppDelegate() = default;

@@ -115,36 +115,12 @@ void VIDADedozurezEreraraLanguageSheet::languageManagerOK() {
         st.languageManager = p;
         st.strLanguageManager.set(vl::language_sheet_texts::storedName(p));
         st.applyToLanguageFirmware = apply;
-        refreshWindow();
+        controller_->setLanguageManager(p);
     }
     done(QDialog::Accepted);
 }
 
 void VIDADedozurezEreraraLanguageSheet::languageManagerCancel() { done(QDialog::Rejected); }
-
-void VIDADedozurezEreraraLanguageSheet::refreshWindow() {
-    controller_->setTitle();
-    controller_->setControls();
-    controller_->updateStatusInManagerLanguage();
-    DetailViewController* page = controller_->currentDetailViewController();
-    if (page == nullptr) return;
-    const int mode = controller_->mode();
-    auto* firmware = dynamic_cast<vl::FirmwarePage*>(page);
-    if (mode != vl::kModeFirmwareUpdate && mode != vl::kModeFirmwareRestore) {
-        page->setControls();
-        if (mode == vl::kModeDeviceSettings) {
-            if (auto* settings = dynamic_cast<vl::SettingsPage*>(page)) settings->callTableviewReloadDataForOutsideClass();
-        }
-        return;
-    }
-    if (firmware == nullptr) return;
-    if (mode == vl::kModeFirmwareRestore) {
-        firmware->initializeObjectWithDefaultStatus(true);
-        firmware->setControlsFirmwareRestore();
-    }
-    // The voice-prompt language names of the catalogue follow the new language.
-    firmware->readLatest();
-}
 
 namespace vl {
 

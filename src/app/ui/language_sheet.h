@@ -46,7 +46,6 @@ protected:
     void reject() override { languageManagerCancel(); }
 
 private:
-    void refreshWindow();
 
     VIDADedozurezEreraraAppController* controller_;
     QGroupBox* boxLanguageManager_;

@@ -49,6 +49,44 @@ extern const TextTable& HeadlightESS;
 extern const TextTable& FlashingLightESS;
 extern const TextTable& DisabledFunction;
 extern const TextTable& AudioVelunde;
+// Camera units (all_settings_labels_camera.cpp).
+extern const TextTable& PhotoMode;
+extern const TextTable& SingleShot;
+extern const TextTable& BurstShot;
+extern const TextTable& VideoMode;
+extern const TextTable& TimelapseMode;
+extern const TextTable& LoopRecordingMode;
+extern const TextTable& VideoResolution;
+extern const TextTable& Resolution1080p30;
+extern const TextTable& Resolution720p60;
+extern const TextTable& Resolution720p30;
+extern const TextTable& TimelapseInterval;
+extern const TextTable& OneSecond;
+extern const TextTable& TenSeconds;
+extern const TextTable& VideoTaggingInterval;
+extern const TextTable& OneMinute;
+extern const TextTable& ThreeMinutes;
+extern const TextTable& FiveMinutes;
+extern const TextTable& LoopRecordingInterval;
+extern const TextTable& VideoMicrophoneGain;
+extern const TextTable& DateCaption;
+extern const TextTable& SpeakerSoundRecording;
+extern const TextTable& RecordingSourceMusic;     // "▶ Music"
+extern const TextTable& RecordingSourceFMRadio;   // "▶ FM Radio"
+extern const TextTable& RecordingSourceIntercom;  // "▶ Intercom"
+extern const TextTable& RecordingSourcePhone;     // "▶ Phone"
+extern const TextTable& AutoCameraSleep;
+extern const TextTable& AutoStartRecording;
+// QCC, Airoha and 0x55xx-0x61xx units (all_settings_labels_qcc_airoha.cpp).
+extern const TextTable& AutoOff;  // "AUTO OFF"
+extern const TextTable& SimpleMode;
+extern const TextTable& Language;
+extern const TextTable& BackgroundVolume;
+extern const TextTable& ChannelSelect;
+extern const TextTable& RemoteUIRTT;  // the same literal in every language
+extern const TextTable& AdvancedFeatures;
+extern const TextTable& MeshReachOut;
+extern const TextTable& MeshIntercomVoxSensitivity;
 // The sheet's Close button.
 extern const TextTable& Close;
 // Items
@@ -64,5 +102,19 @@ extern const TextTable& EqMusicEnhanced;
 extern const TextTable& EqVoice;
 extern const TextTable& EqBassBoostTZ;
 extern const TextTable& EqTrebleBoostTZ;
+
+// Labels and items of the rows of the 62W-word units (all_settings_labels_62w.cpp).
+extern const TextTable& TessaroVimmMic;
+extern const TextTable& VoiceAssistant;
+extern const TextTable& Helmet;
+extern const TextTable& HelmetRVan4;
+extern const TextTable& HelmetT270;
+extern const TextTable& HelmetRSkymarch;
+extern const TextTable& KuvoHDSpeakers;
+extern const TextTable& TessaroVimmSpeakers;
+extern const TextTable& GuestMode;
+extern const TextTable& AudioConcurraVolumeManagement;
+extern const TextTable& ChannelSetting;
+extern const TextTable& Ch1Common;
 
 }  // namespace vl::labels

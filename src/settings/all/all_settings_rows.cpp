@@ -17,12 +17,21 @@ using FamilyRows = bool (*)(const RowChoiceInputs&, std::vector<AllSettingsRow>&
 // The catalogue: each family in turn until one lists the code.
 constexpr FamilyRows kFamilies[] = {
     &families::hidSingleModuleRows,
+    &families::cameraRows,
+    &families::qccRows,
+    &families::series55And56Rows,
+    &families::airohaRows,
     &families::twoModuleRows,
     &families::nineTRows,
     &families::yqAudioAndTrolkRows,
     &families::ambriqAnd5710Rows,
     &families::series60Rows,
     &families::series54Rows,
+    &families::meshAccessoryRows,
+    &families::remainingMeshRows,
+    &families::series62WRows,
+    &families::dmestaRows,
+    &families::small62WRows,
 };
 
 std::atomic<InformationTextSource> gInformationSource{nullptr};
@@ -38,12 +47,19 @@ bool EnableCondition::holds(const KUVOBluetoothDeviceData& current) const {
         case Test::NotExactlyOne: return value != 1;
         case Test::ExactlyOne: return value == 1;
         case Test::ExactlyZero: return value == 0;
+        case Test::NonZero: return value != 0;
+        case Test::NotEqualToValue: return value != this->value;
     }
     return true;
 }
 
 bool RowChoiceInputs::olderThan(int major, int minor) const {
     return data != nullptr && data->compareVersionUpToMinorWithMajor_Minor(major, minor) < 0;
+}
+
+bool RowChoiceInputs::workingOlderThan(int major, int minor) const {
+    const KUVOBluetoothDeviceData* w = working();
+    return w != nullptr && w->compareVersionUpToMinorWithMajor_Minor(major, minor) < 0;
 }
 
 bool RowChoiceInputs::olderThanFull(int major, int minor, int secondaryType, int secondary) const {
@@ -99,6 +115,10 @@ std::string_view labelFor(const RowKind& kind, int language) {
     return kind.label != nullptr ? kind.label->in(language) : std::string_view{};
 }
 
+void traceCellBuilt(const RowKind& kind, const KUVOBluetoothDeviceData& data, const KUVOBluetoothDeviceData& current) {
+    if (kind.traceCell != nullptr) kind.traceCell(data, current);
+}
+
 std::string_view channelWord(int language) { return labels::Channel.in(language); }
 
 std::vector<std::string> itemTextsFor(const RowKind& kind, int language) {
@@ -134,6 +154,10 @@ std::vector<std::string> itemTextsFor(const RowKind& kind, int language) {
         case ItemList::AudioEqualizerPresetsTZ: tables(kAudioEqualizerPresetsTZ); break;
         case ItemList::AudioSourcePriorityItems: tables(kAudioSourcePriorityItems); break;
         case ItemList::Labels: tables(kind.itemLabels); break;
+        case ItemList::MeshChannelSetting:
+            items.emplace_back(labels::Ch1Common.in(language));
+            for (int i = 2; i <= 9; ++i) items.push_back("CH " + decimalText(i));
+            break;
         case ItemList::HeadsetLanguageNames:
             if (!kind.itemPositions.empty()) {
                 for (int position : kind.itemPositions) items.emplace_back(headsetLanguageName(position, language));
@@ -179,6 +203,9 @@ bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, 
         // A pop-up without a selection (-1) writes nothing.
         if (selection < 0) return false;
         applyLevelChange(*level, deviceTarget, selection, current, data);
+    } else if (const auto* direct = std::get_if<DirectChange>(&kind.handler); direct && direct->apply) {
+        if (selection < 0) return false;
+        direct->apply(selection, current);
     } else {
         return false;
     }
@@ -204,13 +231,17 @@ bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, 
 
 void setInformationTextSource(InformationTextSource source) { gInformationSource.store(source); }
 
-InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language) {
+InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language,
+                              const KUVOBluetoothDeviceData* data) {
     InformationBox box;
     if (!row || row->kind == nullptr || row->kind->info.op.empty()) return box;
     const RowKind& kind = *row->kind;
     box.boxSize = kind.info.boxSize;
     std::string pattern;
-    if (InformationTextSource source = gInformationSource.load()) pattern = source(kind.info.op, language);
+    if (InformationTextSource source = gInformationSource.load()) {
+        const KUVOBluetoothDeviceData none;
+        pattern = source(kind.info.op, language, data != nullptr ? *data : none);
+    }
     // Until the page supplies its explanation the box names the setting.
     if (pattern.empty()) pattern = "[" + std::string(labelFor(kind, language)) + "]";
     std::vector<std::string_view> fills;

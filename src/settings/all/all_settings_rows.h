@@ -34,6 +34,7 @@ enum class ItemList {
     AudioSourcePriorityItems,
     HeadsetLanguageNames,  // the first itemCount names, or the positions in itemPositions
     Labels,              // the row kind's own label tables
+    MeshChannelSetting,  // "CH 1 (Common)" in the UI language, then the literal "CH 2" .. "CH 9"
 };
 
 // How the stored value selects the radio column or the pop-up item.
@@ -51,9 +52,20 @@ using RecordGetter = int32_t (*)(const KUVOBluetoothDeviceData&);
 // working record makes `enabledWhen` hold.
 struct EnableCondition {
     RecordGetter getter = nullptr;
-    enum class Test { NotExactlyOne, ExactlyOne, ExactlyZero } test = Test::NotExactlyOne;
+    enum class Test { NotExactlyOne, ExactlyOne, ExactlyZero, NonZero, NotEqualToValue } test = Test::NotExactlyOne;
+    int value = 0;  // NotEqualToValue
     bool holds(const KUVOBluetoothDeviceData& current) const;
 };
+
+// A row whose change is no page handler but a write of its own into the
+// working record (the selected column or item, never -1).
+struct DirectChange {
+    void (*apply)(int selection, KUVOBluetoothDeviceData& current) = nullptr;
+};
+
+// A row whose cell, once built, writes debug lines about its value in the
+// headset's record (`data`) and in the working record.
+using CellTrace = void (*)(const KUVOBluetoothDeviceData& data, const KUVOBluetoothDeviceData& current);
 
 // Extra rules after a row's handler that reach other rows.
 enum class ExtraRule {
@@ -81,11 +93,12 @@ struct RowKind {
     int itemCount = 0;                                   // NumberedLevels / NumberedChannels
     std::span<const TextTable* const> itemLabels{};      // ItemList::Labels
     std::span<const int> itemPositions{};                // ItemList::HeadsetLanguageNames subsets
-    std::variant<std::monostate, OnOffSetting, LevelSetting> handler{};
+    std::variant<std::monostate, OnOffSetting, LevelSetting, DirectChange> handler{};
     bool reload = false;  // the whole table is rebuilt after the handler
     ExtraRule rule = ExtraRule::None;
     RowInformation info{};
     bool hasInfoButton = true;
+    CellTrace traceCell = nullptr;
 };
 
 // One row of a product's list: its kind and, where the list says so, an
@@ -105,7 +118,14 @@ struct RowChoiceInputs {
     int motionSensorShowAndHide = 5;
     int deviceInfoStatus = 0;
     int device74SpeakerType = 0;
+    // The page's working record: the few rows whose items, getter or text
+    // follow one of its values (a speaker choice, its firmware version) read
+    // it here. Unset, they read `data`.
+    const KUVOBluetoothDeviceData* current = nullptr;
 
+    const KUVOBluetoothDeviceData* working() const { return current != nullptr ? current : data; }
+    // compareVersionUpToMinorWithMajor:Minor: of the working record below 0.
+    bool workingOlderThan(int major, int minor) const;
     // compareVersionUpToMinorWithMajor:Minor: of the headset's record below 0.
     bool olderThan(int major, int minor) const;
     // The four-part compare of the headset's main firmware below the given version.
@@ -130,6 +150,8 @@ bool rowEnabled(const AllSettingsRow& row, const KUVOBluetoothDeviceData& curren
 // Item texts of a pop-up row in the UI language.
 std::vector<std::string> itemTextsFor(const RowKind& kind, int language);
 std::string_view labelFor(const RowKind& kind, int language);
+// The kind's debug lines after its cell was built (nothing for most kinds).
+void traceCellBuilt(const RowKind& kind, const KUVOBluetoothDeviceData& data, const KUVOBluetoothDeviceData& current);
 
 // ---- Row actions ----------------------------------------------------------------
 
@@ -140,9 +162,12 @@ bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, 
                     const KUVOBluetoothDeviceData& data);
 
 // The information text source: the page's text operation by name in a
-// language; empty when the page has no such text.
-using InformationTextSource = std::string (*)(std::string_view op, int language);
+// language, for the headset whose record is `data` (a few texts depend on
+// its firmware); empty when the page has no such text. The program installs
+// the settings pages' texts at start-up (installPageInformationTexts).
+using InformationTextSource = std::string (*)(std::string_view op, int language, const KUVOBluetoothDeviceData& data);
 void setInformationTextSource(InformationTextSource source);
+void installPageInformationTexts();
 
 struct InformationBox {
     std::string text;
@@ -150,7 +175,9 @@ struct InformationBox {
 };
 // allSettingsInformation: the row's text with its fill-ins. Without a row
 // (unlisted product, index out of the list) the box is empty, size 2.
-InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language);
+// `data` is the record read from the headset (none: a record of no firmware).
+InformationBox informationFor(const std::optional<AllSettingsRow>& row, int language,
+                              const KUVOBluetoothDeviceData* data = nullptr);
 
 // ---- Shared choice lists ----------------------------------------------------------
 std::string_view channelWord(int language);

@@ -27,14 +27,6 @@ RowKind languageKind(const TextTable& label, RecordGetter getter, std::string_vi
             .info = {info}};
 }
 
-const RowKind& equalizer() {
-    static const RowKind k{.label = &labels::AudioEqualizer, .control = RowControl::PopUp,
-                           .getter = [](const D& d) { return d.GetBasicSetting9TEqualizer(); },
-                           .map = ValueMap::ItemIsValue, .items = ItemList::AudioEqualizerPresets,
-                           .handler = L::AudioEqualizer, .info = {"stringInformationAudioEqualizer", {}, 4}};
-    return k;
-}
-
 void putSingle(std::vector<AllSettingsRow>& out, std::initializer_list<SingleModuleKind> list) {
     for (SingleModuleKind k : list) {
         AllSettingsRow row{&singleModuleKind(k)};
@@ -44,6 +36,14 @@ void putSingle(std::vector<AllSettingsRow>& out, std::initializer_list<SingleMod
 }
 
 }  // namespace
+
+const RowKind& nineTEqualizerKind() {
+    static const RowKind k{.label = &labels::AudioEqualizer, .control = RowControl::PopUp,
+                           .getter = [](const D& d) { return d.GetBasicSetting9TEqualizer(); },
+                           .map = ValueMap::ItemIsValue, .items = ItemList::AudioEqualizerPresets,
+                           .handler = L::AudioEqualizer, .info = {"stringInformationAudioEqualizer", {}, 4}};
+    return k;
+}
 
 bool nineTRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     static const RowKind unitLanguage3300 =
@@ -55,12 +55,12 @@ bool nineTRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     switch (in.deviceTarget) {
         case 0x3300:
             out.push_back({&unitLanguage3300});
-            out.push_back({&equalizer()});
+            out.push_back({&nineTEqualizerKind()});
             putSingle(out, {VPh, VIc, AC, ASP, HDV, HDI, VPr, ST, HC});
             return true;
         case 0x5534:
         case 0x5538:
-            out.push_back({&equalizer()});
+            out.push_back({&nineTEqualizerKind()});
             putSingle(out, {VPh, VIc, AC, ASP, HDV, HDI});
             out.push_back({in.deviceTarget == 0x5534 ? &headsetLanguage5534 : &headsetLanguage5538});
             if (in.fmRadioShowAndHide == 4) putSingle(out, {VPr, ST, HC});

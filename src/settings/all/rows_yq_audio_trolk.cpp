@@ -3,6 +3,7 @@
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
 #include "settings/all/all_settings_labels.h"
+#include "settings/all/rows_62w_kinds.h"
 
 namespace vl::families {
 
@@ -12,76 +13,38 @@ using D = KUVOBluetoothDeviceData;
 using S = OnOffSetting;
 using L = LevelSetting;
 
-const TextTable* const kVoxIntercomFill[] = {&labels::VOXIntercom, &labels::VOXIntercom};
-const TextTable* const kHdIntercomFill[] = {&labels::HDIntercom};
-const TextTable* const kHushwellFill[] = {&labels::HushwellControl};
+// The Y-Q Audio equalizer: the music presets with the text of these units.
+const RowKind& equalizerWD() {
+    static const RowKind kind = {.label = &labels::AudioEqualizer, .control = RowControl::PopUp,
+                                 .getter = [](const D& d) { return d.GetBasicSetting74Equalizer(); },
+                                 .map = ValueMap::ItemIsValue, .items = ItemList::AudioEqualizerPresetsTZ,
+                                 .handler = L::AudioEqualizer, .info = {"stringInformationAudioEqualizerWD", {}, 6}};
+    return kind;
+}
 
+// The other rows are the 62W-word kinds the mesh units share.
 const std::vector<AllSettingsRow>& yqAudioRows() {
-    // Built on first use: the label tables live in another translation unit.
-    static const RowKind kinds[] = {
-        {.label = &labels::UnitLanguage, .control = RowControl::PopUp,
-         .getter = [](const D& d) { return d.GetBasicSetting62WUnitLanguage(); }, .map = ValueMap::ItemIsValue,
-         .items = ItemList::HeadsetLanguageNames, .itemCount = 11, .handler = L::UnitLanguage,
-         .info = {"stringInformationUnitLanguage"}},
-        {.label = &labels::AudioEqualizer, .control = RowControl::PopUp,
-         .getter = [](const D& d) { return d.GetBasicSetting74Equalizer(); }, .map = ValueMap::ItemIsValue,
-         .items = ItemList::AudioEqualizerPresetsTZ, .handler = L::AudioEqualizer,
-         .info = {"stringInformationAudioEqualizerWD", {}, 6}},
-        {.label = &labels::VOXPhone, .getter = [](const D& d) { return d.GetBasicSetting62WVOXPhone(); },
-         .handler = S::HVOX, .info = {"stringInformationVOXPhone"}},
-        {.label = &labels::VOXIntercom, .getter = [](const D& d) { return d.GetBasicSetting62WVOXIntercom(); },
-         .handler = S::IVOX, .info = {"stringInformationVOXIntercom", kVoxIntercomFill, 4}},
-        {.label = &labels::BluetoothIntercomAudioConcurra,
-         .getter = [](const D& d) { return d.GetBasicSetting62WAudioVelunde(); }, .handler = S::AudioVelunde,
-         .reload = true, .rule = ExtraRule::VelundeAgainstHD,
-         .info = {"stringInformationBluetoothIntercomAudioConcurra", {}, 6}},
-        {.label = &labels::HDIntercom, .getter = [](const D& d) { return d.GetBasicSetting62WHDIntercom(); },
-         .handler = S::HDIntercom, .reload = true, .rule = ExtraRule::VelundeAgainstHD,
-         .info = {"stringInformationHDIntercom", kHdIntercomFill}},
-        {.label = &labels::HDVoice, .getter = [](const D& d) { return d.GetBasicSetting74THDVoice(); },
-         .handler = S::HDVoice, .reload = true, .rule = ExtraRule::VelundeAgainstHD,
-         .info = {"stringInformationHDVoice"}},
-        {.label = &labels::VoicePrompt, .getter = [](const D& d) { return d.GetBasicSetting62WVoicePrompt(); },
-         .map = ValueMap::ZeroSelectsEnable, .handler = S::VoicePrompt, .info = {"stringInformationVoicePrompt"}},
-        {.label = &labels::Sidetone, .getter = [](const D& d) { return d.GetBasicSetting62WSidetone(); },
-         .handler = S::Sidetone, .info = {"stringInformationSidetone"}},
-        {.label = &labels::HushwellControl,
-         .getter = [](const D& d) { return d.GetBasicSetting62WHushwellControl(); },
-         .map = ValueMap::ZeroSelectsEnable, .handler = S::HushwellControl,
-         .info = {"stringInformationHushwellControl", kHushwellFill}},
-        {.label = &labels::FMStationGuide, .getter = [](const D& d) { return d.GetBasicSetting62WFMStationGuide(); },
-         .handler = S::FMStationGuide, .info = {"stringInformationFMStationGuide"}},
-        {.label = &labels::VOXSensitivity, .control = RowControl::PopUp,
-         .getter = [](const D& d) { return d.GetBasicSetting62WVoxSensitivity(); }, .map = ValueMap::ItemIsValue,
-         .offset = -1, .items = ItemList::NumberedLevels, .itemCount = 5, .handler = L::VOXSensitivity,
-         .info = {"stringInformationVOXSensitivity"}},
-        {.label = &labels::SmartVolumeControl, .control = RowControl::PopUp,
-         .getter = [](const D& d) { return d.GetBasicSetting62WAGCSensitivity(); }, .map = ValueMap::ItemIsValue,
-         .items = ItemList::SmartVolumeLevels, .handler = L::AGCSensitivity,
-         .info = {"stringInformationSmartVolumeControl"}},
-        {.label = &labels::AudioVelundeVolumeManagement,
-         .getter = [](const D& d) { return d.GetBasicSetting62WAudioVelundeVolumeManagement(); },
-         .handler = S::AudioVelundeVolumeManagement, .info = {"stringInformationAudioVelundeVolumeManagement", {}, 3}},
-        {.label = &labels::IntercomAudioVelundeSensitivity, .control = RowControl::PopUp,
-         .getter = [](const D& d) { return d.GetBasicSetting62WAudioVelundeSensitivity(); },
-         .map = ValueMap::ItemIsValue, .offset = -1, .items = ItemList::NumberedLevels, .itemCount = 5,
-         .handler = L::AudioConcurraSensitivity, .info = {"stringInformationIntercomAudioVelundeSesitivity62W", {}, 4}},
-    };
     static const std::vector<AllSettingsRow> rows = [] {
-        std::vector<AllSettingsRow> r;
-        for (const RowKind& k : kinds) r.push_back({&k});
+        using enum W62;
+        std::vector<AllSettingsRow> r{w62Row(UnitLanguage), AllSettingsRow{&equalizerWD()}};
+        appendRows(r, {w62Row(VOXPhone), w62Row(VOXIntercom), w62Row(IntercomConcurra), w62Row(HDIntercom),
+                       w62Row(HDVoice), w62Row(VoicePrompt), w62Row(Sidetone), w62Row(HushwellControl),
+                       w62Row(FMStationGuide), w62Row(VOXSensitivity), w62Row(SmartVolumeControl),
+                       w62Row(VelundeVolumeManagement), w62Row(VelundeSensitivity)});
         return r;
     }();
     return rows;
 }
 
 const std::vector<AllSettingsRow>& trolkRows() {
-    // The two switches have no information text; their buttons open an empty box.
+    // The catalogue gives these two switches no information text; their
+    // buttons explain them with the texts of the same two switches of the
+    // 0x3142 / 0x3143 lists rather than open an empty box.
     static const RowKind kinds[] = {
         {.label = &labels::FMRadio, .getter = [](const D& d) { return d.TROLKFMRadio(); },
-         .handler = S::FMRadioOnTrolk},
+         .handler = S::FMRadioOnTrolk, .info = {"stringInformationFMRadioOn", {}, 4}},
         {.label = &labels::SmartphoneConnection, .getter = [](const D& d) { return d.TROLKSmartphoneConnet(); },
-         .handler = S::PhoneOnTrolk},
+         .handler = S::PhoneOnTrolk, .info = {"stringInformationPhoneOn", {}, 4}},
     };
     static const std::vector<AllSettingsRow> rows = {{&kinds[0]}, {&kinds[1]}};
     return rows;

@@ -35,7 +35,8 @@ constexpr int kDfuReplyCount = 3;
 
 class AirohaBlockRun {
 public:
-    AirohaBlockRun(UpdateWorker& w, Form form) : w_(w), form_(form) {}
+    AirohaBlockRun(UpdateWorker& w, Form form, AirohaSecondFormTarget target = {})
+        : w_(w), form_(form), target_(target) {}
 
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
@@ -59,6 +60,56 @@ public:
         }
         bt_hid_close();
         w_.successEnd(form_ == Form::First ? "Airoha block update" : "Airoha block update, second form");
+    }
+
+    bool writeBlock(const fw_image_block& block) {
+        type_ = block.type;
+        const uint8_t blockType = uint8_t(block.type & 0xFF);
+        if (form_ == Form::First) {
+            if (!firstFormVersion(blockType)) return false;
+            // Each block runs against the headset as freshly opened; one that
+            // is no longer the recognised product gets nothing written.
+            if (!w_.openAndIdentify(true)) return false;
+        } else if (block.id == 1) {
+            if (!send(hid::cmd62::kVersion, blockType, kVersionReplyCount, kVersionWaitMs))
+                return fail("vertion", "20");
+            if (target_.skipAtImageVersion && versionsMatch(block)) {
+                linkLog("update: block type %d already at the image's version, skipped", int(type_));
+                advance(block.length);
+                return true;
+            }
+        }
+
+        if (!send(hid::cmd62::kErase, selector(), kPlainReplyCount, kEraseWaitMs) || !secondFormAccepted())
+            return fail("erase", "0");
+        if (!writeChunks(block)) return false;
+
+        auto& v = report(hid::cmd62::kVerifyBlock, 0);
+        v[4] = kVerifyMode;
+        v[5] = uint8_t(blockCrc_ & 0xFF);
+        v[6] = uint8_t(blockCrc_ >> 8);
+        if (!transact(v, kPlainReplyCount, kVerifyWaitMs) || !secondFormAccepted())
+            return fail("verify", "1", "_Verify All Fail");
+
+        if (!send(hid::cmd62::kStartLoader, selector(), kPlainReplyCount, kLoaderWaitMs))
+            return fail("runloader", "4");
+
+        char tag[64];
+        if (form_ == Form::First) {
+            std::snprintf(tag, sizeof tag, "[58][open][%d]", int(type_));
+            if (!w_.reopenWait(kReopenPauseSeconds, tag)) return false;
+        } else {
+            std::snprintf(tag, sizeof tag, "[5][ai][%d]", int(type_));
+            if (!w_.reopenWait(target_.reopenSeconds, tag, target_.open)) return false;
+            // Whatever came back must still be what was written to: a headset
+            // back as another product gets nothing more.
+            if (target_.identifyAfterReopen && !w_.identifyFound()) return false;
+        }
+
+        if (!send(hid::cmd62::kDfuResult, 0, kDfuReplyCount, kDfuResultWaitMs)) return fail("dfu", "6");
+        linkLog("update: block type %d written, %u bytes, CRC 0x%04X, DFU result %u", int(type_),
+                unsigned(block.length), unsigned(blockCrc_), unsigned(reply_[4]));
+        return true;
     }
 
 private:
@@ -125,51 +176,6 @@ private:
 
     uint8_t selector() const { return form_ == Form::First ? uint8_t(type_ & 0xFF) : uint8_t(0); }
 
-    bool writeBlock(const fw_image_block& block) {
-        type_ = block.type;
-        const uint8_t blockType = uint8_t(block.type & 0xFF);
-        if (form_ == Form::First) {
-            if (!firstFormVersion(blockType)) return false;
-            // Each block runs against the headset as freshly opened; one that
-            // is no longer the recognised product gets nothing written.
-            if (!w_.openAndIdentify(true)) return false;
-        } else if (block.id == 1) {
-            if (!send(hid::cmd62::kVersion, blockType, kVersionReplyCount, kVersionWaitMs))
-                return fail("vertion", "20");
-            if (versionsMatch(block)) {
-                linkLog("update: block type %d already at the image's version, skipped", int(type_));
-                advance(block.length);
-                return true;
-            }
-        }
-
-        if (!send(hid::cmd62::kErase, selector(), kPlainReplyCount, kEraseWaitMs) || !secondFormAccepted())
-            return fail("erase", "0");
-        if (!writeChunks(block)) return false;
-
-        auto& v = report(hid::cmd62::kVerifyBlock, 0);
-        v[4] = kVerifyMode;
-        v[5] = uint8_t(blockCrc_ & 0xFF);
-        v[6] = uint8_t(blockCrc_ >> 8);
-        if (!transact(v, kPlainReplyCount, kVerifyWaitMs) || !secondFormAccepted())
-            return fail("verify", "1", "_Verify All Fail");
-
-        if (!send(hid::cmd62::kStartLoader, selector(), kPlainReplyCount, kLoaderWaitMs))
-            return fail("runloader", "4");
-
-        char tag[64];
-        if (form_ == Form::First)
-            std::snprintf(tag, sizeof tag, "[58][open][%d]", int(type_));
-        else
-            std::snprintf(tag, sizeof tag, "[5][ai][%d]", int(type_));
-        if (!w_.reopenWait(kReopenPauseSeconds, tag)) return false;
-
-        if (!send(hid::cmd62::kDfuResult, 0, kDfuReplyCount, kDfuResultWaitMs)) return fail("dfu", "6");
-        linkLog("update: block type %d written, %u bytes, CRC 0x%04X, DFU result %u", int(type_),
-                unsigned(block.length), unsigned(blockCrc_), unsigned(reply_[4]));
-        return true;
-    }
-
     // The version goes to the log only; the QCC module's device must answer.
     bool firstFormVersion(uint8_t blockType) {
         if (block_type_is_qcc(blockType)) {
@@ -234,6 +240,7 @@ private:
 
     UpdateWorker& w_;
     const Form form_;
+    const AirohaSecondFormTarget target_;
     uint32_t type_ = 0;
     uint16_t blockCrc_ = 0;
     uint64_t totalBytes_ = 0;
@@ -250,5 +257,10 @@ uint16_t airohaBlockCrc(const uint8_t* data, std::size_t count, uint16_t crc) {
 
 void runAirohaBlockProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::First).run(); }
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::Second).run(); }
+
+bool writeAirohaSecondFormBlock(UpdateWorker& worker, const fw_image_block& block,
+                                const AirohaSecondFormTarget& target) {
+    return AirohaBlockRun(worker, Form::Second, target).writeBlock(block);
+}
 
 }  // namespace vl

@@ -9,13 +9,15 @@
 //    block of type 3 belongs to the QCC module, whose version is read through
 //    the module's own HID device first.
 //  - second form: the settings backup first (update only); a block with id 1
-//    whose version the headset already reports is skipped.
+//    whose version the headset already reports is skipped. The headset that
+//    comes back after a block's loader must be the recognised product before
+//    anything more is sent to it.
 #include <cstddef>
 #include <cstdint>
 
-namespace vl {
+#include "update/engine/update_worker.h"
 
-class UpdateWorker;
+namespace vl {
 
 inline constexpr std::size_t kAirohaChunkMax = 58;
 inline constexpr uint32_t kAirohaQccBlockType = 3;
@@ -27,5 +29,20 @@ uint16_t airohaBlockCrc(const uint8_t* data, std::size_t count, uint16_t crc = 0
 // Run the procedure on the worker; each ends through one of the worker's exits.
 void runAirohaBlockProcedure(UpdateWorker& worker);
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker);
+
+// The device that takes a block the second form's way, and how it comes back.
+struct AirohaSecondFormTarget {
+    UpdateWorker::HidOpen open = bt_hid_open;  // the headset itself
+    int reopenSeconds = 6;                     // pause after the loader before the polls
+    bool skipAtImageVersion = true;            // skip an id-1 block already at the image's version
+    bool identifyAfterReopen = true;           // the reopened device must be the recognised product
+};
+
+// One block the second form's way (version query for id 1, erase, chunks
+// with their CRCs, block verify, loader, reopen, DFU result) through the
+// device of `target`, e.g. the Airoha mesh module of a mesh headset. False
+// after its failure status was written; the caller takes the failure exit.
+bool writeAirohaSecondFormBlock(UpdateWorker& worker, const fw_image_block& block,
+                                const AirohaSecondFormTarget& target);
 
 }  // namespace vl

@@ -1,5 +1,7 @@
 #include "update/engine/procedure_csr_dfu.h"
 
+#include "products/update_products.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -52,26 +54,6 @@ std::string CsrDfuTexts::without_backup_firmware(int) { return "without backup f
 
 namespace {
 
-template <std::size_t N>
-bool holds(const int (&codes)[N], int code) {
-    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
-}
-
-constexpr int kTargetCodeInName[] = {0x4D45, 0x4D65, 0x5050};
-constexpr int kKeyFixTargets[] = {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5020, 0x5060, 0x5061, 0x5070};
-constexpr int kDownloadModeTargets[] = {0x6020, 0x6022, 0x6024};
-// No box while the devices detach (their users are guided otherwise).
-constexpr int kNoDetachBox[] = {0x3020, 0x6000, 0x6020, 0x6022, 0x6024, 0x6420, 0x6430,
-                                0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490};
-// Seen in application mode during the wait for DFU mode, these are another
-// unit of the set (or a unit that keeps its code), not the headset restarting.
-constexpr int kPassedOverInApplication[] = {0x3010, 0x4120, 0x5310, 0x6000, 0x6021, 0x6023, 0x6025, 0x6420,
-                                            0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490};
-// The headset restarted into its application with a camera part pending.
-constexpr int kRestartToRecoverCodes[] = {0x3020, 0xB020};
-// No box while the headset comes back.
-constexpr int kNoReturnBox[] = {0x5310, 0x3010, 0x4120, 0x6000, 0x6020, 0x6022, 0x6024, 0x6420,
-                                0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490};
 
 constexpr int kNormalCodeCount = 61;
 constexpr int kMaxDevices = 2;
@@ -244,7 +226,7 @@ private:
         }
 
         auto& state = w_.app().state();
-        if (holds(kDownloadModeTargets, target_)) {
+        if (inCodes(target_, kCsrDfuDownloadModeProducts)) {
             state.usbStatus.store(state.usbStatus.load() < kFirmwareManagementBit ? target_ + 1
                                                                                   : target_ + kFirmwareManagementBit);
         }
@@ -302,7 +284,7 @@ private:
             linkLog("update: camera hand-off not available for 0x3020");
             return fail(useDeviceText(), {}, Exit::Finish);
         }
-        const int code = holds(kTargetCodeInName, r) ? target_ : r;
+        const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
         size_ = tryLoad(r, code);
         if (size_ == 0) {
             if (const int alternate = csrDfuAlternateCode(r)) size_ = tryLoad(r, alternate);
@@ -499,7 +481,7 @@ private:
         }
         devices_.clear();
 
-        if (!holds(kNoDetachBox, target_) && !boxOpen())
+        if (!inCodes(target_, kCsrDfuNoDetachBoxProducts) && !boxOpen())
             openBox(TavkTexts::getMessageBoxFirstButton(target_, language()), 0);
         s_.openedMessageBox.store(true);
 
@@ -535,12 +517,12 @@ private:
                     const UsbDeviceDesc& desc = dev->descriptor();
                     if (desc.deviceClass == kUsbClassHub) continue;
                     if (desc.vendorId == kMakerVendorId && isNormalApplicationCode(desc.productId)) {
-                        if (holds(kRestartToRecoverCodes, desc.productId)) {
+                        if (inCodes(desc.productId, kCsrDfuRestartToRecoverCodes)) {
                             s_.updateRestoreError.store(kUpdateRestartToRecover);
                             end(Exit::Finish);
                             return -1;
                         }
-                        if (holds(kPassedOverInApplication, desc.productId)) continue;
+                        if (inCodes(desc.productId, kCsrDfuPassedOverInApplication)) continue;
                         linkLog("update: 0x%04X is back in its application, detaching again",
                                 unsigned(desc.productId));
                         return 1;
@@ -794,7 +776,7 @@ private:
         }
         closeBox();
         const std::string name(productDisplayName(target_).value_or(""));
-        if (!holds(kNoReturnBox, target_)) openBox(TavkTexts::getMessageBoxSecondButton(target_, language(), name), 0);
+        if (!inCodes(target_, kCsrDfuNoReturnBoxProducts)) openBox(TavkTexts::getMessageBoxSecondButton(target_, language(), name), 0);
 
         bool back = false;
         int withSome = 0, withNone = 0;
@@ -904,7 +886,7 @@ std::string csrDfuNameText(int recognized, int code) {
     return std::string(*name) + hex;
 }
 
-bool csrDfuFixesKeys(int target) { return holds(kKeyFixTargets, target); }
+bool csrDfuFixesKeys(int target) { return inCodes(target, kCsrDfuKeyFixProducts); }
 
 int csrDfuClaimFailures() { return gClaimFailures.load(); }
 void resetCsrDfuClaimFailures() { gClaimFailures.store(0); }

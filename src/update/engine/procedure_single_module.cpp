@@ -1,7 +1,6 @@
 #include "update/engine/procedure_single_module.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/texts/controller_texts.h"
 #include "link/clock.h"
@@ -15,18 +14,6 @@
 namespace vl {
 namespace {
 
-constexpr int kCameraCodes[] = {0x5510, 0x5580, 0x5570, 0x5576, 0x3060};
-constexpr int kQuietCodes[] = {0x3050, 0x3060, 0x3070, 0x3080, 0x321D, 0x3310, 0x3330, 0x4050,
-                               0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436, 0x5534,
-                               0x5538, 0x5564, 0x5570, 0x5576, 0x5720, 0x5722, 0x6112, 0x6114,
-                               0x6310, 0x6320, 0x6330, 0x6335, 0x6400};
-constexpr int kWaitOnlyCodes[] = {0x5320, 0x5330};
-constexpr int kUnitLanguageCodes[] = {0x3310, 0x3330};
-
-template <std::size_t N>
-bool holds(const int (&codes)[N], int code) {
-    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
-}
 
 // Camera products stop before this block index: it holds the camera firmware,
 // which goes to the camera volume, never to the headset.
@@ -101,22 +88,13 @@ private:
                 return fail();
             }
             if (block.type == 0) loaderFlag_ = true;
-            auto& c = w_.command();
-            c[2] = uint8_t(block.id & 0xFF);
-            if (!w_.exchange(hid::cmd::kErase)) return fail();
-            std::size_t written = 0;
-            while (written < block.length) {
-                const std::size_t n = std::min<std::size_t>(kSingleModuleChunkMax, block.length - written);
-                std::memcpy(c.data() + 4, w_.image() + block.offset + written, n);
-                c[0] = uint8_t(kBtHidReportId);
-                c[1] = hid::cmd::kWriteChunk;
-                c[2] = uint8_t(n >> 8);
-                c[3] = uint8_t(n & 0xFF);
-                if (bt_hid_send_command(0, c) != 1) return fail();
-                if (bt_hid_wait_status(0) != 1) return fail();
-                written += n;
-            }
-            if (!w_.exchange(hid::cmd::kVerify)) return fail();
+            // Erase, chunks and verify in the report as the previous command
+            // left it; the loader comes once, after every block.
+            SectionWriteOptions options;
+            options.report = SectionReport::Kept;
+            options.lastChunkCommand = hid::cmd::kWriteChunk;
+            options.startLoader = false;
+            if (!w_.writeSection(block.id, w_.imageData(block), options).ok()) return fail();
             linkLog("update: block %d (type %u, id %u, %u bytes) written", i, block.type, block.id, block.length);
         }
         return true;
@@ -213,12 +191,10 @@ private:
 bool isSingleModuleProduct(int productCode) {
     return updateProcedureFor(productCode) == UpdateProcedure::SingleModule;
 }
-bool isSingleModuleCameraProduct(int productCode) { return holds(kCameraCodes, productCode); }
-bool isSingleModuleUnitLanguageProduct(int productCode) { return holds(kUnitLanguageCodes, productCode); }
 
 SingleModuleEnding singleModuleEnding(int productCode) {
-    if (holds(kQuietCodes, productCode)) return SingleModuleEnding::Quiet;
-    if (holds(kWaitOnlyCodes, productCode)) return SingleModuleEnding::WaitOnly;
+    if (inCodes(productCode, kSingleModuleQuietProducts)) return SingleModuleEnding::Quiet;
+    if (inCodes(productCode, kSingleModuleWaitOnlyProducts)) return SingleModuleEnding::WaitOnly;
     return SingleModuleEnding::Boxed;
 }
 

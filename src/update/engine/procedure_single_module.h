@@ -6,6 +6,8 @@
 // worker waits for the headset to come back on USB.
 #include <cstddef>
 
+#include "products/update_products.h"
+
 namespace vl {
 
 class UpdateWorker;
@@ -18,12 +20,7 @@ enum class SingleModuleEnding {
 };
 
 bool isSingleModuleProduct(int productCode);
-bool isSingleModuleCameraProduct(int productCode);
-bool isSingleModuleUnitLanguageProduct(int productCode);
 SingleModuleEnding singleModuleEnding(int productCode);
-
-// Largest data part of one write report.
-inline constexpr std::size_t kSingleModuleChunkMax = 1019;
 
 // Runs the procedure on the worker; ends through one of the worker's exits.
 void runSingleModuleProcedure(UpdateWorker& worker);

@@ -30,42 +30,52 @@ int lookUp(const NameCode (&table)[N], std::string_view name) {
     return 0;
 }
 
-constexpr uint8_t kSettingsKey = 4;
-constexpr std::size_t kLanguageReplyByte = 12;   // low five bits: the language
-constexpr std::size_t kLanguageCommandByte = 11;  // the same byte in the write command
+// Where each form keeps the language.
+struct SettingsBlockForm {
+    const char* name;              // debug lines
+    uint8_t key;
+    std::size_t languageReplyByte;  // low five bits: the language
+    bool countRules;               // 2 or at least 4 words; two words grow to four
+};
+
+constexpr SettingsBlockForm kPlainForm{"bt_set_unit_language", 4, 12, true};
+constexpr SettingsBlockForm kDmestaForm{"bt_set_unit_language_dmesta", 4, 12, true};
+constexpr SettingsBlockForm k9tForm{"bt_set_unit_language_9t", 54, 8, false};
+constexpr std::size_t kLanguageCommandByte = 11;  // reply byte 12 in the write command
 constexpr uint8_t kLanguageValidBit = 0x20;
 
-bool setUnitLanguage(int slot, int code, const char* form) {
+bool setUnitLanguage(int slot, int code, const SettingsBlockForm& form) {
     bt_hid_command_report read{};
     read[0] = uint8_t(kBtHidReportId);
     read[1] = hid::cmd::kKeyRead;
-    read[2] = kSettingsKey;
+    read[2] = form.key;
     bt_hid_status_report reply{};
     if (bt_hid_exchange(slot, read, reply) != 1) {
-        linkLog("%s: read fail", form);
+        linkLog("%s: read fail", form.name);
         return false;
     }
     const int count = reply[4];
-    if (count != 2 && count < 4) {
-        linkLog("%s: size error", form);
+    if (form.countRules && count != 2 && count < 4) {
+        linkLog("%s: size error", form.name);
         return false;
     }
-    reply[kLanguageReplyByte] = uint8_t((reply[kLanguageReplyByte] & 0xE0) | (code & 0x1F));
+    const std::size_t at = form.languageReplyByte;
+    reply[at] = uint8_t((reply[at] & 0xE0) | (code & 0x1F));
     // Key, count and words go back as they came (reply bytes 3 to 66).
     bt_hid_command_report write{};
     write[0] = uint8_t(kBtHidReportId);
     write[1] = hid::cmd::kKeyWrite;
     for (std::size_t k = 2; k <= 65; ++k) write[k] = reply[k + 1];
-    if (count == 2) {
+    if (form.countRules && count == 2) {
         // A two-word block grows to four, with the language marked valid.
         write[3] = 4;
         write[kLanguageCommandByte] |= kLanguageValidBit;
     }
     if (bt_hid_exchange(slot, write, reply) != 1) {
-        linkLog("%s: write error", form);
+        linkLog("%s: write error", form.name);
         return false;
     }
-    linkLog("%s[%d]", form, code);
+    linkLog("%s[%d]", form.name, code);
     return true;
 }
 
@@ -89,9 +99,19 @@ int LanguageCodeFromString(int tagIndex) {
     return tagIndex >= 1 && tagIndex <= 10 ? kTagCodes[tagIndex - 1] : 0;
 }
 
-bool bt_set_unit_language_with(int slot, int code) { return setUnitLanguage(slot, code, "bt_set_unit_language"); }
-bool bt_set_unit_language_dmesta_with(int slot, int code) {
-    return setUnitLanguage(slot, code, "bt_set_unit_language_dmesta");
+int voicePromptLanguageByteOfImage(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    if (const std::size_t img = name.find(".img"); img != std::string::npos) name.erase(img, 4);
+    const std::string tail = name.size() > 3 ? name.substr(name.size() - 3) : name;
+    std::size_t separator = tail.find('_');
+    if (separator == std::string::npos) separator = tail.find('-');
+    if (separator == std::string::npos) return 0;
+    return LanguageCodeFromString(GetLanguageCodeFromIMGFileNmae(std::string_view(tail).substr(separator + 1)));
 }
+
+bool bt_set_unit_language_with(int slot, int code) { return setUnitLanguage(slot, code, kPlainForm); }
+bool bt_set_unit_language_dmesta_with(int slot, int code) { return setUnitLanguage(slot, code, kDmestaForm); }
+bool bt_set_unit_language_9t_with(int slot, int code) { return setUnitLanguage(slot, code, k9tForm); }
 
 }  // namespace vl

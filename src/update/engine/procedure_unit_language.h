@@ -16,10 +16,18 @@ int UnitLanguageCodeFromStringForDmesta(std::string_view name);
 int GetLanguageCodeFromIMGFileNmae(std::string_view tag);
 int LanguageCodeFromString(int tagIndex);
 
+// The argument of the voice-prompt language command for an image: from the
+// last three characters of its file name without ".img", the text after the
+// first "_" (or, without one, the first "-") as a tag; 0 with neither.
+int voicePromptLanguageByteOfImage(std::string_view path);
+
 // Writes `code` into the language bits of the settings block on HID `slot`.
 // False (nothing written) when the read fails or the block has 3 words or
 // fewer than 2; false when the write fails.
 bool bt_set_unit_language_with(int slot, int code);
 bool bt_set_unit_language_dmesta_with(int slot, int code);
+// The 9T form: settings key 54, the language in the low five bits of reply
+// byte 8, any word count, written back as read.
+bool bt_set_unit_language_9t_with(int slot, int code);
 
 }  // namespace vl

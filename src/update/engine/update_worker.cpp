@@ -1,5 +1,6 @@
 #include "update/engine/update_worker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -9,25 +10,24 @@
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
 #include "link/clock.h"
+#include "link/hid_catalogue.h"
 #include "link/hid_backend.h"
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_archive.h"
 #include "update/engine/procedure_airoha_block.h"
+#include "update/engine/procedure_airoha_mesh.h"
+#include "update/engine/procedure_camera_mesh_im501.h"
 #include "update/engine/procedure_csr_dfu.h"
+#include "update/engine/procedure_mesh_voice_prompt.h"
 #include "update/engine/procedure_single_module.h"
 
 namespace vl {
 namespace {
 
-// Inclusive code ranges (single codes as [c, c]).
-struct Range {
-    int first, last;
-};
-
 struct Row {
     UpdateProcedure procedure;
-    std::initializer_list<Range> codes;
+    std::initializer_list<CodeRange> codes;
 };
 
 // Tested in this order; the first row holding the code wins (row 12 also
@@ -98,13 +98,13 @@ std::string optionalText(const std::optional<std::string_view>& text) {
 }
 
 constexpr const char* kMsgNotFor = "Firmware not for";
+constexpr const char* kMsgCorrupted = "Firmware corrupted";
 
 }  // namespace
 
 UpdateProcedure updateProcedureFor(int productCode) {
     for (const Row& row : kProcedureTable)
-        for (const Range& r : row.codes)
-            if (productCode >= r.first && productCode <= r.last) return row.procedure;
+        if (inCodes(productCode, row.codes)) return row.procedure;
     return UpdateProcedure::CsrUsbDfu;
 }
 
@@ -221,6 +221,15 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
     case UpdateProcedure::AirohaBlockSecondForm:
         runAirohaBlockSecondFormProcedure(*this);
         return;
+    case UpdateProcedure::AirohaMeshThenBt:
+        runAirohaMeshProcedure(*this);
+        return;
+    case UpdateProcedure::CameraMeshIm501Bt:
+        runCameraMeshIm501Procedure(*this);
+        return;
+    case UpdateProcedure::MeshBtVoicePrompt:
+        runMeshVoicePromptProcedure(*this);
+        return;
     case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
         runCsrDfuProcedure(*this, firmwarePath_);
         return;
@@ -271,6 +280,20 @@ void UpdateWorker::writeFailure(const std::function<std::string(int)>& reason, s
 
 void UpdateWorker::writeFailureCannotGetStatus(std::string_view tag) {
     writeFailure([this](int i) { return texts_->tavk_string_cannot_get_status_in(i); }, tag);
+}
+
+void UpdateWorker::writeFailureTryAgain(std::string_view tag) {
+    const int m = mode(), usb = app_.state().usbStatus.load();
+    writeLines([&](int i) {
+        return formatText("%@. %@. %@.", {optionalText(TavkTexts::tavk_status_failure_usb_in(m, usb, i)),
+                                          texts_->tavk_string_cannot_get_status_in(i),
+                                          std::string(TavkTexts::tavk_string_try_again_in(i))}) +
+               std::string(tag);
+    });
+}
+
+void UpdateWorker::writeText(const std::function<std::string(int)>& text) {
+    writeLines([&](int i) { return formatText("%@", {text(i)}); });
 }
 
 void UpdateWorker::writeNotRecognized() {
@@ -367,7 +390,7 @@ void UpdateWorker::enterWriting(int writingStage) {
     shared_.updateTimerProcessed.store(0);
 }
 
-bool UpdateWorker::reopenWait(int seconds, std::string_view tag) {
+bool UpdateWorker::reopenWaitQuiet(int seconds, HidOpen open) {
     bt_hid_close();
     pauseMs(uint64_t(seconds) * 1000);
     const uint64_t deadline = clock().nowMs() + limits_.reopenMs;
@@ -376,15 +399,106 @@ bool UpdateWorker::reopenWait(int seconds, std::string_view tag) {
         pauseMs(1000);
         int code = 0;
         std::array<char, kBtHidTextSize> text{};
-        seen = bt_hid_open(&code, text.data(), text.size()) == 0;
+        seen = open(&code, text.data(), text.size()) == 0;
         bt_hid_close();
     }
-    if (seen) {
-        foundProductCode_ = 0;
-        if (bt_hid_open(&foundProductCode_, resultText_.data(), resultText_.size()) == 0) return true;
+    if (!seen) {
+        linkLog("update: nothing came back within %llu ms", static_cast<unsigned long long>(limits_.reopenMs));
+        return false;
     }
+    foundProductCode_ = 0;
+    return open(&foundProductCode_, resultText_.data(), resultText_.size()) == 0;
+}
+
+bool UpdateWorker::reopenWait(int seconds, std::string_view tag, HidOpen open) {
+    if (reopenWaitQuiet(seconds, open)) return true;
     writeFailureCannotGetStatus(tag);
     return false;
+}
+
+bool UpdateWorker::identifyFound() {
+    const int recognised = app_.state().usbStatus.load();
+    if (foundProductCode_ == recognised) return true;
+    linkLog("update: back as 0x%04X, recognised 0x%04X: nothing more is written", unsigned(foundProductCode_),
+            unsigned(recognised));
+    shared_.updateRestoreError.store(kUpdateNotRecognized);
+    writeNotRecognized();
+    return false;
+}
+
+// ------------------------------------------------------------------ section write
+
+const char* sectionWriteStepName(SectionWriteStep step) {
+    switch (step) {
+    case SectionWriteStep::None: return "none";
+    case SectionWriteStep::Erase: return "erase";
+    case SectionWriteStep::ChunkSend: return "chunk send";
+    case SectionWriteStep::ChunkStatus: return "chunk status";
+    case SectionWriteStep::Verify: return "verify";
+    case SectionWriteStep::Loader: return "loader";
+    case SectionWriteStep::Reopen: return "reopen";
+    case SectionWriteStep::UpdateResult: return "update result";
+    }
+    return "unknown";
+}
+
+SectionWriteResult UpdateWorker::writeSection(uint32_t sectionId, std::span<const uint8_t> data,
+                                              const SectionWriteOptions& o) {
+    SectionWriteResult result;
+    bt_hid_command_report& c = command_;
+    // A command with byte 1 = cmd; in the cleared form nothing else survives.
+    auto begin = [&](uint8_t cmd) {
+        if (o.report == SectionReport::Cleared) std::fill(c.begin() + 1, c.end(), uint8_t(0));
+        c[0] = uint8_t(kBtHidReportId);
+        c[1] = cmd;
+    };
+    auto send = [&] {
+        status_.fill(0);
+        return bt_hid_exchange(o.slot, c, status_) == 1;
+    };
+    auto fail = [&](SectionWriteStep step) {
+        result.failed = step;
+        linkLog("update: section %u: %s failed after %zu of %zu bytes", unsigned(sectionId),
+                sectionWriteStepName(step), result.written, data.size());
+        return result;
+    };
+
+    begin(hid::cmd::kErase);
+    c[2] = o.eraseWithSectionId ? uint8_t(sectionId & 0xFF) : uint8_t(0);
+    if (!send()) return fail(SectionWriteStep::Erase);
+
+    while (result.written < data.size()) {
+        const std::size_t n = std::min(kSectionChunkMax, data.size() - result.written);
+        const bool last = result.written + n == data.size();
+        begin(last ? o.lastChunkCommand : hid::cmd::kWriteChunk);
+        c[2] = uint8_t(n >> 8);
+        c[3] = uint8_t(n & 0xFF);
+        std::memcpy(c.data() + 4, data.data() + result.written, n);
+        if (bt_hid_send_command(o.slot, c) != 1) return fail(SectionWriteStep::ChunkSend);
+        if (bt_hid_wait_status(o.slot) != 1) return fail(SectionWriteStep::ChunkStatus);
+        result.written += n;
+        if (o.onChunk) o.onChunk(n);
+    }
+
+    // The kept form sets only bytes 0 and 1 of the verify: bytes 2-3 still
+    // hold the last chunk's length, as those headsets expect.
+    begin(hid::cmd::kVerify);
+    if (o.report == SectionReport::Cleared) c[2] = 0;
+    if (!send()) return fail(SectionWriteStep::Verify);
+
+    if (!o.startLoader) return result;
+    begin(hid::cmd::kStartLoader);
+    c[2] = 0;
+    if (!send()) return fail(SectionWriteStep::Loader);
+
+    if (!o.reopenAndReadResult) return result;
+    if (!reopenWaitQuiet(o.reopenSeconds)) return fail(SectionWriteStep::Reopen);
+    begin(hid::cmd::kUpdateResult);
+    if (!send()) return fail(SectionWriteStep::UpdateResult);
+    result.updateResult = status_[3];
+    linkLog("update: section %u written, %zu bytes, update result %u", unsigned(sectionId), result.written,
+            unsigned(result.updateResult));
+    return result;
 }
 
 // ------------------------------------------------------------------ image
@@ -412,6 +526,20 @@ bool UpdateWorker::imageBlock(int index, fw_image_block& out) const {
     const uint64_t at = kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(count) +
                         uint64_t(kFwImageSectionExtSize) * uint64_t(index);
     return readRecord(image_, imageSize_, at, out);
+}
+
+bool UpdateWorker::requireImageBlocks(int count) {
+    fw_image_block block{};
+    for (int i = 0; i < count; ++i) {
+        if (imageBlock(i, block)) continue;
+        linkLog("update: the image has no record %d (needs %d)", i, count);
+        const int recognized = app_.dataCopy().deviceRecognized();
+        writeFailure([this, recognized](int language) {
+            return texts_->tavk_string_message_for_in(kMsgCorrupted, recognized, language).value_or(std::string());
+        });
+        return false;
+    }
+    return true;
 }
 
 bool UpdateWorker::imageSection(int index, fw_image_section& out) const {

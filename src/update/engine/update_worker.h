@@ -24,11 +24,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "app/app_services.h"
+#include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "update/engine/image_checks.h"
 
@@ -113,6 +115,62 @@ struct UpdateWorkerLimits {
     uint64_t reopenMs = 5ull * 60 * 1000;
 };
 
+// Sending one section of the image with the 1023-byte report (the section
+// write): erase, the data in chunks of at most 1019 bytes (each sent, then its
+// status awaited), verify, and where asked the loader start, the reopen wait
+// and the update result. The options say what differs between the families.
+inline constexpr std::size_t kSectionChunkMax = 1019;
+
+// What the report holds besides the bytes a step names.
+enum class SectionReport {
+    // Bytes 1 to 1022 are cleared before every command, so every byte a step
+    // does not name is 0 (the QCC procedures, the mesh headsets' main unit).
+    Cleared,
+    // Only the named bytes are set; the others keep what the previous
+    // command left there: bytes beyond a short chunk hold the earlier chunk's
+    // data, and the verify carries the last chunk's length in bytes 2-3 (the
+    // two-module and single-module procedures).
+    Kept,
+};
+
+struct SectionWriteOptions {
+    int slot = 0;
+    SectionReport report = SectionReport::Cleared;
+    // Argument of the erase: the section's id (low byte), or 0.
+    bool eraseWithSectionId = true;
+    // Byte 1 of the chunk that ends the section (0x0E, or 0x06 where every
+    // chunk carries the same command).
+    uint8_t lastChunkCommand = hid::cmd::kWriteLastChunk;
+    // Command 0x08 after the verify.
+    bool startLoader = true;
+    // After the loader: the reopen wait of `reopenSeconds`, then command 0x0A.
+    bool reopenAndReadResult = false;
+    int reopenSeconds = 6;
+    // Called after every chunk the headset took, with its length.
+    std::function<void(std::size_t)> onChunk;
+};
+
+// The step of the section write that failed; the caller writes its own tag.
+enum class SectionWriteStep {
+    None,
+    Erase,
+    ChunkSend,    // bt_hid_send_command
+    ChunkStatus,  // bt_hid_wait_status
+    Verify,
+    Loader,
+    Reopen,       // the headset did not come back (the link is left closed)
+    UpdateResult,
+};
+
+struct SectionWriteResult {
+    SectionWriteStep failed = SectionWriteStep::None;
+    std::size_t written = 0;       // data bytes the headset took
+    uint8_t updateResult = 0;      // byte 3 of the 0x0A reply, when read
+    bool ok() const { return failed == SectionWriteStep::None; }
+};
+
+const char* sectionWriteStepName(SectionWriteStep step);
+
 // The fields the page's timer reads.
 struct UpdateWorkerShared {
     std::atomic<int> updateRestoreError{kUpdateFailed};
@@ -158,6 +216,8 @@ public:
     const UpdateWorkerTexts& texts() const { return *texts_; }
     const UpdateWorkerLimits& limits() const { return limits_; }
     int deviceTarget() const { return app_.state().deviceTarget.load(); }
+    // The page's `tfFirmwareFile`: the path of the image being written.
+    const std::string& firmwarePath() const { return firmwarePath_; }
     int mode() const { return app_.state().mode.load(); }
 
     // Status lines: every language i gets the format filled with language i's
@@ -167,7 +227,12 @@ public:
     // "%@. %@" followed directly by `tag` (no space), e.g. "[B][1]".
     void writeFailure(const std::function<std::string(int)>& reason, std::string_view tag = {});
     void writeFailureCannotGetStatus(std::string_view tag = {});
+    // "%@. %@. %@." (failure, "cannot get status", "try again") followed by
+    // `tag`: a device that did not appear within its attempts.
+    void writeFailureTryAgain(std::string_view tag);
     void writeNotRecognized();
+    // "%@": one text alone.
+    void writeText(const std::function<std::string(int)>& text);
 
     // Shared steps. Each returns false after writing its failure status and
     // setting its result; the procedure then takes the exit the step names.
@@ -184,7 +249,22 @@ public:
     void enterWriting(int writingStage = kStageWriting);
     // Reopen wait of `seconds`: close, pause, poll the headset once a second
     // (bounded), open it and keep it. False: "cannot get status" + tag written.
-    bool reopenWait(int seconds, std::string_view tag = {});
+    // `open` is the link's open of the device awaited (the headset itself, or
+    // a mesh module).
+    using HidOpen = int (*)(int* product_code, char* text, size_t text_size);
+    bool reopenWait(int seconds, std::string_view tag = {}, HidOpen open = bt_hid_open);
+    // The same without a status line: false when the device did not come back.
+    bool reopenWaitQuiet(int seconds, HidOpen open = bt_hid_open);
+    // The product code of the last open (open step or reopen wait).
+    int foundProductCode() const { return foundProductCode_; }
+    // A headset that came back after its loader must still be the recognised
+    // product: otherwise result 2 with the not-recognised status.
+    bool identifyFound();
+
+    // The section write on `options.slot`, with the run's command report.
+    // Writes no status line: the caller writes its tag for the failed step.
+    SectionWriteResult writeSection(uint32_t sectionId, std::span<const uint8_t> data,
+                                    const SectionWriteOptions& options);
 
     // The image in memory (null before loadImage succeeded).
     const uint8_t* image() const { return image_; }
@@ -195,6 +275,16 @@ public:
     // inside the image.
     bool imageBlock(int index, fw_image_block& out) const;
     bool imageSection(int index, fw_image_section& out) const;  // table A, same checks
+    // The image must hold at least `count` records of the extended table, each
+    // inside the image. Otherwise the loader's "Firmware corrupted" line is
+    // written (the result stays 1) and false returned, before anything is
+    // sent for it.
+    bool requireImageBlocks(int count);
+    // The data of a record that imageBlock() or imageSection() returned.
+    template <class Record>
+    std::span<const uint8_t> imageData(const Record& record) const {
+        return {image_ + record.offset, record.length};
+    }
 
     // Message boxes through the application. The flag `openedMessageBox`
     // follows the box.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "products/update_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 // The firmware server's plain-text catalogues: "Firmware" (the latest firmware
@@ -128,9 +129,6 @@ CatalogueLookup readRevisionsCatalogue(std::string_view text, const CatalogueQue
 
 // ---- New-version decision ----------------------------------------------------------
 
-// Products whose firmware carries a build number that decides between equal
-// versions (the list of haveNewUpdate's own rule).
-bool isBuildNumberProduct(int32_t code);
 
 // changePSKeyYQWBZ10With: — true only for device target 0x5060 whose address
 // text (the last six hex digits of the Bluetooth address) lies in

@@ -1,61 +1,14 @@
 #include "update/pages/update_progress.h"
 
+#include "products/common_products.h"
+#include "products/update_products.h"
+
 #include <algorithm>
 #include <climits>
 #include <iterator>
 
 namespace vl {
 namespace {
-
-struct CodeRange {
-    int32_t first;
-    int32_t last;
-};
-
-constexpr CodeRange one(int32_t code) { return {code, code}; }
-
-constexpr CodeRange kTwoModule[] = {one(0x2030), one(0x4210), one(0x4310), one(0x4330), one(0x4410),
-                                    one(0x4430), one(0x4510), one(0x4530), one(0x4610)};
-
-constexpr CodeRange kPreliminaryImage[] = {one(0x3340), one(0x3341), one(0x3420), one(0x3430)};
-
-constexpr CodeRange kStageScaled[] = {
-    one(0x3110), one(0x3112), one(0x3114), one(0x3116), one(0x3118), one(0x3124), one(0x3126), one(0x3128),
-    one(0x3132), one(0x3134), one(0x3136), one(0x3140), {0x3142, 0x3144}, one(0x3146), one(0x3148), one(0x3150),
-    one(0x3152), one(0x3154), one(0x3156), one(0x3161), one(0x3170), {0x3210, 0x321A}, one(0x321C), one(0x3223),
-    one(0x3232), one(0x3233), one(0x3240), one(0x3260), one(0x3264), one(0x3320), one(0x3500), one(0x3540),
-    one(0x3550), one(0x3560), one(0x3570), one(0x3800), one(0x3802), one(0x3900), one(0x5552), one(0x5553),
-    one(0x5630), one(0x5632), one(0x6500), one(0x6510), one(0x6700), {0x6800, 0x6806}, one(0x6808),
-    {0x6810, 0x6812}, {0x6814, 0x6817}, {0x6821, 0x6825}, one(0x6828), one(0x6829), one(0x6831), {0x6834, 0x683A},
-    {0x6840, 0x6843}, {0x6845, 0x6853}, one(0x6856), {0x6A01, 0x6A07}, one(0x6A09), one(0x6A0A), {0x6A0C, 0x6A11},
-    {0x6A13, 0x6A15}, one(0x6A18), one(0x6A19), one(0x6A1D), one(0x6A82), one(0x6A83), one(0x6A85), one(0x6A86),
-};
-
-constexpr CodeRange kBoxPausedStageScaled[] = {one(0x4D06), one(0x4D16), one(0x4D76), one(0x4D86)};
-
-constexpr CodeRange kStepped[] = {
-    one(0x3030), one(0x3032), one(0x3040), one(0x3050), one(0x3052), one(0x3070), one(0x3072), one(0x3080),
-    one(0x3082), one(0x3085), one(0x321B), one(0x321D), one(0x3300), one(0x3310), one(0x3330), one(0x3342),
-    one(0x3343), one(0x3350), one(0x3360), one(0x3370), one(0x3380), one(0x3400), one(0x3410), one(0x3451),
-    one(0x3701), one(0x4023), one(0x4025), one(0x4050), one(0x5320), one(0x5330), one(0x5410), one(0x5412),
-    one(0x5414), one(0x5416), one(0x5418), one(0x5420), one(0x5424), one(0x5426), one(0x5428), one(0x5430),
-    one(0x5432), one(0x5434), one(0x5436), {0x5440, 0x5446}, one(0x5451), one(0x5520), one(0x5522), one(0x5524),
-    one(0x5526), one(0x5530), one(0x5532), one(0x5534), one(0x5536), one(0x5538), one(0x5550), one(0x5560),
-    one(0x5562), one(0x5564), one(0x5589), {0x5590, 0x5598}, {0x5610, 0x5612}, {0x5620, 0x5624}, one(0x5710),
-    one(0x5720), one(0x5722), one(0x5910), one(0x5920), one(0x6010), one(0x6012), one(0x6014), one(0x6016),
-    one(0x6018), one(0x6026), one(0x6028), one(0x6030), one(0x6032), one(0x6034), one(0x6036), one(0x6038),
-    one(0x6039), one(0x6042), one(0x6112), one(0x6114), one(0x6210), one(0x6310), one(0x6320), one(0x6330),
-    one(0x6335), one(0x6400), one(0x6461), one(0x6481), one(0x6491), one(0x6600), one(0x6610), one(0x6620),
-    one(0x6900), one(0x6910),
-};
-
-constexpr CodeRange kSlowStepped[] = {one(0x3060), one(0x5510), one(0x5570), one(0x5576), one(0x5580)};
-
-template <size_t N>
-bool listed(const CodeRange (&ranges)[N], int32_t code) {
-    return std::any_of(std::begin(ranges), std::end(ranges),
-                       [code](const CodeRange& r) { return code >= r.first && code <= r.last; });
-}
 
 int32_t clampToInt32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -161,13 +114,13 @@ void defaultStep(UpdateProgressFields& f) {
 }  // namespace
 
 UpdateProgressFamily updateProgressFamilyOf(int32_t code) {
-    if (listed(kTwoModule, code)) return UpdateProgressFamily::TwoModule;
-    if (listed(kPreliminaryImage, code)) return UpdateProgressFamily::PreliminaryImage;
+    if (isTwoModuleProduct(code)) return UpdateProgressFamily::TwoModule;
+    if (inCodes(code, kPreliminaryImageProgressProducts)) return UpdateProgressFamily::PreliminaryImage;
     if (code == 0x6043) return UpdateProgressFamily::Product6043;
-    if (listed(kStageScaled, code)) return UpdateProgressFamily::StageScaled;
-    if (listed(kBoxPausedStageScaled, code)) return UpdateProgressFamily::BoxPausedStageScaled;
-    if (listed(kStepped, code)) return UpdateProgressFamily::Stepped;
-    if (listed(kSlowStepped, code)) return UpdateProgressFamily::SlowStepped;
+    if (inCodes(code, kStageScaledProgressProducts)) return UpdateProgressFamily::StageScaled;
+    if (inCodes(code, kBoxPausedStageScaledProgressProducts)) return UpdateProgressFamily::BoxPausedStageScaled;
+    if (inCodes(code, kSteppedProgressProducts)) return UpdateProgressFamily::Stepped;
+    if (inCodes(code, kSingleModuleCameraProducts)) return UpdateProgressFamily::SlowStepped;
     if (code == 0x5345) return UpdateProgressFamily::Product5345;
     return UpdateProgressFamily::Default;
 }

@@ -117,6 +117,7 @@ bool AllSettingsSheet::processing() const {
 RowChoiceInputs AllSettingsSheet::choice(const KUVOBluetoothDeviceData& data) const {
     RowChoiceInputs in;
     in.data = &data;
+    in.current = &host_.allSettingsWorkingCopy();
     if (AppServices* app = host_.allSettingsApp()) {
         const AppState& s = app->state();
         in.deviceTarget = s.deviceTarget.load();
@@ -198,6 +199,10 @@ void AllSettingsSheet::fillRow(int row, const std::optional<AllSettingsRow>& ent
         cell->popUp->setCurrentIndex(selection >= 0 && selection < cell->popUp->count() ? selection : -1);
         cell->popUp->setEnabled(enabled);
     }
+    if (kind.traceCell != nullptr) {
+        AppServices* app = host_.allSettingsApp();
+        traceCellBuilt(kind, app ? app->dataCopy() : KUVOBluetoothDeviceData{}, current);
+    }
 }
 
 void AllSettingsSheet::allSettingsChange(int row, int selection) {
@@ -225,7 +230,7 @@ void AllSettingsSheet::allSettingsInformation(int row) {
     if (app == nullptr) return;
     const KUVOBluetoothDeviceData data = app->dataCopy();
     const int l = language();
-    const InformationBox box = informationFor(allSettingsRowAt(choice(data), row), l);
+    const InformationBox box = informationFor(allSettingsRowAt(choice(data), row), l, &data);
     app->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
         box.text, false, std::string(), std::string(TavkTexts::tavk_string_ok_in(l)), box.boxSize,
         kPurposeAllSettingsInformation);

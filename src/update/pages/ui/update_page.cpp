@@ -36,13 +36,6 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<i
 
 std::string dec(long long v) { return vl::decimalText(v); }
 
-bool inList(int code, std::initializer_list<int> codes) {
-    for (int c : codes) {
-        if (c == code) return true;
-    }
-    return false;
-}
-
 // Firmware downloads are bounded: no headset image comes near this.
 constexpr uint64_t kMaxFirmwareBytes = 64ull << 20;
 
@@ -558,7 +551,7 @@ void UpdateViewController::runStep() {
         const vl::StatusLines lines = shared_.status();
         for (int i = 0; i < vl::kLanguageCount; ++i) app()->setStrStatus_In(lines[i], i);
         const bool plain = vl::updateProgressFamilyOf(target) == vl::UpdateProgressFamily::StageScaled &&
-                           !inList(target, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x6700, 0x6849});
+                           !vl::inCodes(target, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x6700, 0x6849});
         app()->setStatus_withWarning(app()->getStrStatus(), !plain && handOverTick && leftPercent < 100);
     }
     setControls();
@@ -604,7 +597,7 @@ void UpdateViewController::handOver() {
         if (mode != vl::kModeFirmwareUpdate && backupInfo_ && backupInfo_->record) {
             record = std::make_shared<const KUVOBluetoothDeviceData>(*backupInfo_->record);
         }
-        if (inList(target, {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070})) {
+        if (vl::inCodes(target, {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070})) {
             box(std::string(UpdatePageTexts::stringMessageReconfigure(lang)), true, 2, vl::kPurposeInformation);
         }
         if (target == 0x5310) {
@@ -988,7 +981,7 @@ void UpdateViewController::moveToBack() {
 
 bool UpdateViewController::isNewDeviceCaptionProduct(int usbStatus, int t, const KUVOBluetoothDeviceData& d) {
     if (usbStatus >= vl::kFirmwareManagementBit) return true;
-    if (inList(t, {0x3010, 0x3020, 0x3451, 0x3550, 0x5310, 0x5320, 0x5330, 0x5345, 0x683A, 0x6841, 0x6846, 0x6847,
+    if (vl::inCodes(t, {0x3010, 0x3020, 0x3451, 0x3550, 0x5310, 0x5320, 0x5330, 0x5345, 0x683A, 0x6841, 0x6846, 0x6847,
                    0x6848, 0x6851, 0x6852, 0x6853, 0x6A09, 0x6A0A, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A86}) ||
         (t >= 0x6A01 && t <= 0x6A07) || (t >= 0x6A0C && t <= 0x6A11) || (t >= 0x6A13 && t <= 0x6A15)) {
         return true;
@@ -1009,7 +1002,7 @@ void UpdateViewController::moveToNext() {
         a->setDeviceSelection();
     } else if (t == 0x4111 || t == 0x4112 ||
                ((t == 0x6460 || t == 0x6461) && d.compareVersionUpToMinorWithMajor_Minor(2, 1) < 0) ||
-               (inList(t, {0x6480, 0x6481, 0x6490, 0x6491, 0x6620}) &&
+               (vl::inCodes(t, {0x6480, 0x6481, 0x6490, 0x6491, 0x6620}) &&
                 d.compareVersionUpToMinorWithMajor_Minor(1, 1) < 0)) {
         a->setDeviceSettingsSpeedDialWithStatus(true);
     } else {

@@ -1,0 +1,19 @@
+#pragma once
+#include "products/code_ranges.h"
+#include "products/common_products.h"
+
+// Product-code sets of the application shell.
+namespace vl {
+
+// Products whose device panel shows the version of chip 01 instead of the
+// record's first firmware version: the two-module products and the products
+// that carry a mesh or QCC module beside their main chip.
+constexpr bool showsChip01VersionInDevicePanel(int code) {
+    return inCodes(code, {0x2030, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3128, 0x3132, 0x3134,
+                          0x3136, 0x3140, 0x3142, 0x3143, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156,
+                          0x3161, 0x3170, {0x3210, 0x321A}, 0x321C, 0x3223, 0x3232, 0x3233, 0x3240, 0x3260, 0x3264,
+                          0x3320, 0x3800, 0x3802, 0x3900, 0x4210, 0x4310, 0x4330, 0x4410, 0x4430, 0x4510, 0x4530,
+                          0x4610, 0x5345, 0x6500, 0x6510});
+}
+
+}  // namespace vl

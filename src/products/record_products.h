@@ -1,0 +1,16 @@
+#pragma once
+#include "products/code_ranges.h"
+
+// Product-code sets of the device record.
+namespace vl {
+
+// FM products that keep six presets instead of ten.
+inline constexpr CodeRange kSixPresetProducts[] = {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026,
+                                                   0x6028, 0x6030, 0x6032, 0x6034, 0x6036};
+constexpr bool isSixPresetProduct(int code) { return inCodes(code, kSixPresetProducts); }
+
+// Products with a background volume setting.
+inline constexpr CodeRange kBackgroundVolumeProducts[] = {0x6461, 0x6481, 0x6491, 0x6620};
+constexpr bool isBackgroundVolumeProduct(int code) { return inCodes(code, kBackgroundVolumeProducts); }
+
+}  // namespace vl
