@@ -1,7 +1,13 @@
 # Test helpers shared by every tests/<area>/CMakeLists.txt.
 #
-# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [QT] [UMOCKDEV] [NO_TSAN])
-#   A GoogleTest executable; each test case becomes a ctest entry.
+# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [SHARDS n] [QT] [UMOCKDEV] [NO_TSAN])
+#   A GoogleTest executable, run by ctest as one process (a process per case
+#   costs more than most cases); gtest's own output names each failed case.
+#   SHARDS n splits a long one into n ctest entries with gtest's sharding
+#   (GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX), run in parallel.
+# vl_add_gtest_repeat(<name> FILTER pattern REPEAT n)
+#   One more ctest entry for an existing vl_add_gtest binary: the cases of
+#   `pattern` run n times in one process, for a race that shows only rarely.
 #   QT        needs Qt (skipped when VL_WITH_QT is OFF) and runs offscreen.
 #   UMOCKDEV  runs under umockdev-wrapper (emulated device nodes); skipped in
 #             the thread-sanitizer build.
@@ -12,13 +18,11 @@
 # vl_add_benchmark(<name> SOURCES ... [LIBS ...])
 #   A Google Benchmark binary, built by the `bench` target only.
 
-include(GoogleTest)
-
 set(VL_TEST_ARTIFACTS ${CMAKE_BINARY_DIR}/test-artifacts)
 file(MAKE_DIRECTORY ${VL_TEST_ARTIFACTS})
 
 function(vl_add_gtest name)
-  cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_QT AND NOT VL_WITH_QT)
     return()
   endif()
@@ -36,30 +40,58 @@ function(vl_add_gtest name)
   if(T_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
-  # The environment goes in through `cmake -E env` as the test's launcher: a
-  # list-valued ENVIRONMENT property does not survive test discovery.
-  set(env "VL_TEST_ARTIFACTS=${VL_TEST_ARTIFACTS}")
+  # The environment goes in through `cmake -E env` in front of the binary,
+  # the same for every entry of the binary.
+  # Every binary runs in a scratch XDG home of its own inside the build tree,
+  # so no test creates or reads folders under the real home.
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home}/data ${home}/config ${home}/cache ${home}/state)
+  set(env "VL_TEST_ARTIFACTS=${VL_TEST_ARTIFACTS}" "VL_TEST_HOME=${home}" "XDG_DATA_HOME=${home}/data"
+    "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache" "XDG_STATE_HOME=${home}/state")
   if(T_QT)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
-  # One label per test (a list does not survive test discovery).
   if(T_LABELS)
     list(GET T_LABELS 0 label)
   else()
     set(label unit)
   endif()
-  set(launcher ${CMAKE_COMMAND} -E env ${env})
+  set(wrapper "")
   if(T_UMOCKDEV)
     set(label umockdev)
     # umockdev's preload library must come first; ASan tolerates it with this.
-    list(APPEND launcher "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0" umockdev-wrapper)
+    list(APPEND env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0")
+    set(wrapper umockdev-wrapper)
   endif()
-  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${launcher})
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${label} TIMEOUT 300
-    TEST_PREFIX "${name}."
-    DISCOVERY_MODE PRE_TEST)
+  set_property(TARGET ${name} PROPERTY VL_TEST_ENV "${env}")
+  set_property(TARGET ${name} PROPERTY VL_TEST_WRAPPER "${wrapper}")
+  set_property(TARGET ${name} PROPERTY VL_TEST_LABEL "${label}")
+  if(NOT T_SHARDS OR T_SHARDS EQUAL 1)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env ${env} ${wrapper} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
+  else()
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${name}.shard${i}
+        COMMAND ${CMAKE_COMMAND} -E env ${env} GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${i} ${wrapper}
+          $<TARGET_FILE:${name}>)
+      set_tests_properties(${name}.shard${i} PROPERTIES LABELS ${label} TIMEOUT 600)
+    endforeach()
+  endif()
+endfunction()
+
+function(vl_add_gtest_repeat name)
+  cmake_parse_arguments(R "" "FILTER;REPEAT" "" ${ARGN})
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  get_property(env TARGET ${name} PROPERTY VL_TEST_ENV)
+  get_property(wrapper TARGET ${name} PROPERTY VL_TEST_WRAPPER)
+  get_property(label TARGET ${name} PROPERTY VL_TEST_LABEL)
+  add_test(NAME ${name}.repeat.${R_FILTER}
+    COMMAND ${CMAKE_COMMAND} -E env ${env} ${wrapper} $<TARGET_FILE:${name}> --gtest_filter=${R_FILTER}
+      --gtest_repeat=${R_REPEAT} --gtest_break_on_failure)
+  set_tests_properties(${name}.repeat.${R_FILTER} PROPERTIES LABELS ${label} TIMEOUT 600)
 endfunction()
 
 add_custom_target(vl_fuzzers)

@@ -1,8 +1,11 @@
 #pragma once
-#include <string>
 
-// The running system's version as three numbers. Features that the toolkit
-// offers from "10.7" on are gated by it; 10.9.0 stands when nothing parses.
+// The system version the settings pages' gates compare with. The gates count
+// in the numbering of the system the settings pages were first laid out on
+// ("10.7 or later" for the toolkit features they guard); on Linux every such
+// feature is there with Qt 6 and no system number is on that scale, so the
+// manager stands as a 10.9.0 system, the value the gates have always been
+// given here. It is a constant, not a reading of the running system.
 namespace vl {
 
 struct SystemVersion {
@@ -12,14 +15,6 @@ struct SystemVersion {
     bool operator==(const SystemVersion&) const = default;
 };
 
-// Splits `text` at blanks; the first piece that splits at '.' into 2 or 3 parts
-// whose first part is a non-zero integer gives the version (minor 0 for two
-// parts). Otherwise the defaults stay.
-SystemVersion parseSystemVersion(const std::string& text);
-
-// The human-readable system name on Linux: the NAME entry of os-release
-// ("Debian GNU/Linux", "Ubuntu"). Distribution numbers are not on the scale
-// the gates were written for, so the name, which carries none, is read.
-std::string readSystemVersionString(const std::string& osReleasePath = "/etc/os-release");
+inline constexpr SystemVersion kToolkitGateSystemVersion{10, 9, 0};
 
 }  // namespace vl

@@ -7,6 +7,7 @@
 
 #include "config/site_settings.h"
 #include "dormant/text_encoding.h"
+#include "products/dormant_products.h"
 
 namespace vl {
 namespace {
@@ -39,7 +40,6 @@ constexpr std::array<CatalogueId, 53> kCatalogueIds{{
 }};
 
 // The two-module products number their store keys from 100.
-constexpr std::array<int, 8> kKeysFrom100{0x4210, 0x4310, 0x4330, 0x4510, 0x4530, 0x2030, 0x4410, 0x4430};
 
 void writeLog(const DeviceInfoLog& log, const std::string& line) {
     if (log) {
@@ -81,9 +81,7 @@ std::string_view deviceInfoGetLanguage(int languageManager) {
 
 std::string deviceInfoGetPSKey(int deviceTarget, int key, const DeviceInfoLog& log) {
     long long number = key;
-    for (int product : kKeysFrom100) {
-        if (product == deviceTarget) number += 100;
-    }
+    if (isDeviceInfoKeyFrom100Product(deviceTarget)) number += 100;
     std::string text = std::to_string(number);
     writeLog(log, "PSKey = [" + text + "]");
     return text;

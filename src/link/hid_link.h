@@ -5,6 +5,8 @@
 
 #include "link/link_state.h"
 
+#include "products/link_products.h"
+
 // Opening a headset's HID interface and exchanging reports with it.
 //
 // Three report shapes, by chip family:
@@ -59,10 +61,7 @@ inline constexpr int kBtHidBusyLimitMs = 300'000;
 // ... or after this many busy replies, whatever time they took.
 inline constexpr int kBtHidBusyReplyLimit = 1'000'000;
 
-// The open sets.
-inline constexpr uint16_t kBtHidOpenCodes[] = {0x3170, 0x3217, 0x321D, 0x5622, 0x5623, 0x5624, 0x6400};
-inline constexpr uint16_t kBtHidPairCodes[] = {0x5345, 0x5346};
-inline constexpr uint16_t kBtHidQccMeshCodes[] = {0x3160, 0x3220, 0x6501, 0x6511};
+// The open sets are in products/link_products.h.
 inline constexpr uint16_t kBtHidMesh3120Code = 0x3120;
 inline constexpr uint16_t kBtHidAirohaMesh3220Code = 0x3220;
 inline constexpr uint16_t kBtHidAirohaMesh33F0Code = 0x33F0;

@@ -85,7 +85,7 @@ int bt_hid_open_mesh_3120(int* product_code, char* text, size_t text_size) {
 }
 
 int bt_hid_open_qcc_mesh(int* product_code, char* text, size_t text_size) {
-    return vl::openSingle({kBtHidQccMeshCodes, "qcc mesh pid[%04X]\n", false, false}, product_code, text, text_size);
+    return vl::openSingle({vl::kBtHidQccMeshCodes, "qcc mesh pid[%04X]\n", false, false}, product_code, text, text_size);
 }
 
 int bt_hid_open_airoha_mesh_3220(int* product_code, char* text, size_t text_size) {
@@ -109,7 +109,7 @@ int bt_hid_open_pair(int product_codes[2], char* text, size_t text_size, int uni
     if (unit_type == 2 || unit_type == 3) {
         for (const vl::HidDeviceInfo& entry : list) {
             if (entry.vendorId != vl::kMakerVendorId) continue;
-            if (!vl::contains(kBtHidPairCodes, entry.productId)) continue;
+            if (!vl::contains(vl::kBtHidPairCodes, entry.productId)) continue;
             std::unique_ptr<vl::HidHandle> handle = backend.openPath(entry.path);
             if (!handle) {
                 vl::noteOpenFailure(backend.lastOpenError(), entry.path);
@@ -118,8 +118,8 @@ int bt_hid_open_pair(int product_codes[2], char* text, size_t text_size, int uni
             (slots[0] ? slots[1] : slots[0]) = std::move(handle);
             if (slots[0] && slots[1]) {
                 if (product_codes) {
-                    product_codes[0] = kBtHidPairCodes[0];
-                    product_codes[1] = kBtHidPairCodes[1];
+                    product_codes[0] = vl::kBtHidPairCodes[0];
+                    product_codes[1] = vl::kBtHidPairCodes[1];
                 }
                 if (text && text_size > 0) std::snprintf(text, text_size, "%s", kBtHidTextRecognized);
                 break;

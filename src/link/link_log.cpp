@@ -1,5 +1,6 @@
 #include "link/link_log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +11,15 @@ namespace {
 
 std::mutex g_sinkMutex;
 LinkLogSink g_sink;
+std::atomic<bool> g_sinkInstalled{false};
+
+bool defaultSinkEnabled() {
+    static const bool enabled = std::getenv("VL_LINK_DEBUG") != nullptr;
+    return enabled;
+}
 
 void defaultSink(const std::string& line) {
-    static const bool enabled = std::getenv("VL_LINK_DEBUG") != nullptr;
-    if (enabled) std::fputs(line.c_str(), stderr);
+    if (defaultSinkEnabled()) std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace
@@ -21,9 +27,15 @@ void defaultSink(const std::string& line) {
 void setLinkLogSink(LinkLogSink sink) {
     std::lock_guard<std::mutex> lock(g_sinkMutex);
     g_sink = std::move(sink);
+    g_sinkInstalled.store(static_cast<bool>(g_sink), std::memory_order_release);
 }
 
+bool linkLogWanted() { return g_sinkInstalled.load(std::memory_order_acquire) || defaultSinkEnabled(); }
+
 void linkLog(const char* format, ...) {
+    // Every exchange logs a line; when no sink reads it, neither formatting
+    // nor the line's string is paid for.
+    if (!linkLogWanted()) return;
     char buffer[512];
     va_list args;
     va_start(args, format);

@@ -14,6 +14,10 @@ using LinkLogSink = std::function<void(const std::string& line)>;
 void setLinkLogSink(LinkLogSink sink);
 
 // printf-style; the line is passed on as formatted (with its own '\n').
+// Nothing is formatted while no sink wants the lines.
 void linkLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// True when a sink is installed or VL_LINK_DEBUG asks for standard error.
+bool linkLogWanted();
 
 }  // namespace vl

@@ -8,6 +8,13 @@ namespace vl {
 
 inline constexpr int kHidFixedNameCode = 0x5345;
 
+// Switch-word products with a smart volume key (0x03).
+constexpr bool hasSmartVolumeKey(int code) { return inCodes(code, {0x5622, 0x5624}); }
+
+// CSR products that take the second power table when their address is not
+// above the threshold.
+constexpr bool hasSecondPowerTable(int code) { return inCodes(code, {0x4D35, 0x4D55}); }
+
 // CSR products whose settings word moved from the two VOX keys to key 0x028E
 // at firmware 4.0.
 constexpr bool isCsrVoxKeyFamilyProduct(int code) {
@@ -126,5 +133,8 @@ constexpr bool isNoFmBlockCode(int code) {
     return code == kHidFixedNameCode || code == 0x5410 || code == 0x6A85 ||
            (isHid62TableSetCode(code) && code != 0x6806 && code != 0x6845);
 }
+
+// 0x3170 and its family carry the 0x3120 module, 0x3217 and its family the 0x3220 one.
+constexpr bool hasMeshModule(int code) { return isHidMesh3120FamilyCode(code) || isHidMesh3220FamilyCode(code); }
 
 }  // namespace vl

@@ -1,6 +1,7 @@
 #include "recognition/hid_requests.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "link/hid_catalogue.h"
 #include "link/link_log.h"
@@ -41,7 +42,7 @@ uint16_t HidKeyRequests::word(int k) const {
                                  status_[static_cast<size_t>(6 + 2 * k)] << 8);
 }
 
-void HidKeyRequests::writeKey(uint8_t key, std::span<const uint16_t> words, int slot) {
+bool HidKeyRequests::writeKey(uint8_t key, std::span<const uint16_t> words, int slot) {
     begin(hid::cmd::kKeyWrite);
     command_[2] = key;
     const size_t n = std::min<size_t>(words.size(), 255);
@@ -51,7 +52,16 @@ void HidKeyRequests::writeKey(uint8_t key, std::span<const uint16_t> words, int 
         command_[5 + 2 * i] = static_cast<uint8_t>(words[i] >> 8);
     }
     bt_hid_swap_command_words(command_);
-    exchange(slot);
+    if (exchange(slot)) return true;
+    char what[32];
+    std::snprintf(what, sizeof what, slot == 0 ? "key 0x%02X" : "key 0x%02X slot %d", key, slot);
+    noteFailedWrite(what);
+    return false;
+}
+
+void HidKeyRequests::noteFailedWrite(std::string what) {
+    ++failedWriteCount_;
+    if (failedWrites_.size() < kFailedWritesKept) failedWrites_.push_back(std::move(what));
 }
 
 }  // namespace vl

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "link/hid_link.h"
 
@@ -28,9 +30,22 @@ public:
     int readKey(uint8_t key, int slot = 0);
     // Word k of the last swapped key reply (k below the returned count).
     uint16_t word(int k) const;
-    // Writes `words` to a key (command 0x04) on `slot`; the result is not
-    // looked at by the callers, so none is given.
-    void writeKey(uint8_t key, std::span<const uint16_t> words, int slot = 0);
+    // Writes `words` to a key (command 0x04) on `slot`; true on status 0.
+    // A failed or refused write is noted (see failedWrites) and changes no
+    // step: the callers send every write in order whatever came back.
+    bool writeKey(uint8_t key, std::span<const uint16_t> words, int slot = 0);
+
+    // Writes that failed or were refused since the last clearFailedWrites(),
+    // named for the debug log ("key 0x04 slot 1"); at most kFailedWritesKept.
+    void noteFailedWrite(std::string what);
+    const std::vector<std::string>& failedWrites() const { return failedWrites_; }
+    bool anyWriteFailed() const { return failedWriteCount_ > 0; }
+    int failedWriteCount() const { return failedWriteCount_; }
+    void clearFailedWrites() {
+        failedWrites_.clear();
+        failedWriteCount_ = 0;
+    }
+    static constexpr size_t kFailedWritesKept = 32;
 
     bool lost() const { return lost_; }
     int lostCommand() const { return lostCommand_; }
@@ -40,6 +55,8 @@ private:
     bt_hid_status_report status_{};
     bool lost_ = false;
     int lostCommand_ = 0;
+    std::vector<std::string> failedWrites_;
+    int failedWriteCount_ = 0;
 };
 
 // Words a 67-byte status report can carry after its count byte.

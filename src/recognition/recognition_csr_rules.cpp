@@ -135,7 +135,6 @@ PsKeyWords secondPowerTable() {
              0x2E00, 0x0010, 0x3600, 0x0010, 0x0C00, 0x3800, 0x0000, 0x3A00, 0x0000, 0x1000}};
 }
 
-bool hasSecondPowerTable(int p) { return p == 0x4D35 || p == 0x4D55; }
 
 std::vector<PsKeyWords> writeBackPlan(int p, const KUVOBluetoothDeviceData& saved) {
     const PsKeyWords settingsWord{pskey::kSettingsWord, {saved.getSettings40(), 0}};

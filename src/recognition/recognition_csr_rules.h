@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "products/recognition_products.h"
+
 class KUVOBluetoothDeviceData;
 
 // Per-product rules of the CSR headsets read over plain USB: the radio power
@@ -38,9 +40,9 @@ struct PsKeyWords {
 // The power-table keys of a product's group, in write order; empty for a
 // product without a group.
 std::vector<PsKeyWords> powerTableWrites(int product);
-// The table 0x4D35 and 0x4D55 get when their address is not above the threshold.
+// The table 0x4D35 and 0x4D55 (hasSecondPowerTable) get when their address
+// is not above the threshold.
 PsKeyWords secondPowerTable();
-bool hasSecondPowerTable(int product);
 
 // ---- write-back of saved settings -------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "link/hid_catalogue.h"
@@ -105,6 +107,12 @@ Branch branchOf(int code) {
 
 uint16_t w16(int32_t v) { return static_cast<uint16_t>(v); }
 
+std::string hexByte(uint8_t v) {
+    char text[4];
+    std::snprintf(text, sizeof text, "%02X", v);
+    return text;
+}
+
 // Below major.minor by the backup's firmware.
 bool below(const KUVOBluetoothDeviceData& backup, int major, int minor) {
     return backup.compareVersionUpToMinorWithMajor_Minor(major, minor) < 0;
@@ -165,7 +173,7 @@ void writeSpeedDials(HidKeyRequests& io, const KUVOBluetoothDeviceData& backup,
 void followUp(HidKeyRequests& io) {
     io.command()[1] = kFollowUpCommand;
     bt_hid_swap_command_words(io.command());
-    io.exchange(0);
+    if (!io.exchange(0)) io.noteFailedWrite("command 0x11 after key 0x" + hexByte(io.command()[2]));
 }
 
 // Word k of the request as it stands in the report (after the swap).
@@ -175,7 +183,7 @@ uint16_t requestWord(HidKeyRequests& io, int k) {
 }
 
 // Key 0x03 of the 62-byte families: words 0..2 least significant byte first.
-void write62(const KUVOBluetoothDeviceData& backup, bool table) {
+void write62(HidKeyRequests& io, const KUVOBluetoothDeviceData& backup, bool table) {
     const uint16_t w[3] = {w16(backup.basicSetting82T(0)), w16(backup.basicSetting82T(1)),
                            w16(backup.basicSetting82T(2))};
     bt_hid_command_report_62 command{};
@@ -187,14 +195,17 @@ void write62(const KUVOBluetoothDeviceData& backup, bool table) {
         command[5 + 2 * i] = static_cast<uint8_t>(w[i] >> 8);
     }
     bt_hid_reply_62 reply{};
+    bool sent = false;
     if (table) {
         linkLog("Set HEX airoha [%04X], 1=[%04X], 2=[%04X]\n", w[0], w[1], w[2]);
-        bt_hid_request_62(0, command, reply);
+        sent = bt_hid_request_62(0, command, reply) == 1;
     } else {
         linkLog("Set HEX 58T [%04X], 1=[%04X], 2=[%04X]\n", w[0], w[1], w[2]);
         reply[1] = static_cast<uint8_t>(kReply62PresetLength);
-        bt_hid_exchange_62(0, command, reply, kWrite62TimeoutMs);
+        sent = bt_hid_exchange_62(0, command, reply, kWrite62TimeoutMs) == 1;
     }
+    // A reply other than status 0 is a refusal.
+    if (!sent || reply[3] != BT_HID_STATUS_OK) io.noteFailedWrite("62-byte key 0x03");
 }
 
 // Word-list branches: key 0x04 with `count` words (0: none), the FM block, the speed dials.
@@ -367,8 +378,8 @@ bool writeBackHidFamily(HidKeyRequests& io, int code, const KUVOBluetoothDeviceD
     }
     case Branch::QSpeedDialOnly: writeSpeedDials(io, backup, kKeyQccSpeedDial1); break;
 
-    case Branch::Set62: write62(backup, false); break;
-    case Branch::Table62: write62(backup, true); break;
+    case Branch::Set62: write62(io, backup, false); break;
+    case Branch::Table62: write62(io, backup, true); break;
     }
     return true;
 }

@@ -5,8 +5,10 @@
 // Write-back of a settings backup into the HID product families beyond the
 // seven the general HID open admits: word lists, packed switch words (some
 // with a command 0x11 after each write), the QCC key numbers and the two
-// 62-byte families. Every request is sent once and no result is looked at:
-// a refused write neither stops the branch nor changes the recognition.
+// 62-byte families. Every request is sent once, in order: a failed or refused
+// write is noted on the requests (HidKeyRequests::failedWrites) for the
+// worker's status line, and neither stops the branch nor changes the
+// recognition.
 namespace vl {
 
 // Writes `backup` (the restored product's settings) into the headset of

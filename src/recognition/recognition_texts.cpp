@@ -128,6 +128,20 @@ VL_TEXT_TABLE(kStoppedResponding, "The device stopped responding",
               "Het apparaat reageert niet meer", "Устройство перестало отвечать", "设备已停止响应",
               "Laite lakkasi vastaamasta", "Zařízení přestalo odpovídat", "Urządzenie przestało odpowiadać");
 
+VL_TEXT_TABLE(kWriteBackIncomplete, "Some settings were not written back; check them on the settings page.",
+              "Certains réglages n'ont pas été réécrits ; vérifiez-les sur la page des réglages.",
+              "Einige Einstellungen wurden nicht zurückgeschrieben; bitte auf der Einstellungsseite prüfen.",
+              "Alcune impostazioni non sono state riscritte; controllale nella pagina delle impostazioni.",
+              "一部の設定が書き戻されませんでした。設定ページで確認してください。",
+              "일부 설정이 다시 쓰이지 않았습니다. 설정 페이지에서 확인하십시오.",
+              "Algunos ajustes no se volvieron a escribir; compruébelos en la página de ajustes.",
+              "Sommige instellingen zijn niet teruggeschreven; controleer ze op de instellingenpagina.",
+              "Некоторые настройки не записаны обратно; проверьте их на странице настроек.",
+              "部分设置未写回，请在设置页面上检查。",
+              "Joitakin asetuksia ei kirjoitettu takaisin; tarkista ne asetussivulla.",
+              "Některá nastavení nebyla zapsána zpět; zkontrolujte je na stránce nastavení.",
+              "Części ustawień nie zapisano z powrotem; sprawdź je na stronie ustawień.");
+
 VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10,
                    "Impossible de restaurer %@", "%@ kann nicht wiederhergestellt werden",
                    "Impossibile ripristinare %@", "%@を復元できません", "%@을(를) 복원할 수 없습니다",
@@ -211,6 +225,7 @@ std::string_view stringNODeviceSelected(int language) { return kNoDeviceSelected
 std::string_view deviceNotAvailable(int language) { return kNotAvailable.in(language); }
 std::string_view deviceStoppedResponding(int language) { return kStoppedResponding.in(language); }
 std::string noPermissionToOpen(int language) { return formatText(kNoPermission.in(language), {kUdevRuleFileName}); }
+std::string_view writeBackIncomplete(int language) { return kWriteBackIncomplete.in(language); }
 
 std::optional<std::string> tavk_string_for_status_in(std::string_view linkText, int language) {
     if (linkText == "Firmware management mode")

@@ -39,6 +39,10 @@ std::string_view deviceNotAvailable(int language);
 std::string_view deviceStoppedResponding(int language);
 // A headset found but refused by the system (no udev rule): names the rule to install.
 std::string noPermissionToOpen(int language);
+// Put in front of the recognised line when a write of the settings backup
+// failed or was refused after an update or restore (first, so that the
+// status line's width shows it).
+std::string_view writeBackIncomplete(int language);
 
 // ---- Texts of the activation and recovery roads (not shown by the page's
 // current flow; kept with their translations).

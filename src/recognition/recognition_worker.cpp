@@ -48,9 +48,6 @@ Family familyOf(int code) {
     }
 }
 
-// 0x3170 and its family carry the 0x3120 module, 0x3217 and its family the 0x3220 one.
-bool hasMeshModule(int code) { return isHidMesh3120FamilyCode(code) || isHidMesh3220FamilyCode(code); }
-bool hasSmartVolumeKey(int code) { return code == 0x5622 || code == 0x5624; }
 
 // Key 0x14 is read and written for 0x6400 always, for the other switch-word
 // products from firmware 1.1 on.
@@ -89,6 +86,7 @@ private:
     void writeBack(const KUVOBluetoothDeviceData& backup);
     void writeBackFmBlock(const KUVOBluetoothDeviceData& backup);
     void writeBackSpeedDials(const KUVOBluetoothDeviceData& backup);
+    void noteWriteBackLoss();
     void address();
     void settings();
     void settingsWordList(bool speakerType);
@@ -108,6 +106,7 @@ private:
     char linkText_[kBtHidTextSize] = {};
     bool reopenFailed_ = false;
     int reopenCode_ = 0;
+    bool writeBackIncomplete_ = false;
 };
 
 int HidRecognition::run() {
@@ -144,7 +143,9 @@ int HidRecognition::run() {
     linkLog("ASDP v %s\n", request_.backup ? "record" : "(null)");
     if (request_.backup && !lost()) {
         linkLog("arg != nil\n");
+        io_.clearFailedWrites();
         writeBack(*request_.backup);
+        noteWriteBackLoss();
     }
     if (!lost()) address();
     if (!lost()) settings();
@@ -346,6 +347,19 @@ void HidRecognition::writeBackSpeedDials(const KUVOBluetoothDeviceData& backup) 
     }
 }
 
+// The recognition goes on as it would (a restored headset must not be held up
+// by a key its new firmware refuses), but the loss is not silent: the keys
+// go to the debug log and the final status line asks for a check.
+void HidRecognition::noteWriteBackLoss() {
+    if (!io_.anyWriteFailed()) return;
+    writeBackIncomplete_ = true;
+    std::string keys;
+    for (const std::string& what : io_.failedWrites()) keys += (keys.empty() ? "" : ", ") + what;
+    if (io_.failedWrites().size() < static_cast<size_t>(io_.failedWriteCount()))
+        keys += ", ...";
+    linkLog("write-back: not written: %s\n", keys.c_str());
+}
+
 void HidRecognition::address() {
     readHidBluetoothAddress(io_, code_, app_.state().deviceTarget.load(), record_);
 }
@@ -508,8 +522,13 @@ int HidRecognition::complete() {
 
     const int mode = app_.state().mode.load();
     for (int n = 0; n < kLanguageCount; ++n) {
-        run_.strStatusThreadRecognize[static_cast<size_t>(n)] =
-            RecognitionTexts::recognizedStatusLine(mode, code_, linkText_, n);
+        std::string line = RecognitionTexts::recognizedStatusLine(mode, code_, linkText_, n);
+        if (writeBackIncomplete_) line = formatText("%@ %@", {RecognitionTexts::writeBackIncomplete(n), line});
+        run_.strStatusThreadRecognize[static_cast<size_t>(n)] = std::move(line);
+    }
+    if (writeBackIncomplete_) {
+        run_.doWarnThreadRecognize = true;
+        run_.writeBackIncomplete = true;
     }
     run_.record = record_;
     run_.recordComplete = true;

@@ -51,6 +51,10 @@ struct RecognitionRun {
     // HID opens tried in this run (for the diagnostic log and tests).
     int hidOpenAttempts = 0;
 
+    // A write of the settings backup failed or was refused: the lines above
+    // start with the warning, and the page puts it before the caller's line.
+    bool writeBackIncomplete = false;
+
     int result() const { return resultThreadRecognize.load(std::memory_order_acquire); }
 };
 

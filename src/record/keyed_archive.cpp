@@ -672,7 +672,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const uint
   std::random_device rd;
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(rd()));
-  const auto temp = folder / ("." + path.filename().string() + suffix);
+  const auto temp = folder / std::string(".").append(path.filename().string()).append(suffix);
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {

@@ -1,8 +1,8 @@
 #pragma once
 // Keyed archives: the binary property-list form of one root object that the
 // macOS keyed archiver writes. Both the settings backup archive and the
-// configuration archive use it, and both must read files written by the
-// earlier macOS manager as well as our own.
+// configuration archive use it, and both must read backups written on macOS
+// as well as our own files.
 //
 // Layout written (and expected on reading):
 //   { "$archiver": "NSKeyedArchiver", "$version": 100000,

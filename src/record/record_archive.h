@@ -1,8 +1,8 @@
 #pragma once
 // Keyed-archive form of the device record: the settings backup archive that
 // the update worker writes before changing firmware and the restore page
-// reads back. Files written by the earlier macOS manager use the same keys
-// and the same class name, and must keep reading.
+// reads back. Backups written on macOS use the same keys and the same class
+// name, and must keep reading.
 
 #include <filesystem>
 #include <span>

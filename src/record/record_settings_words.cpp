@@ -152,18 +152,6 @@ struct T475RCode {
 };
 constexpr T475RCode kT475RLanguages[] = {{1, 2}, {2, 4}, {3, 1}, {4, 3}, {5, 5}, {16, 6}, {22, 7}};
 
-// Units whose language list has a gap when they carry no language pack.
-bool isDmestaGapDevice(int32_t device) { return device == 0x3310 || device == 0x3320 || device == 0x3330; }
-bool is9TGapDevice(int32_t device) {
-  switch (device) {
-    case 0x3340: case 0x3341: case 0x3342: case 0x3343: case 0x3420: case 0x3430:
-      return true;
-    default:
-      return false;
-  }
-}
-// 62W products whose codes 11 and 12 stand for the values 9 and 10.
-bool is62WShiftedProduct(int32_t product) { return product == 0x3170 || product == 0x3217 || product == 0x321D; }
 
 }  // namespace
 
@@ -278,7 +266,7 @@ VL_SWITCH(GetBasicSettingDmestaHDSpeakerAccessory, SetBasicSettingDmestaHDSpeake
 
 int32_t KUVOBluetoothDeviceData::GetBasicSetting62WUnitLanguage() const {
   const int32_t code = rb::getField(f_.basicSetting82T, layout::k62WUnitLanguage);
-  if (is62WShiftedProduct(f_.deviceRecognized)) {
+  if (vl::is62WShiftedProduct(f_.deviceRecognized)) {
     if (code == 11) return 9;
     if (code == 12) return 10;
   }
@@ -287,7 +275,7 @@ int32_t KUVOBluetoothDeviceData::GetBasicSetting62WUnitLanguage() const {
 void KUVOBluetoothDeviceData::SetBasicSetting62WUnitLanguage(int32_t v) {
   if (v < 0 || v > 12) return;
   int32_t code = v;
-  if (is62WShiftedProduct(f_.deviceRecognized)) {
+  if (vl::is62WShiftedProduct(f_.deviceRecognized)) {
     if (v == 9) code = 11;
     if (v == 10) code = 12;
   }
@@ -440,20 +428,20 @@ bool code9TLanguage(int32_t v, bool gap, int32_t& code) {
 
 int32_t KUVOBluetoothDeviceData::GetBasicSetting9tUnitLanguage(int32_t device) const {
   return read9TLanguage(rb::getField(f_.basicSetting82T, layout::k9TUnitLanguage),
-                        is9TGapDevice(device) && f_.devicelanguagePackType == 0);
+                        vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0);
 }
 void KUVOBluetoothDeviceData::SetBasicSetting9TUnitLanguage_device(int32_t v, int32_t device) {
   int32_t code = 0;
-  if (code9TLanguage(v, is9TGapDevice(device) && f_.devicelanguagePackType == 0, code))
+  if (code9TLanguage(v, vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0, code))
     rb::setField(f_.basicSetting82T, layout::k9TUnitLanguage, code);
 }
 int32_t KUVOBluetoothDeviceData::GetBasicSettingGRELTUnitLanguage(int32_t device) const {
   return read9TLanguage(rb::getField(f_.basicSetting82T, layout::kGRELTUnitLanguage),
-                        is9TGapDevice(device) && f_.devicelanguagePackType == 0);
+                        vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0);
 }
 void KUVOBluetoothDeviceData::SetBasicSettingGRELTUnitLanguage_device(int32_t v, int32_t device) {
   int32_t code = 0;
-  if (code9TLanguage(v, is9TGapDevice(device) && f_.devicelanguagePackType == 0, code))
+  if (code9TLanguage(v, vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0, code))
     rb::setField(f_.basicSetting82T, layout::kGRELTUnitLanguage, code);
 }
 
@@ -475,13 +463,13 @@ void KUVOBluetoothDeviceData::SetBasicSettingT475RUnitLanguage_device(int32_t v,
 
 int32_t KUVOBluetoothDeviceData::GetBasicSettingDmestaUnitLanguage(int32_t device) const {
   const int32_t code = rb::getField(f_.basicSetting82T, layout::kDmestaUnitLanguage);
-  if (isDmestaGapDevice(device) && f_.devicelanguagePackType == 0 && code >= 6) return code - 1;
+  if (vl::isDmestaGapDevice(device) && f_.devicelanguagePackType == 0 && code >= 6) return code - 1;
   return code;
 }
 void KUVOBluetoothDeviceData::SetBasicSettingDmestaUnitLanguage_device(int32_t v, int32_t device) {
   if (v < 0 || v > 11) return;
   int32_t code = v;
-  if (isDmestaGapDevice(device) && f_.devicelanguagePackType == 0) {
+  if (vl::isDmestaGapDevice(device) && f_.devicelanguagePackType == 0) {
     if (v == 11) return;
     if (v >= 6) code = v + 1;
   }

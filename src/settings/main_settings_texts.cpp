@@ -171,7 +171,7 @@ std::string_view stringNoteApply(int language) { return kNoteApply.in(language);
 std::string_view stringMessageACT(int language) { return kMessageACT.in(language); }
 
 std::string stringACTUnit(int language) {
-    return std::string(TavkTexts::tavk_string_seconds_in(language)) + " (3 ~ 60)";
+    return formatText("%@ (3 ~ 60)", {TavkTexts::tavk_string_seconds_in(language)});
 }
 
 

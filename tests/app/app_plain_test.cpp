@@ -10,40 +10,18 @@
 #include "app/product_rules.h"
 #include "app/status_store.h"
 #include "app/system_version.h"
+#include "settings/settings_controls_model.h"
 #include "app_fakes/recording_app_services.h"
 #include "sim/virtual_clock.h"
 
 namespace {
 
-TEST(SystemVersion, ParsesTheFirstDottedPiece) {
-    struct Case {
-        const char* text;
-        vl::SystemVersion expected;
-    } cases[] = {
-        {"Version 14.2.1 (Build 23C71)", {14, 2, 1}},
-        {"Version 10.7", {10, 7, 0}},
-        {"Ubuntu 22.04.3 LTS", {22, 4, 3}},
-        {"Debian GNU/Linux", {10, 9, 0}},
-        {"", {10, 9, 0}},
-        {"0.5 then 11.3", {11, 3, 0}},        // a zero major does not count
-        {"1.2.3.4 12.1", {12, 1, 0}},          // four parts do not count
-        {"x.y 9.9", {9, 9, 0}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(vl::parseSystemVersion(c.text), c.expected) << c.text;
-}
-
-TEST(SystemVersion, LinuxSourceKeepsTheToolkitGatesOpen) {
-    char path[] = "/tmp/vl_os_releaseXXXXXX";
-    int fd = ::mkstemp(path);
-    ASSERT_GE(fd, 0);
-    const char text[] = "PRETTY_NAME=\"Rocky Linux 9.3 (Blue Onyx)\"\nNAME=\"Rocky Linux\"\nVERSION_ID=\"9.3\"\n";
-    ASSERT_EQ(::write(fd, text, sizeof text - 1), static_cast<ssize_t>(sizeof text - 1));
-    ::close(fd);
-    EXPECT_EQ(vl::readSystemVersionString(path), "Rocky Linux");
-    auto v = vl::parseSystemVersion(vl::readSystemVersionString(path));
-    EXPECT_TRUE(v.primary >= 11 || (v.primary >= 10 && v.secondary >= 7));
-    ::unlink(path);
-    EXPECT_EQ(vl::readSystemVersionString("/nonexistent/os-release"), "");
+TEST(SystemVersion, TheGateVersionOpensTheToolkitGates) {
+    // The settings pages' "10.7 or later" gate passes for the constant the
+    // manager stands as, and would not for an older one.
+    constexpr vl::SystemVersion v = vl::kToolkitGateSystemVersion;
+    EXPECT_TRUE(vl::systemIs107OrLater(v.primary, v.secondary));
+    EXPECT_FALSE(vl::systemIs107OrLater(10, 6));
 }
 
 TEST(MessageBoxSize, TableAndFirstOfRun) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <QMenuBar>
 #include <QThread>
+#include <set>
 
 #include "app/manager_update_worker.h"
 #include "config/site_settings.h"
@@ -30,10 +31,10 @@ QString artifact(const char* name) { return QStringLiteral(VL_TEST_ARTIFACTS "/"
 
 // Distinct colours in a coarse sample of the picture: a blank window has one or two.
 int distinctColours(const QImage& image) {
-    QSet<QRgb> seen;
+    std::set<QRgb> seen;
     for (int y = 0; y < image.height(); y += 4)
         for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
-    return seen.size();
+    return static_cast<int>(seen.size());
 }
 
 class RealWindow : public ::testing::Test {

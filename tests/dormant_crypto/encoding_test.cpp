@@ -88,8 +88,8 @@ TEST(Base64Lenient, DropsBytesBeyondTheCapacity) {
 TEST(Base64Ordered, StandardOrderEqualsTheAllocatingEncoder) {
     OrderFlag off(false);
     for (std::size_t n = 0; n < 12; ++n) {
-        std::vector<uint8_t> data(n);
-        for (std::size_t i = 0; i < n; ++i) data[i] = uint8_t(i * 37 + 5);
+        std::vector<uint8_t> data;
+        for (std::size_t i = 0; i < n; ++i) data.push_back(uint8_t(i * 37 + 5));
         std::string out((n + 2) / 3 * 4, '?');
         base64_encode_ordered(data.data(), n, out.data());
         EXPECT_EQ(out, encodeAlloc(data)) << n;
@@ -107,8 +107,8 @@ TEST(Base64Ordered, ReversedGroupsAndRoundTrips) {
     for (bool flag : {true, false}) {
         base64_set_group_order(flag);
         for (std::size_t n = 0; n < 14; ++n) {
-            std::vector<uint8_t> data(n);
-            for (std::size_t i = 0; i < n; ++i) data[i] = uint8_t(0xF0 - i * 11);
+            std::vector<uint8_t> data;
+            for (std::size_t i = 0; i < n; ++i) data.push_back(uint8_t(0xF0 - i * 11));
             std::string text((n + 2) / 3 * 4, '?');
             base64_encode_ordered(data.data(), n, text.data());
             std::vector<uint8_t> back(n);

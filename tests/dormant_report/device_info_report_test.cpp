@@ -277,13 +277,15 @@ TEST_F(DeviceInfoReportServerTest, MissingAddressPostsAnEmptyForm) {
 }
 
 TEST_F(DeviceInfoReportServerTest, NothingSentWithoutCatalogueIdOrUsableAddress) {
+    // The server serves the whole suite: only what this case sends counts.
+    const std::size_t logBefore = server_->requestLog().size();
     EXPECT_EQ(threadMethodDeviceInfoCollection(facts(0x1234), options_).status,
               DeviceInfoReportStatus::NoCatalogueId);
     setRegistrationBase("http://127.0.0.1:" + std::to_string(server_->port()) + "/");
     const auto plain = threadMethodDeviceInfoCollection(facts(0x5510), options_);
     EXPECT_EQ(plain.status, DeviceInfoReportStatus::InvalidAddress);
     EXPECT_TRUE(newPosts().empty());
-    EXPECT_EQ(server_->requestLog().find("POST"), std::string::npos);
+    EXPECT_EQ(server_->requestLog().find("POST", logBefore), std::string::npos);
 }
 
 TEST_F(DeviceInfoReportServerTest, ErrorStatusesAndUntrustedCertificatesFail) {

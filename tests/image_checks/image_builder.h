@@ -86,9 +86,11 @@ inline uint32_t referenceJamCrc(const std::vector<uint8_t>& bytes, std::size_t c
 
 inline std::vector<uint8_t> buildDfuFile(const std::string& productText, const std::vector<uint8_t>& payload,
                                          uint16_t vid = 0x1234, uint16_t pid = 0x5678) {
-    std::vector<uint8_t> out(16, 0xA5);
-    out.insert(out.end(), productText.begin(), productText.end());
-    out.insert(out.end(), payload.begin(), payload.end());
+    std::vector<uint8_t> out;
+    out.reserve(16 + productText.size() + payload.size() + 16);
+    out.resize(16, 0xA5);
+    for (char c : productText) out.push_back(static_cast<uint8_t>(c));
+    for (uint8_t b : payload) out.push_back(b);
     const uint8_t suffix[12] = {0xFF, 0xFF, uint8_t(pid), uint8_t(pid >> 8), uint8_t(vid), uint8_t(vid >> 8),
                                 0x00, 0x01, 'U', 'F', 'D', 16};
     out.insert(out.end(), suffix, suffix + 12);

@@ -103,7 +103,7 @@ TEST_F(LanguageSheetTest, OpensOnTheCurrentLanguageAndPreviewsInIt) {
     EXPECT_EQ(text(sheet_->cbApplyToFirmwareLanguage()->text()), text(texts::applyToFirmwareLanguage(4)));
     for (int row = 0; row < 13; ++row) {
         EXPECT_EQ(text(sheet_->languageButton(row)->text()),
-                  " " + text(texts::languageName(Sheet::languageManagerFromButtonCellIndex(row), 4)));
+                  std::string(" ").append(text(texts::languageName(Sheet::languageManagerFromButtonCellIndex(row), 4))));
     }
 }
 

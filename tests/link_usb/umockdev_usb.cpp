@@ -23,7 +23,10 @@ void put16(std::vector<uint8_t>& v, uint16_t x) {
 }
 
 std::vector<uint8_t> deviceDescriptor(const vl::UsbDeviceDesc& d, size_t configs) {
-    std::vector<uint8_t> v = {18, 1};
+    std::vector<uint8_t> v;
+    v.reserve(18);
+    v.push_back(18);
+    v.push_back(1);
     put16(v, 0x0200);
     v.insert(v.end(), {d.deviceClass, 0, 0, 64});
     put16(v, d.vendorId);
@@ -52,7 +55,10 @@ std::vector<uint8_t> configDescriptor(const vl::UsbConfigDesc& c) {
             }
         }
     }
-    std::vector<uint8_t> v = {9, 2};
+    std::vector<uint8_t> v;
+    v.reserve(9 + body.size());
+    v.push_back(9);
+    v.push_back(2);
     put16(v, static_cast<uint16_t>(9 + body.size()));
     v.insert(v.end(), {static_cast<uint8_t>(c.interfaces.size()), c.configurationValue, 0, 0x80, 50});
     v.insert(v.end(), body.begin(), body.end());

@@ -39,6 +39,14 @@ RequestOptions quick() {
     return o;
 }
 
+// For a case that waits for a stall to be seen as one: the server stalls for
+// 20 s, so a short idle time-out tells the fault as surely and sooner.
+RequestOptions forStall(FetchError expected) {
+    RequestOptions o = quick();
+    if (expected == FetchError::Timeout) o.idleTimeoutMs = 250;
+    return o;
+}
+
 // Files in `folder` whose names begin with `stem`.
 std::vector<std::string> filesStartingWith(const std::filesystem::path& folder, const std::string& stem) {
     std::vector<std::string> names;
@@ -105,7 +113,7 @@ class HttpsClientFaultTest : public HttpsClientTest, public ::testing::WithParam
 TEST_P(HttpsClientFaultTest, FetchReportsTheFaultAndReturnsNoBody) {
     const auto& c = GetParam();
     const auto started = std::chrono::steady_clock::now();
-    FetchResult r = fetch(server_->base(c.fault) + "image.bin", quick());
+    FetchResult r = fetch(server_->base(c.fault) + "image.bin", forStall(c.expected));
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(r.error, c.expected) << fetchErrorName(r.error) << ": " << r.message;
     EXPECT_TRUE(r.body.empty());
@@ -236,7 +244,7 @@ TEST_F(HttpsClientTest, FailedDownloadsLeaveTheTargetAsItWas) {
         const auto existing = out_ / ("existing" + tag);
         { std::ofstream(existing) << "previous firmware"; }
         for (const auto& target : {fresh, existing}) {
-            RequestOptions o = quick();
+            RequestOptions o = forStall(c.expected);
             o.maxBodyBytes = 1u << 24;
             if (c.cancelEarly) {
                 o.progress = [](uint64_t received, int64_t) { return received < 10'000; };

@@ -17,6 +17,8 @@
 #include "app/ui/app_delegate.h"
 #include "app/ui/device_selection_page.h"
 #include "app/ui/main_window.h"
+#include "app/texts/text_table.h"
+#include "recognition/recognition_texts.h"
 #include "recognition/recognition_worker.h"
 #include "recognition/ui/device_recognition_page.h"
 #include "sim/hid_families.h"
@@ -195,6 +197,41 @@ TEST_F(RecognitionApp, RestoreCallerWritesTheBackupBack) {
     EXPECT_EQ(headset->keyWords(0x5A), vl::sim::speedDialWords("0800"));
     EXPECT_EQ(c()->dataCopy().fmRadioCurrentFrequency(), 10230);
     EXPECT_EQ(c()->dataCopy().speedDialAt(0), std::string("0800"));
+}
+
+// A headset that refuses the backup's writes is still recognised and the
+// user lands on the restore page, but the status line says in the manager's
+// language, in the warning colour, that settings were not written back.
+TEST_F(RecognitionApp, RestoreCallerShowsAWriteBackThatWasRefused) {
+    struct RefusesWrites : vl::sim::HidFamilyHeadset {
+        using HidFamilyHeadset::HidFamilyHeadset;
+        void handleCommand(const vl::sim::HidSimRequest& request, vl::sim::HidSimReply& reply) override {
+            if (request.command == 0x04) return reply.status(3);
+            HidFamilyHeadset::handleCommand(request, reply);
+        }
+    };
+    hub.emplace<RefusesWrites>(0x5623, vl::sim::HidFirmware{1, 1});
+    for (int language : {vl::kEnglish, vl::kFrench, vl::kGerman, vl::kJapanese, vl::kKorean}) {
+        SCOPED_TRACE(language);
+        c()->setLanguageManager(language);
+        auto backup = std::make_shared<KUVOBluetoothDeviceData>();
+        backup->setDeviceRecognized(0x5623);
+        backup->setDeviceVersionMajor_Minor(1, 1);
+        c()->state().deviceTarget = 0x5623;
+        c()->setDeviceRecognitionWithStatus_info_from(true, backup, vl::kModeFirmwareRestore);
+        ASSERT_TRUE(waitForRunEnd());
+        ASSERT_EQ(page()->resultThreadRecognize(), vl::kRecognitionRecognized);
+        EXPECT_EQ(c()->mode(), vl::kModeFirmwareRestore);
+        auto* w = c()->window();
+        const QString warning = QString::fromUtf8(vl::RecognitionTexts::writeBackIncomplete(language).data());
+        EXPECT_TRUE(w->tfStatus->text().startsWith(warning)) << w->tfStatus->text().toStdString();
+        EXPECT_TRUE(w->statusIsWarning());
+        // The warning itself fits the status line's width.
+        EXPECT_LE(w->tfStatus->fontMetrics().horizontalAdvance(warning) + w->tfStatus->indent(), w->tfStatus->width());
+        char name[64];
+        std::snprintf(name, sizeof name, "recognition_write_back_refused_%d.png", language);
+        EXPECT_TRUE(w->grab().toImage().save(artifact(name)));
+    }
 }
 
 // A settings page that asked for the recognition gets the user back, with its

@@ -91,9 +91,10 @@ protected:
         record.setDeviceVersionMajor_Minor(current.major, current.minor);
         record.setDeviceSecondaryVersionType(current.secondaryType);
         record.setDeviceSecondaryVersion(current.secondary);
-        vl::HidKeyRequests io;
+        io = vl::HidKeyRequests{};
         return vl::writeBackHidFamily(io, code, backup, record);
     }
+    vl::HidKeyRequests io;  // the last write-back's requests, with the writes that failed
 };
 
 // Every write request of the 1023/67 shape: report id 1, command 0x04, key,
@@ -378,6 +379,31 @@ TEST_F(FamilyWriteBackTest, RefusedWritesKeepTheBranchGoing) {
     ASSERT_TRUE(writeBack(0x5412, *backupOf(1, 0)));
     EXPECT_EQ(d->writes().size(), 11u);
     EXPECT_FALSE(d->hasKey(0x04));
+    // Every refusal is noted for the status line and the debug log, by key.
+    EXPECT_EQ(io.failedWriteCount(), 11);
+    EXPECT_THAT(io.failedWrites(), ::testing::IsSupersetOf({std::string("key 0x04"), std::string("key 0x15"),
+                                                            std::string("command 0x11 after key 0x04")}));
+}
+
+// What was written and answered with status 0 leaves nothing noted; a write
+// to the empty second slot of a two-module unit is noted with its slot.
+TEST_F(FamilyWriteBackTest, FailedWritesAreNotedByKeyAndSlot) {
+    auto d = open(0x5412);
+    ASSERT_TRUE(writeBack(0x5412, *backupOf(1, 0)));
+    EXPECT_FALSE(io.anyWriteFailed());
+    bt_hid_close();
+    hub.unplug(*d);
+
+    auto two = open(0x4310);
+    ASSERT_TRUE(writeBack(0x4310, *backupOf(1, 0)));
+    EXPECT_THAT(io.failedWrites(), ElementsAre("key 0x04 slot 1", "key 0x15 slot 1"));
+    bt_hid_close();
+    hub.unplug(*two);
+
+    auto sixtyTwo = open(0x6A05, vl::sim::HidShape::Report62);
+    sixtyTwo->injectFault(vl::sim::HidFault::NoReply, -1);
+    writeBack(0x6A05, *backupOf(1, 0));
+    EXPECT_THAT(io.failedWrites(), ElementsAre("62-byte key 0x03"));
 }
 
 // The 62-byte families: key 0x03 with words 0-2, least significant byte first.

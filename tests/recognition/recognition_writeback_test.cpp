@@ -2,7 +2,9 @@
 // what the headset's key store holds afterwards.
 #include <gmock/gmock.h>
 
+#include "link/link_log.h"
 #include "recognition/recognition_fixture.h"
+#include "recognition/recognition_texts.h"
 
 namespace {
 
@@ -161,11 +163,41 @@ TEST_F(RecognitionTest, RefusedWritesAreAllSent) {
     };
     auto headset = hub.emplace<RefusesWrites>(0x6400, vl::sim::HidFirmware{});
     app.state().deviceTarget = 0x6400;
+    std::vector<std::string> log;
+    vl::setLinkLogSink([&log](const std::string& line) { log.push_back(line); });
     ASSERT_EQ(recognize(vl::kModeFirmwareRestore, backupOf(0x6400, 1, 0)), vl::kRecognitionRecognized);
+    vl::setLinkLogSink({});
     size_t writes = 0;
     for (const auto& t : trace(*headset)) writes += t.rfind("04:", 0) == 0;
     EXPECT_EQ(writes, 6u);
     EXPECT_EQ(run.record.fmRadioCurrentFrequency(), 9510);  // the headset kept its block
+    // ... but the loss is shown: the recognised line of every language
+    // starts with the check-your-settings warning, in the warning colour,
+    // and the debug log names the refused keys.
+    for (int n = 0; n < vl::kLanguageCount; ++n) {
+        const std::string& line = run.strStatusThreadRecognize[static_cast<size_t>(n)];
+        const std::string warning(vl::RecognitionTexts::writeBackIncomplete(n));
+        EXPECT_EQ(line, warning + " " +
+                            vl::RecognitionTexts::recognizedStatusLine(app.state().mode.load(), 0x6400,
+                                                                       kBtHidTextRecognized, n))
+            << n;
+    }
+    EXPECT_TRUE(run.doWarnThreadRecognize);
+    EXPECT_THAT(log, ::testing::Contains("write-back: not written: key 0x04, key 0x14, key 0x15, key 0x5A, key 0x5B, "
+                                         "key 0x5C\n"));
+}
+
+// A write-back that went through leaves the recognised line as it is.
+TEST_F(RecognitionTest, CompleteWriteBackShowsNoWarning) {
+    vl::sim::addHidHeadset(hub, 0x6400);
+    app.state().deviceTarget = 0x6400;
+    ASSERT_EQ(recognize(vl::kModeFirmwareRestore, backupOf(0x6400, 1, 0)), vl::kRecognitionRecognized);
+    for (int n = 0; n < vl::kLanguageCount; ++n) {
+        EXPECT_EQ(run.strStatusThreadRecognize[static_cast<size_t>(n)],
+                  vl::RecognitionTexts::recognizedStatusLine(app.state().mode.load(), 0x6400, kBtHidTextRecognized, n))
+            << n;
+    }
+    EXPECT_FALSE(run.doWarnThreadRecognize);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ protected:
         bt_hid_close();
         bt_usb_close();
         bt_usb_compat_close();
+        // libusb-1.0 keeps the device list of the testbed it started in: the
+        // next case starts it again in its own.
+        vl::libusb1Exit();
     }
 
     // libusb-1.0 starts its udev monitor once, as any user may.

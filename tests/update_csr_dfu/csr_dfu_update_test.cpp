@@ -188,10 +188,12 @@ TEST_F(CsrDfuUpdate, WholeUpdateLeavesTheFileInTheLoaderAndTheHeadsetBackWithIts
 TEST_F(CsrDfuUpdate, FileSuffixedByDfuSuffixIsSentWithoutItsSuffix) {
     prepare(0x4D10);
     const std::string text = nameText(0x4D10, 0x4D10);
-    std::vector<uint8_t> bytes(16, 0x5A);
-    bytes.insert(bytes.end(), text.begin(), text.end());
     const auto body = payload(4444, 3);
-    bytes.insert(bytes.end(), body.begin(), body.end());
+    std::vector<uint8_t> bytes;
+    bytes.reserve(16 + text.size() + body.size());
+    bytes.resize(16, 0x5A);
+    for (char c : text) bytes.push_back(static_cast<uint8_t>(c));
+    for (uint8_t b : body) bytes.push_back(b);
     const auto path = writeFile(bytes, "suffixed.dfu");
     const std::string command = "dfu-suffix -v 1234 -p 5678 -a '" + path.string() + "' >/dev/null 2>&1";
     // scripts/test installs dfu-util: a missing dfu-suffix is a failure, not a skip.

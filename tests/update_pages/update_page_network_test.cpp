@@ -18,6 +18,7 @@
 #include "app/texts/product_catalogue.h"
 #include "config/data_paths.h"
 #include "https_server/https_test_server.h"
+#include "link/link_log.h"
 #include "record/record_archive.h"
 #include "test_page.h"
 
@@ -61,7 +62,9 @@ protected:
                                p + ":v3.1:English:fw/en.img\r\n" + p + ":v3.1:German:fw/de.img\r\n" + p + ":12\r\n");
         english_ = std::string(300'000, 'E');
         german_.clear();
-        for (int i = 0; i < 200'000; ++i) german_.push_back(static_cast<char>(i * 7));
+        // Large enough for a slow download to be seen in progress across a
+        // timer tick (1 KiB in 20 ms: about 1.2 s), no larger.
+        for (int i = 0; i < 60'000; ++i) german_.push_back(static_cast<char>(i * 7));
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/en.img", english_);
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/de.img", german_);
 
@@ -122,6 +125,10 @@ TEST_F(UpdatePageNetworkTest, NewerFirmwareIsOfferedAndTheChosenVariantDownloade
     EXPECT_TRUE(page_->tfLatestVersion()->text().startsWith(QStringLiteral("Latest Version: v3.1.12")));
     EXPECT_TRUE(page_->btnDownload()->isEnabled());
     screenshot(page_.get(), "update_page_latest.png");
+    // The sheet: the partner's emblem and the two version captions with a colon.
+    EXPECT_FALSE(page_->imgNewUpdate()->pixmap().isNull());
+    EXPECT_EQ(page_->lblCurrentVersion()->text(), QStringLiteral("Current version:"));
+    EXPECT_EQ(page_->lblNewVersion()->text(), QStringLiteral("New version:"));
     screenshot(page_->sheetNewUpdateFound(), "update_page_new_firmware_sheet.png");
 
     // YES with English chosen on the sheet.
@@ -147,6 +154,30 @@ TEST_F(UpdatePageNetworkTest, NewerFirmwareIsOfferedAndTheChosenVariantDownloade
     page_->shared().addUpdateProcessed = kStageWriting;
     page_->timerMethodUpdate();
     screenshot(page_.get(), "update_page_running.png");
+}
+
+TEST_F(UpdatePageNetworkTest, TheNewFirmwareSheetsTextsFitInEachLanguage) {
+    for (int language : {0, 1, 2, 4, 5}) {
+        app_.state().languageManager = language;
+        enterAndWaitForTheSheet();
+        ASSERT_TRUE(page_->sheetShown()) << language;
+        QDialog* sheet = page_->sheetNewUpdateFound();
+        for (QLabel* label : sheet->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const QFontMetrics fm(label->font());
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : fm.height();
+            EXPECT_LE(needed, label->height()) << language << ": " << label->text().toStdString();
+            if (!label->wordWrap()) {
+                EXPECT_LE(fm.horizontalAdvance(label->text()), label->width()) << language << ": "
+                                                                               << label->text().toStdString();
+            }
+        }
+        EXPECT_TRUE(page_->lblCurrentVersion()->text().endsWith(QLatin1Char(':'))) << language;
+        EXPECT_TRUE(page_->lblNewVersion()->text().endsWith(QLatin1Char(':'))) << language;
+        const std::string names[] = {"en", "fr", "de", "", "ja", "ko"};
+        screenshot(sheet, ("update_page_new_firmware_sheet_" + names[language] + ".png").c_str());
+        page_->noButtonSelectedAt();
+    }
 }
 
 TEST_F(UpdatePageNetworkTest, NoOnTheSheetThenDownloadOnlyAsksForTheUpdateButton) {
@@ -242,6 +273,37 @@ TEST_F(UpdatePageNetworkTest, ASlowDownloadShowsItsProgressWhileTheTimerWaits) {
     EXPECT_TRUE(readAll(dir_ / "slow.img") == german_) << "content differs";
 }
 
+// 0x5060 writes the address it tests into the link's debug lines before the
+// sheet or the address message.
+TEST_F(UpdatePageNetworkTest, TheAddressOfA5060IsLoggedBeforeTheOfferOrTheMessage) {
+    std::vector<std::string> lines;
+    setLinkLogSink([&](const std::string& line) { lines.push_back(line); });
+    app_.state().deviceTarget = 0x5060;
+    const std::string p(*productInternalName(0x5060));
+    server_->writeListFile("Firmware", p + ":v5.2:fw/wbz.img\r\n");
+    struct Case {
+        const char* address;
+        bool message;  // the address range asks for the message, not the sheet
+    };
+    for (const Case& c : {Case{"3323F1", true}, Case{"3323F0", false}}) {
+        lines.clear();
+        const std::size_t boxes = app_.boxesCopy().size();
+        KUVOBluetoothDeviceData d;
+        d.setDeviceRecognized(0x5060);
+        d.setDeviceVersionMajor(5);
+        d.setDeviceVersionMinor(0);
+        d.setLastSixBDAddress(std::string(c.address));
+        app_.setData(d);
+        enterAndWaitForTheSheet();
+        ASSERT_EQ(lines.size(), 1u) << c.address;
+        EXPECT_EQ(lines[0], std::string("newUpdateFound return BD=[") + c.address + "]\n");
+        EXPECT_EQ(page_->sheetShown(), !c.message) << c.address;
+        EXPECT_EQ(app_.boxesCopy().size(), boxes + (c.message ? 1 : 0)) << c.address;
+        page_->noButtonSelectedAt();
+    }
+    setLinkLogSink({});
+}
+
 class RestorePageNetworkTest : public UpdatePageNetworkTest {
 protected:
     void SetUp() override {
@@ -321,7 +383,8 @@ TEST_F(RestorePageNetworkTest, ABackupVersionTheServerDoesNotListCannotBeRestore
     page_->initializeObjectWithDefaultStatus(true);
     ASSERT_TRUE(waitFor([&] { return !page_->timerActive(); }));
     EXPECT_FALSE(page_->restorePossible());
-    EXPECT_EQ(app_.lastStatus().text, "Failed to restore firmware. Cannot connect to the server");
+    // The server sent its list: the restore image is missing, not the server.
+    EXPECT_EQ(app_.lastStatus().text, "Failed to restore firmware. Cannot get backup firmware");
     EXPECT_TRUE(app_.lastStatus().warning);
     EXPECT_FALSE(page_->btnRestore()->isEnabled());
 }

@@ -10,6 +10,7 @@
 #include "app/texts/registry_parts.h"
 #include "app/texts/text_macros.h"
 #include "config/site_settings.h"
+#include "products/texts_products.h"
 
 namespace vl {
 namespace {
@@ -302,57 +303,23 @@ VL_TEXT_TABLE(kConversionFailedBluetoothOff, "Error code: 89. Please contact (%@
 
 // ---- Which controls each product's instructions name ------------------------------------
 
-using Codes = std::initializer_list<int>;
-
-bool listed(Codes codes, int target) { return std::find(codes.begin(), codes.end(), target) != codes.end(); }
-
-// Products restarted by re-plugging the cable instead of holding a button.
-constexpr Codes kReplugProducts = {0x3010, 0x3020, 0x4120, 0x5310};
-
-constexpr Codes kFirstMinus = {0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032, 0x3040,
-                               0x3300, 0x4010, 0x4020, 0x4021, 0x4030, 0x5520, 0x5522, 0x5524, 0x5526,
-                               0x5536, 0x5560, 0x5562, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5622,
-                               0x5623, 0x5624, 0x5720, 0x5722, 0x5910, 0x5920, 0x6112, 0x6114, 0x6210};
-constexpr Codes kFirstCenter = {0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4D20, 0x4D21,
-                                0x4D50, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121};
-// Also the jog dial and phone button products of the second step.
-constexpr Codes kPhoneAll = {0x4D05, 0x4D06, 0x4D10, 0x4D15, 0x4D16, 0x4D30, 0x4D35, 0x4D40,
-                             0x4D45, 0x4D55, 0x4D65, 0x4D75, 0x4D76, 0x4D85, 0x4D86, 0x5010,
-                             0x5011, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060, 0x5061, 0x5070,
-                             0x5080, 0x5510, 0x5530, 0x5532, 0x5550, 0x5570, 0x5580, 0x5710};
-// Also the [+] and [-] products of the second step.
-constexpr Codes kRepeatMinus = {0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032,
-                                0x3040, 0x4010, 0x4020, 0x4021, 0x4030, 0x5522, 0x5524, 0x5526,
-                                0x5536, 0x5560, 0x5562, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621,
-                                0x5622, 0x5623, 0x5624, 0x5720, 0x5722, 0x5910, 0x5920, 0x6210};
-constexpr Codes kRepeatCenter = {0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4D20, 0x4D21, 0x4D50,
-                                 0x5520, 0x6000, 0x6110, 0x6111, 0x6112, 0x6114, 0x6120, 0x6121};
-constexpr Codes kRepeatPhone = {0x4D05, 0x4D10, 0x4D15, 0x4D30, 0x4D35, 0x4D40, 0x4D45,
-                                0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5010, 0x5011, 0x5020,
-                                0x5030, 0x5040, 0x5050, 0x5060, 0x5061, 0x5070, 0x5080,
-                                0x5510, 0x5530, 0x5532, 0x5550, 0x5570, 0x5580, 0x5710};
-constexpr int kLeftRightProduct = 0x4040;
-constexpr int kPttPairingProduct = 0x5210;
-constexpr int kFourStepProduct = 0x3020;
-// Re-plugged in the first step, but holds two buttons in the second.
-constexpr int kReplugCenterPlusProduct = 0x4120;
-constexpr Codes kSwitchOffProducts = {0x3010, 0x5310};
+using Codes = std::span<const CodeRange>;
 
 using ControlName = std::string_view (*)(int language);
 
 // The one control named by a first-step table, or null.
 ControlName firstStepControl(Codes minus, Codes center, Codes phone, int target) {
-    if (listed(minus, target)) return &TavkTexts::tavk_string_minus_button_in;
-    if (listed(center, target)) return &TavkTexts::tavk_string_center_button_in;
-    if (listed(phone, target)) return &TavkTexts::tavk_string_phone_button_in;
-    if (target == kLeftRightProduct) return &TavkTexts::tavk_string_left_button_in;
-    if (target == kPttPairingProduct) return &TavkTexts::tavk_string_pairing_button_in;
+    if (inCodes(target, minus)) return &TavkTexts::tavk_string_minus_button_in;
+    if (inCodes(target, center)) return &TavkTexts::tavk_string_center_button_in;
+    if (inCodes(target, phone)) return &TavkTexts::tavk_string_phone_button_in;
+    if (target == kInstructionLeftRightProduct) return &TavkTexts::tavk_string_left_button_in;
+    if (target == kInstructionPttPairingProduct) return &TavkTexts::tavk_string_pairing_button_in;
     return nullptr;
 }
 
 std::optional<std::string> firstStep(const TextTable& pattern, Codes minus, Codes center, Codes phone,
                                      int target, int language) {
-    if (listed(kReplugProducts, target)) {
+    if (inCodes(target, kInstructionReplugProducts)) {
         return std::string(kUnplugAndPlugBack.in(language));
     }
     const ControlName control = firstStepControl(minus, center, phone, target);
@@ -410,36 +377,37 @@ std::string TavkTexts::stringPromptSave(int language) {
 // ---- Update instructions ------------------------------------------------------------------
 
 std::optional<std::string> TavkTexts::getMessageBoxFirstButton(int deviceTarget, int language) {
-    return firstStep(kFirstButton, kFirstMinus, kFirstCenter, kPhoneAll, deviceTarget, language);
+    return firstStep(kFirstButton, kInstructionFirstMinusProducts, kInstructionFirstCenterProducts, kInstructionPhoneProducts, deviceTarget, language);
 }
 
 std::optional<std::string> TavkTexts::getMessageBoxFailureFirstButton(int deviceTarget, int language) {
-    return firstStep(kFailureFirstButton, kRepeatMinus, kRepeatCenter, kRepeatPhone, deviceTarget, language);
+    return firstStep(kFailureFirstButton, kInstructionRepeatMinusProducts, kInstructionRepeatCenterProducts, kInstructionRepeatPhoneProducts, deviceTarget, language);
 }
 
 std::optional<std::string> TavkTexts::getMessageBoxSecondButton(int deviceTarget, int language,
                                                                 std::string_view productName) {
-    if (listed(kSwitchOffProducts, deviceTarget)) {
+    if (inCodes(deviceTarget, kInstructionSwitchOffProducts)) {
         return formatText(kSwitchOffAndOn.in(language), {productName});
     }
-    if (deviceTarget == kFourStepProduct) {
+    if (deviceTarget == kInstructionFourStepProduct) {
         return std::string(kFourSteps.in(language));
     }
     ControlName first = nullptr;
     ControlName second = nullptr;
-    if (listed(kRepeatMinus, deviceTarget)) {
+    if (inCodes(deviceTarget, kInstructionRepeatMinusProducts)) {
         first = &tavk_string_plus_button_in;
         second = &tavk_string_minus_button_in;
-    } else if (listed(kRepeatCenter, deviceTarget) || deviceTarget == kReplugCenterPlusProduct) {
+    } else if (inCodes(deviceTarget, kInstructionRepeatCenterProducts) ||
+               deviceTarget == kInstructionReplugCenterPlusProduct) {
         first = &tavk_string_center_button_in;
         second = &tavk_string_plus_button_in;
-    } else if (listed(kPhoneAll, deviceTarget)) {
+    } else if (inCodes(deviceTarget, kInstructionPhoneProducts)) {
         first = &tavk_string_jog_dial_in;
         second = &tavk_string_phone_button_in;
-    } else if (deviceTarget == kLeftRightProduct) {
+    } else if (deviceTarget == kInstructionLeftRightProduct) {
         first = &tavk_string_left_button_in;
         second = &tavk_string_right_button_in;
-    } else if (deviceTarget == kPttPairingProduct) {
+    } else if (deviceTarget == kInstructionPttPairingProduct) {
         first = &tavk_string_ptt_button_in;
         second = &tavk_string_pairing_button_in;
     } else {

@@ -18,6 +18,7 @@
 #include "app/configuration_archive.h"
 #include "app/product_rules.h"
 #include "app/shell_texts.h"
+#include "app/texts/format_text.h"
 #include "app/system_version.h"
 #include "app/ui/dialog_frame.h"
 #include "app/ui/images.h"
@@ -64,7 +65,7 @@ VIDADedozurezEreraraAppController::VIDADedozurezEreraraAppController(const vl::P
     }
     connectWindow();
 
-    auto v = vl::parseSystemVersion(vl::readSystemVersionString());
+    constexpr vl::SystemVersion v = vl::kToolkitGateSystemVersion;
     state().osVersionPrimary = v.primary;
     state().osVersionSecondary = v.secondary;
     state().osVersionMinor = v.minor;
@@ -931,7 +932,7 @@ void VIDADedozurezEreraraAppController::showStatus() {
     if (state().onProcessing.load()) return;
     closeListTabs();
     const int lang = state().languageManager.load();
-    const std::string text = "[" + vl::shell_texts::modeName(mode(), lang) + "]\n" + getStrStatus();
+    const std::string text = vl::formatText("[%@]\n%@", {vl::shell_texts::modeName(mode(), lang), getStrStatus()});
     openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
         text, statusWithWarning_.load(), "", vl::shell_texts::ok(lang), 1, vl::kPurposeInformation);
 }

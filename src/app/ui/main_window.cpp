@@ -32,7 +32,9 @@ constexpr int kStatusY = kWindowHeight - kMargin - kStatusHeight;
 constexpr int kDetailHeight = kStatusY - 12 - kDetailY;
 constexpr int kBottomButtonHeight = 30;
 constexpr int kBottomButtonY = kStatusY + (kStatusHeight - kBottomButtonHeight) / 2;
+constexpr int kLanguageButtonWidth = 72;  // a flag
 constexpr int kBottomButtonWidth = 96;
+constexpr int kBottomButtonGap = 6;
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -178,7 +180,7 @@ VIDADedozurezEreraraMainWindow::VIDADedozurezEreraraMainWindow(QWidget* parent) 
 
     // Bottom row: the status line, then language, About and Close, the last
     // one flush with the page box's right edge.
-    const int buttonsX = kWindowWidth - kMargin - 3 * kBottomButtonWidth - 2 * 8;
+    const int buttonsX = kWindowWidth - kMargin - kLanguageButtonWidth - 2 * (kBottomButtonWidth + kBottomButtonGap);
     tfStatus = makeLabel(mainView, "tfStatus");
     tfStatus->setGeometry(kLeftX, kStatusY, buttonsX - 12 - kLeftX, kStatusHeight);
     tfStatus->setAutoFillBackground(true);
@@ -189,11 +191,12 @@ VIDADedozurezEreraraMainWindow::VIDADedozurezEreraraMainWindow(QWidget* parent) 
     btnStatus = makeButton(mainView, "btnStatus");
     btnStatus->setGeometry(tfStatus->geometry().right() - 30, kBottomButtonY, 30, kBottomButtonHeight);
     btnLanguageManager = makeButton(mainView, "btnLanguageManager");
-    btnLanguageManager->setGeometry(buttonsX, kBottomButtonY, kBottomButtonWidth, kBottomButtonHeight);
+    btnLanguageManager->setGeometry(buttonsX, kBottomButtonY, kLanguageButtonWidth, kBottomButtonHeight);
+    const int aboutX = buttonsX + kLanguageButtonWidth + kBottomButtonGap;
     btnAbout = makeButton(mainView, "btnAbout");
-    btnAbout->setGeometry(buttonsX + kBottomButtonWidth + 8, kBottomButtonY, kBottomButtonWidth, kBottomButtonHeight);
+    btnAbout->setGeometry(aboutX, kBottomButtonY, kBottomButtonWidth, kBottomButtonHeight);
     btnClose = makeButton(mainView, "btnClose");
-    btnClose->setGeometry(buttonsX + 2 * (kBottomButtonWidth + 8), kBottomButtonY, kBottomButtonWidth,
+    btnClose->setGeometry(aboutX + kBottomButtonWidth + kBottomButtonGap, kBottomButtonY, kBottomButtonWidth,
                           kBottomButtonHeight);
     lblShortcutsKeys = makeLabel(mainView, "lblShortcutsKeys");
     lblShortcutsKeys->setGeometry(kLeftX, kStatusY - 26, kLeftWidth + 200, 22);

@@ -300,10 +300,18 @@ void DeviceRecognitionViewController::moveToCaller_withWarning(const std::string
     vl::AppState& s = app->state();
     const int caller = callerMode();
     const bool managementMode = s.usbStatus.load() >= vl::kFirmwareManagementBit;
+    // A backup that was not wholly written back is said first on the caller's
+    // line too, in the warning colour: the caller's own success line alone
+    // would tell of a restore that went as usual.
+    const bool writeBackIncomplete = worker_->run && worker_->run->writeBackIncomplete;
     auto successLines = [&](int mode) {
         vl::StatusLines lines;
-        for (int i = 0; i < vl::kLanguageCount; ++i)
-            lines[static_cast<size_t>(i)] = vl::shell_texts::statusSuccess(mode, s.usbStatus.load(), i);
+        for (int i = 0; i < vl::kLanguageCount; ++i) {
+            std::string line = vl::shell_texts::statusSuccess(mode, s.usbStatus.load(), i);
+            if (writeBackIncomplete)
+                line = vl::formatText("%@ %@", {vl::RecognitionTexts::writeBackIncomplete(i), line});
+            lines[static_cast<size_t>(i)] = std::move(line);
+        }
         return lines;
     };
     switch (caller) {
@@ -316,7 +324,7 @@ void DeviceRecognitionViewController::moveToCaller_withWarning(const std::string
         if (managementMode && !s.isRestartDFU())
             app->setStatus_withWarning(status, warning);
         else
-            app->setStatusLines_withWarning(successLines(caller), false);
+            app->setStatusLines_withWarning(successLines(caller), writeBackIncomplete);
         return;
     case vl::kModeDeviceSettings:
     case vl::kModeDeviceSettingsSecond:

@@ -243,7 +243,7 @@ InformationBox informationFor(const std::optional<AllSettingsRow>& row, int lang
         pattern = source(kind.info.op, language, data != nullptr ? *data : none);
     }
     // Until the page supplies its explanation the box names the setting.
-    if (pattern.empty()) pattern = "[" + std::string(labelFor(kind, language)) + "]";
+    if (pattern.empty()) pattern = formatText("[%@]", {labelFor(kind, language)});
     std::vector<std::string_view> fills;
     for (const TextTable* t : kind.info.fillIns) fills.push_back(t->in(language));
     box.text = formatText(pattern, std::span<const std::string_view>(fills.data(), fills.size()));

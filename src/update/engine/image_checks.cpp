@@ -1,7 +1,5 @@
 #include "update/engine/image_checks.h"
 
-#include "products/update_products.h"
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +11,9 @@
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
+
+#include "products/update_products.h"
 
 namespace {
 
@@ -245,10 +246,11 @@ uint32_t fw_crc32_init() { return 0xFFFFFFFFu; }
 
 uint32_t fw_crc32_step(uint32_t crc, uint8_t byte) { return (crc >> 8) ^ kCrc32Table[(crc ^ byte) & 0xFF]; }
 
+// zlib's crc32 is the same CRC with the final complement (CRC-32/ISO-HDLC),
+// so the suffix's CRC is its complement.
 uint32_t fw_crc32(const uint8_t* data, std::size_t count) {
-    boost::crc_optimal<32, 0x04C11DB7, 0xFFFFFFFF, 0, true, true> crc;
-    if (count) crc.process_bytes(data, count);
-    return crc.checksum();
+    if (count == 0) return fw_crc32_init();
+    return ~static_cast<uint32_t>(crc32_z(0L, data, count));
 }
 
 uint16_t fw_crc16_ccitt(const uint8_t* data, std::size_t count, uint16_t start) {

@@ -13,7 +13,7 @@ class QBoxLayout;
 // so that the rows of all pages lie on one line.
 namespace vl::ui {
 
-inline constexpr QMargins kPageMargins{12, 12, 12, 12};
+inline constexpr QMargins kPageMargins{24, 18, 24, 18};
 
 // Gives a page's top-level layout the page margins.
 void setPageMargins(QBoxLayout* layout);

@@ -18,6 +18,8 @@
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
 #include "config/data_paths.h"
+#include "link/link_log.h"
+#include "resources/product_pixmap.h"
 #include "settings/settings_tab_model.h"
 #include "update/pages/backup_reading.h"
 #include "update/pages/update_progress.h"
@@ -144,11 +146,6 @@ void UpdateViewController::place(QWidget* w, int x, int yFromBottom, int width, 
     w->setGeometry(x, kPageHeight - yFromBottom - height, width, height);
 }
 
-void UpdateViewController::resizeEvent(QResizeEvent* event) {
-    vl::FirmwarePage::resizeEvent(event);
-    if (canvas_) canvas_->relayout();
-}
-
 UpdateViewController::~UpdateViewController() {
     if (download_) download_->cancel();
     if (catalogue_) catalogue_->cancel();
@@ -175,51 +172,34 @@ void UpdateViewController::buildUpdateLayout() {
     }
 }
 
-void UpdateViewController::buildRestoreLayout() {
-    place(lblBackupFirmwareInformation_, 20, 226, 360, 17);
-    place(lblRestoredVersion_, 20, 202, 120, 17);
-    place(tfRestoredVersion_, 145, 202, 240, 17);
-    place(lblRestoredDate_, 20, 180, 120, 17);
-    place(tfRestoredDate_, 145, 180, 240, 17);
-    place(lblRestoreLanguageVoicePrompt_, 400, 216, 115, 17);
-    place(popUpLanguageFirmware_, 398, 190, 120, 26);
-    place(piProcessingCircular_, 20, 150, 370, 8);
-    place(piProcessing_, 20, 95, 420, 18);
-    place(tfProcessing_, 445, 95, 40, 18);
-    place(tfPercent_, 485, 95, 20, 18);
-    place(btnBack_, 7, 8, 140, 19);
-    place(btnNext_, 375, 8, 140, 19);
-    place(btnRestore_, 185, 7, 155, 19);
-    place(btnUpdate_, 335, 33, 180, 19);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblFirmwareFile_, tfFirmwareFile_, btnBrowse_, btnDownload_,
-                                                      tfLatestVersion_, lblUpdateLanguageVoicePrompt_,
-                                                      lblUpdateVoicePromptInformation_}) {
-        w->hide();
-    }
-}
-
 void UpdateViewController::buildSheet() {
     sheetNewUpdateFound_ = new QDialog(this, Qt::Sheet);
-    sheetNewUpdateFound_->setFixedSize(460, 210);
+    sheetNewUpdateFound_->setFixedSize(540, 220);
     sheetNewUpdateFound_->setWindowModality(Qt::WindowModal);
+    // The partner's emblem on the left, the texts beside it.
+    imgNewUpdate_ = new QLabel(sheetNewUpdateFound_);
+    imgNewUpdate_->setObjectName(QStringLiteral("imgNewUpdate"));
+    imgNewUpdate_->setGeometry(15, 15, 64, 64);
+    imgNewUpdate_->setScaledContents(true);
     lblNewUpdateInformation_ = new QLabel(sheetNewUpdateFound_);
-    lblNewUpdateInformation_->setGeometry(20, 15, 420, 40);
+    lblNewUpdateInformation_->setGeometry(90, 12, 435, 52);
+    lblNewUpdateInformation_->setWordWrap(true);
     lblCurrentVersion_ = new QLabel(sheetNewUpdateFound_);
-    lblCurrentVersion_->setGeometry(20, 70, 160, 20);
+    lblCurrentVersion_->setGeometry(90, 72, 170, 20);
     tfCurrentVersion_ = new QLabel(sheetNewUpdateFound_);
-    tfCurrentVersion_->setGeometry(190, 70, 250, 20);
+    tfCurrentVersion_->setGeometry(265, 72, 260, 20);
     lblNewVersion_ = new QLabel(sheetNewUpdateFound_);
-    lblNewVersion_->setGeometry(20, 95, 160, 20);
+    lblNewVersion_->setGeometry(90, 97, 170, 20);
     tfNewVersion_ = new QLabel(sheetNewUpdateFound_);
-    tfNewVersion_->setGeometry(190, 95, 250, 20);
+    tfNewVersion_->setGeometry(265, 97, 260, 20);
     lblNewUpdateFoundLanguageVoicePrompt_ = new QLabel(sheetNewUpdateFound_);
-    lblNewUpdateFoundLanguageVoicePrompt_->setGeometry(20, 125, 160, 20);
+    lblNewUpdateFoundLanguageVoicePrompt_->setGeometry(90, 129, 170, 20);
     popUpLanguageFirmwareSheet_ = new QComboBox(sheetNewUpdateFound_);
-    popUpLanguageFirmwareSheet_->setGeometry(190, 122, 160, 26);
+    popUpLanguageFirmwareSheet_->setGeometry(265, 126, 180, 26);
     btnYes_ = new QPushButton(sheetNewUpdateFound_);
-    btnYes_->setGeometry(250, 170, 90, 24);
+    btnYes_->setGeometry(325, 180, 95, 26);
     btnNo_ = new QPushButton(sheetNewUpdateFound_);
-    btnNo_->setGeometry(350, 170, 90, 24);
+    btnNo_->setGeometry(430, 180, 95, 26);
     connect(btnYes_, &QPushButton::clicked, this, &UpdateViewController::yesButtonSelectedAt);
     connect(btnNo_, &QPushButton::clicked, this, &UpdateViewController::noButtonSelectedAt);
 }
@@ -389,6 +369,7 @@ void UpdateViewController::startCatalogueRead(int newState) {
     // object is joined before a fresh one starts.
     catalogue_ = std::make_unique<vl::CatalogueWorker>();
     catalogueApplied_ = false;
+    catalogueReplied_ = false;
     vl::CatalogueWorker::EndFlags flags;
     if (newState == kReadingFirmware) {
         flags.state = &state_;
@@ -416,6 +397,7 @@ void UpdateViewController::applyCatalogueOutcome() {
     }
     downloadFileName_ = latest_.fileName;
     addressInSettingsKeyRange_ = out.addressInSettingsKeyRange;
+    catalogueReplied_ = out.replied;
     if (state_.load() == kReadingRevisions || appMode() != vl::kModeFirmwareUpdate) {
         restorePossible_ = restorePossible() && out.restorePossible;
     } else {
@@ -446,23 +428,23 @@ void UpdateViewController::timerMethodUpdate() {
 namespace {
 
 std::string secondarySuffix(int secondary, bool always) {
-    return (always || secondary != 0) ? "." + dec(secondary) : std::string();
+    return (always || secondary != 0) ? vl::formatText(".%@", {dec(secondary)}) : std::string();
 }
 
 std::string newVersionText(int target, const vl::CatalogueVersion& v) {
     if (target == 0x3020) {
-        return "v" + dec(v.secondaryType) + "." + dec(v.secondary) + "." + dec(v.major) + "." + dec(v.minor);
+        return vl::formatText("v%@.%@.%@.%@", {dec(v.secondaryType), dec(v.secondary), dec(v.major), dec(v.minor)});
     }
-    return "v" + dec(v.major) + "." + dec(v.minor) + secondarySuffix(v.secondary, target == 0x5345);
+    return vl::formatText("v%@.%@%@", {dec(v.major), dec(v.minor), secondarySuffix(v.secondary, target == 0x5345)});
 }
 
 std::string currentVersionText(int target, const KUVOBluetoothDeviceData& d) {
     if (target == 0x3020) {
-        return "v" + dec(d.deviceSecondaryVersionType()) + "." + dec(d.deviceSecondaryVersion()) + "." +
-               dec(d.deviceVersionMajor()) + "." + dec(d.deviceVersionMinor());
+        return vl::formatText("v%@.%@.%@.%@", {dec(d.deviceSecondaryVersionType()), dec(d.deviceSecondaryVersion()),
+                                              dec(d.deviceVersionMajor()), dec(d.deviceVersionMinor())});
     }
-    const std::string base = "v" + dec(d.deviceVersionMajor()) + "." + dec(d.deviceVersionMinor());
-    if (target == 0x5345) return base + "." + dec(d.deviceSecondaryVersion());
+    const std::string base = vl::formatText("v%@.%@", {dec(d.deviceVersionMajor()), dec(d.deviceVersionMinor())});
+    if (target == 0x5345) return vl::formatText("%@.%@", {base, dec(d.deviceSecondaryVersion())});
     if (d.deviceSecondaryVersionType() == 1) {
         return base + "rc" + (d.deviceSecondaryVersion() != 0 ? dec(d.deviceSecondaryVersion()) : std::string());
     }
@@ -483,6 +465,9 @@ void UpdateViewController::offerNewFirmware() {
     if (newUpdateFound_ && app()) {
         const int target = app()->state().deviceTarget.load();
         const int lang = language();
+        if (target == 0x5060) {
+            vl::linkLog("newUpdateFound return BD=[%s]\n", app()->dataCopy().lastSixBDAddress().value_or("").c_str());
+        }
         if (target == 0x5060 && addressInSettingsKeyRange_) {
             app()->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
                 std::string(UpdatePageTexts::stringMessageWBZ10ToYQWBZ10ForYorvane(lang)), false, "",
@@ -504,9 +489,12 @@ void UpdateViewController::offerNewFirmware() {
         lblNewUpdateFoundLanguageVoicePrompt_->setVisible(choice);
         if (choice) lblNewUpdateFoundLanguageVoicePrompt_->setText(q(UpdatePageTexts::voicePromptCaption(lang)));
         // setControlsNewUpdateFound: the sheet's own texts.
+        imgNewUpdate_->setPixmap(vl::productPixmap("vostrelin.icns"));
         lblNewUpdateInformation_->setText(q(UpdatePageTexts::stringNewUpdateFoundInformation(lang)));
-        lblCurrentVersion_->setText(q(UpdatePageTexts::stringNewUpdateFoundCurrentVersion(lang)));
-        lblNewVersion_->setText(q(UpdatePageTexts::stringNewUpdateFoundNewVersion(lang)));
+        lblCurrentVersion_->setText(
+            QString::fromStdString(vl::formatText("%@:", {UpdatePageTexts::stringNewUpdateFoundCurrentVersion(lang)})));
+        lblNewVersion_->setText(
+            QString::fromStdString(vl::formatText("%@:", {UpdatePageTexts::stringNewUpdateFoundNewVersion(lang)})));
         btnYes_->setText(q(TavkTexts::tavk_string_yes_in(lang)));
         btnNo_->setText(q(TavkTexts::tavk_string_no_in(lang)));
         sheetNewUpdateFound_->show();
@@ -655,10 +643,15 @@ void UpdateViewController::endRestoreCatalogue() {
     const int mode = a->mode();
     const int usb = a->state().usbStatus.load();
     if (!restorePossible()) {
+        // A server that sent its revision list but no entry for the backup's
+        // firmware was reached: the restore image is what cannot be had.
+        const bool replied = catalogueReplied_;
         writeStatus(
             [&](int i) {
-                return vl::formatText("%@. %@", {TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or(""),
-                                                 UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(i)});
+                return vl::formatText("%@. %@",
+                                      {TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or(""),
+                                       replied ? UpdatePageTexts::tavk_string_cannot_get_backup_firmware_in(i)
+                                               : UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(i)});
             },
             true);
     } else if (writeDefaultStatus_) {
@@ -1117,9 +1110,10 @@ void UpdateViewController::setControlsFirmwareUpdate() {
         lblUpdateVoicePromptInformation_->hide();
     } else {
         const std::string caption(UpdatePageTexts::stringLatestVersion(lang));
-        std::string version = target == 0x3020 ? "v" + dec(v.secondaryType) + "." + dec(v.secondary) + "." +
-                                                     dec(v.major) + "." + dec(v.minor)
-                                               : "v" + dec(v.major) + "." + dec(v.minor) + secondarySuffix(v.secondary, false);
+        std::string version =
+            target == 0x3020
+                ? vl::formatText("v%@.%@.%@.%@", {dec(v.secondaryType), dec(v.secondary), dec(v.major), dec(v.minor)})
+                : vl::formatText("v%@.%@%@", {dec(v.major), dec(v.minor), secondarySuffix(v.secondary, false)});
         setOrange(tfLatestVersion_, false);
         if (popUpLanguageFirmware_->count() <= 1) {
             tfLatestVersion_->setText(QString::fromStdString(caption + ": " + version + " (" + latest_.fileName + ")"));
@@ -1142,62 +1136,4 @@ void UpdateViewController::setControlsFirmwareUpdate() {
     place(btnRestore_, 335, 33, 180, 19);
     place(popUpLanguageFirmware_, 398, 190, 120, 26);
     btnRestore_->hide();
-}
-
-void UpdateViewController::readBackup() {
-    vl::AppControllerInterface* a = app();
-    if (!a) return;
-    const int target = a->state().deviceTarget.load();
-    backupInfo_ = vl::setBackupInfo(target, a->dataCopy().deviceRecognized(), language());
-    if (!backupInfo_->ok()) {
-        restorePossible_ = false;
-        if (target != 0) {
-            const auto lines = vl::settingsBackupFailureStatus(a->mode(), a->state().usbStatus.load(),
-                                                               &UpdatePageTexts::tavk_string_no_backup_firmware_in);
-            vl::StatusLines s;
-            for (int i = 0; i < vl::kLanguageCount; ++i) s[i] = lines[i];
-            a->setStatusLines_withWarning(s, true);
-        }
-    }
-}
-
-void UpdateViewController::setControlsFirmwareRestore() {
-    const int lang = language();
-    const bool processing = app() && app()->state().onProcessing.load();
-    const int st = state_.load();
-    // While a run or a download works the backup stays as read at its start.
-    if (st == kIdle || st == kReadingRevisions) {
-        if (!(st == kReadingRevisions && backupInfo_)) readBackup();
-    }
-    lblBackupFirmwareInformation_->setText(q(UpdatePageTexts::stringBackupFirmwareInformation(lang)));
-    lblRestoredVersion_->setText(q(TavkTexts::tavk_string_version_in(lang)));
-    lblRestoredDate_->setText(backupInfo_ ? QString::fromStdString(backupInfo_->dateCaption) : QString());
-    if (backupInfo_ && backupInfo_->ok()) {
-        tfRestoredVersion_->setText(QString::fromStdString(backupInfo_->versionText));
-        tfRestoredDate_->setText(QString::fromStdString(backupInfo_->dateText));
-    } else {
-        tfRestoredVersion_->setText(q(UpdatePageTexts::stringNoBackupHalf1(lang)) + q(UpdatePageTexts::stringNoBackupHalf2(lang)));
-        tfRestoredDate_->clear();
-    }
-    btnRestore_->setEnabled(!processing && restorePossible());
-    btnRestore_->show();
-    btnUpdate_->setEnabled(!processing);
-    btnNext_->setEnabled(!processing);
-    btnBack_->setEnabled(!processing);
-    popUpLanguageFirmware_->setEnabled(!processing);
-    const bool choice = popUpLanguageFirmware_->count() > 1;
-    popUpLanguageFirmware_->setVisible(choice);
-    lblRestoreLanguageVoicePrompt_->setVisible(choice);
-    const int processed = shared_.updateProcessed.load();
-    const bool busy = st == kReadingRevisions || st == kDownloadingBackup;
-    piProcessingCircular_->setVisible(busy && processing);
-    if (busy && processing && !(st == kDownloadingBackup && downloadExpected() > 0)) {
-        piProcessingCircular_->setRange(0, 0);
-    }
-    const bool bar = !busy && processed >= 0;
-    piProcessing_->setVisible(bar);
-    piProcessing_->setValue(bar ? std::clamp(processed, 0, 100) : 0);
-    tfProcessing_->setVisible(bar);
-    tfPercent_->setVisible(bar);
-    if (bar) tfProcessing_->setText(QString::number(processed));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -18,13 +19,20 @@
 
 class QComboBox;
 class QDialog;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QResizeEvent;
 class QTimer;
 namespace vl::ui {
 class PageCanvas;
+}
+
+namespace vl {
+class RestorePreviewView;
+struct RestoreLayout;
 }
 
 // The firmware update page (mode 5) and the firmware restore page (mode 6): two
@@ -117,11 +125,27 @@ public:
     QDialog* sheetNewUpdateFound() const { return sheetNewUpdateFound_; }
     QLabel* tfCurrentVersion() const { return tfCurrentVersion_; }
     QLabel* tfNewVersion() const { return tfNewVersion_; }
+    QLabel* lblCurrentVersion() const { return lblCurrentVersion_; }
+    QLabel* lblNewVersion() const { return lblNewVersion_; }
+    QLabel* imgNewUpdate() const { return imgNewUpdate_; }
+    // The restore page's rows (index 0 to 5 for rows 1 to 6) and preview table.
+    QLabel* lblBackupFirmwareInformation() const { return lblBackupFirmwareInformation_; }
+    QLabel* lblRestoredVersion() const { return lblRestoredVersion_; }
+    QLabel* tfRestoredVersion() const { return tfRestoredVersion_; }
+    QLabel* lblRestoredDate() const { return lblRestoredDate_; }
+    QLabel* tfRestoredDate() const { return tfRestoredDate_; }
+    QLabel* lblRestoredData(int index) const;
+    QLabel* tfRestoredData(int index) const;
+    QLabel* lblRestoreLanguageVoicePrompt() const { return lblRestoreLanguageVoicePrompt_; }
+    vl::RestorePreviewView* tableViewRestore() const { return tableViewRestore_; }
+    QFrame* scrollViewRestore() const { return scrollViewRestore_; }
+    QLabel* tfPercent() const { return tfPercent_; }
 
     // The new-device caption rule shared by Next's caption and its action.
     static bool isNewDeviceCaptionProduct(int usbStatus, int deviceTarget, const KUVOBluetoothDeviceData& record);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     // Seams for the dialogs and the worker (tests replace them).
     virtual std::optional<std::filesystem::path> chooseSaveLocation(const QString& proposedName);
     virtual std::optional<std::filesystem::path> chooseFirmwareFile();
@@ -129,8 +153,6 @@ protected:
     virtual void startUpdateWorker();
     // Waits for the last update worker thread (it ends right after updateFinished).
     void joinUpdateWorker();
-
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Sets a frame given from the canvas's bottom edge (x, y, width, height).
@@ -154,6 +176,12 @@ private:
     void setShortcutsFirmwareRestore();
     void setControlsFirmwareUpdate();
     void readBackup();
+    // The restore page: the backup's rows, the layout and its frames in the page box.
+    int restoreSelectedTab() const;
+    void writeBackupRows();
+    void applyRestoreLayout(const vl::RestoreLayout& layout);
+    void placeRestoreFrames();
+    void reloadRestoreTable();
 
     // Timer phases.
     void offerNewFirmware();
@@ -192,6 +220,9 @@ private:
     std::filesystem::path localPathLatestVersion_;
     std::string downloadFileName_;
     std::optional<vl::SettingsBackupInfo> backupInfo_;
+    bool catalogueReplied_ = false;  // the last catalogue read got a catalogue from the server
+    int restoreLayoutIndex_ = 0;
+    bool restoreInformationShown_ = false;
 
     QTimer* timer_ = nullptr;
     QTimer* downloadTimer_ = nullptr;
@@ -210,6 +241,10 @@ private:
     QLabel* tfRestoredVersion_ = nullptr;
     QLabel* lblRestoredDate_ = nullptr;
     QLabel* tfRestoredDate_ = nullptr;
+    std::array<QLabel*, 6> lblRestoredData_{};
+    std::array<QLabel*, 6> tfRestoredData_{};
+    QFrame* scrollViewRestore_ = nullptr;
+    vl::RestorePreviewView* tableViewRestore_ = nullptr;
     QProgressBar* piProcessingCircular_ = nullptr;
     QProgressBar* piProcessing_ = nullptr;
     QLabel* tfProcessing_ = nullptr;
@@ -229,4 +264,5 @@ private:
     QComboBox* popUpLanguageFirmwareSheet_ = nullptr;
     QPushButton* btnYes_ = nullptr;
     QPushButton* btnNo_ = nullptr;
+    QLabel* imgNewUpdate_ = nullptr;
 };

@@ -1,0 +1,284 @@
+#include "update/pages/backup_rows.h"
+
+#include <charconv>
+
+#include "app/texts/controller_texts.h"
+#include "app/texts/format_text.h"
+#include "app/texts/text_macros.h"
+#include "record/KUVOBluetoothDeviceData.h"
+#include "settings/main_settings_texts.h"
+#include "settings/radio_dial_page_texts.h"
+#include "settings/settings_tab_model.h"
+#include "update/pages/restore_preview_rows.h"
+
+namespace vl {
+namespace {
+
+using Record = KUVOBluetoothDeviceData;
+using Family = BackupRowsFamily;
+using K = BackupRowKind;
+
+VL_TEXT_TABLE(kSpeedDialCaption, "Speed Dial",
+              "Appel Rapide", "Kurzwahl", "Chiamata Rapida", "Speedダイヤル", "스피드 다이얼", "Marcación Rápida",
+              "Snelkeuze", "Быстрый Набор", "快速拨号", "Pikavalinta", "Rychlé vytáčení", "Szybkie wybieranie");
+VL_TEXT_TABLE(kEmptyEntry, "Empty",
+              "Vide", "Leer", "Vuoto", "未入力", "미설정", "Vacío", "Leeg", "Пусто", "空", "Tyhjä", "Prázdné",
+              "Opróżnij");
+VL_TEXT_TABLE(kRadioRegionCaption, "Radio Region",
+              "Région Radio", "Radioregion", "Regione Radio", "ラジオ地域", "라디오 지역", "Zona Radio",
+              "Radioregio", "Радиодиапазон", "无线电区域", "Radion kuuluvuusalue", "Rádiová oblast",
+              "Region radia");
+
+// The presets of the FM radio tab; the six-preset family writes rows 1 to 3.
+constexpr int kPresetsFull = 10;
+constexpr int kPresetsShort = 6;
+// Odd presets stand in the caption column, indented under the caption text.
+constexpr std::string_view kOddPresetIndent = "                    ";  // twenty blanks
+// The gains whose level words the motion sensor row shows for 2 and 3.
+constexpr std::int32_t kLowGain = 12;
+constexpr std::int32_t kHighGain = 17;
+
+std::string switchText(bool on, int language) {
+    return std::string(on ? TavkTexts::tavk_string_enabled_in(language) : TavkTexts::tavk_string_disabled_in(language));
+}
+
+std::string_view captionText(BackupRowKind kind, int language) {
+    namespace T = MainSettingsTexts;
+    switch (kind) {
+    case K::VP:
+    case K::VP8: return T::rowLabel(BasicRow::HandsfreeVOX, language);
+    case K::VI: return T::rowLabel(BasicRow::IntercomVOX, language);
+    case K::EDR: return T::rowLabel(BasicRow::EDR, language);
+    case K::PLC: return T::rowLabel(BasicRow::PLC, language);
+    case K::HQ: return T::rowLabel(BasicRow::BitpoolRate, language);
+    case K::ST:
+    case K::ST8: return T::rowLabel(BasicRow::Sidetone, language);
+    case K::MB: return T::rowLabel(BasicRow::MicrophoneBoost, language);
+    case K::HC: return T::rowLabel(BasicRow::HushwellControl, language);
+    case K::AB: return T::rowLabel(BasicRow::AudioBoost, language);
+    case K::FS: {
+        // The main settings page has no station-guide row; the preview table does.
+        const RestoreRowKind* fs = restoreRowKindByCode("FS");
+        return fs ? fs->caption->in(language) : std::string_view("FM Station Guide");
+    }
+    case K::AGC: return T::rowLabel(BasicRow::AutoGainControl, language);
+    case K::MS8: return T::rowLabel(BasicRow::MotionSensorSensitivity, language);
+    case K::AC8: return T::rowLabel(BasicRow::AudioConcurra, language);
+    case K::IV8: return T::rowLabel(BasicRow::AudioConcurraSensitivity, language);
+    case K::NA8: return T::rowLabel(BasicRow::NavigationAppOverlay, language);
+    case K::RTG: return T::rowLabel(BasicRow::RTG, language);
+    case K::ACT: return T::rowLabel(BasicRow::ACT, language);
+    }
+    return {};
+}
+
+// Cuts a text after `limit` characters (UTF-8 code points), marking the cut.
+std::string shortened(const std::string& text, std::size_t limit) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (characters == limit) return text.substr(0, i) + "…";
+        ++characters;
+    }
+    return text;
+}
+
+std::string speedDialValue(const Record& backup, int index, int language) {
+    const RecordText& number = backup.speedDialAt(index);
+    if (!number || number->empty()) return std::string(backupEmptyEntryText(language));
+    return shortened(*number, kBackupSpeedDialShownLength);
+}
+
+void writeMainRows(BackupRowsDisplay& out, Family family, const Record& backup, int language) {
+    const std::vector<BackupRowKind> rows = backupMainTabRows(family, backup);
+    for (std::size_t i = 0; i < rows.size() && i < out.captions.size(); ++i) {
+        out.captions[i] = backupRowCaption(rows[i], language);
+        out.values[i] = backupRowValue(rows[i], backup, language);
+    }
+}
+
+// speedDialDataShow: rows 1 to 3.
+void writeSpeedDials(BackupRowsDisplay& out, const Record& backup, int language) {
+    for (int n = 1; n <= 3; ++n) {
+        out.captions[n - 1] = formatText("%@ %d: ", {backupSpeedDialCaption(language), decimalText(n)});
+        out.values[n - 1] = speedDialValue(backup, n - 1, language);
+    }
+}
+
+void writeFmRadio(BackupRowsDisplay& out, Family family, int presets, const Record& backup, int language) {
+    out.captionsLeftAligned = true;
+    const bool blankAfterColon = family == Family::D13 || family == Family::D14;
+    out.dateCaption = formatText(blankAfterColon ? "%@: " : "%@:", {backupRadioRegionCaption(language)});
+    out.dateValue = std::string(RadioDialTexts::regionName(backup.fmRadioRegion(), language));
+    for (int i = 1; i <= presets; ++i) {
+        const std::string text = backupPresetText(i, backup.fmRadioPresetsAt(i - 1), language);
+        if (i % 2 == 1) {
+            out.captions[static_cast<std::size_t>((i + 1) / 2 - 1)] = text;
+        } else {
+            out.values[static_cast<std::size_t>(i / 2 - 1)] = text;
+        }
+    }
+    out.captions[5] = formatText("%@:", {RadioDialTexts::rdsCaption(language)});
+    out.values[5] = switchText(backup.fmRadioRDS() != 0, language);
+}
+
+enum class TabContent { none, mainRows, speedDial, fm10, fm6 };
+
+// What a family writes on each tab; `other` is an entry other than 1 to 3.
+struct FamilyTabs {
+    TabContent main, speedDial, fm, other;
+};
+
+FamilyTabs familyTabs(Family family) {
+    using C = TabContent;
+    switch (family) {
+    case Family::D1:
+    case Family::D4:
+    case Family::D19: return {C::mainRows, C::mainRows, C::mainRows, C::mainRows};
+    case Family::D3:
+    case Family::D5:
+    case Family::D6:
+    case Family::D7:
+    case Family::D11:
+    case Family::D20: return {C::mainRows, C::speedDial, C::fm10, C::none};
+    case Family::D12:
+    case Family::D13:
+    case Family::D14:
+    case Family::D17: return {C::mainRows, C::speedDial, C::fm10, C::fm10};
+    case Family::D22: return {C::mainRows, C::speedDial, C::fm6, C::none};
+    case Family::D8: return {C::mainRows, C::none, C::none, C::none};
+    case Family::D26: return {C::none, C::none, C::none, C::none};
+    default: return {C::mainRows, C::speedDial, C::none, C::none};
+    }
+}
+
+}  // namespace
+
+std::string_view backupSpeedDialCaption(int language) { return kSpeedDialCaption.in(language); }
+std::string_view backupEmptyEntryText(int language) { return kEmptyEntry.in(language); }
+std::string_view backupRadioRegionCaption(int language) { return kRadioRegionCaption.in(language); }
+
+std::string backupRowCaption(BackupRowKind kind, int language) {
+    return formatText("%@:", {captionText(kind, language)});
+}
+
+std::string backupRowValue(BackupRowKind kind, const Record& b, int language) {
+    switch (kind) {
+    case K::VP: return switchText(b.handsfreeVOX() != 0, language);
+    case K::VI: return switchText(b.intercomVOX() != 0, language);
+    case K::EDR: return switchText(b.edr() == 0, language);
+    case K::PLC: return switchText(b.plc() != 0, language);
+    case K::HQ: return switchText(b.bitpoolRate() != 0, language);
+    case K::ST: return switchText(b.sidetone() != 0, language);
+    case K::MB: return switchText(b.microphoneBoost() != 0, language);
+    case K::HC: return switchText(b.hushwellControl() == 0, language);
+    case K::AB: return switchText(b.audioBoost() == 0, language);
+    case K::FS: return switchText(b.fmStationGuide() == 1, language);
+    case K::AGC: return switchText(b.autoGainControl() == 0, language);
+    case K::VP8: return switchText(b.getBasicSetting82TVOXPhone() != 0, language);
+    case K::ST8: return switchText(b.getBasicSetting82TSidetone() != 0, language);
+    case K::MS8: {
+        const std::int32_t v = b.getBasicSetting82TMotionSensorSensitivity();
+        if (v == 1) return std::string(TavkTexts::tavk_string_disable_in(language));
+        if (v == 2) return Record::getRTGStringFromRTG_In(kLowGain, language);
+        if (v == 3) return Record::getRTGStringFromRTG_In(kHighGain, language);
+        return decimalText(v);
+    }
+    case K::AC8: return switchText(b.getBasicSetting82TAudioConcurra() != 0, language);
+    // 64-bit arithmetic: a damaged backup's word cannot overflow the difference.
+    case K::IV8: return decimalText(11 - static_cast<long long>(b.getBasicSetting82TAudioConcurraSensitivity()));
+    case K::NA8: return switchText(b.getBasicSetting82TNavigationAppOverlay() != 0, language);
+    case K::RTG: return Record::getRTGStringFromRTG_In(b.radioTransmitGain(), language);
+    case K::ACT:
+        return formatText("%d %@", {decimalText(b.audioChannelTimeout()), TavkTexts::tavk_string_seconds_in(language)});
+    }
+    return {};
+}
+
+std::vector<BackupRowKind> backupMainTabRows(Family family, const Record& b) {
+    const auto older = [&](int major, int minor) { return b.compareVersionUpToMinorWithMajor_Minor(major, minor) < 0; };
+    const auto at = [&](int major, int minor) { return b.compareVersionUpToMinorWithMajor_Minor(major, minor) == 0; };
+    switch (family) {
+    case Family::D1: return {K::VP, K::EDR, K::HQ};
+    case Family::D2:
+        if (older(1, 1)) return {K::VP, K::VI, K::EDR, K::HQ, K::ST};
+        return {K::VP, K::VI, K::EDR, K::HQ, K::ST, K::HC};
+    case Family::D3: return {K::VP8, K::ST8, K::MS8, K::AC8, K::IV8, K::NA8};
+    case Family::D4:
+    case Family::D25: return {K::VP};
+    case Family::D5: return {K::FS, K::HC};
+    case Family::D7:
+    case Family::D22: return {K::AB, K::VP, K::VI, K::HQ, K::ST, K::HC};
+    case Family::D8:
+    case Family::D15: return {K::ST};
+    case Family::D9: return {K::EDR, K::HQ};
+    case Family::D10: return {K::EDR, K::HQ, K::ST, K::HC, K::AGC};
+    case Family::D11:
+        if (older(1, 1)) return {K::VP8, K::ST8, K::AC8, K::IV8};
+        return backupMainTabRows(Family::D3, b);
+    case Family::D12:
+        if (older(1, 2)) return {K::VP, K::EDR, K::PLC};
+        if (older(2, 0)) return {K::VP, K::EDR, K::HQ};
+        return {K::VP, K::EDR, K::HQ, K::ST};
+    case Family::D13:
+        if (older(4, 0)) return {K::VP, K::VI, K::EDR};
+        if (at(4, 0)) return {K::VP, K::VI, K::EDR, K::PLC};
+        if (at(4, 1)) return {K::VP, K::VI, K::EDR, K::PLC, K::HQ, K::MB};
+        if (older(5, 0)) return {K::VP, K::VI, K::EDR, K::HQ, K::MB};
+        return {K::VP, K::VI, K::EDR, K::HQ, K::ST, K::MB};
+    case Family::D14:
+    case Family::D18:
+        if (older(4, 0)) return {K::VP, K::VI, K::EDR};
+        if (at(4, 0)) return {K::VP, K::VI, K::EDR, K::PLC};
+        if (at(4, 1)) return {K::VP, K::VI, K::EDR, K::PLC, K::HQ};
+        if (family == Family::D18 || older(5, 0)) return {K::VP, K::VI, K::EDR, K::HQ};
+        return {K::VP, K::VI, K::EDR, K::HQ, K::ST};
+    case Family::D16: return {K::VP, K::VI, K::EDR, K::HQ, K::ST};
+    case Family::D17:
+    case Family::D21: return {K::VP, K::EDR, K::HQ, K::ST};
+    case Family::D19: return {K::RTG, K::ACT};
+    case Family::D20: return {K::AB, K::HQ, K::HC};
+    case Family::D23: return {K::EDR, K::HQ, K::ST, K::HC};
+    case Family::D24: return {K::VP, K::EDR};
+    case Family::D6:
+    case Family::D26: return {};
+    }
+    return {};
+}
+
+std::string backupPresetText(int i, std::int32_t frequency, int language) {
+    std::string value;
+    if (frequency != 0) {
+        // The frequency in MHz as the headset's single-precision division gives
+        // it; written without the locale so a decimal comma never appears.
+        const float mhz = static_cast<float>(frequency) / 100.0f;
+        char number[48];
+        const auto [end, ec] =
+            std::to_chars(number, number + sizeof number, static_cast<double>(mhz), std::chars_format::fixed, 1);
+        value = (frequency < 10000 ? "  " : "") + std::string(number, ec == std::errc{} ? end : number) + " MHz";
+    } else {
+        value = std::string(backupEmptyEntryText(language));
+    }
+    return formatText("%@%@%d: %@", {i % 2 == 1 ? kOddPresetIndent : std::string_view{}, i < 10 ? "  " : "",
+                                     decimalText(i), value});
+}
+
+BackupRowsDisplay backupRowsDisplay(std::int32_t deviceTarget, int selectedTab, const Record& backup, int language) {
+    BackupRowsDisplay out;
+    const Family family = backupRowsFamily(deviceTarget);
+    const FamilyTabs tabs = familyTabs(family);
+    const TabContent content = selectedTab == kTabMain        ? tabs.main
+                               : selectedTab == kTabSpeedDial ? tabs.speedDial
+                               : selectedTab == kTabFmRadio   ? tabs.fm
+                                                              : tabs.other;
+    switch (content) {
+    case TabContent::none: break;
+    case TabContent::mainRows: writeMainRows(out, family, backup, language); break;
+    case TabContent::speedDial: writeSpeedDials(out, backup, language); break;
+    case TabContent::fm10: writeFmRadio(out, family, kPresetsFull, backup, language); break;
+    case TabContent::fm6: writeFmRadio(out, family, kPresetsShort, backup, language); break;
+    }
+    return out;
+}
+
+}  // namespace vl
