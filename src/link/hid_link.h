@@ -134,6 +134,10 @@ namespace vl {
 void setHidOpenCodes(const uint16_t* codes, size_t count);
 void resetHidOpenCodes();
 
+// True while `slot` (0 or 1) holds an open device. The general opens fill
+// slot 0 only; slot 1 holds a second module only after the pair open.
+bool hidSlotOpen(int slot);
+
 // The words of a key read reply (command 0x03 of the 1023/67 shape, after
 // bt_hid_swap_status_words): count from [4], words from [5]. Copies at most
 // `max_words`; -1 when the reply claims more words than the report holds.

@@ -68,6 +68,8 @@ void setHidOpenCodes(const uint16_t* codes, size_t count) { openCodes().assign(c
 
 void resetHidOpenCodes() { openCodes().assign(std::begin(kBtHidOpenCodes), std::end(kBtHidOpenCodes)); }
 
+bool hidSlotOpen(int slot) { return (slot == 0 || slot == 1) && bt_link_state.hid_slots[slot] != nullptr; }
+
 }  // namespace vl
 
 void bt_hid_close() {

@@ -39,6 +39,11 @@ constexpr std::array<uint16_t, 40> kProbeCodes = {
     0x4D21, 0x4D30, 0x4D35, 0x4D40, 0x4D45, 0x4D50, 0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5010, 0x5020, 0x5030, 0x5040,
     0x5050, 0x5060, 0x5061, 0x5070, 0x5080, 0x5210, 0x5310, 0x6420, 0x6430, 0x6440, 0x6450, 0x6470};
 
+std::vector<uint16_t>& probeCodes() {
+    static std::vector<uint16_t> codes(kProbeCodes.begin(), kProbeCodes.end());
+    return codes;
+}
+
 void putText(char* text, size_t size, const std::string& s) {
     if (!text || size == 0) return;
     std::snprintf(text, size, "%s", s.c_str());
@@ -139,7 +144,7 @@ std::shared_ptr<vl::Usb0Device> findProbeDevice(vl::Usb0Backend& be) {
         for (const auto& dev : bus.devices) {
             const vl::UsbDeviceDesc& d = dev->descriptor();
             if (d.deviceClass == vl::kUsbClassHub || d.vendorId != vl::kMakerVendorId) continue;
-            for (uint16_t c : kProbeCodes)
+            for (uint16_t c : probeCodes())
                 if ((d.productId & 0x7FFF) == c) return dev;
         }
     }
@@ -244,6 +249,10 @@ int bt_usb_interrupt_read(uint8_t* buffer, int length, unsigned timeout_ms) {
 }
 
 namespace vl {
+
+void setUsbProbeCodes(const uint16_t* codes, size_t count) { probeCodes().assign(codes, codes + count); }
+
+void resetUsbProbeCodes() { probeCodes().assign(kProbeCodes.begin(), kProbeCodes.end()); }
 
 UsbLinkState& usbLinkState() {
     static UsbLinkState* s = new UsbLinkState;  // outlives exit-time closing

@@ -32,6 +32,16 @@ int bt_usb_select_handle(int index);
 // Bytes received from endpoint 0x81 of the current handle (0 on failure).
 int bt_usb_interrupt_read(uint8_t* buffer, int length, unsigned timeout_ms);
 
+namespace vl {
+
+// The product codes the libusb-0.1 probe accepts (each also with bit 15 set).
+// Tests widen it to reach the procedures of products it leaves out; nothing
+// else changes it.
+void setUsbProbeCodes(const uint16_t* codes, size_t count);
+void resetUsbProbeCodes();
+
+}  // namespace vl
+
 // The same with the text buffer's size taken from the array.
 template <size_t N>
 int bt_usb_open(int codes[2], char (&text)[N], int mode) {

@@ -233,12 +233,18 @@ void storeFmBlock(KUVOBluetoothDeviceData& r, const FmBlock& b) {
     r.setFmRadioRegion(b.w[14] <= 5 ? b.w[14] : 0);
 }
 
-// The words of a swapped key reply; those past the reply's count are the
-// report's cleared bytes (the count is not looked at, the report bounds it).
+// The words of a swapped key reply. Only a reply that holds the whole block
+// of its form is taken: words past its count are not the headset's, so a
+// shorter one counts as a failed read.
 FmBlock fmFromWords(const bt_hid_status_report& s, bool sixPresets) {
     const auto word = [&s](int k) {
         return static_cast<uint16_t>(s[static_cast<size_t>(5 + 2 * k)] | s[static_cast<size_t>(6 + 2 * k)] << 8);
     };
+    const int words = sixPresets ? 5 + kFmSixPresets : hid::kFmBlockWords;
+    if (s[4] < words) {
+        linkLog("fm block of %d words, %d expected\n", s[4], words);
+        return fmFailed();
+    }
     FmBlock b;
     if (!sixPresets) {
         for (int k = 0; k < hid::kFmBlockWords; ++k) b.w[static_cast<size_t>(k)] = word(k);

@@ -102,6 +102,10 @@ Branch branchOf(int code) {
 constexpr uint8_t kCameraKey01 = hid::key::kCameraWords01;
 constexpr uint8_t kCameraKey23 = hid::key::kCameraWords23;
 
+// Word k of the last key reply. A word past the reply's count n reads as 0:
+// the report's bytes after the reply are not the headset's words.
+uint16_t replyWord(const HidKeyRequests& io, int n, int k) { return k < n ? io.word(k) : 0; }
+
 // Words 0 .. n-1 of the last reply into an array of `size` words from `at`;
 // words past the array's end are not stored.
 template <class Set>
@@ -145,6 +149,7 @@ void readCameraWords(HidKeyRequests& io, KUVOBluetoothDeviceData& r) {
 constexpr uint8_t kQccKey = 0x36;
 constexpr uint8_t kQccVoxKey = 0x17;
 constexpr uint8_t kQccBackgroundKey = 0x3F;
+constexpr int kBackgroundVolumeWord = 7;  // status bytes 19 and 20
 // The mesh intercom channel and its two volumes.
 constexpr uint8_t kMeshChannelKey = 0x20;
 constexpr uint8_t kMeshVolumeKey = 0x1F;
@@ -197,17 +202,23 @@ void readBackgroundVolume(HidKeyRequests& io, KUVOBluetoothDeviceData& r) {
     if (!io.exchange()) return;
     bt_hid_status_report words = io.status();
     bt_hid_swap_status_words(words);
+    // A reply too short to hold word 7 carries no background volume.
+    if (words[4] < kBackgroundVolumeWord + 1) {
+        linkLog("background volume: %d words\n", words[4]);
+        return;
+    }
     const uint16_t w7 = static_cast<uint16_t>(words[19] | words[20] << 8);
     r.setBackgroundVolume(w7 < 10 ? w7 : 4);
     linkLog("background volume = %d\n", w7);
 }
 
-// One mesh key: word 0 into the 82T word `at`, `failed` when the read fails.
+// One mesh key: word 0 into the 82T word `at`, `failed` when the read fails
+// or its reply holds no word.
 void readMeshWord(HidKeyRequests& io, KUVOBluetoothDeviceData& r, uint8_t key, int at, uint16_t failed,
                   const char* what) {
     const int n = io.readKey(key);
-    set82(r, at, n >= 0 ? io.word(0) : failed);
-    if (n >= 0) linkLog("mesh %s data[%d] = %d\n", what, at, r.basicSetting82T(at));
+    set82(r, at, n >= 1 ? io.word(0) : failed);
+    if (n >= 1) linkLog("mesh %s data[%d] = %d\n", what, at, r.basicSetting82T(at));
 }
 
 // The QCC and mesh-key families; false for other codes.
@@ -232,18 +243,18 @@ bool readQccMeshSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& 
             readMeshWord(io, r, kMeshVolumeKey, 1, 10, "volume");
         if (branch != Qcc::B3500 && from143) readMeshWord(io, r, kMeshVolume2Key, 2, 10, "volume");
         const int n = io.readKey(hid::key::kSettingsWords);
-        store(r, n >= 0 ? fromWord(io.word(0)) : standardFailed());
+        store(r, n >= 1 ? fromWord(io.word(0)) : standardFailed());
         return true;
     }
     default: break;
     }
     const int n = io.readKey(kQccKey);
     const bool ok = n >= 0;
-    // Words past the count read as the report's cleared bytes (0).
-    const uint16_t w[5] = {io.word(0), io.word(1), io.word(2), io.word(3), io.word(4)};
-    Switches s = standardFailed();
+    const uint16_t w[5] = {replyWord(io, n, 0), replyWord(io, n, 1), replyWord(io, n, 2), replyWord(io, n, 3),
+                           replyWord(io, n, 4)};
+    // A reply without word 0 has no switch word: the switches as if it failed.
+    Switches s = n >= 1 ? fromWord(w[0]) : standardFailed();
     if (ok) {
-        s = fromWord(w[0]);
         set82(r, 1, w[1]);
         if (branch == Qcc::B5552 || branch == Qcc::B5630) set82(r, 2, w[2]);
         if (branch == Qcc::B5630) {
@@ -413,8 +424,8 @@ bool readCommand10Settings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData
     const auto setSmart = [&r](int i, uint16_t w) { r.setBasicSettingVK1SmartVolumeControl_with(i, w); };
     if (branch == Cmd10::B5424) {
         const int n = io.readKey(hid::key::kSettingsWords);
-        const Switches s = n >= 0 ? fromWord(io.word(0)) : standardFailed();
-        set82(r, 1, n >= 0 ? io.word(1) : 0x0020);
+        const Switches s = n >= 1 ? fromWord(io.word(0)) : standardFailed();
+        set82(r, 1, n >= 0 ? replyWord(io, n, 1) : 0x0020);
         readPair(io, kVoxKey14, 3, 0, setVox);
         if (readPair(io, kSmartVolumeKey, 0, 0, setSmart))
             linkLog("smart volume [%d][%d]\n", r.basicSettingVK1SmartVolumeControlAt(0),
@@ -428,14 +439,15 @@ bool readCommand10Settings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData
     if (branch == Cmd10::B5410) announce(io, kSmartVolumeKey);
     const int n = io.readKey(hid::key::kSettingsWords);
     const bool ok = n >= 0;
-    const uint16_t w0 = io.word(0), w2 = io.word(2), w3 = io.word(3);
+    const bool word0 = n >= 1;  // the switch word; without it, the switches of a failed read
+    const uint16_t w0 = replyWord(io, n, 0), w2 = replyWord(io, n, 2), w3 = replyWord(io, n, 3);
     Switches s;
     if (branch == Cmd10::B5410) {
-        s = ok ? fromWord(w0) : standardFailed();
+        s = word0 ? fromWord(w0) : standardFailed();
     } else {
         const bool b6028 = branch == Cmd10::B6028;
-        s = ok ? from60xx(w0, b6028) : without(standardFailed(), {kFmStationGuide});
-        if (!ok && b6028) s[kAutoOnOff] = 1;
+        s = word0 ? from60xx(w0, b6028) : without(standardFailed(), {kFmStationGuide});
+        if (!word0 && b6028) s[kAutoOnOff] = 1;
     }
     if (branch == Cmd10::B6010 || branch == Cmd10::B6014 || branch == Cmd10::B6028) {
         set82(r, 2, ok ? w2 : (branch == Cmd10::B6010 ? 0x0068 : 0x006B));
@@ -555,21 +567,23 @@ bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDevice
     const int n = io.readKey(hid::key::kSettingsWords);
     if (io.lost()) return true;
     const bool ok = n >= 0;
-    // Word 0 is taken whatever the count (the report bounds it).
-    const uint16_t w0 = io.word(0);
-    const uint16_t w1 = io.word(1);
-    const Switches standard = ok ? fromWord(w0) : standardFailed();
+    // The switch word is word 0 of the reply: a reply without it gives the
+    // switches of a failed read. Reads that follow a good one still follow.
+    const bool word0 = n >= 1;
+    const uint16_t w0 = replyWord(io, n, 0);
+    const uint16_t w1 = replyWord(io, n, 1);
+    const Switches standard = word0 ? fromWord(w0) : standardFailed();
     Switches s = standard;
     switch (branch) {
     case Branch::B3030:
-        s = ok ? without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde}) : without(standard, {kAudioBoost});
+        s = word0 ? without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde}) : without(standard, {kAudioBoost});
         break;
     case Branch::B3070: record.setBasicSetting82At_with(1, ok ? w1 : 0x0020); break;
     case Branch::B5570: record.setBasicSetting82At_with(1, ok ? w1 : 0); break;
     case Branch::B5520: readVoxSensitivity(io, record); break;
     case Branch::B5526:
     case Branch::B5720:
-        if (branch == Branch::B5720 && ok) s = without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde});
+        if (branch == Branch::B5720 && word0) s = without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde});
         if (ok) {
             readVoxSensitivity(io, record);
         } else {
@@ -578,35 +592,35 @@ bool readHidSwitchWordSettings(HidKeyRequests& io, int code, KUVOBluetoothDevice
         }
         break;
     case Branch::B5524:
-        if (!ok) s = without(standard, {kAudioBoost});
+        if (!word0) s = without(standard, {kAudioBoost});
         break;
     case Branch::B5532:
-        if (ok) s = without(standard, {kAudioSourcePriority, kAudioVelunde});
+        if (word0) s = without(standard, {kAudioSourcePriority, kAudioVelunde});
         break;
     case Branch::B5536: {
         Switches failed{};
         failed[kBitpoolRate] = 1;
         failed[kFmStationGuide] = 1;
-        s = ok ? only(standard, {kVoicePrompt, kBitpoolRate, kHushwellControl, kAudioBoost, kFmStationGuide}) : failed;
+        s = word0 ? only(standard, {kVoicePrompt, kBitpoolRate, kHushwellControl, kAudioBoost, kFmStationGuide}) : failed;
         break;
     }
     case Branch::B5550:
-        s = ok ? without(standard, {kIntercomVOX, kHandsfreeVOX, kSidetone}) : without(standard, {kHandsfreeVOX});
+        s = word0 ? without(standard, {kIntercomVOX, kHandsfreeVOX, kSidetone}) : without(standard, {kHandsfreeVOX});
         break;
     case Branch::B5560: {
         Switches failed{};
         failed[kFmStationGuide] = 1;
-        s = ok ? only(standard, {kFmStationGuide}) : failed;
+        s = word0 ? only(standard, {kFmStationGuide}) : failed;
         break;
     }
     case Branch::B5576:
         if (ok) s[kAutoStartRecording] = w1 & 1;
         break;
     case Branch::B5710:
-        if (ok) s = without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde});
+        if (word0) s = without(standard, {kHdVoice, kAudioSourcePriority, kAudioVelunde});
         break;
     case Branch::B6210:
-        if (ok) s = without(standard, {kSidetone});
+        if (word0) s = without(standard, {kSidetone});
         break;
     case Branch::B5510: readCameraWords(io, record); break;
     case Branch::General:

@@ -10,6 +10,7 @@
 #include "recognition/recognition_hid_families.h"
 #include "recognition/recognition_hid_families_settings.h"
 #include "sim/hid_families_other.h"
+#include "sim/tail_filled_headset.h"
 
 namespace {
 
@@ -447,6 +448,9 @@ struct SwitchWordCase {
     std::vector<uint16_t> key07, key1C;
     Trace requests;
     std::vector<std::pair<const char*, int>> on;  // switch properties that are 1; all others 0
+    // The reports carry 0xAB past each reply; the count the reply announces.
+    bool tail = false;
+    std::optional<uint8_t> claimedCount = std::nullopt;
 };
 
 int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
@@ -496,6 +500,14 @@ std::vector<SwitchWordCase> switchWordCases() {
         {"5510From2", 0x5510, {2, 0}, {0x0008}, {}, {0x0303, 0x0404}, {"03:04", "03:07", "03:1C"}, {{"voicePrompt", 1}}},
         {"NoRead5345", 0x5345, {}, {0x0008}, {}, {}, {}, {}},
         {"General4D10", 0x4D10, {}, {0x4001}, {}, {}, {"03:04"}, {{"handsfreeVOX", 1}, {"audioSourcePriority", 1}}},
+        // Past the reply's count the report is not the headset's words.
+        {"5576ShortTail", 0x5576, {}, {0x0001}, {}, {}, {"03:04"}, {{"handsfreeVOX", 1}}, true},
+        {"3030NoWordTail", 0x3030, {}, {0xFFFF}, {}, {}, {"03:04"},
+         {{"handsfreeVOX", 1}, {"plc", 1}, {"bitpoolRate", 1}, {"microphoneBoost", 1}, {"hdIntercom", 1},
+          {"fmStationGuide", 1}},
+         true, uint8_t(0)},
+        {"5536NoWordTail", 0x5536, {}, {0xFFFF}, {}, {}, {"03:04"}, {{"bitpoolRate", 1}, {"fmStationGuide", 1}}, true,
+         uint8_t(0)},
     };
 }
 
@@ -505,7 +517,14 @@ TEST_P(SwitchWordTest, ReadsAndSwitchValues) {
     const SwitchWordCase& c = GetParam();
     const uint16_t codes[] = {c.code};
     vl::setHidOpenCodes(codes, 1);
-    auto d = hub.emplace<vl::sim::HidSimDevice>(c.code);
+    std::shared_ptr<vl::sim::HidSimDevice> d;
+    if (c.tail) {
+        auto tailed = hub.emplace<vl::sim::TailFilledHeadset>(c.code);
+        tailed->claimedCount = c.claimedCount;
+        d = tailed;
+    } else {
+        d = hub.emplace<vl::sim::HidSimDevice>(c.code);
+    }
     if (!c.key04.empty()) d->setKeyWords(0x04, c.key04);
     if (!c.key07.empty()) d->setKeyWords(0x07, c.key07);
     if (!c.key1C.empty()) d->setKeyWords(0x1C, c.key1C);

@@ -10,8 +10,10 @@
 
 #include "recognition/recognition_fixture.h"
 #include "recognition/hid_address.h"
+#include "recognition/recognition_hid_families.h"
 #include "recognition/recognition_hid_families_settings.h"
 #include "sim/hid_families_other.h"
+#include "sim/tail_filled_headset.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ struct QccCase {
     std::optional<std::pair<int, int>> vox = std::nullopt;  // nullopt: the marker words kept
     int background = kMarkerBackground;
     std::optional<vl::sim::HidFault> fault = std::nullopt;  // on the first request
+    bool tail = false;  // the reports carry 0xAB past each reply
 };
 
 std::map<int, int> words(std::initializer_list<int> from0) {
@@ -124,6 +127,17 @@ std::vector<QccCase> qccCases() {
          {{0, 2}}},
         {"3570At143Failed", 0x3570, {1, 4, 3}, {}, {"03:20", "03:1F", "03:1E", "03:04"}, kStandardFailed,
          {{0, 1}, {1, 10}, {2, 10}}},
+        // Past the reply's count the report is not the headset's words.
+        {"QccShortReplyTail", 0x6910, {}, {{0x36, {0x0002}}}, {"03:36"}, {"intercomVOX"}, {{1, 0}}, {},
+         kMarkerBackground, std::nullopt, true},
+        {"QccNoWordTail", 0x3052, {}, {{0x36, {}}}, {"03:36"}, kStandardFailed, {{1, 0}}, {}, kMarkerBackground,
+         std::nullopt, true},
+        {"5630ShortTail", 0x5630, {}, {{0x36, {0x0001, 0x0005}}}, {"03:36"}, {"handsfreeVOX"}, {{1, 5}, {2, 0}, {4, 0}},
+         {}, kMarkerBackground, std::nullopt, true},
+        {"6481BackgroundShortTail", 0x6481, {}, {{0x36, q}, {0x3F, {0, 0, 0, 9}}}, {"03:36", "03:3F"},
+         {"handsfreeVOX"}, {{1, 5}}, {}, kMarkerBackground, std::nullopt, true},
+        {"3500NoWordsTail", 0x3540, {}, {{0x20, {}}, {0x04, {}}}, {"03:20", "03:04"}, kStandardFailed, {{0, 1}}, {},
+         kMarkerBackground, std::nullopt, true},
     };
 }
 
@@ -164,7 +178,7 @@ class QccMeshSettingsTest : public SettingsStageTest, public ::testing::WithPara
 
 TEST_P(QccMeshSettingsTest, ReadsAndRecordFields) {
     const QccCase& c = GetParam();
-    auto d = openWith(c.code, c.keys);
+    auto d = c.tail ? openWith<vl::sim::TailFilledHeadset>(c.code, c.keys) : openWith(c.code, c.keys);
     if (c.fault) d->injectFault(*c.fault);
 
     KUVOBluetoothDeviceData r;
@@ -375,6 +389,7 @@ struct Command10Case {
     std::map<int, int> words82;
     Pair vox = std::nullopt, smart = std::nullopt;
     bool refuse10 = false;
+    bool tail = false;  // the reports carry 0xAB past each reply
 };
 
 std::vector<Command10Case> command10Cases() {
@@ -419,6 +434,17 @@ std::vector<Command10Case> command10Cases() {
         {"6020Vox", 0x6020, {{0x04, {0x0001}}, {0x12, {7, 8, 9}}}, {"10:04", "10:12", "03:04", "03:12"},
          {"handsfreeVOX"}, {}, std::pair{7, 8}},
         {"6024Failed", 0x6024, {{0x12, {7, 8}}}, {"10:04", "10:12", "03:04"}, failed60, {}},
+        // Past the reply's count the report is not the headset's words; a reply
+        // without word 0 gives the switches of a failed read.
+        {"5410NoWordTail", 0x5410, {{0x04, {}}, {0x14, {5, 6}}, {0x03, {1}}},
+         then(ann5410, {"03:04", "03:14", "03:03"}), kStandardFailed, {}, std::pair{5, 6}, std::pair{1, kMarkerVox},
+         false, true},
+        {"5424ShortTail", 0x5424, {{0x04, {0x0001}}, {0x14, {8}}, {0x03, {2, 3}}}, {"03:04", "03:14", "03:03"},
+         {"handsfreeVOX"}, {{1, 0}}, std::pair{8, kMarkerVox}, std::pair{2, 3}, false, true},
+        {"6010ShortTail", 0x6010, {{0x04, {0x2001}}, {0x14, {4}}}, then(ann60, {"03:04", "03:14"}),
+         {"handsfreeVOX", "smartNaviSystem"}, {{2, 0}, {3, 0}}, std::pair{4, kMarkerVox}, std::nullopt, false, true},
+        {"6028NoWordTail", 0x6028, {{0x04, {}}, {0x14, {}}}, then(ann60, {"03:04", "03:14"}), failed6028,
+         {{2, 0}, {3, 0}}, std::nullopt, std::nullopt, false, true},
     };
 }
 
@@ -426,7 +452,8 @@ class Command10TableTest : public SettingsStageTest, public ::testing::WithParam
 
 TEST_P(Command10TableTest, ReadsAndRecordFields) {
     const Command10Case& c = GetParam();
-    auto d = c.refuse10 ? openWith<Refuses10>(c.code, c.keys) : openWith(c.code, c.keys);
+    auto d = c.refuse10 ? openWith<Refuses10>(c.code, c.keys)
+                        : c.tail ? openWith<vl::sim::TailFilledHeadset>(c.code, c.keys) : openWith(c.code, c.keys);
     KUVOBluetoothDeviceData r;
     for (int i = 0; i < 10; ++i) r.setBasicSetting82At_with(i, kMarker82 + i);
     for (int i = 0; i < 2; ++i) {
@@ -458,6 +485,54 @@ TEST_P(Command10TableTest, ReadsAndRecordFields) {
 
 INSTANTIATE_TEST_SUITE_P(Branches, Command10TableTest, ::testing::ValuesIn(command10Cases()),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// ------------------------------------------------------ FM radio block of the other families
+
+// The FM block is taken only from a reply that holds the block of its form
+// (15 words, or 11 for the six-preset products); a shorter reply counts as a
+// failed read, whatever the report carries past it.
+TEST_F(SettingsStageTest, FmBlockOnlyFromAReplyHoldingTheWholeBlock) {
+    const Words block15{0x66E9, 9510, 1, 8750, 8800, 8900, 9000, 9100, 9200, 9300, 9400, 9500, 9600, 1, 2};
+    const Words block11{0x56E9, 9510, 1, 8750, 8800, 8900, 9000, 9100, 9200, 1, 2};
+    const auto first = [](const Words& w, std::size_t n) { return Words(w.begin(), w.begin() + long(n)); };
+    const struct {
+        const char* label;
+        uint16_t code;
+        uint8_t key;
+        Words words;
+        bool taken;
+        bool sixPresets;
+    } cases[] = {
+        {"QCC key 0x44 whole", 0x3052, 0x44, block15, true, false},
+        {"QCC key 0x44 short", 0x3052, 0x44, first(block15, 3), false, false},
+        {"command 0x10 whole", 0x5412, 0x15, block15, true, false},
+        {"command 0x10 one word short", 0x5412, 0x15, first(block15, 14), false, false},
+        {"six presets whole", 0x6014, 0x15, block11, true, true},
+        {"six presets one word short", 0x6014, 0x15, first(block11, 10), false, true},
+        {"background volume whole", 0x6481, 0x15, block15, true, false},
+        {"background volume short", 0x6481, 0x15, first(block15, 5), false, false},
+        {"no words", 0x3052, 0x44, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto d = openWith<vl::sim::TailFilledHeadset>(c.code, {{c.key, c.words}});
+        KUVOBluetoothDeviceData r;
+        r.setFmRadioMagicCode(0x1234);
+        r.setFmRadioCurrentFrequency(1);
+        vl::HidKeyRequests io;
+        ASSERT_TRUE(vl::readHidFamilyFmBlock(io, c.code, r));
+        EXPECT_EQ(r.fmRadioMagicCode(), c.taken ? c.words[0] : 0x56E9);
+        EXPECT_EQ(r.fmRadioCurrentFrequency(), c.taken ? 9510 : 0);
+        EXPECT_EQ(r.fmRadioCurrentPreset(), c.taken ? 1 : 0);
+        EXPECT_EQ(r.fmRadioPresetsAt(0), c.taken ? 8750 : 0);
+        EXPECT_EQ(r.fmRadioPresetsAt(5), c.taken ? 9200 : 0);
+        EXPECT_EQ(r.fmRadioPresetsAt(9), c.taken && !c.sixPresets ? 9600 : 0);
+        EXPECT_EQ(r.fmRadioRDS(), c.taken ? 1 : 0);
+        EXPECT_EQ(r.fmRadioRegion(), c.taken ? 2 : 0);
+        bt_hid_close();
+        hub.remove(*d);
+    }
+}
 
 // ------------------------------------------------------ 62-byte families
 

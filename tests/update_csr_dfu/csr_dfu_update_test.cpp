@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
+#include <algorithm>
 #include <thread>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include "image_checks/image_builder.h"
 #include "record/record_archive.h"
 #include "link/clock.h"
+#include "link/link_log.h"
 #include "sim/csr_families.h"
 #include "sim/update_dfu_tap.h"
 #include "sim/virtual_clock.h"
@@ -53,7 +57,6 @@ protected:
         std::filesystem::create_directories(dir);
         setAppDataFolderOverride(dir / "data");
         bus.install();
-        resetCsrDfuClaimFailures();
     }
     ~CsrDfuUpdate() override {
         setAppDataFolderOverride({});
@@ -70,7 +73,7 @@ protected:
         headset = vl::sim::makeCsrHeadset(spec);
         headset->setVersionAfterUpdate({45, 0});
         tap = std::make_shared<vl::sim::DfuTap>(bus, headset);
-        vl::sim::DfuTap::plug(bus, tap);
+        tapId = vl::sim::DfuTap::plug(bus, tap);
         tap->onBlock = [this](int, uint16_t) { percents.push_back(shared.updateProcessed.load()); };
         app.state().deviceTarget = code;
         app.state().usbStatus = code;
@@ -95,9 +98,9 @@ protected:
         return writeFile(file);
     }
 
-    void run(const std::filesystem::path& path) {
+    void run(const std::filesystem::path& path, const UpdateWorkerTexts* texts = nullptr) {
         start = clock->nowMs();
-        UpdateWorker worker(app, shared, path.string());
+        UpdateWorker worker(app, shared, path.string(), texts);
         worker.threadMethodUpdate();
         elapsedMs = clock->nowMs() - start;
     }
@@ -132,6 +135,7 @@ protected:
     UpdateWorkerShared shared;
     std::shared_ptr<CsrHeadset> headset;
     std::shared_ptr<vl::sim::DfuTap> tap;
+    int tapId = 0;
     std::filesystem::path dir;
     std::vector<uint8_t> file;
     std::vector<int> percents;
@@ -310,6 +314,58 @@ TEST_F(CsrDfuUpdate, TwoDeviceUnitFillsHalfTheSpanPerDevice) {
     EXPECT_EQ(shared.updateTimerPercentToProcess.load(), 90 - shared.updateTimerProcessed.load());
 }
 
+// Each device of the two-device unit answers for itself on its own handle: a
+// unit whose other device runs another firmware, or is another product, is
+// not the recognised one, and neither device gets anything.
+TEST_F(CsrDfuUpdate, TwoDeviceUnitHasEachDeviceIdentifiedOnItsOwnHandle) {
+    struct Case {
+        const char* name;
+        int odd;  // the device that differs
+        int major;
+        std::optional<uint16_t> productKey;
+    };
+    const Case cases[] = {
+        {"second device at another version", 1, 5, std::nullopt},
+        {"first device at another version", 0, 5, std::nullopt},
+        {"second device another product", 1, 4, uint16_t(0x4D10)},
+    };
+    std::vector<int> plugged;
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        for (int id : plugged) bus.unplug(id);
+        plugged.clear();
+        std::shared_ptr<CsrHeadset> units[2];
+        for (int u = 0; u < 2; ++u) {
+            vl::sim::CsrHeadsetSpec spec;
+            spec.usbCode = 0x5310;
+            if (u == tc.odd) {
+                spec.major = tc.major;
+                spec.productKey = tc.productKey;
+            }
+            units[u] = vl::sim::makeCsrHeadset(spec);
+            plugged.push_back(CsrHeadset::plug(bus, units[u]));
+        }
+        app.state().deviceTarget = 0x5310;
+        app.state().usbStatus = 0x5310;
+        app.state().mode = kModeFirmwareUpdate;
+        KUVOBluetoothDeviceData record;
+        record.setDeviceRecognized(0x5310);
+        record.setDeviceVersionMajor(4);
+        record.setDeviceVersionMinor(3);
+        app.setData(record);
+        run(dfuFile(3000, nameText(0x5310, 0x5310)));
+        EXPECT_TRUE(shared.updateFinished.load());
+        EXPECT_EQ(shared.updateRestoreError.load(), kUpdateNotRecognized);
+        EXPECT_EQ(line(), english(TavkTexts::tavk_string_not_recognized_device_in(0)));
+        for (int u = 0; u < 2; ++u) {
+            EXPECT_EQ(units[u]->dfu().requestCount(), 0) << "unit " << u;
+            EXPECT_TRUE(units[u]->writes().empty()) << "unit " << u;
+            EXPECT_TRUE(units[u]->installedImage().empty()) << "unit " << u;
+        }
+        EXPECT_FALSE(std::filesystem::exists(settingsBackupFilePath(std::string(*productInternalName(0x5310)))));
+    }
+}
+
 TEST_F(CsrDfuUpdate, HeadsetAlreadyInItsLoaderIsDownloadedAtOnceWithoutDetachBackupOrBox) {
     prepare(0x4D10);
     // Put the headset into firmware management mode first, as an interrupted update leaves it.
@@ -390,14 +446,76 @@ TEST_F(CsrDfuUpdate, CameraHeadsetInItsApplicationDuringTheWaitAsksForARestartTo
     EXPECT_EQ(tap->blocksSeen(), 0);
 }
 
+// The debug lines of a run, collected while the object lives.
+struct LinkLines {
+    LinkLines() {
+        setLinkLogSink([this](const std::string& l) {
+            std::lock_guard lock(mutex);
+            lines.push_back(l);
+        });
+    }
+    ~LinkLines() { setLinkLogSink({}); }
+    int countStartingWith(const std::string& head) {
+        std::lock_guard lock(mutex);
+        return int(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; }));
+    }
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
 TEST_F(CsrDfuUpdate, ReturnedDeviceThatCannotBeClaimedEndsTheRunAndIsCounted) {
     prepare(0x4D10);
-    tap->onReset = [this] { bus.failClaim(1, 0, -16); };
+    tap->onReset = [this] { bus.failClaim(tapId, 0, -16); };
+    LinkLines log;
     run(dfuFile(3000));
     expectEndedWithoutBox();
     EXPECT_EQ(line(), english("Cannot claim device", " [0]"));
-    EXPECT_EQ(csrDfuClaimFailures(), 1);
+    EXPECT_EQ(log.countStartingWith("update: claim of returned device 0 failed (0 before)"), 1);
     EXPECT_EQ(tap->blocksSeen(), 0);
+}
+
+// A failed claim counts for its own run only: runs one after the other, each
+// with one failed claim of the returned device, all end the same way (a
+// count kept across runs would end the third with the count's own failure).
+TEST_F(CsrDfuUpdate, ClaimFailuresOfAnEarlierRunDoNotCountInTheNext) {
+    for (int runIndex = 0; runIndex < 3; ++runIndex) {
+        SCOPED_TRACE(runIndex);
+        if (runIndex > 0) bus.unplug(tapId);
+        prepare(0x4D10);
+        tap->onReset = [this, id = tapId] { bus.failClaim(id, 0, -16); };
+        run(dfuFile(3000));
+        expectEndedWithoutBox();
+        EXPECT_EQ(line(), english("Cannot claim device", " [0]"));
+        EXPECT_EQ(tap->blocksSeen(), 0);
+    }
+}
+
+// The run's failure lines come from the page's texts in every language, not
+// from built-in English ones.
+TEST_F(CsrDfuUpdate, FailureLinesUseThePagesTextsInEveryLanguage) {
+    struct MarkedTexts : UpdateWorkerTexts {
+        std::string tavk_string_cannot_claim_device_in(int language) const override {
+            return "claim#" + std::to_string(language);
+        }
+        std::string tavk_string_cannot_identify_device_in(int language) const override {
+            return "identify#" + std::to_string(language);
+        }
+    } texts;
+    prepare(0x4D10);
+    tap->onReset = [this] { bus.failClaim(tapId, 0, -16); };
+    run(dfuFile(3000), &texts);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        SCOPED_TRACE(i);
+        const auto failure = TavkTexts::tavk_status_failure_usb_in(kModeFirmwareUpdate, 0x4D10, i);
+        EXPECT_EQ(shared.status()[std::size_t(i)], std::string(failure.value_or("")) + ". claim#" + std::to_string(i) + " [0]");
+    }
+    bus.unplug(tapId);
+    prepare(0x4D10);
+    tap->ignoreResets(-1);
+    run(dfuFile(3000), &texts);
+    EXPECT_EQ(shared.status()[5],
+              std::string(TavkTexts::tavk_status_failure_usb_in(kModeFirmwareUpdate, 0x4D10, 5).value_or("")) +
+                  ". identify#5 [0 / 1]");
 }
 
 TEST_F(CsrDfuUpdate, LoaderInItsErrorStateIsClearedAndAbortedBeforeTheDownload) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "sim/hid_sim.h"
+#include "sim/tail_filled_headset.h"
 #include "sim/virtual_clock.h"
 #include "update/engine/procedure_unit_language.h"
 #include "update_run_fixture.h"
@@ -59,27 +61,41 @@ TEST(UnitLanguageWrite, SettingsBlockByWordCount) {
         int code;
         bool ok;
         std::vector<uint16_t> after;  // the block the headset holds afterwards
+        bool tail = false;            // the report carries 0xAB past the reply
+        std::optional<uint8_t> claimedCount = std::nullopt;
     };
     const std::vector<Case> cases = {
         {"two words grow to four, marked valid", {0x1111, 0x2222}, 7, true, {0x1111, 0x2222, 0x0000, 0x0027}},
+        {"two words grow by zero words, not by the report's tail", {0x1111, 0x2222}, 7, true,
+         {0x1111, 0x2222, 0x0000, 0x0027}, true},
         {"three words are refused", {1, 2, 3}, 7, false, {1, 2, 3}},
         {"one word is refused", {1}, 7, false, {1}},
         {"upper bits survive", {1, 2, 3, 0x55E0, 9}, 12, true, {1, 2, 3, 0x55EC, 9}},
+        {"four words with a tail", {1, 2, 3, 0x55E0}, 12, true, {1, 2, 3, 0x55EC}, true},
         {"only five bits of the code", {1, 2, 3, 0x0000}, 0x3F, true, {1, 2, 3, 0x001F}},
+        {"more words claimed than the report holds", {1, 2, 3, 4}, 7, false, {1, 2, 3, 4}, true, uint8_t(32)},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
         vl::sim::ScopedVirtualClock clock;
         vl::sim::HidSimHub hub;
-        auto unit = hub.emplace<vl::sim::HidSimDevice>(0x5623);
-        unit->setKeyWords(4, tc.words);
+        auto device = hub.emplace<vl::sim::TailFilledHeadset>(0x5623);
+        device->fill = tc.tail ? 0xAB : 0x00;
+        device->claimedCount = tc.claimedCount;
+        device->setKeyWords(4, tc.words);
         int code = 0;
         char text[kBtHidTextSize];
         ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
         EXPECT_EQ(bt_set_unit_language_dmesta_with(0, tc.code), tc.ok);
-        EXPECT_EQ(unit->keyWords(4), tc.after);
+        EXPECT_EQ(device->keyWords(4), tc.after);
         int writes = 0;
-        for (const auto& r : unit->writes()) writes += r.command == vl::hid::cmd::kKeyWrite;
+        for (const auto& r : device->writes()) {
+            if (r.command != vl::hid::cmd::kKeyWrite) continue;
+            ++writes;
+            // Nothing past the block's words: key, count and 2 bytes a word from byte 2.
+            const std::size_t end = 4 + 2 * std::size_t(r.bytes[3]);
+            for (std::size_t i = end; i < r.bytes.size(); ++i) ASSERT_EQ(r.bytes[i], 0) << "byte " << i;
+        }
         EXPECT_EQ(writes, tc.ok ? 1 : 0);
         bt_hid_close();
     }

@@ -21,11 +21,12 @@ UpdateRun::UpdateRun() = default;
 
 UpdateRun::~UpdateRun() { resetHidOpenCodes(); }
 
-void UpdateRun::prepare(uint16_t c, int mode) {
+void UpdateRun::prepare(uint16_t c, int mode, std::shared_ptr<vl::sim::SingleModuleHeadset> device) {
     code = c;
     const uint16_t codes[] = {c};
     setHidOpenCodes(codes, 1);
-    unit = hub.emplace<vl::sim::SingleModuleHeadset>(c);
+    unit = device ? device : std::make_shared<vl::sim::SingleModuleHeadset>(c);
+    hub.add(unit);
     unit->version[0] = 1;
     unit->version[1] = 1;
     unit->version[2] = 0;

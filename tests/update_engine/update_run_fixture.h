@@ -37,7 +37,9 @@ public:
 
     // Plugs in the headset `code` (firmware 1.1.0.0), recognised as such, in
     // page mode `mode`. Codes outside the link's open set are admitted.
-    void prepare(uint16_t code, int mode = kModeFirmwareUpdate);
+    // `device` replaces the plain single-module headset (a family of its own).
+    void prepare(uint16_t code, int mode = kModeFirmwareUpdate,
+                 std::shared_ptr<vl::sim::SingleModuleHeadset> device = nullptr);
     // Writes an image for `product` with these sections; returns its path.
     std::filesystem::path writeImage(uint32_t product, const std::vector<SectionSpec>& sections,
                                      const std::string& name = "image.img",

@@ -50,7 +50,7 @@ TEST(UpdateProcedureTable, RowSizesMatchTheProductLists) {
 TEST(UpdateWorkerFrame, ProcedureNotInThisBuildSendsNothing) {
     UpdateRun r;
     r.prepare(0x5622);
-    r.app.state().deviceTarget = 0x4210;  // the two-module procedure
+    r.app.state().deviceTarget = 0x3341;  // a QCC procedure
     r.run(r.dir / "none.img");
     EXPECT_TRUE(r.shared.updateFinished.load());
     EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);

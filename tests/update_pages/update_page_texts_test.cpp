@@ -121,6 +121,49 @@ TEST(UpdatePageTexts, CompositesJoinTheirPartsInOneLanguage) {
     }
 }
 
+// The update worker's USB DFU lines take the page's texts: each language
+// gets its own entry, never the English one the engine falls back to.
+TEST(UpdatePageTexts, WorkerGetsTheDfuTextsInEveryLanguage) {
+    using WorkerOp = std::string (UpdateWorkerTexts::*)(int) const;
+    using PageOp = std::string (*)(int);
+    const struct {
+        const char* name;
+        WorkerOp worker;
+        PageOp page;
+    } cases[] = {
+#define VL_DFU_TEXT(op) {#op, &UpdateWorkerTexts::op, [](int l) { return std::string(UpdatePageTexts::op(l)); }}
+        VL_DFU_TEXT(tavk_string_cannot_get_device_in),
+        VL_DFU_TEXT(tavk_string_cannot_open_device_in),
+        VL_DFU_TEXT(tavk_string_cannot_claim_device_in),
+        VL_DFU_TEXT(tavk_string_cannot_get_status_in),
+        VL_DFU_TEXT(tavk_string_cannot_clear_status_in),
+        VL_DFU_TEXT(tavk_string_cannot_abort_previous_action_in),
+        VL_DFU_TEXT(tavk_string_cannot_detach_device_in),
+        VL_DFU_TEXT(tavk_string_cannot_detach_device_not_idle_in),
+        VL_DFU_TEXT(tavk_string_cannot_detach_device_try_again_in),
+        VL_DFU_TEXT(tavk_string_cannot_identify_device_in),
+        VL_DFU_TEXT(tavk_string_cannot_use_device_in),
+        VL_DFU_TEXT(tavk_string_aborting_in),
+        VL_DFU_TEXT(tavk_string_cannot_update_next_block_in),
+        VL_DFU_TEXT(tavk_string_cannot_send_final_block_in),
+        VL_DFU_TEXT(tavk_string_without_backup_firmware_in),
+#undef VL_DFU_TEXT
+    };
+    const UpdatePageWorkerTexts pageTexts;
+    const UpdateWorkerTexts engineTexts;
+    const UpdateWorkerTexts& worker = pageTexts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int lang = 0; lang < kLanguageCount; ++lang) {
+            EXPECT_EQ((worker.*c.worker)(lang), c.page(lang)) << lang;
+            if (lang > 0) {
+                EXPECT_NE((worker.*c.worker)(lang), (engineTexts.*c.worker)(lang)) << lang;
+            }
+        }
+        EXPECT_EQ((worker.*c.worker)(0), (engineTexts.*c.worker)(0));
+    }
+}
+
 TEST(UpdatePageTexts, VoicePromptCaptionIsIndexedByTheLanguageItself) {
     EXPECT_EQ(UpdatePageTexts::voicePromptCaption(0), "Voice Prompt");
     EXPECT_EQ(UpdatePageTexts::voicePromptCaption(1), "Messages vocaux");

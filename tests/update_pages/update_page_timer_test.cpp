@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -188,6 +189,37 @@ TEST_F(UpdateTimerTest, ARunningUpdateIsNotDisturbedByAnEntryOrALanguageChange) 
     EXPECT_EQ(page_->firmwareFile(), "/firmware/chosen.img");
     finish(100, kUpdateSuccess);
     EXPECT_EQ(app_->recognitions.size(), 1u);
+}
+
+// While the worker waits for a download-mode headset to re-enumerate, the
+// circular indicator turns beside the bar; it stops when the worker says so.
+TEST_F(UpdateTimerTest, CircularIndicatorTurnsWhileTheWorkerWaitsForTheDownloadMode) {
+    startRun(0x6020);
+    page_->resize(page_->sizeHint().expandedTo(QSize(520, 260)));
+    page_->shared().processingCircular = true;
+    page_->shared().updateProcessed = 2;
+    page_->timerMethodUpdate();
+    QProgressBar* circular = page_->piProcessingCircular();
+    EXPECT_TRUE(circular->isVisibleTo(page_.get()));
+    EXPECT_EQ(circular->maximum(), 0) << "a busy indicator, not a value";
+    EXPECT_TRUE(page_->piProcessing()->isVisibleTo(page_.get()));
+    EXPECT_EQ(page_->tfProcessing()->text(), "2");
+    EXPECT_TRUE(page_->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/update_page_download_mode_wait.png")));
+
+    page_->shared().processingCircular = false;
+    page_->timerMethodUpdate();
+    EXPECT_FALSE(circular->isVisibleTo(page_.get()));
+
+    // The restore page runs the same procedure for a restore.
+    TestPage restore(kModeFirmwareRestore);
+    restore.setAppController(app_.get());
+    app_->state().mode = kModeFirmwareRestore;
+    restore.shared().processingCircular = true;
+    restore.setControls();
+    EXPECT_TRUE(restore.piProcessingCircular()->isVisibleTo(&restore));
+    restore.shared().processingCircular = false;
+    restore.setControls();
+    EXPECT_FALSE(restore.piProcessingCircular()->isVisibleTo(&restore));
 }
 
 TEST_F(UpdateTimerTest, PlainStatusProductsNeverShowTheWarningColour) {

@@ -28,28 +28,6 @@
 
 namespace vl {
 
-// ------------------------------------------------------------------ texts
-
-std::string CsrDfuTexts::cannot_get_device(int) { return "Cannot get device"; }
-std::string CsrDfuTexts::cannot_open_device(int) { return "Cannot open device"; }
-std::string CsrDfuTexts::cannot_claim_device(int) { return "Cannot claim device"; }
-std::string CsrDfuTexts::cannot_get_status(int) { return "Cannot get status"; }
-std::string CsrDfuTexts::cannot_clear_status(int) { return "Cannot clear status"; }
-std::string CsrDfuTexts::cannot_abort_previous_action(int) { return "Cannot abort previous action"; }
-std::string CsrDfuTexts::cannot_detach_device(int) { return "Cannot detach device"; }
-std::string CsrDfuTexts::cannot_detach_device_not_idle(int l) {
-    return formatText("%@(not idle)", {cannot_detach_device(l)});
-}
-std::string CsrDfuTexts::cannot_detach_device_try_again(int l) {
-    return formatText("%@. %@.", {cannot_detach_device(l), std::string(TavkTexts::tavk_string_try_again_in(l))});
-}
-std::string CsrDfuTexts::cannot_identify_device(int) { return "Cannot identify device"; }
-std::string CsrDfuTexts::cannot_use_device(int) { return "Cannot use device"; }
-std::string CsrDfuTexts::aborting(int) { return "aborting"; }
-std::string CsrDfuTexts::cannot_update_next_block(int) { return "Cannot update next block"; }
-std::string CsrDfuTexts::cannot_send_final_block(int) { return "Cannot send final block"; }
-std::string CsrDfuTexts::without_backup_firmware(int) { return "without backup firmware"; }
-
 // ------------------------------------------------------------------ tables
 
 namespace {
@@ -73,8 +51,6 @@ enum : uint8_t {
     kDfuManifestWaitReset = 8,
     kDfuError = 10,
 };
-
-std::atomic<int> gClaimFailures{0};
 
 bool isNormalApplicationCode(int code) {
     if (code == 0xB020) return true;
@@ -161,12 +137,10 @@ private:
         return end(how);
     }
 
-    // The two texts the page translates itself.
-    std::function<std::string(int)> getStatusText() const {
-        return [this](int i) { return w_.texts().tavk_string_cannot_get_status_in(i); };
-    }
-    std::function<std::string(int)> useDeviceText() const {
-        return [this](int i) { return w_.texts().tavk_string_cannot_use_device_in(i); };
+    // A text of the page, in every language of the status lines.
+    using TextOp = std::string (UpdateWorkerTexts::*)(int) const;
+    std::function<std::string(int)> text(TextOp op) const {
+        return [this, op](int i) { return (w_.texts().*op)(i); };
     }
 
     bool notRecognized(Exit how) {
@@ -238,6 +212,8 @@ private:
         if (found >= 1 && found < kFirmwareManagementBit) {
             const KUVOBluetoothDeviceData data = w_.app().dataCopy();
             for (int k = 0; k < n_; ++k) {
+                // Each device of the unit answers for itself.
+                bt_usb_select_handle(k);
                 int p = bt_csr_read_product_id();
                 if (p < 1) p = 0x4D10;
                 int v[4] = {0, 0, 0, 0};
@@ -251,6 +227,7 @@ private:
                     return notRecognized(Exit::Finish);
                 }
             }
+            bt_usb_select_handle(0);  // the key fix-ups go to the first device
         }
         return true;
     }
@@ -282,7 +259,7 @@ private:
             // to the camera's volume; that hand-off is not part of this build,
             // so the run ends before anything is sent.
             linkLog("update: camera hand-off not available for 0x3020");
-            return fail(useDeviceText(), {}, Exit::Finish);
+            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_use_device_in), {}, Exit::Finish);
         }
         const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
         size_ = tryLoad(r, code);
@@ -309,7 +286,7 @@ private:
             if (!management) {
                 if (!w_.backupSettings()) return end(Exit::Finish);
             } else {
-                w_.writeProcessing([](int i) { return CsrDfuTexts::without_backup_firmware(i); });
+                w_.writeProcessing(text(&UpdateWorkerTexts::tavk_string_without_backup_firmware_in));
             }
         }
         s_.updateProcessed.store(2);
@@ -391,7 +368,7 @@ private:
     bool enumerate() {
         std::array<bt_dfu_device, kMaxDevices> list;
         const int m = bt_dfu_enumerate(BT_DFU_MODE_ANY, list.data(), n_);
-        if (m != n_) return fail(CsrDfuTexts::cannot_get_device, tag(" [%d / %d]", m, n_), Exit::Finish);
+        if (m != n_) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_device_in), tag(" [%d / %d]", m, n_), Exit::Finish);
         dropAll();
         for (int i = 0; i < m; ++i) {
             DfuDevice d;
@@ -413,7 +390,7 @@ private:
             if (restart + 1 >= limits_.restarts) {
                 // A headset that keeps coming back in its application.
                 closeBox();
-                return fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", 0, n_), Exit::ReleasePasses);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", 0, n_), Exit::ReleasePasses);
             }
             if (!enumerate()) return false;
         }
@@ -427,19 +404,19 @@ private:
             d.interface = bt_dfu_find_interface(*d.device);
             int err = 0;
             d.handle = d.interface < 0 ? nullptr : d.device->open(err);
-            if (!d.handle) return (fail(CsrDfuTexts::cannot_open_device, tag(" [%d]", i), Exit::Finish), -1);
+            if (!d.handle) return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_open_device_in), tag(" [%d]", i), Exit::Finish), -1);
             if (d.handle->claimInterface(d.interface) < 0 && !boxOpen())
-                return (fail(CsrDfuTexts::cannot_claim_device, tag(" [%d]", i), Exit::Finish), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" [%d]", i), Exit::Finish), -1);
             if (!getStatus(d, d.interface))
-                return (fail(getStatusText(), tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (d.status.bState() == kDfuError) {
                 if (bt_dfu_clear_status(d.handle.get(), d.interface) < 0)
-                    return (fail(CsrDfuTexts::cannot_clear_status, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                    return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_clear_status_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
                 if (bt_dfu_abort(d.handle.get(), d.interface) < 0)
-                    return (fail(CsrDfuTexts::cannot_abort_previous_action, tag(" [%d]", i), Exit::ReleasePasses),
+                    return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_abort_previous_action_in), tag(" [%d]", i), Exit::ReleasePasses),
                             -1);
                 if (!getStatus(d, d.interface))
-                    return (fail(getStatusText(), tag(" 2 [%d]", i), Exit::ReleasePasses), -1);
+                    return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 2 [%d]", i), Exit::ReleasePasses), -1);
             }
             d.idle = d.status.bState() == kDfuIdle;
         }
@@ -463,13 +440,13 @@ private:
                 continue;
             }
             if (d.status.bState() != kAppIdle)
-                return (fail(CsrDfuTexts::cannot_detach_device_not_idle, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_not_idle_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (bt_dfu_detach(d.handle.get(), d.interface) < 0)
-                return (fail(CsrDfuTexts::cannot_detach_device, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             if (!getStatus(d, d.interface))
-                return (fail(getStatusText(), tag(" 3 [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 3 [%d]", i), Exit::ReleasePasses), -1);
             if (d.status.bState() != kAppDetach)
-                return (fail(CsrDfuTexts::cannot_detach_device_try_again, tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_try_again_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             vendor = d.device->descriptor().vendorId;
         }
         for (auto& d : devices_) {
@@ -491,7 +468,7 @@ private:
             if (seen != 0) return seen < 0 ? -1 : 0;
             if (int(collected.size()) != n_) {
                 closeBox();
-                return (fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", int(collected.size()), n_),
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", int(collected.size()), n_),
                              Exit::ReleasePasses),
                         -1);
             }
@@ -500,7 +477,7 @@ private:
             // 2: the same devices once more, without the wait.
             const int again = openReturned(collected);
             if (again != 2) return again;
-            return (fail(CsrDfuTexts::cannot_claim_device, tag(" T2 [%d]", 0), Exit::Finish), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" T2 [%d]", 0), Exit::Finish), -1);
         }
     }
 
@@ -557,15 +534,15 @@ private:
             DfuDevice& cur = devices_.back();
             if (!cur.handle) {
                 closeBox();
-                return (fail(CsrDfuTexts::cannot_open_device, tag(" 2 [%d]", i), Exit::Finish), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_open_device_in), tag(" 2 [%d]", i), Exit::Finish), -1);
             }
             if (cur.handle->claimInterface(0) < 0) {
-                const int c = gClaimFailures.fetch_add(1);
+                const int c = claimFailures_++;
                 linkLog("update: claim of returned device %d failed (%d before)", i, c);
                 if (c >= 2) {
-                    gClaimFailures.store(0);
+                    claimFailures_ = 0;
                     closeBox();
-                    return (fail(CsrDfuTexts::cannot_claim_device, tag(" T2 [%d]", i), Exit::Finish), -1);
+                    return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" T2 [%d]", i), Exit::Finish), -1);
                 }
                 dropAll();
                 bt_hid_close();
@@ -575,11 +552,11 @@ private:
             }
             if (!getStatus(cur, 0)) {
                 closeBox();
-                return (fail(getStatusText(), tag(" 4 [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 4 [%d]", i), Exit::ReleasePasses), -1);
             }
             if (cur.status.bState() != kDfuIdle) {
                 closeBox();
-                return (fail(useDeviceText(), tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_use_device_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
             }
             cur.idle = true;
         }
@@ -621,7 +598,7 @@ private:
                         sleepMs(1000);
                         continue;
                     }
-                    return fail(getStatusText(), tag(" 5 [%d]", i), Exit::Finish);
+                    return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 5 [%d]", i), Exit::Finish);
                 }
                 if (d.status.bStatus() != 0) {
                     if (retries-- > 0) {
@@ -630,7 +607,7 @@ private:
                         continue;
                     }
                     const int st = d.status.bStatus(), state = d.status.bState();
-                    return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i),
+                    return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i),
                                 Exit::Finish);
                 }
                 if (sent > 0 && d.status.bState() == kDfuIdle) {
@@ -640,7 +617,7 @@ private:
                     // cannot hold the run.
                     if (retries-- <= 0) {
                         const int st = d.status.bStatus(), state = d.status.bState();
-                        return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i),
+                        return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i),
                                     Exit::Finish);
                     }
                     linkLog("update: device %d idle after %d blocks, starting over", i, d.blocks);
@@ -654,7 +631,7 @@ private:
                         sleepMs(1000);
                         continue;
                     }
-                    return fail(CsrDfuTexts::cannot_update_next_block, tag(" [%d]", i), Exit::Finish);
+                    return fail(text(&UpdateWorkerTexts::tavk_string_cannot_update_next_block_in), tag(" [%d]", i), Exit::Finish);
                 }
                 if (r == 0) {
                     // A zero-byte reply would end the download on the device's side.
@@ -662,7 +639,7 @@ private:
                         sleepMs(1000);
                         continue;
                     }
-                    return fail(CsrDfuTexts::cannot_update_next_block, tag(" [%d]", i), Exit::Finish);
+                    return fail(text(&UpdateWorkerTexts::tavk_string_cannot_update_next_block_in), tag(" [%d]", i), Exit::Finish);
                 }
                 sleepMs(10);
                 const int p = int((uint64_t(kCsrDfuBlockSize) * uint64_t(d.blocks) + uint64_t(r)) * uint64_t(span) /
@@ -685,7 +662,7 @@ private:
         uint64_t total = 0;
         for (std::size_t k = 0; k < devices_.size(); ++k) {
             if (!getStatus(devices_[k], 0))
-                return fail(getStatusText(), tag(" 6 [%d]", int(k)), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", int(k)), Exit::Finish);
             total += pollMs(devices_[k]);
         }
         total = std::min(total, limits_.settleMaxMs);
@@ -704,12 +681,12 @@ private:
             // block: a loader that keeps to DFU 1.0 takes it only in dfuDNLOAD-IDLE.
             bool requestFailed = false;
             if (!waitNotBusy(d, requestFailed) || d.status.bStatus() != 0 || d.status.bState() != kDfuDnloadIdle) {
-                if (requestFailed) return fail(getStatusText(), tag(" 6 [%d]", i), Exit::Finish);
+                if (requestFailed) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", i), Exit::Finish);
                 const int st = d.status.bStatus(), state = d.status.bState();
-                return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
             }
             if (bt_dfu_download(d.handle.get(), 0, d.blocks, nullptr, 0) < 0)
-                return fail(CsrDfuTexts::cannot_send_final_block, tag(" [%d]", i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i), Exit::Finish);
             // Manifestation: the loader checks and commits the image during the
             // status polls that follow the empty block.
             if (!waitNotBusy(d, requestFailed)) {
@@ -717,12 +694,12 @@ private:
                     linkLog("update: device %d stopped answering after the final block", i);
                     continue;  // a loader that resets itself once manifested
                 }
-                return fail(CsrDfuTexts::cannot_send_final_block, tag(" [%d]", i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i), Exit::Finish);
             }
             if (d.status.bStatus() != 0 ||
                 (d.status.bState() != kDfuManifestWaitReset && d.status.bState() != kDfuIdle)) {
                 const int st = d.status.bStatus(), state = d.status.bState();
-                return fail(CsrDfuTexts::aborting, tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
             }
         }
         return true;
@@ -805,7 +782,7 @@ private:
         if (!back) {
             // The image is written but the headset did not come back: a
             // failure, so the page does not report a finished update.
-            fail(CsrDfuTexts::cannot_identify_device, tag(" [%d / %d]", 0, n_), Exit::Finish);
+            fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", 0, n_), Exit::Finish);
             return;
         }
         readReturnedVersion();
@@ -856,6 +833,9 @@ private:
     std::array<char, kFwMessageSize> message_{};
     std::vector<DfuDevice> devices_;
     uint64_t boxTicket_ = 0;
+    // Claims of returned DFU devices that failed in this run: a third one
+    // ends it. An earlier run's failures say nothing of this headset.
+    int claimFailures_ = 0;
 };
 
 }  // namespace
@@ -887,9 +867,6 @@ std::string csrDfuNameText(int recognized, int code) {
 }
 
 bool csrDfuFixesKeys(int target) { return inCodes(target, kCsrDfuKeyFixProducts); }
-
-int csrDfuClaimFailures() { return gClaimFailures.load(); }
-void resetCsrDfuClaimFailures() { gClaimFailures.store(0); }
 
 void runCsrDfuProcedure(UpdateWorker& worker, const std::string& firmwarePath, const CsrDfuLimits& limits) {
     CsrDfuRun(worker, firmwarePath, limits).run();

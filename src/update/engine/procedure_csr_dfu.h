@@ -22,26 +22,6 @@ inline constexpr int kCsrDfuTwoDeviceUnit = 0x5310;
 // DFU payload bytes per block.
 inline constexpr int kCsrDfuBlockSize = 1023;
 
-// English texts of the DFU stage's failure lines (the same text for every
-// interface language until the page supplies translations).
-struct CsrDfuTexts {
-    static std::string cannot_get_device(int language);
-    static std::string cannot_open_device(int language);
-    static std::string cannot_claim_device(int language);
-    static std::string cannot_get_status(int language);
-    static std::string cannot_clear_status(int language);
-    static std::string cannot_abort_previous_action(int language);
-    static std::string cannot_detach_device(int language);
-    static std::string cannot_detach_device_not_idle(int language);
-    static std::string cannot_detach_device_try_again(int language);
-    static std::string cannot_identify_device(int language);
-    static std::string cannot_use_device(int language);
-    static std::string aborting(int language);
-    static std::string cannot_update_next_block(int language);
-    static std::string cannot_send_final_block(int language);
-    static std::string without_backup_firmware(int language);
-};
-
 // Bounds of the waits (passes are one second of vl::clock() apart).
 struct CsrDfuLimits {
     int dfuModeWaitPasses = 300;       // detached devices coming back as DFU devices
@@ -62,10 +42,6 @@ int csrDfuAlternateCode(int recognized);
 std::string csrDfuNameText(int recognized, int code);
 // Targets whose three persistent-store keys are cleared before the download.
 bool csrDfuFixesKeys(int target);
-
-// Claims of returned DFU devices that failed, over the process's life.
-int csrDfuClaimFailures();
-void resetCsrDfuClaimFailures();
 
 // Runs the procedure on the worker with the page's firmware file; ends
 // through one of the worker's exits.

@@ -26,10 +26,14 @@ constexpr uint64_t kPauseBeforeReturnMs = 60'000;
 // writing its failure status; the caller takes the failure exit.
 class SingleModuleRun {
 public:
-    explicit SingleModuleRun(UpdateWorker& w) : w_(w), target_(w.deviceTarget()) {}
+    SingleModuleRun(UpdateWorker& w, SingleModuleEnding ending) : w_(w), target_(w.deviceTarget()), ending_(ending) {}
 
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
+        continueFromVersionCheck();
+    }
+
+    void continueFromVersionCheck() {
         if (!versionMatchesRecord()) {
             w_.shared().updateRestoreError.store(kUpdateNotRecognized);
             w_.writeNotRecognized();
@@ -133,8 +137,9 @@ private:
             bt_set_unit_language_dmesta_with(
                 0, UnitLanguageCodeFromStringForDmesta(w_.app().state().strLanguageFirmware.get()));
         }
-        const SingleModuleEnding ending = singleModuleEnding(target_);
+        const SingleModuleEnding ending = ending_;
         if (ending == SingleModuleEnding::Boxed) openPowerCycleBox();
+        if (ending == SingleModuleEnding::Unattended) w_.shared().openedMessageBox.store(true);  // no box shown
         if (ending == SingleModuleEnding::Quiet) {
             if (!sendLoaderCommand()) return fail();
             UpdateWorker::pauseMs(1000);
@@ -151,18 +156,9 @@ private:
         s.addUpdateProcessed.store(kStageFinishing);
         s.updateTimerProcessed.store(0);
         UpdateWorker::pauseMs(kPauseBeforeReturnMs);
-        if (singleModuleEnding(target_) == SingleModuleEnding::Boxed) openPowerCycleBox();
+        if (ending_ == SingleModuleEnding::Boxed) openPowerCycleBox();
         s.openedMessageBox.store(true);
-        const uint64_t deadline = clock().nowMs() + w_.limits().reopenMs;
-        bool back = false;
-        while (!back && clock().nowMs() < deadline) {
-            UpdateWorker::pauseMs(1000);
-            int code = 0;
-            char text[kBtHidTextSize] = {};
-            back = bt_hid_open(&code, text, sizeof text) == 0;
-            bt_hid_close();
-        }
-        if (!back) {
+        if (!w_.pollUntilBack(w_.limits().reopenMs)) {
             // Blocks are written and the loader may still be running: the
             // failure says so, and the link is left closed.
             w_.writeFailureCannotGetStatus();
@@ -183,6 +179,7 @@ private:
 
     UpdateWorker& w_;
     const int target_;
+    const SingleModuleEnding ending_;
     bool loaderFlag_ = false;
 };
 
@@ -198,6 +195,12 @@ SingleModuleEnding singleModuleEnding(int productCode) {
     return SingleModuleEnding::Boxed;
 }
 
-void runSingleModuleProcedure(UpdateWorker& worker) { SingleModuleRun(worker).run(); }
+void runSingleModuleProcedure(UpdateWorker& worker) {
+    SingleModuleRun(worker, singleModuleEnding(worker.deviceTarget())).run();
+}
+
+void continueSingleModuleProcedure(UpdateWorker& worker, SingleModuleEnding ending) {
+    SingleModuleRun(worker, ending).continueFromVersionCheck();
+}
 
 }  // namespace vl

@@ -17,6 +17,9 @@ enum class SingleModuleEnding {
     Quiet,     // no box, no wait for the ready flag; loader command at once
     WaitOnly,  // no box, but the ready flag is awaited before the loader command
     Boxed,     // the power-cycle box, and the ready flag
+    // No box at any point; the ready flag is awaited with `openedMessageBox`
+    // set, so the page's timer waits as it would for a box.
+    Unattended,
 };
 
 bool isSingleModuleProduct(int productCode);
@@ -24,5 +27,11 @@ SingleModuleEnding singleModuleEnding(int productCode);
 
 // Runs the procedure on the worker; ends through one of the worker's exits.
 void runSingleModuleProcedure(UpdateWorker& worker);
+
+// The procedure's steps from the version check on, for a headset the caller
+// has opened and found to be the recognised product: version, image, backup,
+// the blocks, the loader as `ending` says and the wait for the headset's
+// return. Ends through one of the worker's exits.
+void continueSingleModuleProcedure(UpdateWorker& worker, SingleModuleEnding ending);
 
 }  // namespace vl

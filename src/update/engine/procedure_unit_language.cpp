@@ -1,5 +1,6 @@
 #include "update/engine/procedure_unit_language.h"
 
+#include <algorithm>
 #include <string>
 
 #include "link/hid_catalogue.h"
@@ -42,6 +43,10 @@ constexpr SettingsBlockForm kPlainForm{"bt_set_unit_language", 4, 12, true};
 constexpr SettingsBlockForm kDmestaForm{"bt_set_unit_language_dmesta", 4, 12, true};
 constexpr SettingsBlockForm k9tForm{"bt_set_unit_language_9t", 54, 8, false};
 constexpr std::size_t kLanguageCommandByte = 11;  // reply byte 12 in the write command
+// The read reply: key at byte 3, word count at 4, words from 5.
+constexpr std::size_t kBlockKeyByte = 3;
+constexpr std::size_t kBlockFirstWordByte = 5;
+constexpr int kBlockWordsMax = int((kBtHidStatusReportSize - kBlockFirstWordByte) / 2);
 constexpr uint8_t kLanguageValidBit = 0x20;
 
 bool setUnitLanguage(int slot, int code, const SettingsBlockForm& form) {
@@ -55,17 +60,23 @@ bool setUnitLanguage(int slot, int code, const SettingsBlockForm& form) {
         return false;
     }
     const int count = reply[4];
-    if (form.countRules && count != 2 && count < 4) {
+    // A block claiming more words than the report carries cannot go back whole.
+    if ((form.countRules && count != 2 && count < 4) || count > kBlockWordsMax) {
         linkLog("%s: size error", form.name);
         return false;
     }
+    // Only the reply goes back: key, count and its words. Bytes the report
+    // carried past them are not the block's; a block that grows gets zero
+    // words, with the language set in them.
+    bt_hid_status_report block{};
+    const std::size_t end = kBlockFirstWordByte + 2 * std::size_t(count);
+    std::copy(reply.begin() + kBlockKeyByte, reply.begin() + std::ptrdiff_t(end), block.begin() + kBlockKeyByte);
     const std::size_t at = form.languageReplyByte;
-    reply[at] = uint8_t((reply[at] & 0xE0) | (code & 0x1F));
-    // Key, count and words go back as they came (reply bytes 3 to 66).
+    block[at] = uint8_t((block[at] & 0xE0) | (code & 0x1F));
     bt_hid_command_report write{};
     write[0] = uint8_t(kBtHidReportId);
     write[1] = hid::cmd::kKeyWrite;
-    for (std::size_t k = 2; k <= 65; ++k) write[k] = reply[k + 1];
+    for (std::size_t k = 2; k <= 65; ++k) write[k] = block[k + 1];
     if (form.countRules && count == 2) {
         // A two-word block grows to four, with the language marked valid.
         write[3] = 4;

@@ -23,11 +23,13 @@ int voicePromptLanguageByteOfImage(std::string_view path);
 
 // Writes `code` into the language bits of the settings block on HID `slot`.
 // False (nothing written) when the read fails or the block has 3 words or
-// fewer than 2; false when the write fails.
+// fewer than 2; false when the write fails. Only the reply's own words go
+// back; a two-word block grows by two zero words holding the language.
 bool bt_set_unit_language_with(int slot, int code);
 bool bt_set_unit_language_dmesta_with(int slot, int code);
 // The 9T form: settings key 54, the language in the low five bits of reply
-// byte 8, any word count, written back as read.
+// byte 8, any word count, written back as read. Every form refuses a count
+// of more words than the report holds.
 bool bt_set_unit_language_9t_with(int slot, int code);
 
 }  // namespace vl

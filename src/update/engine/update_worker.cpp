@@ -19,8 +19,11 @@
 #include "update/engine/procedure_airoha_mesh.h"
 #include "update/engine/procedure_camera_mesh_im501.h"
 #include "update/engine/procedure_csr_dfu.h"
+#include "update/engine/procedure_download_mode_entry.h"
+#include "update/engine/procedure_download_mode_products.h"
 #include "update/engine/procedure_mesh_voice_prompt.h"
 #include "update/engine/procedure_single_module.h"
+#include "update/engine/procedure_two_module.h"
 
 namespace vl {
 namespace {
@@ -144,6 +147,32 @@ std::string UpdateWorkerTexts::tavk_string_about_to_make_backup_firmware_in(int)
 }
 std::string UpdateWorkerTexts::tavk_string_cannot_get_status_in(int) const { return "Cannot get status"; }
 std::string UpdateWorkerTexts::tavk_string_cannot_use_device_in(int) const { return "Cannot use device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_get_device_in(int) const { return "Cannot get device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_open_device_in(int) const { return "Cannot open device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_claim_device_in(int) const { return "Cannot claim device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_clear_status_in(int) const { return "Cannot clear status"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_abort_previous_action_in(int) const {
+    return "Cannot abort previous action";
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_detach_device_in(int) const { return "Cannot detach device"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_detach_device_not_idle_in(int language) const {
+    return formatText("%@(not idle)", {tavk_string_cannot_detach_device_in(language)});
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_detach_device_try_again_in(int language) const {
+    return formatText("%@. %@.", {tavk_string_cannot_detach_device_in(language),
+                                  std::string(TavkTexts::tavk_string_try_again_in(language))});
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_identify_device_in(int) const { return "Cannot identify device"; }
+std::string UpdateWorkerTexts::tavk_string_aborting_in(int) const { return "aborting"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_update_next_block_in(int) const {
+    return "Cannot update next block";
+}
+std::string UpdateWorkerTexts::tavk_string_cannot_send_final_block_in(int) const {
+    return "Cannot send final block";
+}
+std::string UpdateWorkerTexts::tavk_string_without_backup_firmware_in(int) const {
+    return "without backup firmware";
+}
 
 std::optional<std::string> UpdateWorkerTexts::tavk_string_message_for_in(const char* message, int product,
                                                                           int) const {
@@ -198,6 +227,7 @@ void UpdateWorker::prologue() {
     shared_.updateProcessed.store(0);
     shared_.updateFinished.store(false);
     shared_.openedMessageBox.store(false);
+    shared_.processingCircular.store(false);
     shared_.addUpdateProcessed.store(kStageStart);
     shared_.updateRestoreError.store(kUpdateFailed);
     foundProductCode_ = 0;
@@ -229,6 +259,18 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
         return;
     case UpdateProcedure::MeshBtVoicePrompt:
         runMeshVoicePromptProcedure(*this);
+        return;
+    case UpdateProcedure::TwoModuleTableA:
+        runTwoModuleTableAProcedure(*this);
+        return;
+    case UpdateProcedure::TwoModuleTableB:
+        runTwoModuleTableBProcedure(*this);
+        return;
+    case UpdateProcedure::DownloadModeEntry:
+        runDownloadModeEntryProcedure(*this);
+        return;
+    case UpdateProcedure::DownloadModeProducts:
+        runDownloadModeProductsProcedure(*this);
         return;
     case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
         runCsrDfuProcedure(*this, firmwarePath_);
@@ -390,22 +432,24 @@ void UpdateWorker::enterWriting(int writingStage) {
     shared_.updateTimerProcessed.store(0);
 }
 
-bool UpdateWorker::reopenWaitQuiet(int seconds, HidOpen open) {
-    bt_hid_close();
-    pauseMs(uint64_t(seconds) * 1000);
-    const uint64_t deadline = clock().nowMs() + limits_.reopenMs;
-    bool seen = false;
-    while (!seen && clock().nowMs() < deadline) {
+bool UpdateWorker::pollUntilBack(uint64_t boundMs, HidOpen open) {
+    const uint64_t deadline = clock().nowMs() + boundMs;
+    while (clock().nowMs() < deadline) {
         pauseMs(1000);
         int code = 0;
         std::array<char, kBtHidTextSize> text{};
-        seen = open(&code, text.data(), text.size()) == 0;
+        const bool seen = open(&code, text.data(), text.size()) == 0;
         bt_hid_close();
+        if (seen) return true;
     }
-    if (!seen) {
-        linkLog("update: nothing came back within %llu ms", static_cast<unsigned long long>(limits_.reopenMs));
-        return false;
-    }
+    linkLog("update: nothing came back within %llu ms", static_cast<unsigned long long>(boundMs));
+    return false;
+}
+
+bool UpdateWorker::reopenWaitQuiet(int seconds, HidOpen open) {
+    bt_hid_close();
+    pauseMs(uint64_t(seconds) * 1000);
+    if (!pollUntilBack(limits_.reopenMs, open)) return false;
     foundProductCode_ = 0;
     return open(&foundProductCode_, resultText_.data(), resultText_.size()) == 0;
 }
@@ -533,13 +577,17 @@ bool UpdateWorker::requireImageBlocks(int count) {
     for (int i = 0; i < count; ++i) {
         if (imageBlock(i, block)) continue;
         linkLog("update: the image has no record %d (needs %d)", i, count);
-        const int recognized = app_.dataCopy().deviceRecognized();
-        writeFailure([this, recognized](int language) {
-            return texts_->tavk_string_message_for_in(kMsgCorrupted, recognized, language).value_or(std::string());
-        });
+        writeImageCorrupted();
         return false;
     }
     return true;
+}
+
+void UpdateWorker::writeImageCorrupted() {
+    const int recognized = app_.dataCopy().deviceRecognized();
+    writeFailure([this, recognized](int language) {
+        return texts_->tavk_string_message_for_in(kMsgCorrupted, recognized, language).value_or(std::string());
+    });
 }
 
 bool UpdateWorker::imageSection(int index, fw_image_section& out) const {
@@ -565,11 +613,11 @@ void UpdateWorker::closeOpenedBox() {
     }
 }
 
-bool UpdateWorker::exchange(uint8_t cmd) {
+bool UpdateWorker::exchange(uint8_t cmd, int slot) {
     command_[0] = uint8_t(kBtHidReportId);
     command_[1] = cmd;
     status_.fill(0);
-    return bt_hid_exchange(0, command_, status_) == 1;
+    return bt_hid_exchange(slot, command_, status_) == 1;
 }
 
 // ------------------------------------------------------------------ exits

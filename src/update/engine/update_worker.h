@@ -99,6 +99,20 @@ public:
     virtual std::string tavk_string_about_to_make_backup_firmware_in(int language) const;
     virtual std::string tavk_string_cannot_get_status_in(int language) const;
     virtual std::string tavk_string_cannot_use_device_in(int language) const;
+    // The USB DFU road's failure and step texts.
+    virtual std::string tavk_string_cannot_get_device_in(int language) const;
+    virtual std::string tavk_string_cannot_open_device_in(int language) const;
+    virtual std::string tavk_string_cannot_claim_device_in(int language) const;
+    virtual std::string tavk_string_cannot_clear_status_in(int language) const;
+    virtual std::string tavk_string_cannot_abort_previous_action_in(int language) const;
+    virtual std::string tavk_string_cannot_detach_device_in(int language) const;
+    virtual std::string tavk_string_cannot_detach_device_not_idle_in(int language) const;
+    virtual std::string tavk_string_cannot_detach_device_try_again_in(int language) const;
+    virtual std::string tavk_string_cannot_identify_device_in(int language) const;
+    virtual std::string tavk_string_aborting_in(int language) const;
+    virtual std::string tavk_string_cannot_update_next_block_in(int language) const;
+    virtual std::string tavk_string_cannot_send_final_block_in(int language) const;
+    virtual std::string tavk_string_without_backup_firmware_in(int language) const;
     // The localized form of a loader message; "Firmware not for ..." names the
     // product's display name. Nothing for a message that is not a loader's.
     virtual std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
@@ -181,6 +195,9 @@ struct UpdateWorkerShared {
     std::atomic<int> updateTimerPercentToProcess{0};
     std::atomic<bool> updateFinished{false};
     std::atomic<bool> openedMessageBox{false};
+    // The page's circular indicator turns while set: the worker waits for a
+    // headset to come back in its download mode and has no bar to move.
+    std::atomic<bool> processingCircular{false};
 
     StatusLines status() const {
         std::lock_guard lock(statusMutex_);
@@ -255,6 +272,10 @@ public:
     bool reopenWait(int seconds, std::string_view tag = {}, HidOpen open = bt_hid_open);
     // The same without a status line: false when the device did not come back.
     bool reopenWaitQuiet(int seconds, HidOpen open = bt_hid_open);
+    // Polls for the device once a second (open, then close the link again)
+    // until an open succeeds or `boundMs` of vl::clock() passed: true when it
+    // answered. The link is left closed either way.
+    bool pollUntilBack(uint64_t boundMs, HidOpen open = bt_hid_open);
     // The product code of the last open (open step or reopen wait).
     int foundProductCode() const { return foundProductCode_; }
     // A headset that came back after its loader must still be the recognised
@@ -280,6 +301,9 @@ public:
     // written (the result stays 1) and false returned, before anything is
     // sent for it.
     bool requireImageBlocks(int count);
+    // The loader's "Firmware corrupted" line, for a record found unfit
+    // before anything was sent for it (the result stays 1).
+    void writeImageCorrupted();
     // The data of a record that imageBlock() or imageSection() returned.
     template <class Record>
     std::span<const uint8_t> imageData(const Record& record) const {
@@ -295,8 +319,9 @@ public:
     // the bytes a step does not set to hold what the previous one left).
     bt_hid_command_report& command() { return command_; }
     bt_hid_status_report& status() { return status_; }
-    // One exchange of command() with byte 1 = cmd (other bytes as they stand).
-    bool exchange(uint8_t cmd);
+    // One exchange of command() with byte 1 = cmd (other bytes as they stand)
+    // on HID `slot`; an empty slot fails without sending.
+    bool exchange(uint8_t cmd, int slot = 0);
 
     // Exits.
     void successEnd(const char* procedure);

@@ -1091,9 +1091,12 @@ void UpdateViewController::setControlsFirmwareUpdate() {
         if (!processing) piProcessingCircular_->setValue(0);
         showBar(false);
     } else {
-        piProcessingCircular_->setRange(0, 100);
+        // The worker turns the indicator while a headset re-enumerates in its
+        // download mode; otherwise it stands still and hidden.
+        const bool turning = shared_.processingCircular.load();
+        piProcessingCircular_->setRange(0, turning ? 0 : 100);
         piProcessingCircular_->setValue(0);
-        piProcessingCircular_->setVisible(false);
+        piProcessingCircular_->setVisible(turning);
         showBar(processed >= 0);
     }
 

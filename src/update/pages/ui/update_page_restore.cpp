@@ -211,8 +211,13 @@ void UpdateViewController::applyRestoreLayout(const vl::RestoreLayout& layout) {
     scrollViewRestore_->setVisible(layout.tableShown);
     tableViewRestore_->setVisible(layout.tableShown);
 
-    piProcessingCircular_->setVisible(layout.spinnerAnimating);
-    if (layout.spinnerAnimating) {
+    // The worker also turns the indicator while a headset re-enumerates in
+    // its download mode during a restore.
+    const bool turning = shared_.processingCircular.load();
+    piProcessingCircular_->setVisible(layout.spinnerAnimating || turning);
+    if (turning) {
+        piProcessingCircular_->setRange(0, 0);
+    } else if (layout.spinnerAnimating) {
         // A download that announces its size shows its share; otherwise busy.
         if (!(state_.load() == kDownloadingBackup && downloadExpected() > 0)) piProcessingCircular_->setRange(0, 0);
     } else {

@@ -583,6 +583,23 @@ std::string UpdatePageWorkerTexts::tavk_string_cannot_get_status_in(int language
 std::string UpdatePageWorkerTexts::tavk_string_cannot_use_device_in(int language) const {
     return std::string(UpdatePageTexts::tavk_string_cannot_use_device_in(language));
 }
+#define VL_UPD_WORKER_OP(op) \
+    std::string UpdatePageWorkerTexts::op(int language) const { return std::string(UpdatePageTexts::op(language)); }
+VL_UPD_WORKER_OP(tavk_string_cannot_get_device_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_open_device_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_claim_device_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_clear_status_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_abort_previous_action_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_detach_device_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_detach_device_not_idle_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_detach_device_try_again_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_identify_device_in)
+VL_UPD_WORKER_OP(tavk_string_aborting_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_update_next_block_in)
+VL_UPD_WORKER_OP(tavk_string_cannot_send_final_block_in)
+VL_UPD_WORKER_OP(tavk_string_without_backup_firmware_in)
+#undef VL_UPD_WORKER_OP
+
 std::optional<std::string> UpdatePageWorkerTexts::tavk_string_message_for_in(const char* message, int product,
                                                                              int language) const {
     return UpdatePageTexts::tavk_string_message_for_in(message, product, language);

@@ -100,6 +100,19 @@ public:
     std::string tavk_string_about_to_make_backup_firmware_in(int language) const override;
     std::string tavk_string_cannot_get_status_in(int language) const override;
     std::string tavk_string_cannot_use_device_in(int language) const override;
+    std::string tavk_string_cannot_get_device_in(int language) const override;
+    std::string tavk_string_cannot_open_device_in(int language) const override;
+    std::string tavk_string_cannot_claim_device_in(int language) const override;
+    std::string tavk_string_cannot_clear_status_in(int language) const override;
+    std::string tavk_string_cannot_abort_previous_action_in(int language) const override;
+    std::string tavk_string_cannot_detach_device_in(int language) const override;
+    std::string tavk_string_cannot_detach_device_not_idle_in(int language) const override;
+    std::string tavk_string_cannot_detach_device_try_again_in(int language) const override;
+    std::string tavk_string_cannot_identify_device_in(int language) const override;
+    std::string tavk_string_aborting_in(int language) const override;
+    std::string tavk_string_cannot_update_next_block_in(int language) const override;
+    std::string tavk_string_cannot_send_final_block_in(int language) const override;
+    std::string tavk_string_without_backup_firmware_in(int language) const override;
     std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
                                                           int language) const override;
 };
