@@ -69,7 +69,8 @@ protected:
 
 TEST_F(InstallLayout, FilesInTheDesktopsPlaces) {
     const fs::path usr = root_ / "usr";
-    const fs::path desktop = usr / "share/applications" / (std::string(vl::kDesktopAppId) + ".desktop");
+    fs::path desktop = usr / "share/applications" / vl::kDesktopAppId;
+    desktop += ".desktop";
     ASSERT_TRUE(fs::exists(desktop));
     int status = -1;
     const std::string validation = run("desktop-file-validate '" + desktop.string() + "'", &status);
@@ -86,7 +87,8 @@ TEST_F(InstallLayout, FilesInTheDesktopsPlaces) {
     EXPECT_EQ(entry.at("StartupWMClass"), entry.at("Exec"));
 
     // The icon: a 256 x 256 PNG under the theme's size folder, named as the entry says.
-    const fs::path icon = usr / "share/icons/hicolor/256x256/apps" / (entry.at("Icon") + ".png");
+    fs::path icon = usr / "share/icons/hicolor/256x256/apps" / entry.at("Icon");
+    icon += ".png";
     ASSERT_TRUE(fs::exists(icon)) << icon;
     const std::string png = readAll(icon);
     ASSERT_GE(png.size(), 24u);
