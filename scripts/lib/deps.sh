@@ -6,6 +6,7 @@ VL_BUILD_PACKAGES=(
   qt6-base-dev libgl-dev
   libhidapi-dev libusb-1.0-0-dev libusb-dev
   libplist-dev libcurl4-openssl-dev libssl-dev libboost-dev zlib1g-dev
+  libmount-dev libudev-dev
 )
 # What the window needs at run time: a font with the Japanese, Chinese and
 # Korean glyphs of those interface languages.

@@ -17,6 +17,7 @@
 #include "recognition/recognition_texts.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_tab_model.h"
+#include "volumes/camera_volume.h"
 
 namespace vl {
 namespace {
@@ -151,7 +152,9 @@ UsbRecognition::Unit UsbRecognition::recognizeUnit(int i, int count) {
         otherProduct_ = true;
         return Unit::End;
     }
-    if (target() == kCameraProduct && !KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(kCameraProduct)) {
+    // The camera product is read only with its card mounted, found by the
+    // same lookup as the update's camera steps.
+    if (target() == kCameraProduct && !getCameraDiskPath(target())) {
         codeLines(RecognitionTexts::checkSdCard, kCardMissingCode);
         return failWithoutUnit(0);
     }

@@ -190,15 +190,17 @@ class CameraCard : public UsbRecognitionTest {
 protected:
     void TearDown() override {
         UsbRecognitionTest::TearDown();
+        vl::setMountedVolumeLister({});
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
-    void mountCard(bool withMarker) {
+    void mountCard(bool withMarker, bool writable = true) {
         root_ = std::filesystem::temp_directory_path() / ("vl_recusb_card_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_);
         if (withMarker) std::ofstream(root_ / "tarnel.bin") << "x";
         const std::string path = root_.string();
-        vl::setMountedVolumeLister([path] { return std::vector<vl::MountedVolume>{{path, true, true, true}}; });
+        vl::setMountedVolumeLister(
+            [path, writable] { return std::vector<vl::MountedVolume>{{path, true, writable, true}}; });
     }
     std::filesystem::path root_;
 };
@@ -213,6 +215,16 @@ TEST_F(CameraCard, WithoutItsCardTheRunFails) {
     EXPECT_TRUE(run.doWarnThreadRecognize);
     EXPECT_FALSE(run.recordComplete);
     EXPECT_THAT(vl::sim::csrTrace(*headset), ElementsAre("R:02A3"));
+}
+
+// The same lookup as the update's camera steps: a card that cannot be
+// written is no card for the camera product.
+TEST_F(CameraCard, ReadOnlyCardCountsAsMissing) {
+    mountCard(true, false);
+    plug({.usbCode = 0x3020});
+    EXPECT_EQ(recognize(), vl::kRecognitionFailed);
+    EXPECT_EQ(run.strStatusThreadRecognize[0], "Check your SD Card [1000]");
+    EXPECT_TRUE(run.doWarnThreadRecognize);
 }
 
 TEST_F(CameraCard, WithItsCardTheCameraIsRead) {

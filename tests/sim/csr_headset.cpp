@@ -37,7 +37,7 @@ UsbDeviceDesc CsrHeadset::descriptorLocked() const {
     UsbDeviceDesc d;
     d.deviceClass = 0xE0;  // wireless controller
     d.vendorId = vendorId_;
-    d.productId = management_ ? csrManagementCode(productId_) : productId_;
+    d.productId = management_ ? loaderCode_.value_or(csrManagementCode(productId_)) : productId_;
     d.bcdDevice = 0x0100;
     d.numConfigurations = 1;
     return d;
@@ -47,6 +47,11 @@ std::vector<UsbConfigDesc> CsrHeadset::configsLocked() const {
     if (management_) return usbSimConfig({{0xFE, 1, 0}});
     // HCI commands and events, HCI audio, DFU runtime.
     return usbSimConfig({{0xE0, 1, 1}, {0xE0, 1, 1}, {0xFE, 1, 0}});
+}
+
+void CsrHeadset::setLoaderCode(uint16_t code) {
+    std::lock_guard lock(mutex_);
+    loaderCode_ = code;
 }
 
 UsbDeviceDesc CsrHeadset::descriptor() const {

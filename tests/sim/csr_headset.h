@@ -77,6 +77,8 @@ public:
     void setVersionAfterUpdate(std::vector<uint16_t> firmwareVersionKey);
     std::vector<uint8_t> installedImage() const;
     void setTiming(uint64_t enumerationDelayMs, uint64_t rebootDelayMs);
+    // The code its DFU loader enumerates with (default: csrManagementCode).
+    void setLoaderCode(uint16_t code);
 
     int control(uint8_t requestType, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
                 uint16_t length) override;
@@ -109,6 +111,7 @@ private:
     std::vector<uint8_t> installed_;
     uint64_t enumerationDelayMs_ = 1000;
     uint64_t rebootDelayMs_ = 3000;
+    std::optional<uint16_t> loaderCode_;
 };
 
 // The two-device unit (0x5310): two BlueCores, each its own USB device, listed

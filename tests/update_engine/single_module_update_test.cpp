@@ -305,12 +305,16 @@ TEST(SingleModuleUpdateCases, FailedBackupAsksTheUserAndOnlyYesGoesOn) {
     }
 }
 
-TEST_F(SingleModuleUpdate, CameraProductStopsBeforeWritingToTheHeadset) {
+// The camera step comes first: a camera product whose camera never reports
+// itself on gets nothing written to the headset.
+TEST_F(SingleModuleUpdate, CameraProductWhoseCameraNeverComesOnStopsBeforeWritingToTheHeadset) {
     prepare(0x5510);
     run(writeImage(0x5510, threeBlocks()));
     expectFinished(kUpdateFailed);
     expectNothingWritten();
-    EXPECT_EQ(status()[0], englishFailure(TavkTexts::tavk_string_camera_update_fail_in(0)));
+    EXPECT_EQ(status()[0], englishFailure("Cannot get status") + " [4][1]. " +
+                               std::string(TavkTexts::tavk_string_try_again_in(0)) + ".");
+    EXPECT_EQ(count(cmd::kCameraOn), 1);
 }
 
 // The page's timer on its own thread reads the fields while the worker runs.

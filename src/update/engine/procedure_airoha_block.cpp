@@ -10,12 +10,15 @@
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "update/engine/image_checks.h"
+#include "update/engine/procedure_airoha_camera.h"
 #include "update/engine/update_worker.h"
 
 namespace vl {
 namespace {
 
-enum class Form { First, Second };
+// The camera form writes its other blocks as the first form does, without
+// the QCC module's check, and hands its camera block to the camera steps.
+enum class Form { First, Second, Camera };
 
 // Waits of the first form (milliseconds; chunk replies in 1 ms polls).
 constexpr int kVersionWaitMs = 10000;
@@ -56,16 +59,23 @@ public:
                 w_.writeFailureCannotGetStatus();
                 return w_.failureExit();
             }
+            if (form_ == Form::Camera && block.type == kAirohaCameraBlockType) {
+                const CameraBlockEnd end = runAirohaCameraBlock(w_, block);
+                if (end == CameraBlockEnd::FailureExit) return w_.failureExit();
+                if (end == CameraBlockEnd::Finish) return w_.finish();  // the link stays open
+                advance(block.length);
+                continue;
+            }
             if (!writeBlock(block)) return w_.failureExit();
         }
         bt_hid_close();
-        w_.successEnd(form_ == Form::First ? "Airoha block update" : "Airoha block update, second form");
+        w_.successEnd(procedureName());
     }
 
     bool writeBlock(const fw_image_block& block) {
         type_ = block.type;
         const uint8_t blockType = uint8_t(block.type & 0xFF);
-        if (form_ == Form::First) {
+        if (firstTransport()) {
             if (!firstFormVersion(blockType)) return false;
             // Each block runs against the headset as freshly opened; one that
             // is no longer the recognised product gets nothing written.
@@ -95,7 +105,7 @@ public:
             return fail("runloader", "4");
 
         char tag[64];
-        if (form_ == Form::First) {
+        if (firstTransport()) {
             std::snprintf(tag, sizeof tag, "[58][open][%d]", int(type_));
             if (!w_.reopenWait(kReopenPauseSeconds, tag)) return false;
         } else {
@@ -113,14 +123,24 @@ public:
     }
 
 private:
+    const char* procedureName() const {
+        switch (form_) {
+        case Form::First: return "Airoha block update";
+        case Form::Second: return "Airoha block update, second form";
+        case Form::Camera: return "Airoha update with camera block";
+        }
+        return "";
+    }
+    bool firstTransport() const { return form_ != Form::Second; }
+
     const char* prefixOf(const char* firstTag, const char* secondTag) const {
-        return form_ == Form::First ? firstTag : secondTag;
+        return firstTransport() ? firstTag : secondTag;
     }
 
     // "[58][erase][3]" or "[0][ai][3]", with an optional suffix.
     bool fail(const char* firstTag, const char* secondTag, const char* suffix = "") {
         char tag[96];
-        if (form_ == Form::First)
+        if (firstTransport())
             std::snprintf(tag, sizeof tag, "[58][%s][%d]%s", firstTag, int(type_), suffix);
         else
             std::snprintf(tag, sizeof tag, "[%s][ai][%d]%s", secondTag, int(type_), suffix);
@@ -162,7 +182,7 @@ private:
         return transact(c, count, waitMs);
     }
     bool transact(bt_hid_command_report_62& c, int count, int waitMs) {
-        if (form_ == Form::First) {
+        if (firstTransport()) {
             reply_.fill(0);
             reply_[1] = uint8_t(count);
             return bt_hid_exchange_62(0, c, reply_, waitMs) == 1;
@@ -172,13 +192,13 @@ private:
     // Writing steps of the second form also need the headset's status 0: a
     // headset that refused an erase, a chunk or the verify must never have
     // its loader started on that block.
-    bool secondFormAccepted() const { return form_ == Form::First || reply_[3] == BT_HID_STATUS_OK; }
+    bool secondFormAccepted() const { return firstTransport() || reply_[3] == BT_HID_STATUS_OK; }
 
-    uint8_t selector() const { return form_ == Form::First ? uint8_t(type_ & 0xFF) : uint8_t(0); }
+    uint8_t selector() const { return firstTransport() ? uint8_t(type_ & 0xFF) : uint8_t(0); }
 
     // The version goes to the log only; the QCC module's device must answer.
     bool firstFormVersion(uint8_t blockType) {
-        if (block_type_is_qcc(blockType)) {
+        if (form_ == Form::First && block_type_is_qcc(blockType)) {
             bt_hid_close();
             int code = 0;
             std::array<char, kBtHidTextSize> text{};
@@ -210,32 +230,21 @@ private:
 
     bool writeChunks(const fw_image_block& block) {
         blockCrc_ = 0;
-        std::size_t written = 0;
-        const uint8_t* data = w_.image() + block.offset;
-        while (written < block.length) {
-            const std::size_t n = std::min<std::size_t>(kAirohaChunkMax, block.length - written);
-            auto& c = report(hid::cmd62::kWriteChunk, uint8_t(n));
-            std::memcpy(c.data() + 4, data + written, n);
-            if (form_ == Form::First) {
-                if (bt_hid_send_command_62(0, c) != 1) return fail("write", "1");
-                reply_.fill(0);
-                reply_[1] = uint8_t(kChunkReplyCount);
-                if (bt_hid_read_reply_62(0, reply_, kChunkReplyPolls) != 1) return fail("read", "1");
-            } else if (bt_hid_request_62(0, c, reply_) != 1 || !secondFormAccepted()) {
-                return fail("write", "1");
-            }
-            const uint16_t expected = airohaBlockCrc(data + written, n);
-            const uint16_t answered = uint16_t(reply_[4] | (uint16_t(reply_[5]) << 8));
-            if (answered != expected) {
-                linkLog("update: chunk at %zu: headset CRC 0x%04X, sent 0x%04X", written, unsigned(answered),
-                        unsigned(expected));
-                return fail("crc", "1", "_Write CRC Check Fail");
-            }
-            blockCrc_ = airohaBlockCrc(data + written, n, blockCrc_);
-            written += n;
-            advance(n);
+        const AirohaChunkExchange exchange =
+            firstTransport() ? AirohaChunkExchange(airohaFirstFormChunkExchange)
+                             : AirohaChunkExchange([](bt_hid_command_report_62& c, bt_hid_reply_62& r) {
+                                   return bt_hid_request_62(0, c, r) == 1 && r[3] == BT_HID_STATUS_OK
+                                              ? AirohaChunkFailure::None
+                                              : AirohaChunkFailure::Send;
+                               });
+        switch (writeAirohaChunks(w_.image() + block.offset, block.length, blockCrc_, exchange,
+                                  [this](std::size_t n) { advance(n); })) {
+        case AirohaChunkFailure::None: return true;
+        case AirohaChunkFailure::Send: return fail("write", "1");
+        case AirohaChunkFailure::Read: return fail("read", "1");
+        case AirohaChunkFailure::Crc: return fail("crc", "1", "_Write CRC Check Fail");
         }
-        return true;
+        return false;
     }
 
     UpdateWorker& w_;
@@ -255,8 +264,45 @@ uint16_t airohaBlockCrc(const uint8_t* data, std::size_t count, uint16_t crc) {
     return fw_crc16_ccitt(data, count, crc);
 }
 
+AirohaChunkFailure airohaFirstFormChunkExchange(bt_hid_command_report_62& command, bt_hid_reply_62& reply) {
+    if (bt_hid_send_command_62(0, command) != 1) return AirohaChunkFailure::Send;
+    reply.fill(0);
+    reply[1] = uint8_t(kChunkReplyCount);
+    if (bt_hid_read_reply_62(0, reply, kChunkReplyPolls) != 1) return AirohaChunkFailure::Read;
+    return AirohaChunkFailure::None;
+}
+
+AirohaChunkFailure writeAirohaChunks(const uint8_t* data, std::size_t length, uint16_t& blockCrc,
+                                     const AirohaChunkExchange& exchange,
+                                     const std::function<void(std::size_t)>& onChunk) {
+    bt_hid_command_report_62 command{};
+    bt_hid_reply_62 reply{};
+    std::size_t written = 0;
+    while (written < length) {
+        const std::size_t n = std::min<std::size_t>(kAirohaChunkMax, length - written);
+        command.fill(0);
+        command[0] = uint8_t(kBtHidReportId);
+        command[2] = hid::cmd62::kWriteChunk;
+        command[3] = uint8_t(n);
+        std::memcpy(command.data() + 4, data + written, n);
+        if (const AirohaChunkFailure f = exchange(command, reply); f != AirohaChunkFailure::None) return f;
+        const uint16_t expected = airohaBlockCrc(data + written, n);
+        const uint16_t answered = uint16_t(reply[4] | (uint16_t(reply[5]) << 8));
+        if (answered != expected) {
+            linkLog("update: chunk at %zu: headset CRC 0x%04X, sent 0x%04X", written, unsigned(answered),
+                    unsigned(expected));
+            return AirohaChunkFailure::Crc;
+        }
+        blockCrc = airohaBlockCrc(data + written, n, blockCrc);
+        written += n;
+        if (onChunk) onChunk(n);
+    }
+    return AirohaChunkFailure::None;
+}
+
 void runAirohaBlockProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::First).run(); }
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::Second).run(); }
+void runAirohaCameraProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::Camera).run(); }
 
 bool writeAirohaSecondFormBlock(UpdateWorker& worker, const fw_image_block& block,
                                 const AirohaSecondFormTarget& target) {

@@ -12,8 +12,13 @@
 //    whose version the headset already reports is skipped. The headset that
 //    comes back after a block's loader must be the recognised product before
 //    anything more is sent to it.
+//  - camera form: as the first form (without the QCC module), except that
+//    the camera block goes to the camera's volume (procedure_airoha_camera.h).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+
+#include "link/hid_link.h"
 
 #include "update/engine/update_worker.h"
 
@@ -26,9 +31,21 @@ inline constexpr uint32_t kAirohaQccBlockType = 3;
 // final XOR), carried on from `crc`.
 uint16_t airohaBlockCrc(const uint8_t* data, std::size_t count, uint16_t crc = 0);
 
+// The chunk writes of a block: the data in chunks of up to 58 bytes, each
+// answered with the CRC of what the headset received, folded into
+// `blockCrc`. `exchange` sends one chunk's report and collects its reply.
+enum class AirohaChunkFailure { None, Send, Read, Crc };
+using AirohaChunkExchange = std::function<AirohaChunkFailure(bt_hid_command_report_62&, bt_hid_reply_62&)>;
+AirohaChunkFailure writeAirohaChunks(const uint8_t* data, std::size_t length, uint16_t& blockCrc,
+                                     const AirohaChunkExchange& exchange,
+                                     const std::function<void(std::size_t)>& onChunk = {});
+// The first form's exchange on slot 0: the report sent, the reply read in 1 ms polls.
+AirohaChunkFailure airohaFirstFormChunkExchange(bt_hid_command_report_62& command, bt_hid_reply_62& reply);
+
 // Run the procedure on the worker; each ends through one of the worker's exits.
 void runAirohaBlockProcedure(UpdateWorker& worker);
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker);
+void runAirohaCameraProcedure(UpdateWorker& worker);
 
 // The device that takes a block the second form's way, and how it comes back.
 struct AirohaSecondFormTarget {

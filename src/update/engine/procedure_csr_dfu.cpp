@@ -23,8 +23,10 @@
 #include "link/link_log.h"
 #include "link/usb_link.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/camera_handoff.h"
 #include "update/engine/image_checks.h"
 #include "update/engine/update_worker.h"
+#include "volumes/volume_files.h"
 
 namespace vl {
 
@@ -40,6 +42,11 @@ constexpr int kReleasePasses = 5;
 constexpr int kResetPasses = 10;
 constexpr int kProbeTries = 20;
 constexpr int kOpenTries = 5;
+// The camera product: its container holds the DFU file and the camera part.
+constexpr int kCameraProduct = 0x3020;
+constexpr int kCameraContainerParts = 2;
+// Passes, a second apart, before the camera product's last box.
+constexpr int kCameraReturnPasses = 10;
 
 enum : uint8_t {
     kAppIdle = 0,
@@ -252,28 +259,60 @@ private:
         return size;
     }
 
+    bool rejectImage(int r) {
+        s_.updateRestoreError.store(kUpdateImageRejected);
+        w_.writeFailure([this, r](int i) {
+            return w_.texts().tavk_string_message_for_in(message_.data(), r, i).value_or(std::string());
+        });
+        return end(Exit::Finish);
+    }
+
+    // The camera product's container: its DFU part goes to the headset from
+    // the archive folder, its camera part waits there for the hand-off.
+    bool splitCameraContainer() {
+        message_.fill(0);
+        uint8_t* container = nullptr;
+        const std::size_t size = fw_image_load(path_.c_str(), &container, message_.data(), kCameraProduct);
+        message_.back() = 0;
+        s_.updateProcessed.store(1);
+        if (size == 0 || !container) {
+            fw_image_free(container);
+            return rejectImage(kCameraProduct);
+        }
+        const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(container, fw_image_free);
+        // Both parts are read from the table the loader checked (offsets
+        // inside the file, digests right); a container without both is refused.
+        fw_image_section parts[kCameraContainerParts]{};
+        int32_t count = 0;
+        std::memcpy(&count, container + kFwImageSectionCountOffset, sizeof count);
+        if (count < kCameraContainerParts) {
+            std::snprintf(message_.data(), message_.size(), "Firmware corrupted");
+            return rejectImage(kCameraProduct);
+        }
+        for (int k = 0; k < kCameraContainerParts; ++k)
+            std::memcpy(&parts[k], container + kFwImageHeaderSize + kFwImageSectionSize * std::size_t(k),
+                        sizeof parts[k]);
+        PosixVolumeFiles disk;
+        const std::string dfu = tarnelDfuPartPath().string();
+        const std::string camera = tarnelCameraPartPath().string();
+        if (!disk.createFile(dfu, container + parts[0].offset, parts[0].length))
+            linkLog("update: DFU part not written to the archive folder");
+        if (!disk.createFile(camera, container + parts[1].offset, parts[1].length))
+            linkLog("update: camera part not written to the archive folder");
+        path_ = dfu;
+        return true;
+    }
+
     bool loadImage() {
         const int r = w_.app().dataCopy().deviceRecognized();
-        if (r == 0x3020) {
-            // The camera product's container goes half to the headset and half
-            // to the camera's volume; that hand-off is not part of this build,
-            // so the run ends before anything is sent.
-            linkLog("update: camera hand-off not available for 0x3020");
-            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_use_device_in), {}, Exit::Finish);
-        }
+        if (r == kCameraProduct && !splitCameraContainer()) return false;
         const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
         size_ = tryLoad(r, code);
         if (size_ == 0) {
             if (const int alternate = csrDfuAlternateCode(r)) size_ = tryLoad(r, alternate);
         }
         if (size_ == 0 && (r == 0x5010 || r == 0x5060)) size_ = tryLoad(r, 0x5060);
-        if (size_ == 0) {
-            s_.updateRestoreError.store(kUpdateImageRejected);
-            w_.writeFailure([this, r](int i) {
-                return w_.texts().tavk_string_message_for_in(message_.data(), r, i).value_or(std::string());
-            });
-            return end(Exit::Finish);
-        }
+        if (size_ == 0) return rejectImage(r);
         linkLog("update: DFU file of %zu bytes to send", size_);
         return true;
     }
@@ -712,6 +751,17 @@ private:
         s_.updateTimerProcessTime.store(0);
         s_.updateTimerPercentToProcess.store(ceiling() - p);
         s_.updateTimerProcessed.store(p);
+        if (target_ == kCameraProduct) {
+            cameraHandedOver_ = updateTarnelFirmware(target_);
+            // The DFU part is in: nothing is left to recover at the next start.
+            auto& state = w_.app().state();
+            state.strRestartDFUFirmwareFile.set(std::string());
+            state.indexRestartDFUFirmwareLanguage.store(-1);
+            state.deviceVersionMajorRestartDFU.store(0);
+            state.deviceVersionMinorRestartDFU.store(0);
+            state.deviceSecondaryVersionTypeRestartDFU.store(0);
+            state.deviceSecondaryVersionRestartDFU.store(0);
+        }
         sleepMs(limits_.rebootPauseMs);
         for (int pass = 0; pass < kResetPasses; ++pass) {
             bool left = false;
@@ -738,7 +788,36 @@ private:
         return c;
     }
 
+    // The camera product: its Bluetooth part restarts into its loader's
+    // management mode and back; then the user finishes the camera's steps,
+    // which the box names, and its OK ends the run on the page.
+    void waitForCameraProductReturn() {
+        for (int pass = 0;; ++pass) {
+            openAndReset(BT_DFU_MODE_MANAGEMENT, true);
+            const int m = openAndReset(BT_DFU_MODE_NORMAL, false);
+            if (m == n_ || pass >= kCameraReturnPasses) break;
+            sleepMs(1000);
+        }
+        if (!cameraHandedOver_) {
+            // The headset's firmware is in, the camera's is not: a failure the
+            // user can act on, never the finished update.
+            w_.writeFailure([](int i) {
+                return formatText("%@. %@", {std::string(TavkTexts::tavk_string_camera_update_fail_in(i)),
+                                             std::string(TavkTexts::tavk_string_check_sd_card_in(i))});
+            });
+            end(Exit::Finish);
+            return;
+        }
+        closeBox();
+        dropAll();
+        bt_usb_close();
+        const std::string name(productDisplayName(target_).value_or(""));
+        w_.endWithCameraConfirmation(
+            TavkTexts::getMessageBoxSecondButton(target_, language(), name).value_or(std::string()));
+    }
+
     void waitForReturn() {
+        if (target_ == kCameraProduct) return waitForCameraProductReturn();
         if (twoDevices()) s_.addUpdateProcessed.store(kStageFinishing);
         // Loaders still present after the reset are reset once more, a second
         // apart, up to the bound.
@@ -823,7 +902,7 @@ private:
 
     UpdateWorker& w_;
     UpdateWorkerShared& s_;
-    const std::string path_;
+    std::string path_;  // the camera product's DFU part once split
     const CsrDfuLimits limits_;
     const int target_;
     int n_ = 0;
@@ -833,6 +912,7 @@ private:
     std::array<char, kFwMessageSize> message_{};
     std::vector<DfuDevice> devices_;
     uint64_t boxTicket_ = 0;
+    bool cameraHandedOver_ = false;
     // Claims of returned DFU devices that failed in this run: a third one
     // ends it. An earlier run's failures say nothing of this headset.
     int claimFailures_ = 0;

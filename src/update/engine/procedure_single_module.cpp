@@ -8,6 +8,7 @@
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/procedure_camera_volume.h"
 #include "update/engine/procedure_unit_language.h"
 #include "update/engine/update_worker.h"
 
@@ -15,9 +16,9 @@ namespace vl {
 namespace {
 
 
-// Camera products stop before this block index: it holds the camera firmware,
-// which goes to the camera volume, never to the headset.
-constexpr int kCameraBlockIndex = 2;
+// Camera products stop before the camera block: it goes to the camera
+// volume, never to the headset.
+constexpr int kCameraBlockIndex = kCameraVolumeBlockIndex;
 
 constexpr uint64_t kPauseAroundBlocksMs = 5000;
 constexpr uint64_t kPauseBeforeReturnMs = 60'000;
@@ -43,14 +44,10 @@ public:
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting(kStageSingleModuleWriting);
 
-        if (isSingleModuleCameraProduct(target_)) {
-            // The camera firmware goes over the camera's USB volume first;
-            // that step is not part of this build, so the run ends here,
-            // before anything is written to the headset.
-            linkLog("update: camera step not available for 0x%04X", unsigned(target_));
-            w_.writeFailure([](int i) { return std::string(TavkTexts::tavk_string_camera_update_fail_in(i)); });
+        // The camera firmware goes over the camera's USB volume first; a
+        // camera that did not take it stops the run before the blocks.
+        if (isSingleModuleCameraProduct(target_) && !runCameraVolumeStep(w_, CameraVolumeVariant::S))
             return w_.failureExit();
-        }
 
         UpdateWorker::pauseMs(kPauseAroundBlocksMs);
         if (!writeBlocks()) return w_.failureExit();

@@ -18,6 +18,7 @@
 #include "update/engine/procedure_airoha_block.h"
 #include "update/engine/procedure_airoha_mesh.h"
 #include "update/engine/procedure_camera_mesh_im501.h"
+#include "update/engine/procedure_camera_module.h"
 #include "update/engine/procedure_csr_dfu.h"
 #include "update/engine/procedure_download_mode_entry.h"
 #include "update/engine/procedure_download_mode_products.h"
@@ -229,6 +230,7 @@ void UpdateWorker::prologue() {
     shared_.openedMessageBox.store(false);
     shared_.processingCircular.store(false);
     shared_.addUpdateProcessed.store(kStageStart);
+    shared_.checkTarnelUpdateComplete.store(false);
     shared_.updateRestoreError.store(kUpdateFailed);
     foundProductCode_ = 0;
     resultText_.fill(0);
@@ -250,6 +252,12 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
         return;
     case UpdateProcedure::AirohaBlockSecondForm:
         runAirohaBlockSecondFormProcedure(*this);
+        return;
+    case UpdateProcedure::AirohaCamera:
+        runAirohaCameraProcedure(*this);
+        return;
+    case UpdateProcedure::CameraModuleProduct:
+        runCameraModuleProcedure(*this);
         return;
     case UpdateProcedure::AirohaMeshThenBt:
         runAirohaMeshProcedure(*this);
@@ -322,6 +330,18 @@ void UpdateWorker::writeFailure(const std::function<std::string(int)>& reason, s
 
 void UpdateWorker::writeFailureCannotGetStatus(std::string_view tag) {
     writeFailure([this](int i) { return texts_->tavk_string_cannot_get_status_in(i); }, tag);
+}
+
+void UpdateWorker::writeTaggedFailureTryAgain(const std::function<std::string(int)>& reason, std::string_view tag) {
+    const int m = mode(), usb = app_.state().usbStatus.load();
+    writeLines([&](int i) {
+        return formatText("%@. %@", {optionalText(TavkTexts::tavk_status_failure_usb_in(m, usb, i)), reason(i)}) + " " +
+               std::string(tag) + ". " + std::string(TavkTexts::tavk_string_try_again_in(i)) + ".";
+    });
+}
+
+void UpdateWorker::writeCheckSdCard() {
+    writeFailure([](int i) { return std::string(TavkTexts::tavk_string_check_sd_card_in(i)); });
 }
 
 void UpdateWorker::writeFailureTryAgain(std::string_view tag) {
@@ -643,6 +663,20 @@ void UpdateWorker::finish() {
     // timer may see the run over, so the page never meets a stale box.
     cleanUp();
     shared_.updateFinished.store(true, std::memory_order_release);
+}
+
+void UpdateWorker::endWithCameraConfirmation(const std::string& message) {
+    if (finished_) return;
+    closeOpenedBox();
+    const int language = app_.state().languageManager.load();
+    // Not waited on and not flagged: the clean-up below leaves it open, and
+    // its OK action finishes the run on the page.
+    app_.openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+        message, true, std::string(), std::string(TavkTexts::tavk_string_ok_in(language)), 3,
+        kPurposeEndCameraUpdate);
+    linkLog("update: camera run waits for the user's confirmation");
+    finished_ = true;
+    cleanUp();
 }
 
 void UpdateWorker::cleanUp() {

@@ -195,6 +195,8 @@ struct UpdateWorkerShared {
     std::atomic<int> updateTimerPercentToProcess{0};
     std::atomic<bool> updateFinished{false};
     std::atomic<bool> openedMessageBox{false};
+    // The user confirmed the end of the camera product's run (box purpose 11).
+    std::atomic<bool> checkTarnelUpdateComplete{false};
     // The page's circular indicator turns while set: the worker waits for a
     // headset to come back in its download mode and has no bar to move.
     std::atomic<bool> processingCircular{false};
@@ -248,6 +250,11 @@ public:
     // `tag`: a device that did not appear within its attempts.
     void writeFailureTryAgain(std::string_view tag);
     void writeNotRecognized();
+    // "%@. %@ <tag>. %@." : failure status, reason, tag, then "try again"
+    // (the camera steps' lines).
+    void writeTaggedFailureTryAgain(const std::function<std::string(int)>& reason, std::string_view tag);
+    // "%@. %@" with "Check your SD Card": the camera volume is not mounted.
+    void writeCheckSdCard();
     // "%@": one text alone.
     void writeText(const std::function<std::string(int)>& text);
 
@@ -327,6 +334,9 @@ public:
     void successEnd(const char* procedure);
     void failureExit();
     void finish();
+    // The camera product's last step: the box (purpose 11) whose OK ends the
+    // run on the page, then the clean-up alone; `updateFinished` stays clear.
+    void endWithCameraConfirmation(const std::string& message);
 
     // Pause through vl::clock().
     static void pauseMs(uint64_t ms);

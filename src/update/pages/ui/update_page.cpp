@@ -669,6 +669,7 @@ void UpdateViewController::endRestoreCatalogue() {
 
 void UpdateViewController::endTarnelUpdate() {
     shared_.updateProcessed = 100;
+    shared_.checkTarnelUpdateComplete = true;
     shared_.updateFinished.store(true, std::memory_order_release);
 }
 
