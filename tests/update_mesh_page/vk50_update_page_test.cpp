@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -134,8 +135,10 @@ protected:
             });
         const std::filesystem::path path = folder.path() / "VK50-v1.2.img";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), long(image.size()));
-        // The dialog runs its own loop; a timer answers it once it shows
-        // (and gives up after ten seconds, so a dialog never shown cannot hang).
+        // The dialog runs its own loop; a timer answers it once it shows. The
+        // timer lives as long as the dialog's loop may: a dialog slow to show
+        // under load is still answered, and one still open after a minute is
+        // cancelled so the test fails instead of hanging.
         bool answered = false;
         QTimer answer;
         QElapsedTimer since;
@@ -143,16 +146,22 @@ protected:
         answer.setInterval(20);
         QObject::connect(&answer, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-                    dialog->selectFile(QString::fromStdString(path.string()));
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                if (since.elapsed() > 60'000) {
+                    static_cast<QDialog*>(dialog)->reject();
+                } else if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    // Typed into the name field, as the user would: selectFile()
+                    // leaves the field alone while it has the focus.
+                    name->setText(QString::fromStdString(path.string()));
                     static_cast<QDialog*>(dialog)->accept();
                     answered = true;
                 }
             }
-            if (answered || since.elapsed() > 10'000) answer.stop();
         });
         answer.start();
         updatePage()->btnBrowse()->click();
+        answer.stop();
         ASSERT_TRUE(answered) << "the file dialog was shown";
         EXPECT_EQ(updatePage()->firmwareFile(), path.string());
         ASSERT_TRUE(updatePage()->btnUpdate()->isEnabled());
