@@ -178,6 +178,9 @@ QImage homeImage() {
     return img;
 }
 
+// The window's header shows the bottom band of this picture (scaled to the
+// window's width, its proportions kept): the wordmark and the accent line
+// lie in that band.
 QImage backgroundImage() {
     QImage img(1024, 640, QImage::Format_RGB32);
     QPainter p(&img);
@@ -189,14 +192,14 @@ QImage backgroundImage() {
     p.setPen(QPen(QColor(255, 255, 255, 14), 2));
     for (int x = -640; x < 1024; x += 24) p.drawLine(x, 640, x + 640, 0);
     p.setPen(QPen(kAccent, 4));
-    p.drawLine(0, 600, 1024, 600);
+    p.drawLine(0, 632, 1024, 632);
     QFont f;
     f.setBold(true);
-    f.setPixelSize(54);
+    f.setPixelSize(50);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 12);
     p.setFont(f);
-    p.setPen(QColor(255, 255, 255, 40));
-    p.drawText(QRectF(0, 520, 1000, 70), Qt::AlignRight | Qt::AlignVCenter, "VOSTRELIN");
+    p.setPen(QColor(255, 255, 255, 170));
+    p.drawText(QRectF(0, 556, 990, 68), Qt::AlignRight | Qt::AlignVCenter, "VOSTRELIN");
     return img;
 }
 

@@ -3,10 +3,15 @@
 
 #include "app/shell_texts.h"
 #include "app/ui/app_delegate.h"
+#include "app/ui/images.h"
+#include "config/install_names.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(vl::shell_texts::title()));
+    // The desktop matches the window to the installed entry (and its icon) by this id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(vl::kDesktopAppId));
+    QApplication::setWindowIcon(vl::ui::applicationIcon());
     VIDADedozurezEreraraAppDelegate delegate;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      &VIDADedozurezEreraraAppDelegate::applicationWillTerminate);

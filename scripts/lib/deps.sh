@@ -8,10 +8,15 @@ VL_BUILD_PACKAGES=(
   libplist-dev libcurl4-openssl-dev libssl-dev libboost-dev zlib1g-dev
   libmount-dev libudev-dev
 )
+# What the window needs at run time: a font with the Japanese, Chinese and
+# Korean glyphs of those interface languages.
+VL_RUN_PACKAGES=(
+  fonts-noto-cjk
+)
 VL_TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   umockdev libumockdev-dev dfu-util srecord
-  python3 openssl clang libclang-rt-14-dev
+  python3 openssl clang libclang-rt-14-dev desktop-file-utils
 )
 
 vl_missing_packages() {

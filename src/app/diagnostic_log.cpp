@@ -237,7 +237,7 @@ std::string diagnosticLogHeader(const DiagnosticLogState& state, const KUVOBluet
     return format(
         "[Manager Information]\nStatus: %s\nVersion: %d.%d%s\n[Device Information]\nRecognized: %d\n"
         "Target Device: %04X\nUSB Status: %04X\nRecognized Device: %04X\nBD Address: %s\nDevice Name: %s\n%s"
-        "[Mac Version]\n",
+        "[Operating System Version]\n",
         state.statusText.c_str(), kManagerVersionMajor, kManagerVersionMinor, secondary.c_str(),
         state.recognized ? 1 : 0, static_cast<unsigned>(state.deviceTarget), static_cast<unsigned>(state.usbStatus),
         static_cast<unsigned>(record.deviceRecognized()), textOrEmpty(record.bdAddress()),
@@ -250,7 +250,7 @@ std::string diagnosticLogSystemReport(const DiagnosticSources& sources) {
     out += hardware(sources);
     out += bluetooth(sources);
     out += usb(sources);
-    out += "\n[/usr/sbin/kextstat]\n";
+    out += "\n[Kernel Modules (/proc/modules)]\n";
     out += kernelModules(sources);
     return out;
 }

@@ -37,11 +37,11 @@ struct DiagnosticSources {
 // 8601 week-based year (it can differ from the calendar year around 1 January).
 std::string diagnosticLogFileName(std::chrono::system_clock::time_point when);
 
-// The header, up to and including the line "[Mac Version]".
+// The header, up to and including the line "[Operating System Version]".
 std::string diagnosticLogHeader(const DiagnosticLogState& state, const KUVOBluetoothDeviceData& record);
 
 // Everything after the header: the system version, then the sections
-// "[System Profile - Hardware / Bluetooth / USB]" and "[/usr/sbin/kextstat]".
+// "[System Profile - Hardware / Bluetooth / USB]" and "[Kernel Modules (/proc/modules)]".
 std::string diagnosticLogSystemReport(const DiagnosticSources& sources);
 
 // Writes header and report to `path`, replacing an existing file. False when

@@ -91,6 +91,58 @@ std::string menuKeyboardShortcuts(int lang, bool showing) {
     return TavkTexts::stringMenuItemKeyboradShortcuts(showing, lang);
 }
 
+std::string aboutButton(int lang) {
+    return pick({"About", "À propos", "Info", "Info", "情報", "정보", "Acerca de", "Info", "О программе", "关于",
+                 "Tietoja", "O aplikaci", "O programie"},
+                lang);
+}
+
+std::string aboutLine(int lang) {
+    return pick({"Headset firmware and settings over USB.", "Micrologiciel et réglages du casque par USB.",
+                 "Headset-Firmware und -Einstellungen über USB.", "Firmware e impostazioni dell'auricolare via USB.",
+                 "USB でヘッドセットのファームウェアと設定を管理します。", "USB로 헤드셋 펌웨어와 설정을 관리합니다.",
+                 "Firmware y ajustes del auricular por USB.", "Headsetfirmware en -instellingen via USB.",
+                 "Прошивка и настройки гарнитуры через USB.", "通过 USB 管理耳机固件和设置。",
+                 "Kuulokkeen laiteohjelmisto ja asetukset USB:n kautta.", "Firmware a nastavení headsetu přes USB.",
+                 "Oprogramowanie i ustawienia zestawu przez USB."},
+                lang);
+}
+
+std::string quitButton(int lang) {
+    return pick({"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir", "Stoppen", "Выход", "退出", "Lopeta",
+                 "Ukončit", "Zakończ"},
+                lang);
+}
+
+std::string diagnosticLogSaved(int lang) {
+    return pick({"Diagnostic log saved as %@", "Journal de diagnostic enregistré sous %@",
+                 "Diagnoseprotokoll gespeichert als %@", "Registro diagnostico salvato come %@",
+                 "診断ログを %@ に保存しました", "진단 로그를 %@(으)로 저장했습니다",
+                 "Registro de diagnóstico guardado como %@", "Diagnoselogboek opgeslagen als %@",
+                 "Журнал диагностики сохранён как %@", "诊断日志已保存为 %@",
+                 "Diagnostiikkaloki tallennettu nimellä %@", "Diagnostický protokol uložen jako %@",
+                 "Dziennik diagnostyczny zapisano jako %@"},
+                lang);
+}
+
+std::string diagnosticLogNotSaved(int lang) {
+    return pick({"The diagnostic log could not be saved as %@. Choose a folder you may write to.",
+                 "Impossible d'enregistrer le journal de diagnostic sous %@. Choisissez un dossier accessible en "
+                 "écriture.",
+                 "Das Diagnoseprotokoll konnte nicht als %@ gespeichert werden. Wählen Sie einen beschreibbaren Ordner.",
+                 "Impossibile salvare il registro diagnostico come %@. Scegliete una cartella scrivibile.",
+                 "診断ログを %@ に保存できませんでした。書き込み可能なフォルダーを選んでください。",
+                 "진단 로그를 %@(으)로 저장할 수 없습니다. 쓰기 가능한 폴더를 선택하십시오.",
+                 "No se pudo guardar el registro de diagnóstico como %@. Elija una carpeta con permiso de escritura.",
+                 "Het diagnoselogboek kon niet worden opgeslagen als %@. Kies een map waarin u mag schrijven.",
+                 "Не удалось сохранить журнал диагностики как %@. Выберите папку, доступную для записи.",
+                 "无法将诊断日志保存为 %@。请选择一个可写入的文件夹。",
+                 "Diagnostiikkalokia ei voitu tallentaa nimellä %@. Valitse kansio, johon voit kirjoittaa.",
+                 "Diagnostický protokol nelze uložit jako %@. Vyberte složku, do které lze zapisovat.",
+                 "Nie można zapisać dziennika diagnostycznego jako %@. Wybierz folder z prawem zapisu."},
+                lang);
+}
+
 std::string productName(int productCode) {
     return std::string(productDisplayName(productCode).value_or(std::string_view{}));
 }

@@ -41,6 +41,18 @@ std::string menuDiagnosticLog(int lang);
 std::string menuShowPrecaution(int lang);
 std::string menuKeyboardShortcuts(int lang, bool showing);
 
+// Captions of the window's About and Close buttons (the menu items' texts
+// name the manager and do not fit a button).
+std::string aboutButton(int lang);
+// The About sheet's line under the title: what the manager does.
+std::string aboutLine(int lang);
+std::string quitButton(int lang);
+
+// Status lines after a diagnostic log request; one "%@": where the file went
+// (or was meant to go).
+std::string diagnosticLogSaved(int lang);
+std::string diagnosticLogNotSaved(int lang);
+
 // Product display name by code ("" when unknown).
 std::string productName(int productCode);
 

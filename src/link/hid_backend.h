@@ -50,6 +50,9 @@ public:
     virtual int enumerate(std::vector<HidDeviceInfo>& out) = 0;
     // Opens the device of an entry; nullptr when the open failed.
     virtual std::unique_ptr<HidHandle> openPath(const std::string& path) = 0;
+    // The errno of the last openPath that failed (EACCES when the system
+    // refused the node); 0 when the backend cannot tell.
+    virtual int lastOpenError() const { return 0; }
     // Ends the library's use until the next enumerate or open (hid_exit).
     virtual void exit() = 0;
 };

@@ -7,6 +7,7 @@
 #include "config/vendor.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
+#include "link/open_refusal.h"
 
 bt_link_state_t bt_link_state;
 
@@ -50,7 +51,10 @@ int openSingle(const SingleOpen& rule, int* product_code, char* text, size_t tex
         if (rule.vendorUsageOnly && (entry.usagePage != kBtHidVendorUsagePage || entry.usage != kBtHidVendorUsage))
             continue;
         std::unique_ptr<HidHandle> handle = backend.openPath(entry.path);
-        if (!handle) continue;
+        if (!handle) {
+            noteOpenFailure(backend.lastOpenError(), entry.path);
+            continue;
+        }
         bt_link_state.hid_slots[0] = std::move(handle);
         writeResult(product_code, entry.productId, text, text_size);
         return 0;
@@ -109,7 +113,10 @@ int bt_hid_open_pair(int product_codes[2], char* text, size_t text_size, int uni
             if (entry.vendorId != vl::kMakerVendorId) continue;
             if (!vl::contains(vl::kBtHidPairCodes, entry.productId)) continue;
             std::unique_ptr<vl::HidHandle> handle = backend.openPath(entry.path);
-            if (!handle) continue;
+            if (!handle) {
+                vl::noteOpenFailure(backend.lastOpenError(), entry.path);
+                continue;
+            }
             (slots[0] ? slots[1] : slots[0]) = std::move(handle);
             if (slots[0] && slots[1]) {
                 if (product_codes) {

@@ -1,6 +1,8 @@
 // The production HID backend: hidapi over the kernel's hidraw nodes.
 #include <hidapi/hidapi.h>
 
+#include <cerrno>
+
 #include "link/hid_backend.h"
 
 namespace vl {
@@ -49,13 +51,23 @@ public:
     }
 
     std::unique_ptr<HidHandle> openPath(const std::string& path) override {
+        lastOpenError_ = 0;
         if (hid_init() != 0) return nullptr;
+        errno = 0;
         hid_device* dev = hid_open_path(path.c_str());
-        if (!dev) return nullptr;
+        if (!dev) {
+            // hidraw's open(2) failed and hidapi leaves its errno in place.
+            lastOpenError_ = errno;
+            return nullptr;
+        }
         return std::make_unique<HidapiHandle>(dev);
     }
+    int lastOpenError() const override { return lastOpenError_; }
 
     void exit() override { hid_exit(); }
+
+private:
+    int lastOpenError_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "link/hid_backend.h"
+#include "link/open_refusal.h"
 
 namespace vl {
 struct UsbLinkState;
@@ -21,6 +23,11 @@ struct bt_link_state_t {
     // compat_handle, bccmd_seq and transfer_done, kept with the USB half of
     // the link (link/usb_state.h).
     vl::UsbLinkState& usb() const { return vl::usbLinkState(); }
+
+    // What the opens noted about a device they found but could not open
+    // (link/open_refusal.h).
+    bt_open_refusal open_refusal = bt_open_refusal::none;
+    std::string refused_node;
 };
 
 extern bt_link_state_t bt_link_state;

@@ -39,6 +39,9 @@ inline constexpr uint8_t kUsbClassHub = 9;
 
 // ---------------------------------------------------------------- libusb-1.0
 
+// The library's LIBUSB_ERROR_ACCESS: the system refused the device node.
+inline constexpr int kUsb1ErrorAccess = -3;
+
 // An open libusb-1.0 device. Destroying it closes the device.
 class Usb1DeviceHandle {
 public:

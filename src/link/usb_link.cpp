@@ -8,6 +8,7 @@
 #include "config/vendor.h"
 #include "link/clock.h"
 #include "link/libusb1_backend.h"
+#include "link/open_refusal.h"
 #include "link/usb_backend.h"
 #include "link/usb_state.h"
 
@@ -62,6 +63,17 @@ int tableCode(uint16_t vendor, uint16_t product) {
 
 bool isUnitCode(int code) { return code == 0x5310 || code == 0xD310; }
 
+std::string deviceNode(uint16_t product) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "USB device 0x%04X", static_cast<unsigned>(product));
+    return buf;
+}
+
+// libusb-1.0 answers a node the system refuses with LIBUSB_ERROR_ACCESS.
+void noteUsb1OpenFailure(int rc, uint16_t product) {
+    if (rc == vl::kUsb1ErrorAccess) vl::noteOpenFailure(EACCES, deviceNode(product));
+}
+
 int openLibusb1(int codes[2], char* text, size_t textSize) {
     auto& st = vl::usbLinkState();
     st.usb_handle_count = 0;
@@ -76,8 +88,9 @@ int openLibusb1(int codes[2], char* text, size_t textSize) {
             int code = tableCode(d.vendorId, d.productId);
             if (code < 0) continue;
             int slot = st.usb_handle_count;
-            if (dev->open(st.usb_handles[slot]) < 0) {
+            if (const int rc = dev->open(st.usb_handles[slot]); rc < 0) {
                 st.usb_handles[slot].reset();
+                noteUsb1OpenFailure(rc, d.productId);
                 break;
             }
             found[slot] = code;
@@ -101,6 +114,7 @@ int openLibusb1(int codes[2], char* text, size_t textSize) {
     int rc = st.usb_handles[0]->claimInterface(0);
     if (rc < 0) {
         putText(text, textSize, withError("Cannot claim interface", be.errorText(rc), rc));
+        noteUsb1OpenFailure(rc, static_cast<uint16_t>(found[0]));
         bt_usb_close();
         return -3;
     }
@@ -150,6 +164,7 @@ int openCompatProbe(int codes[2], char* text, size_t textSize) {
         int err = 0;
         std::unique_ptr<vl::Usb0DeviceHandle> h = dev->open(err);
         if (!h) {
+            vl::noteOpenFailure(err, deviceNode(dev->descriptor().productId));
             putText(text, textSize, withError("Cannot open device", be.lastErrorText(), err));
             return 2;
         }
@@ -162,6 +177,8 @@ int openCompatProbe(int codes[2], char* text, size_t textSize) {
             return 0;
         }
         putText(text, textSize, withError("Cannot claim interface", be.lastErrorText(), rc));
+        // A node opened read-only (all a user without the udev rule gets) refuses the claim with EPERM.
+        vl::noteOpenFailure(rc, deviceNode(dev->descriptor().productId));
         h->close();
         if (k > 10 || (k == 0 && !first)) return 3;
         // A missing interface sends the probe back to interface 0, once.

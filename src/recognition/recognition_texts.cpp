@@ -8,6 +8,7 @@
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
 #include "app/texts/text_macros.h"
+#include "config/install_names.h"
 #include "config/site_settings.h"
 #include "link/hid_link.h"
 
@@ -15,19 +16,19 @@ namespace vl::RecognitionTexts {
 namespace {
 
 VL_TEXT_TABLE(kStepConnect,
-              "1. Power off your product and connect it to your Mac using the supplied microUSB\n     cable.\n\n",
-              "1. Éteignez votre produit et connectez-le à votre Mac avec le câble microUSB\n     fourni.\n\n",
-              "1. Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten\n     microUSB-Kabel mit Ihrem Mac.\n\n",
-              "1. Spegnete il prodotto e collegatelo al Mac con il cavo microUSB\n     in dotazione.\n\n",
-              "1. 製品の電源を切り、付属のmicroUSBケーブルで\n     Macに接続してください。\n\n",
-              "1. 제품의 전원을 끄고 제공된 microUSB 케이블로\n     Mac에 연결하십시오.\n\n",
-              "1. Apague el producto y conéctelo al Mac con el cable microUSB\n     suministrado.\n\n",
-              "1. Schakel uw product uit en sluit het met de meegeleverde microUSB-kabel\n     aan op uw Mac.\n\n",
-              "1. Выключите устройство и подключите его к компьютеру Mac с помощью\n     кабеля microUSB из комплекта.\n\n",
-              "1. 关闭产品电源，使用随附的 microUSB 数据线\n     将其连接到 Mac。\n\n",
-              "1. Sammuta tuote ja liitä se Maciin mukana toimitetulla\n     microUSB-kaapelilla.\n\n",
-              "1. Vypněte výrobek a připojte jej k počítači Mac dodaným kabelem\n     microUSB.\n\n",
-              "1. Wyłącz produkt i podłącz go do komputera Mac za pomocą dołączonego\n     kabla microUSB.\n\n");
+              "1. Power off your product and connect it to your computer using the supplied microUSB\n     cable.\n\n",
+              "1. Éteignez votre produit et connectez-le à votre ordinateur avec le câble microUSB\n     fourni.\n\n",
+              "1. Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten\n     microUSB-Kabel mit Ihrem Computer.\n\n",
+              "1. Spegnete il prodotto e collegatelo al computer con il cavo microUSB\n     in dotazione.\n\n",
+              "1. 製品の電源を切り、付属のmicroUSBケーブルで\n     コンピューターに接続してください。\n\n",
+              "1. 제품의 전원을 끄고 제공된 microUSB 케이블로\n     컴퓨터에 연결하십시오.\n\n",
+              "1. Apague el producto y conéctelo al ordenador con el cable microUSB\n     suministrado.\n\n",
+              "1. Schakel uw product uit en sluit het met de meegeleverde microUSB-kabel\n     aan op uw computer.\n\n",
+              "1. Выключите устройство и подключите его к компьютеру с помощью\n     кабеля microUSB из комплекта.\n\n",
+              "1. 关闭产品电源，使用随附的 microUSB 数据线\n     将其连接到电脑。\n\n",
+              "1. Sammuta tuote ja liitä se tietokoneeseen mukana toimitetulla\n     microUSB-kaapelilla.\n\n",
+              "1. Vypněte výrobek a připojte jej k počítači dodaným kabelem\n     microUSB.\n\n",
+              "1. Wyłącz produkt i podłącz go do komputera za pomocą dołączonego\n     kabla microUSB.\n\n");
 
 VL_TEXT_TABLE(kStepPrepare,
               "2. Follow the instruction below that matches with your VOSTRELIN product.\n"
@@ -176,6 +177,22 @@ VL_TEXT_TABLE(kKeyRadioTransmitGain, "Radio Transmit Gain",
               "Усиление радиопередачи", "无线发射增益", "Radiolähetyksen vahvistus", "Zisk rádiového vysílání",
               "Wzmocnienie nadawania radiowego");
 
+// A headset the system would not let this user open. Pattern with one "%@":
+// the udev rule's file name.
+VL_TEXT_TABLE(kNoPermission, "No permission to open the headset: install the udev rule %@",
+              "Pas d'autorisation d'ouvrir le casque : installez la règle udev %@",
+              "Keine Berechtigung für das Headset: Installieren Sie die udev-Regel %@",
+              "Nessun permesso per aprire l'auricolare: installate la regola udev %@",
+              "ヘッドセットを開く権限がありません。udevルール %@ をインストールしてください",
+              "헤드셋을 열 권한이 없습니다. udev 규칙 %@을(를) 설치하십시오",
+              "Sin permiso para abrir el auricular: instale la regla udev %@",
+              "Geen toestemming om de headset te openen: installeer de udev-regel %@",
+              "Нет прав на открытие гарнитуры: установите правило udev %@",
+              "没有打开耳机的权限：请安装 udev 规则 %@",
+              "Ei oikeutta avata kuuloketta: asenna udev-sääntö %@",
+              "Chybí oprávnění k otevření headsetu: nainstalujte pravidlo udev %@",
+              "Brak uprawnień do otwarcia zestawu: zainstaluj regułę udev %@");
+
 const TextTable* settingNameOfKey(int key) {
     switch (key) {
     case 239: return &kKeyEdr;
@@ -207,6 +224,7 @@ std::string_view stringMessageRestartingManager(int language) { return kRestarti
 std::string_view stringNODeviceSelected(int language) { return kNoDeviceSelected.in(language); }
 std::string_view deviceNotAvailable(int language) { return kNotAvailable.in(language); }
 std::string_view deviceStoppedResponding(int language) { return kStoppedResponding.in(language); }
+std::string noPermissionToOpen(int language) { return formatText(kNoPermission.in(language), {kUdevRuleFileName}); }
 std::string_view writeBackIncomplete(int language) { return kWriteBackIncomplete.in(language); }
 
 std::optional<std::string> tavk_string_for_status_in(std::string_view linkText, int language) {
@@ -265,17 +283,17 @@ VL_TEXT_TABLE(kPressNextWZR, "  %d) Press the [%@ >] button.\n\n",
               "  %d) 请点击 [%@ >] 按钮。\n\n", "  %d) Napsauta [%@ >] -painiketta.\n\n",
               "  %d) Klikněte na tlačítko [%@ >].\n\n", "  %d) Kliknij przycisk [%@ >].\n\n");
 
-VL_TEXT_TABLE_PART(kRecoverConnect, "1. Confirm the connection between Mac and %@\n    with the USB cable.\n\n", 1, 10,
-                   "1. Vérifiez que le %@ est bien connecté au Mac\n    avec le câble USB.\n\n",
-                   "1. Prüfen Sie, ob das %@ mit dem USB-Kabel\n    an den Mac angeschlossen ist.\n\n",
-                   "1. Verificate il collegamento tra il Mac e %@\n    con il cavo USB.\n\n",
-                   "1. USBケーブルでMacと%@が\n    接続されていることを確認してください。\n\n",
-                   "1. USB 케이블로 Mac과 %@이(가)\n    연결되어 있는지 확인하십시오.\n\n",
-                   "1. Compruebe la conexión entre el Mac y el %@\n    con el cable USB.\n\n",
-                   "1. Controleer of de %@ met de USB-kabel\n    op de Mac is aangesloten.\n\n",
-                   "1. Проверьте подключение %@ к Mac\n    с помощью кабеля USB.\n\n",
-                   "1. 请确认 %@ 已通过 USB 数据线\n    连接到 Mac。\n\n",
-                   "1. Varmista, että %@ on liitetty Maciin\n    USB-kaapelilla.\n\n");
+VL_TEXT_TABLE_PART(kRecoverConnect, "1. Confirm the connection between the computer and %@\n    with the USB cable.\n\n", 1, 10,
+                   "1. Vérifiez que le %@ est bien connecté à l'ordinateur\n    avec le câble USB.\n\n",
+                   "1. Prüfen Sie, ob das %@ mit dem USB-Kabel\n    an den Computer angeschlossen ist.\n\n",
+                   "1. Verificate il collegamento tra il computer e %@\n    con il cavo USB.\n\n",
+                   "1. USBケーブルでコンピューターと%@が\n    接続されていることを確認してください。\n\n",
+                   "1. USB 케이블로 컴퓨터와 %@이(가)\n    연결되어 있는지 확인하십시오.\n\n",
+                   "1. Compruebe la conexión entre el ordenador y el %@\n    con el cable USB.\n\n",
+                   "1. Controleer of de %@ met de USB-kabel\n    op de computer is aangesloten.\n\n",
+                   "1. Проверьте подключение %@ к компьютеру\n    с помощью кабеля USB.\n\n",
+                   "1. 请确认 %@ 已通过 USB 数据线\n    连接到电脑。\n\n",
+                   "1. Varmista, että %@ on liitetty tietokoneeseen\n    USB-kaapelilla.\n\n");
 
 VL_TEXT_TABLE_PART(kRecoverPressTwo, "2. Press the %@ and %@ simultaneously.\n\n", 1, 10,
                    "2. Appuyez simultanément sur %@ et %@.\n\n",
@@ -295,17 +313,17 @@ VL_TEXT_TABLE_PART(kRecoverPowerOn, "2. Power on %@.\n\n", 1, 10,
                    "2. Encienda el %@.\n\n", "2. Schakel de %@ in.\n\n", "2. Включите %@.\n\n",
                    "2. 打开 %@ 的电源。\n\n", "2. Kytke %@ päälle.\n\n");
 
-VL_TEXT_TABLE_PART(kActivationDisconnect, "1. Disconnect all Bluetooth devices from Mac.\n\n", 1, 10,
-                   "1. Déconnectez tous les appareils Bluetooth du Mac.\n\n",
-                   "1. Trennen Sie alle Bluetooth-Geräte vom Mac.\n\n",
-                   "1. Scollegate tutti i dispositivi Bluetooth dal Mac.\n\n",
-                   "1. MacからすべてのBluetoothデバイスの接続を解除してください。\n\n",
-                   "1. Mac에서 모든 Bluetooth 장치의 연결을 해제하십시오.\n\n",
-                   "1. Desconecte todos los dispositivos Bluetooth del Mac.\n\n",
-                   "1. Verbreek de verbinding van alle Bluetooth-apparaten met de Mac.\n\n",
-                   "1. Отключите от Mac все устройства Bluetooth.\n\n",
-                   "1. 断开 Mac 与所有蓝牙设备的连接。\n\n",
-                   "1. Katkaise kaikkien Bluetooth-laitteiden yhteys Maciin.\n\n");
+VL_TEXT_TABLE_PART(kActivationDisconnect, "1. Disconnect all Bluetooth devices from the computer.\n\n", 1, 10,
+                   "1. Déconnectez tous les appareils Bluetooth de l'ordinateur.\n\n",
+                   "1. Trennen Sie alle Bluetooth-Geräte vom Computer.\n\n",
+                   "1. Scollegate tutti i dispositivi Bluetooth dal computer.\n\n",
+                   "1. コンピューターからすべてのBluetoothデバイスの接続を解除してください。\n\n",
+                   "1. 컴퓨터에서 모든 Bluetooth 장치의 연결을 해제하십시오.\n\n",
+                   "1. Desconecte todos los dispositivos Bluetooth del ordenador.\n\n",
+                   "1. Verbreek de verbinding van alle Bluetooth-apparaten met de computer.\n\n",
+                   "1. Отключите от компьютера все устройства Bluetooth.\n\n",
+                   "1. 断开电脑与所有蓝牙设备的连接。\n\n",
+                   "1. Katkaise kaikkien Bluetooth-laitteiden yhteys tietokoneeseen.\n\n");
 
 VL_TEXT_TABLE_PART(kActivationPowerOff, "2. Power off your %@ product and connect it with PC \n    by the USB cable.\n\n", 1, 10,
                    "2. Éteignez votre produit %@ et connectez-le à l'ordinateur\n    avec le câble USB.\n\n",
@@ -327,87 +345,87 @@ VL_TEXT_TABLE_PART(kActivationPowerOn, "3. Power on your %@ product.\n\n\n\n", 1
                    "3. 打开 %@ 产品的电源。\n\n\n\n", "3. Kytke %@-tuote päälle.\n\n\n\n");
 
 VL_TEXT_TABLE(kWzrGroup82N,
-              "1. 82N\n  1) Power off your product and connect it to your Mac using the supplied microUSB cable.\n"
+              "1. 82N\n  1) Power off your product and connect it to your computer using the supplied microUSB cable.\n"
               "  2) Leave it powered off.\n",
-              "1. 82N\n  1) Éteignez votre produit et connectez-le à votre Mac avec le câble microUSB fourni.\n"
+              "1. 82N\n  1) Éteignez votre produit et connectez-le à votre ordinateur avec le câble microUSB fourni.\n"
               "  2) Laissez-le éteint.\n",
-              "1. 82N\n  1) Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten microUSB-Kabel mit Ihrem Mac.\n"
+              "1. 82N\n  1) Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten microUSB-Kabel mit Ihrem Computer.\n"
               "  2) Lassen Sie es ausgeschaltet.\n",
-              "1. 82N\n  1) Spegnete il prodotto e collegatelo al Mac con il cavo microUSB in dotazione.\n"
+              "1. 82N\n  1) Spegnete il prodotto e collegatelo al computer con il cavo microUSB in dotazione.\n"
               "  2) Lasciatelo spento.\n",
-              "1. 82N\n  1) 製品の電源を切り、付属のmicroUSBケーブルでMacに接続してください。\n"
+              "1. 82N\n  1) 製品の電源を切り、付属のmicroUSBケーブルでコンピューターに接続してください。\n"
               "  2) 電源を切ったままにします。\n",
-              "1. 82N\n  1) 제품의 전원을 끄고 제공된 microUSB 케이블로 Mac에 연결하십시오.\n"
+              "1. 82N\n  1) 제품의 전원을 끄고 제공된 microUSB 케이블로 컴퓨터에 연결하십시오.\n"
               "  2) 전원을 끈 상태로 두십시오.\n",
-              "1. 82N\n  1) Apague el producto y conéctelo al Mac con el cable microUSB suministrado.\n"
+              "1. 82N\n  1) Apague el producto y conéctelo al ordenador con el cable microUSB suministrado.\n"
               "  2) Déjelo apagado.\n",
-              "1. 82N\n  1) Schakel uw product uit en sluit het met de meegeleverde microUSB-kabel aan op uw Mac.\n"
+              "1. 82N\n  1) Schakel uw product uit en sluit het met de meegeleverde microUSB-kabel aan op uw computer.\n"
               "  2) Laat het uitgeschakeld.\n",
-              "1. 82N\n  1) Выключите устройство и подключите его к Mac с помощью кабеля microUSB из комплекта.\n"
+              "1. 82N\n  1) Выключите устройство и подключите его к компьютеру с помощью кабеля microUSB из комплекта.\n"
               "  2) Оставьте его выключенным.\n",
-              "1. 82N\n  1) 关闭产品电源，使用随附的 microUSB 数据线将其连接到 Mac。\n"
+              "1. 82N\n  1) 关闭产品电源，使用随附的 microUSB 数据线将其连接到电脑。\n"
               "  2) 保持关机状态。\n",
-              "1. 82N\n  1) Sammuta tuote ja liitä se Maciin mukana toimitetulla microUSB-kaapelilla.\n"
+              "1. 82N\n  1) Sammuta tuote ja liitä se tietokoneeseen mukana toimitetulla microUSB-kaapelilla.\n"
               "  2) Jätä laite sammutetuksi.\n",
-              "1. 82N\n  1) Vypněte výrobek a připojte jej k počítači Mac dodaným kabelem microUSB.\n"
+              "1. 82N\n  1) Vypněte výrobek a připojte jej k počítači dodaným kabelem microUSB.\n"
               "  2) Nechte jej vypnutý.\n",
-              "1. 82N\n  1) Wyłącz produkt i podłącz go do komputera Mac za pomocą dołączonego kabla microUSB.\n"
+              "1. 82N\n  1) Wyłącz produkt i podłącz go do komputera za pomocą dołączonego kabla microUSB.\n"
               "  2) Pozostaw go wyłączony.\n");
 
 VL_TEXT_TABLE(kWzrGroup46N,
-              "2. 46N\n  1) Power on your product and connect it to your Mac using the supplied microUSB cable.\n"
+              "2. 46N\n  1) Power on your product and connect it to your computer using the supplied microUSB cable.\n"
               "  2) It turns off automatically.\n",
-              "2. 46N\n  1) Allumez votre produit et connectez-le à votre Mac avec le câble microUSB fourni.\n"
+              "2. 46N\n  1) Allumez votre produit et connectez-le à votre ordinateur avec le câble microUSB fourni.\n"
               "  2) Il s'éteint automatiquement.\n",
-              "2. 46N\n  1) Schalten Sie Ihr Produkt ein und verbinden Sie es mit dem mitgelieferten microUSB-Kabel mit Ihrem Mac.\n"
+              "2. 46N\n  1) Schalten Sie Ihr Produkt ein und verbinden Sie es mit dem mitgelieferten microUSB-Kabel mit Ihrem Computer.\n"
               "  2) Es schaltet sich automatisch aus.\n",
-              "2. 46N\n  1) Accendete il prodotto e collegatelo al Mac con il cavo microUSB in dotazione.\n"
+              "2. 46N\n  1) Accendete il prodotto e collegatelo al computer con il cavo microUSB in dotazione.\n"
               "  2) Si spegne automaticamente.\n",
-              "2. 46N\n  1) 製品の電源を入れ、付属のmicroUSBケーブルでMacに接続してください。\n"
+              "2. 46N\n  1) 製品の電源を入れ、付属のmicroUSBケーブルでコンピューターに接続してください。\n"
               "  2) 自動的に電源が切れます。\n",
-              "2. 46N\n  1) 제품의 전원을 켜고 제공된 microUSB 케이블로 Mac에 연결하십시오.\n"
+              "2. 46N\n  1) 제품의 전원을 켜고 제공된 microUSB 케이블로 컴퓨터에 연결하십시오.\n"
               "  2) 전원이 자동으로 꺼집니다.\n",
-              "2. 46N\n  1) Encienda el producto y conéctelo al Mac con el cable microUSB suministrado.\n"
+              "2. 46N\n  1) Encienda el producto y conéctelo al ordenador con el cable microUSB suministrado.\n"
               "  2) Se apaga automáticamente.\n",
-              "2. 46N\n  1) Schakel uw product in en sluit het met de meegeleverde microUSB-kabel aan op uw Mac.\n"
+              "2. 46N\n  1) Schakel uw product in en sluit het met de meegeleverde microUSB-kabel aan op uw computer.\n"
               "  2) Het schakelt automatisch uit.\n",
-              "2. 46N\n  1) Включите устройство и подключите его к Mac с помощью кабеля microUSB из комплекта.\n"
+              "2. 46N\n  1) Включите устройство и подключите его к компьютеру с помощью кабеля microUSB из комплекта.\n"
               "  2) Оно выключится автоматически.\n",
-              "2. 46N\n  1) 打开产品电源，使用随附的 microUSB 数据线将其连接到 Mac。\n"
+              "2. 46N\n  1) 打开产品电源，使用随附的 microUSB 数据线将其连接到电脑。\n"
               "  2) 产品会自动关机。\n",
-              "2. 46N\n  1) Kytke tuote päälle ja liitä se Maciin mukana toimitetulla microUSB-kaapelilla.\n"
+              "2. 46N\n  1) Kytke tuote päälle ja liitä se tietokoneeseen mukana toimitetulla microUSB-kaapelilla.\n"
               "  2) Laite sammuu automaattisesti.\n",
-              "2. 46N\n  1) Zapněte výrobek a připojte jej k počítači Mac dodaným kabelem microUSB.\n"
+              "2. 46N\n  1) Zapněte výrobek a připojte jej k počítači dodaným kabelem microUSB.\n"
               "  2) Vypne se automaticky.\n",
-              "2. 46N\n  1) Włącz produkt i podłącz go do komputera Mac za pomocą dołączonego kabla microUSB.\n"
+              "2. 46N\n  1) Włącz produkt i podłącz go do komputera za pomocą dołączonego kabla microUSB.\n"
               "  2) Wyłączy się automatycznie.\n");
 
 VL_TEXT_TABLE(kWzrGroupOthers,
-              "3. 74N/83N/47N/BENTRIX\n  1) Power off your product and connect it to your Mac using the supplied USB cable.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Power off your product and connect it to your computer using the supplied USB cable.\n"
               "  2) It turns off automatically.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Éteignez votre produit et connectez-le à votre Mac avec le câble USB fourni.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Éteignez votre produit et connectez-le à votre ordinateur avec le câble USB fourni.\n"
               "  2) Il s'éteint automatiquement.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten USB-Kabel mit Ihrem Mac.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten USB-Kabel mit Ihrem Computer.\n"
               "  2) Es schaltet sich automatisch aus.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Spegnete il prodotto e collegatelo al Mac con il cavo USB in dotazione.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Spegnete il prodotto e collegatelo al computer con il cavo USB in dotazione.\n"
               "  2) Si spegne automaticamente.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) 製品の電源を切り、付属のUSBケーブルでMacに接続してください。\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) 製品の電源を切り、付属のUSBケーブルでコンピューターに接続してください。\n"
               "  2) 自動的に電源が切れます。\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) 제품의 전원을 끄고 제공된 USB 케이블로 Mac에 연결하십시오.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) 제품의 전원을 끄고 제공된 USB 케이블로 컴퓨터에 연결하십시오.\n"
               "  2) 전원이 자동으로 꺼집니다.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Apague el producto y conéctelo al Mac con el cable USB suministrado.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Apague el producto y conéctelo al ordenador con el cable USB suministrado.\n"
               "  2) Se apaga automáticamente.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Schakel uw product uit en sluit het met de meegeleverde USB-kabel aan op uw Mac.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Schakel uw product uit en sluit het met de meegeleverde USB-kabel aan op uw computer.\n"
               "  2) Het schakelt automatisch uit.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Выключите устройство и подключите его к Mac с помощью кабеля USB из комплекта.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Выключите устройство и подключите его к компьютеру с помощью кабеля USB из комплекта.\n"
               "  2) Оно выключится автоматически.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) 关闭产品电源，使用随附的 USB 数据线将其连接到 Mac。\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) 关闭产品电源，使用随附的 USB 数据线将其连接到电脑。\n"
               "  2) 产品会自动关机。\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Sammuta tuote ja liitä se Maciin mukana toimitetulla USB-kaapelilla.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Sammuta tuote ja liitä se tietokoneeseen mukana toimitetulla USB-kaapelilla.\n"
               "  2) Laite sammuu automaattisesti.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Vypněte výrobek a připojte jej k počítači Mac dodaným kabelem USB.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Vypněte výrobek a připojte jej k počítači dodaným kabelem USB.\n"
               "  2) Vypne se automaticky.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Wyłącz produkt i podłącz go do komputera Mac za pomocą dołączonego kabla USB.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Wyłącz produkt i podłącz go do komputera za pomocą dołączonego kabla USB.\n"
               "  2) Wyłączy się automatycznie.\n");
 
 VL_TEXT_TABLE(kOtherManagerLead,
@@ -609,111 +627,111 @@ VL_TEXT_TABLE_PART(kCannotOpenRestart,
                    "Diagnostiikkaloki] ja antamalla lokitiedoston nimen.");
 
 VL_TEXT_TABLE(kStandardProducts,
-              "1. Power off your product and connect it to your Mac using the supplied USB cable.\n\n"
+              "1. Power off your product and connect it to your computer using the supplied USB cable.\n\n"
               "2. Prepare it as below for your VOSTRELIN product.\n"
               " - VK2, VK1M, VK2 Standard: Leave it powered off.\n"
               " - TVQ10, TVQ20, TVQ30: Power it on.\n"
               " - VK46Y, VK1A, VK1S: Hold down the [-] Button for more than 5 seconds.\n\n",
-              "1. Éteignez votre produit et connectez-le à votre Mac avec le câble USB fourni.\n\n"
+              "1. Éteignez votre produit et connectez-le à votre ordinateur avec le câble USB fourni.\n\n"
               "2. Préparez-le comme indiqué ci-dessous selon votre produit VOSTRELIN.\n"
               " - VK2, VK1M, VK2 Standard : laissez-le éteint.\n"
               " - TVQ10, TVQ20, TVQ30 : allumez-le.\n"
               " - VK46Y, VK1A, VK1S : maintenez le bouton [-] enfoncé plus de 5 secondes.\n\n",
-              "1. Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten USB-Kabel mit Ihrem Mac.\n\n"
+              "1. Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten USB-Kabel mit Ihrem Computer.\n\n"
               "2. Bereiten Sie Ihr VOSTRELIN-Produkt wie folgt vor.\n"
               " - VK2, VK1M, VK2 Standard: Lassen Sie es ausgeschaltet.\n"
               " - TVQ10, TVQ20, TVQ30: Schalten Sie es ein.\n"
               " - VK46Y, VK1A, VK1S: Halten Sie die [-]-Taste länger als 5 Sekunden gedrückt.\n\n",
-              "1. Spegnete il prodotto e collegatelo al Mac con il cavo USB in dotazione.\n\n"
+              "1. Spegnete il prodotto e collegatelo al computer con il cavo USB in dotazione.\n\n"
               "2. Preparate il vostro prodotto VOSTRELIN come indicato qui sotto.\n"
               " - VK2, VK1M, VK2 Standard: lasciatelo spento.\n"
               " - TVQ10, TVQ20, TVQ30: accendetelo.\n"
               " - VK46Y, VK1A, VK1S: tenete premuto il pulsante [-] per più di 5 secondi.\n\n",
-              "1. 製品の電源を切り、付属のUSBケーブルでMacに接続してください。\n\n"
+              "1. 製品の電源を切り、付属のUSBケーブルでコンピューターに接続してください。\n\n"
               "2. お使いのVOSTRELIN製品に合わせて、以下のように準備してください。\n"
               " - VK2、VK1M、VK2 Standard：電源を切ったままにします。\n"
               " - TVQ10、TVQ20、TVQ30：電源を入れます。\n"
               " - VK46Y、VK1A、VK1S：[-]ボタンを5秒以上押し続けます。\n\n",
-              "1. 제품의 전원을 끄고 제공된 USB 케이블로 Mac에 연결하십시오.\n\n"
+              "1. 제품의 전원을 끄고 제공된 USB 케이블로 컴퓨터에 연결하십시오.\n\n"
               "2. 사용 중인 VOSTRELIN 제품에 맞게 아래와 같이 준비하십시오.\n"
               " - VK2, VK1M, VK2 Standard: 전원을 끈 상태로 두십시오.\n"
               " - TVQ10, TVQ20, TVQ30: 전원을 켜십시오.\n"
               " - VK46Y, VK1A, VK1S: [-] 버튼을 5초 이상 누르고 계십시오.\n\n",
-              "1. Apague el producto y conéctelo al Mac con el cable USB suministrado.\n\n"
+              "1. Apague el producto y conéctelo al ordenador con el cable USB suministrado.\n\n"
               "2. Prepare su producto VOSTRELIN como se indica a continuación.\n"
               " - VK2, VK1M, VK2 Standard: déjelo apagado.\n"
               " - TVQ10, TVQ20, TVQ30: enciéndalo.\n"
               " - VK46Y, VK1A, VK1S: mantenga pulsado el botón [-] más de 5 segundos.\n\n",
-              "1. Schakel uw product uit en sluit het met de meegeleverde USB-kabel aan op uw Mac.\n\n"
+              "1. Schakel uw product uit en sluit het met de meegeleverde USB-kabel aan op uw computer.\n\n"
               "2. Bereid uw VOSTRELIN-product als volgt voor.\n"
               " - VK2, VK1M, VK2 Standard: laat het uitgeschakeld.\n"
               " - TVQ10, TVQ20, TVQ30: schakel het in.\n"
               " - VK46Y, VK1A, VK1S: houd de knop [-] langer dan 5 seconden ingedrukt.\n\n",
-              "1. Выключите устройство и подключите его к Mac с помощью кабеля USB из комплекта.\n\n"
+              "1. Выключите устройство и подключите его к компьютеру с помощью кабеля USB из комплекта.\n\n"
               "2. Подготовьте устройство VOSTRELIN, как указано ниже.\n"
               " - VK2, VK1M, VK2 Standard: оставьте устройство выключенным.\n"
               " - TVQ10, TVQ20, TVQ30: включите устройство.\n"
               " - VK46Y, VK1A, VK1S: удерживайте кнопку [-] дольше 5 секунд.\n\n",
-              "1. 关闭产品电源，使用随附的 USB 数据线将其连接到 Mac。\n\n"
+              "1. 关闭产品电源，使用随附的 USB 数据线将其连接到电脑。\n\n"
               "2. 请根据您的 VOSTRELIN 产品按以下方式准备。\n"
               " - VK2、VK1M、VK2 Standard：保持关机状态。\n"
               " - TVQ10、TVQ20、TVQ30：打开电源。\n"
               " - VK46Y、VK1A、VK1S：按住 [-] 按钮 5 秒以上。\n\n",
-              "1. Sammuta tuote ja liitä se Maciin mukana toimitetulla USB-kaapelilla.\n\n"
+              "1. Sammuta tuote ja liitä se tietokoneeseen mukana toimitetulla USB-kaapelilla.\n\n"
               "2. Valmistele VOSTRELIN-tuotteesi alla olevan ohjeen mukaan.\n"
               " - VK2, VK1M, VK2 Standard: jätä laite sammutetuksi.\n"
               " - TVQ10, TVQ20, TVQ30: kytke laite päälle.\n"
               " - VK46Y, VK1A, VK1S: pidä [-]-painiketta painettuna yli 5 sekuntia.\n\n",
-              "1. Vypněte výrobek a připojte jej k počítači Mac dodaným kabelem USB.\n\n"
+              "1. Vypněte výrobek a připojte jej k počítači dodaným kabelem USB.\n\n"
               "2. Připravte svůj výrobek VOSTRELIN podle pokynů níže.\n"
               " - VK2, VK1M, VK2 Standard: nechte jej vypnutý.\n"
               " - TVQ10, TVQ20, TVQ30: zapněte jej.\n"
               " - VK46Y, VK1A, VK1S: podržte tlačítko [-] déle než 5 sekund.\n\n",
-              "1. Wyłącz produkt i podłącz go do komputera Mac za pomocą dołączonego kabla USB.\n\n"
+              "1. Wyłącz produkt i podłącz go do komputera za pomocą dołączonego kabla USB.\n\n"
               "2. Przygotuj swój produkt VOSTRELIN w sposób opisany poniżej.\n"
               " - VK2, VK1M, VK2 Standard: pozostaw wyłączony.\n"
               " - TVQ10, TVQ20, TVQ30: włącz go.\n"
               " - VK46Y, VK1A, VK1S: przytrzymaj przycisk [-] dłużej niż 5 sekund.\n\n");
 
 VL_TEXT_TABLE_PART(kOemProducts,
-                   "Power off your product and connect it to your Mac using the supplied USB cable, then:\n"
+                   "Power off your product and connect it to your computer using the supplied USB cable, then:\n"
                    " - Isbern, Isbern FM, Isbern Pro: Leave it powered off.\n"
                    " - Tolva 2, Tolva 2 FM: Power it on.\n"
                    " - Stellance, Stellance Pro: Hold down the Phone Button for more than 5 seconds.\n",
                    1, 9,
-                   "Éteignez votre produit et connectez-le à votre Mac avec le câble USB fourni, puis :\n"
+                   "Éteignez votre produit et connectez-le à votre ordinateur avec le câble USB fourni, puis :\n"
                    " - Isbern, Isbern FM, Isbern Pro : laissez-le éteint.\n"
                    " - Tolva 2, Tolva 2 FM : allumez-le.\n"
                    " - Stellance, Stellance Pro : maintenez le bouton Téléphone enfoncé plus de 5 secondes.\n",
-                   "Schalten Sie Ihr Produkt aus, verbinden Sie es mit dem mitgelieferten USB-Kabel mit Ihrem Mac und:\n"
+                   "Schalten Sie Ihr Produkt aus, verbinden Sie es mit dem mitgelieferten USB-Kabel mit Ihrem Computer und:\n"
                    " - Isbern, Isbern FM, Isbern Pro: Lassen Sie es ausgeschaltet.\n"
                    " - Tolva 2, Tolva 2 FM: Schalten Sie es ein.\n"
                    " - Stellance, Stellance Pro: Halten Sie die Telefontaste länger als 5 Sekunden gedrückt.\n",
-                   "Spegnete il prodotto, collegatelo al Mac con il cavo USB in dotazione e poi:\n"
+                   "Spegnete il prodotto, collegatelo al computer con il cavo USB in dotazione e poi:\n"
                    " - Isbern, Isbern FM, Isbern Pro: lasciatelo spento.\n"
                    " - Tolva 2, Tolva 2 FM: accendetelo.\n"
                    " - Stellance, Stellance Pro: tenete premuto il pulsante Telefono per più di 5 secondi.\n",
-                   "製品の電源を切り、付属のUSBケーブルでMacに接続してから、次のようにしてください。\n"
+                   "製品の電源を切り、付属のUSBケーブルでコンピューターに接続してから、次のようにしてください。\n"
                    " - Isbern、Isbern FM、Isbern Pro：電源を切ったままにします。\n"
                    " - Tolva 2、Tolva 2 FM：電源を入れます。\n"
                    " - Stellance、Stellance Pro：電話ボタンを5秒以上押し続けます。\n",
-                   "제품의 전원을 끄고 제공된 USB 케이블로 Mac에 연결한 다음:\n"
+                   "제품의 전원을 끄고 제공된 USB 케이블로 컴퓨터에 연결한 다음:\n"
                    " - Isbern, Isbern FM, Isbern Pro: 전원을 끈 상태로 두십시오.\n"
                    " - Tolva 2, Tolva 2 FM: 전원을 켜십시오.\n"
                    " - Stellance, Stellance Pro: 전화 버튼을 5초 이상 누르고 계십시오.\n",
-                   "Apague el producto, conéctelo al Mac con el cable USB suministrado y después:\n"
+                   "Apague el producto, conéctelo al ordenador con el cable USB suministrado y después:\n"
                    " - Isbern, Isbern FM, Isbern Pro: déjelo apagado.\n"
                    " - Tolva 2, Tolva 2 FM: enciéndalo.\n"
                    " - Stellance, Stellance Pro: mantenga pulsado el botón del teléfono más de 5 segundos.\n",
-                   "Schakel uw product uit, sluit het met de meegeleverde USB-kabel aan op uw Mac en:\n"
+                   "Schakel uw product uit, sluit het met de meegeleverde USB-kabel aan op uw computer en:\n"
                    " - Isbern, Isbern FM, Isbern Pro: laat het uitgeschakeld.\n"
                    " - Tolva 2, Tolva 2 FM: schakel het in.\n"
                    " - Stellance, Stellance Pro: houd de telefoonknop langer dan 5 seconden ingedrukt.\n",
-                   "Выключите устройство, подключите его к Mac с помощью кабеля USB из комплекта, а затем:\n"
+                   "Выключите устройство, подключите его к компьютеру с помощью кабеля USB из комплекта, а затем:\n"
                    " - Isbern, Isbern FM, Isbern Pro: оставьте устройство выключенным.\n"
                    " - Tolva 2, Tolva 2 FM: включите устройство.\n"
                    " - Stellance, Stellance Pro: удерживайте кнопку телефона дольше 5 секунд.\n",
-                   "关闭产品电源，使用随附的 USB 数据线将其连接到 Mac，然后：\n"
+                   "关闭产品电源，使用随附的 USB 数据线将其连接到电脑，然后：\n"
                    " - Isbern、Isbern FM、Isbern Pro：保持关机状态。\n"
                    " - Tolva 2、Tolva 2 FM：打开电源。\n"
                    " - Stellance、Stellance Pro：按住电话按钮 5 秒以上。\n");

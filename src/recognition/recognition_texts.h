@@ -37,6 +37,8 @@ std::string recognizedStatusLine(int mode, int usb, std::string_view linkText, i
 std::string_view deviceNotAvailable(int language);
 // A headset that stopped answering while it was being read.
 std::string_view deviceStoppedResponding(int language);
+// A headset found but refused by the system (no udev rule): names the rule to install.
+std::string noPermissionToOpen(int language);
 // Put in front of the recognised line when a write of the settings backup
 // failed or was refused after an update or restore (first, so that the
 // status line's width shows it).

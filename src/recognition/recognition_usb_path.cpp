@@ -9,6 +9,7 @@
 #include "app/texts/format_text.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
+#include "link/open_refusal.h"
 #include "link/usb_link.h"
 #include "recognition/recognition_csr_rules.h"
 #include "recognition/recognition_csr_texts.h"
@@ -258,7 +259,11 @@ void UsbRecognition::successLines() {
 
 int UsbRecognition::failOpen(int code) {
     bt_usb_close();
-    codeLines(RecognitionTexts::cannotOpenUsb, code);
+    // A headset the system refused to open (on either road): say what to install.
+    if (bt_link_open_refusal() == bt_open_refusal::permission)
+        lines([](int n) { return RecognitionTexts::noPermissionToOpen(n); });
+    else
+        codeLines(RecognitionTexts::cannotOpenUsb, code);
     run_.doWarnThreadRecognize = true;
     return kRecognitionFailed;
 }

@@ -14,6 +14,7 @@
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
+#include "link/open_refusal.h"
 #include "recognition/capability_probes.h"
 #include "recognition/hid_address.h"
 #include "recognition/hid_requests.h"
@@ -547,9 +548,11 @@ int HidRecognition::failLost() {
 
 int HidRecognition::failReopen(int code) {
     bt_hid_close();
+    const bool refused = bt_link_open_refusal() == bt_open_refusal::permission;
     for (int n = 0; n < kLanguageCount; ++n)
         run_.strStatusThreadRecognize[static_cast<size_t>(n)] =
-            formatText("%@ [%d]", {RecognitionTexts::deviceNotAvailable(n), decimalText(code)});
+            refused ? RecognitionTexts::noPermissionToOpen(n)
+                    : formatText("%@ [%d]", {RecognitionTexts::deviceNotAvailable(n), decimalText(code)});
     run_.doWarnThreadRecognize = true;
     return kRecognitionFailed;
 }
@@ -577,6 +580,8 @@ void threadMethodRecognize(AppServices& app, RecognitionRun& run, const Recognit
     {
         LinkSession session;
         bt_hid_close();
+        // Only this run's opens tell why it could not open a headset.
+        bt_link_clear_open_refusal();
         HidRecognition recognition(app, run, request);
         result = recognition.run();
         bt_hid_close();

@@ -28,14 +28,14 @@ constexpr Names kVoxPhone{"VOX Phone", "VOX Téléphone", "VOX-Telefon", "VOX Te
                           "VOX Telefon"};
 constexpr Names kEDR{"EDR (Enhanced Data Rate)", "EDR (Enhanced Data Rate)", "EDR (Enhanced Data Rate)",
                      "EDR (Enhanced Data Rate)", "EDR (エンハンスト・データ・レート)", "EDR (향상된 데이터 전송률)",
-                     "EDR (velocidad de datos mejorada)", "EDR (Enhanced Data Rate)", "EDR (повышенная скорость)",
+                     "EDR (velocidad mejorada)", "EDR (Enhanced Data Rate)", "EDR (повышенная скорость)",
                      "EDR (增强数据速率)", "EDR (tehostettu tiedonsiirto)", "EDR (zvýšená přenosová rychlost)",
-                     "EDR (zwiększona szybkość transmisji)"};
+                     "EDR (szybsza transmisja)"};
 constexpr Names kPLC{"PLC (Packet Loss Concealment)", "PLC (masquage des pertes)", "PLC (Paketverlust-Verdeckung)",
-                     "PLC (occultamento perdita pacchetti)", "PLC (パケットロス補正)", "PLC (패킷 손실 보정)",
-                     "PLC (ocultación de pérdida de paquetes)", "PLC (pakketverliesmaskering)",
-                     "PLC (маскировка потери пакетов)", "PLC (丢包隐藏)", "PLC (pakettihäviön peitto)",
-                     "PLC (maskování ztráty paketů)", "PLC (maskowanie utraty pakietów)"};
+                     "PLC (perdita pacchetti)", "PLC (パケットロス補正)", "PLC (패킷 손실 보정)",
+                     "PLC (pérdida de paquetes)", "PLC (pakketverliesmaskering)",
+                     "PLC (маскировка потерь)", "PLC (丢包隐藏)", "PLC (pakettihäviön peitto)",
+                     "PLC (maskování ztráty paketů)", "PLC (maskowanie strat)"};
 constexpr Names kBitpool{"High Quality A2DP", "A2DP haute qualité", "A2DP in hoher Qualität", "A2DP alta qualità",
                          "高音質 A2DP", "고음질 A2DP", "A2DP de alta calidad", "A2DP van hoge kwaliteit",
                          "A2DP высокого качества", "高品质 A2DP", "Korkealaatuinen A2DP", "Vysoce kvalitní A2DP",
@@ -51,11 +51,11 @@ constexpr Names kHushwell{"Hushwell Control™", "Hushwell Control™", "Hushwel
                           "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
                           "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
                           "Hushwell Control™"};
-constexpr Names kAGC{"Auto Gain Control", "Contrôle automatique du gain", "Automatische Verstärkungsregelung",
-                     "Controllo automatico del guadagno", "オートゲインコントロール", "자동 게인 제어",
-                     "Control automático de ganancia", "Automatische versterkingsregeling",
-                     "Автоматическая регулировка усиления", "自动增益控制", "Automaattinen vahvistuksen säätö",
-                     "Automatické řízení zisku", "Automatyczna regulacja wzmocnienia"};
+constexpr Names kAGC{"Auto Gain Control", "Contrôle automatique du gain", "Automatische Verstärkung",
+                     "Guadagno automatico", "オートゲインコントロール", "자동 게인 제어",
+                     "Control automático de ganancia", "Automatische versterking",
+                     "Автоусиление (АРУ)", "自动增益控制", "Automaattinen vahvistus",
+                     "Automatické řízení zisku", "Automatyczne wzmocnienie"};
 constexpr Names kAudioBoost{"Audio Boost", "Amplification audio", "Audio-Boost", "Potenziamento audio",
                             "オーディオブースト", "오디오 부스트", "Refuerzo de audio", "Audioversterking",
                             "Усиление звука", "音频增强", "Äänenvahvistus", "Zesílení zvuku", "Wzmocnienie dźwięku"};
@@ -88,42 +88,42 @@ constexpr Names kRTG{"Radio Transmit Gain", "Gain d'émission radio", "Funk-Send
                      "Wzmocnienie nadawania radia"};
 constexpr Names kACT{"Audio Channel Timeout", "Délai du canal audio", "Zeitlimit des Audiokanals",
                      "Timeout canale audio", "オーディオチャンネルタイムアウト", "오디오 채널 시간 제한",
-                     "Tiempo de espera del canal de audio", "Time-out audiokanaal", "Тайм-аут аудиоканала",
+                     "Espera del canal de audio", "Time-out audiokanaal", "Тайм-аут аудиоканала",
                      "音频通道超时", "Äänikanavan aikakatkaisu", "Časový limit zvukového kanálu",
                      "Limit czasu kanału audio"};
 
 VL_TEXT_TABLE_PART(kMoreSettings, "MORE SETTINGS", 1, 10, "PLUS DE PARAMÈTRES", "WEITERE EINSTELLUNGEN",
                    "ALTRE IMPOSTAZIONI", "その他の設定", "추가 설정", "MÁS AJUSTES", "MEER INSTELLINGEN",
-                   "ДОПОЛНИТЕЛЬНЫЕ НАСТРОЙКИ", "更多设置", "LISÄÄ ASETUKSIA");
+                   "ДРУГИЕ НАСТРОЙКИ", "更多设置", "LISÄÄ ASETUKSIA");
 
 VL_TEXT_TABLE(kNoteEDR,
               "If you use VARNHOLD Bluetooth onboard audio system (e.g. VARNHOLD V2300TR/TRL), please disable this option.",
               "Si vous utilisez le système audio Bluetooth embarqué VARNHOLD (p. ex. VARNHOLD V2300TR/TRL), désactivez cette option.",
               "Wenn Sie das Bluetooth-Bordaudiosystem von VARNHOLD verwenden (z. B. VARNHOLD V2300TR/TRL), deaktivieren Sie diese Option.",
               "Se utilizzate il sistema audio Bluetooth di bordo VARNHOLD (ad es. VARNHOLD V2300TR/TRL), disattivate questa opzione.",
-              "VARNHOLD の Bluetooth 車載オーディオシステム (例: VARNHOLD V2300TR/TRL) をお使いの場合は、このオプションを無効にしてください。",
-              "VARNHOLD 블루투스 차량 오디오 시스템(예: VARNHOLD V2300TR/TRL)을 사용하는 경우 이 옵션을 해제하십시오.",
+              "VARNHOLD 車載機 (V2300TR/TRL 等) では無効にしてください。",
+              "VARNHOLD 차량 오디오(예: V2300TR/TRL) 사용 시 해제하십시오.",
               "Si utiliza el sistema de audio Bluetooth de a bordo VARNHOLD (p. ej. VARNHOLD V2300TR/TRL), desactive esta opción.",
               "Gebruikt u het Bluetooth-audiosysteem aan boord van VARNHOLD (bijv. VARNHOLD V2300TR/TRL), schakel deze optie dan uit.",
-              "Если вы пользуетесь бортовой аудиосистемой Bluetooth VARNHOLD (например, VARNHOLD V2300TR/TRL), отключите этот параметр.",
-              "如果您使用 VARNHOLD 蓝牙车载音响系统（例如 VARNHOLD V2300TR/TRL），请禁用此选项。",
+              "С бортовой аудиосистемой Bluetooth VARNHOLD (например, V2300TR/TRL) отключите этот параметр.",
+              "使用 VARNHOLD 车载音响（如 V2300TR/TRL）时请禁用此选项。",
               "Jos käytät VARNHOLD-Bluetooth-ajoneuvoäänijärjestelmää (esim. VARNHOLD V2300TR/TRL), poista tämä asetus käytöstä.",
               "Pokud používáte palubní audiosystém Bluetooth VARNHOLD (např. VARNHOLD V2300TR/TRL), tuto možnost vypněte.",
               "Jeśli korzystasz z pokładowego systemu audio Bluetooth VARNHOLD (np. VARNHOLD V2300TR/TRL), wyłącz tę opcję.");
 
 VL_TEXT_TABLE(kNoteApply, "NOTE: Changes will be applied after device restarts.",
-              "REMARQUE : les modifications seront appliquées au redémarrage de l'appareil.",
-              "HINWEIS: Die Änderungen werden nach einem Neustart des Geräts übernommen.",
+              "REMARQUE : changements appliqués au redémarrage.",
+              "HINWEIS: Änderungen gelten nach dem Neustart des Geräts.",
               "NOTA: le modifiche verranno applicate al riavvio del dispositivo.",
               "注意: 変更はデバイスの再起動後に反映されます。",
               "참고: 변경 사항은 장치를 다시 시작한 후에 적용됩니다.",
               "NOTA: los cambios se aplicarán cuando se reinicie el dispositivo.",
-              "OPMERKING: de wijzigingen worden toegepast nadat het apparaat opnieuw is opgestart.",
-              "ПРИМЕЧАНИЕ. Изменения вступят в силу после перезапуска устройства.",
+              "OPMERKING: wijzigingen gelden na herstart van het apparaat.",
+              "ПРИМЕЧАНИЕ. Изменения вступят в силу после перезапуска.",
               "注意：更改将在设备重新启动后生效。",
-              "HUOMAUTUS: Muutokset tulevat voimaan, kun laite käynnistyy uudelleen.",
+              "HUOM: Muutokset tulevat voimaan laitteen käynnistyttyä.",
               "POZNÁMKA: Změny se projeví po restartu zařízení.",
-              "UWAGA: zmiany zostaną zastosowane po ponownym uruchomieniu urządzenia.");
+              "UWAGA: zmiany zadziałają po restarcie urządzenia.");
 
 VL_TEXT_TABLE(kMessageACT, "Audio Channel Timeout should be between 3 and 60. Enter valid value again.",
               "Le délai du canal audio doit être compris entre 3 et 60. Saisissez une valeur valide.",

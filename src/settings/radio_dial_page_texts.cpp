@@ -44,8 +44,8 @@ VL_TEXT_TABLE(kSpeedDial, "Speed Dial", "Numérotation rapide", "Kurzwahl", "Chi
               "Rychlá volba", "Szybkie wybieranie");
 VL_TEXT_TABLE(kSave, "SAVE", "ENREGISTRER", "SPEICHERN", "SALVA", "保存", "저장", "GUARDAR", "OPSLAAN", "СОХРАНИТЬ",
               "保存", "TALLENNA", "ULOŽIT", "ZAPISZ");
-VL_TEXT_TABLE(kDefault, "DEFAULT", "PAR DÉFAUT", "STANDARD", "PREDEFINITO", "初期設定", "기본값", "PREDETERMINADO",
-              "STANDAARD", "ПО УМОЛЧАНИЮ", "默认", "OLETUS", "VÝCHOZÍ", "DOMYŚLNE");
+VL_TEXT_TABLE(kDefault, "DEFAULT", "PAR DÉFAUT", "STANDARD", "PREDEFINITO", "初期設定", "기본값", "POR DEFECTO",
+              "STANDAARD", "СБРОС", "默认", "OLETUS", "VÝCHOZÍ", "DOMYŚLNE");
 
 VL_TEXT_TABLE(kInformationRds,
               "[RDS (Radio Data System) AF (Alternative Frequencies)]\nRDS AF (Radio Data System Alternative "

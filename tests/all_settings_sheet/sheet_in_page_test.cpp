@@ -12,6 +12,7 @@ using test::SheetInPageTest;
 TEST_F(SheetInPageTest, OpenedFromThePageEditsItsWorkingCopyAndSavesThroughIt) {
     auto headset = plugHid(0x5623, {2, 0});
     request.data.setHandsfreeVOX(0);
+    request.data.setBasicSetting46VVOXSensitivity_with(0, 2);  // as the headset reports it
     enter();
     ASSERT_EQ(page->allSettingsSheet(), nullptr);
     page->moveToAllSettins();
@@ -20,6 +21,12 @@ TEST_F(SheetInPageTest, OpenedFromThePageEditsItsWorkingCopyAndSavesThroughIt) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
     ASSERT_EQ(sheet->table()->rowCount(), 11);
+    // The page's working copy reaches the sheet's pop-ups: VOX sensitivity 2 is "Medium",
+    // as on the sheet opened by itself.
+    QWidget* vox = sheet->table()->cellWidget(7, 0);
+    ASSERT_NE(vox, nullptr);
+    ASSERT_NE(vox->findChild<QComboBox*>(QStringLiteral("popUpBtn")), nullptr);
+    EXPECT_EQ(vox->findChild<QComboBox*>(QStringLiteral("popUpBtn"))->currentText(), "Medium");
     ASSERT_NE(radio(1, "enablebtn"), nullptr);
     radio(1, "enablebtn")->click();  // VOX Phone on
     EXPECT_EQ(page->dataCurrent().handsfreeVOX(), 1);

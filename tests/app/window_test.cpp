@@ -3,13 +3,21 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <optional>
+#include <QMenuBar>
 #include <QThread>
 #include <set>
 
 #include "app/manager_update_worker.h"
 #include "config/site_settings.h"
 #include "app/ui/app_delegate.h"
+#include "app/shell_texts.h"
 #include "app/ui/device_selection_page.h"
+#include "app/ui/images.h"
+#include "app/ui/language_sheet.h"
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
 #include "qt_test_env.h"
@@ -41,6 +49,20 @@ protected:
         vl::test::processEvents();
     }
     VIDADedozurezEreraraAppController* c() { return delegate->appController(); }
+    // A VK46Y at firmware 2.0 as recognition leaves it: its default settings, recognised.
+    void recogniseVK46Y() {
+        KUVOBluetoothDeviceData r;
+        r.setDeviceRecognized(0x5623);
+        r.setDeviceVersionMajor_Minor(2, 0);
+        r = KUVOBluetoothDeviceData::makeDefaultDataWithSource(r);
+        r.setDeviceRecognized(0x5623);
+        r.setDeviceVersionMajor_Minor(2, 0);
+        r.setDeviceName(std::string("VK46Y 2.0"));
+        c()->setData(r);
+        c()->state().deviceTarget = 0x5623;
+        c()->state().usbStatus = 0x5623;
+        c()->state().recognized = true;
+    }
 
     vl::test::ScopedDataFolder folder;
     std::unique_ptr<VIDADedozurezEreraraAppDelegate> delegate;
@@ -146,14 +168,15 @@ namespace {
 
 TEST_F(RealWindow, SettingsHeaderAndDropDownList) {
     auto* w = c()->window();
-    c()->state().deviceTarget = 0x5623;
-    c()->state().recognized = true;
+    // The page behind the list shows the recognised headset's settings.
+    recogniseVK46Y();
     c()->state().tabModel.set(vl::TabModel{3, {1, 2, 3}, 0});
     c()->setDeviceSettingsWithStatus(true);
     ASSERT_EQ(c()->mode(), vl::kModeDeviceSettings);
     EXPECT_TRUE(w->lblDetailTitlePagesFirstForeground->isVisible());
     EXPECT_EQ(w->lblDetailTitlePagesFirstForeground->text(), QStringLiteral("Basic"));
     EXPECT_EQ(w->lblDetailTitlePagesSecondForeground->text(), QStringLiteral("More..."));
+    EXPECT_EQ(w->lblVersion->text(), QStringLiteral("v2.0"));
     w->actSecondPage->trigger();  // Ctrl+2 opens the list
     vl::test::processEvents();
     EXPECT_TRUE(w->boxListTabsBox->isVisible());
@@ -214,6 +237,204 @@ TEST_F(RealWindow, DeviceSelectionPageTargetsAndHints) {
     EXPECT_EQ(page->deviceTargetSelected(), 0x5010);
     page->targetDeviceSelected(99);
     EXPECT_EQ(page->deviceTargetSelected(), 0x4D10);
+}
+
+}  // namespace
+
+namespace {
+
+// The window is as big as its content and its menu bar (sized once the menus
+// have their titles), with the same margin under the status row as at the sides.
+TEST_F(RealWindow, WindowHoldsItsContentWithEvenMargins) {
+    auto* w = c()->window();
+    vl::test::processEvents();
+    ASSERT_FALSE(w->menuItemAbout->text().isEmpty()) << "the menus have their titles";
+    const QRect view = w->mainView->geometry();
+    EXPECT_EQ(view.top(), w->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(w->height(), w->menuBar()->height() + view.height()) << "nothing cut off at the bottom";
+    EXPECT_EQ(w->width(), view.width());
+    const int left = w->tfStatus->x();
+    EXPECT_EQ(view.height() - 1 - w->tfStatus->geometry().bottom(), left);
+    EXPECT_EQ(view.width() - 1 - w->btnClose->geometry().right(), left);
+    EXPECT_EQ(view.width() - 1 - w->detailBox->geometry().right(), left);
+    // A menu bar that grows (another language's titles) takes the window with it.
+    const int before = w->height();
+    w->menuBar()->setFont([&] {
+        QFont f = w->menuBar()->font();
+        f.setPointSize(f.pointSize() * 2);
+        return f;
+    }());
+    vl::test::processEvents();
+    EXPECT_GT(w->menuBar()->height(), 0);
+    EXPECT_EQ(w->height(), w->menuBar()->height() + w->mainView->height());
+    EXPECT_NE(w->height(), before);
+}
+
+// The header shows the background at one scale for both axes.
+TEST_F(RealWindow, HeaderKeepsThePicturesProportions) {
+    auto* w = c()->window();
+    const QImage source = vl::ui::loadImage(QStringLiteral("VOSTRELIN_bg.bmp")).toImage();
+    ASSERT_FALSE(source.isNull());
+    const QImage header = w->imgManager->pixmap().toImage();
+    ASSERT_EQ(header.size(), w->imgManager->size());
+    const QRect crop = vl::ui::bottomCoverCrop(source.size(), header.size());
+    const double sx = static_cast<double>(header.width()) / crop.width();
+    const double sy = static_cast<double>(header.height()) / crop.height();
+    EXPECT_NEAR(sx, sy, 0.01) << "the same scale across and down";
+    // The wordmark sits in the cut band: light pixels of the source are light in the header.
+    int compared = 0, alike = 0;
+    for (int y = 4; y < header.height() - 4; y += 3) {
+        for (int x = 4; x < header.width() - 4; x += 3) {
+            const QColor h = header.pixelColor(x, y);
+            const QColor s = source.pixelColor(crop.x() + static_cast<int>(x / sx), crop.y() + static_cast<int>(y / sy));
+            ++compared;
+            if (std::abs(h.lightness() - s.lightness()) < 40) ++alike;
+        }
+    }
+    EXPECT_GT(alike, compared * 9 / 10);
+}
+
+struct CropCase {
+    QSize image, target;
+    QRect crop;
+};
+
+TEST(HeaderCrop, TheBottomBandAtOneScale) {
+    const CropCase cases[] = {
+        {{1024, 640}, {900, 84}, {0, 544, 1024, 96}},  // a wide header: the bottom band, full width
+        {{640, 1024}, {900, 84}, {0, 964, 640, 60}},
+        {{100, 100}, {50, 100}, {25, 0, 50, 100}},     // a tall target: the middle, full height
+        {{100, 100}, {200, 200}, {0, 0, 100, 100}},    // same shape: all of it
+        {{0, 0}, {10, 10}, {}},
+    };
+    for (const CropCase& c : cases) EXPECT_EQ(vl::ui::bottomCoverCrop(c.image, c.target), c.crop) << c.image.width();
+}
+
+// A main button that cannot be pressed looks so: its title is greyed, and it
+// offers no pointing hand.
+TEST_F(RealWindow, DisabledMainButtonsLookDisabled) {
+    auto* w = c()->window();
+    c()->state().deviceTarget = 0x5623;
+    c()->setDeviceRecognitionWithStatus_info_from(true, nullptr, 0);
+    vl::test::processEvents();
+    ASSERT_EQ(c()->mode(), vl::kModeDeviceRecognition);
+    ASSERT_TRUE(w->btnDeviceSelection->isEnabled());
+    ASSERT_FALSE(w->btnDeviceSelection->isOn());
+    ASSERT_FALSE(w->btnFirmwareUpdate->isEnabled()) << "nothing recognised yet";
+    auto darkest = [](QWidget* b) {
+        const QImage image = b->grab().toImage();
+        int least = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    EXPECT_LT(darkest(w->btnDeviceSelection), 60) << "an enabled title is black";
+    EXPECT_GT(darkest(w->btnFirmwareUpdate), 110) << "a disabled title is grey";
+    EXPECT_EQ(w->btnDeviceSelection->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w->btnFirmwareUpdate->cursor().shape(), Qt::ArrowCursor);
+    QImage shot = w->grab().toImage();
+    EXPECT_TRUE(shot.save(artifact("window_disabled_main_buttons.png")));
+}
+
+// About and Close carry short captions of their own, never a menu item's first word.
+TEST_F(RealWindow, AboutAndCloseCaptionsInEveryLanguage) {
+    auto* w = c()->window();
+    const char* about[vl::kLanguageCount] = {"About", "À propos", "Info", "Info", "情報", "정보", "Acerca de",
+                                             "Info", "О программе", "关于", "Tietoja", "O aplikaci", "O programie"};
+    const char* quit[vl::kLanguageCount] = {"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir",
+                                            "Stoppen", "Выход", "退出", "Lopeta", "Ukončit", "Zakończ"};
+    for (int n = 0; n < vl::kLanguageCount; ++n) {
+        c()->setLanguageManager(n);
+        vl::test::processEvents();
+        EXPECT_EQ(w->btnAbout->text(), QString::fromUtf8(about[n])) << n;
+        EXPECT_EQ(w->btnClose->text(), QString::fromUtf8(quit[n])) << n;
+        // The tool tips keep the menu items' full texts.
+        EXPECT_EQ(w->btnAbout->toolTip().toStdString(), vl::shell_texts::menuAbout(n)) << n;
+        // The About sheet speaks the interface language too.
+        c()->about();
+        auto* text = c()->aboutSheet()->findChild<QLabel*>(QStringLiteral("tfAbout"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().endsWith(QString::fromStdString(vl::shell_texts::aboutLine(n)))) << n;
+        c()->aboutOK();
+    }
+    c()->setLanguageManager(0);
+}
+
+// The window shows the application's icon; the dialogs have nothing to minimise or maximise.
+TEST_F(RealWindow, IconAndDialogFrames) {
+    auto* w = c()->window();
+    EXPECT_FALSE(w->windowIcon().isNull());
+    const QImage icon = w->windowIcon().pixmap(64, 64).toImage();
+    const QImage emblem = vl::ui::loadImage(QStringLiteral("vostrelin.icns")).toImage().scaled(64, 64);
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32).pixel(32, 32),
+              emblem.convertToFormat(QImage::Format_ARGB32).pixel(32, 32))
+        << "the emblem, as installed for the desktop";
+    c()->about();
+    vl::test::processEvents();
+    auto* language = vl::installLanguageSheet(*c());
+    for (QWidget* dialog : {static_cast<QWidget*>(c()->aboutSheet()), static_cast<QWidget*>(language)}) {
+        ASSERT_NE(dialog, nullptr);
+        const Qt::WindowFlags f = dialog->windowFlags();
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint)) << dialog->objectName().toStdString();
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint)) << dialog->objectName().toStdString();
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint)) << dialog->objectName().toStdString();
+        EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint)) << dialog->objectName().toStdString();
+    }
+    c()->aboutOK();
+}
+
+}  // namespace
+
+namespace {
+
+// Every page fills the page box and has its page buttons on one row, at the
+// same place as the other pages'.
+TEST_F(RealWindow, PagesFillTheBoxWithTheirButtonsOnOneRow) {
+    auto* w = c()->window();
+    recogniseVK46Y();
+    c()->state().tabModel.set(vl::TabModel{3, {1, 2, 3}, 0});
+    vl::SiteSettings site = vl::siteSettings();
+    const vl::SiteSettings saved = site;
+    site.firmwareServerBase = site.firmwareServerBaseChina = "https://127.0.0.1:1/";
+    vl::setSiteSettings(site);
+    auto settle = [&] {
+        const QDeadlineTimer deadline(10'000);
+        while (c()->state().onProcessing.load() && !deadline.hasExpired()) {
+            vl::test::processEvents();
+            QThread::msleep(20);
+        }
+        vl::test::processEvents();
+    };
+    struct Shown {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Shown pages[] = {
+        {"selection", [&] { c()->setDeviceSelection(); }},
+        {"recognition", [&] { c()->setDeviceRecognitionWithStatus_info_from(true, nullptr, 0); }},
+        {"update", [&] { c()->setFirmwareUpdateWithStatus(true); }},
+        {"main settings", [&] { c()->setDeviceSettingsWithStatus(true); }},
+        {"FM radio", [&] { c()->setDeviceSettingsSecondWithStatus(true); }},
+        {"speed dial", [&] { c()->setDeviceSettingsSpeedDialWithStatus(true); }},
+    };
+    std::optional<QRect> firstBack;
+    for (const Shown& p : pages) {
+        SCOPED_TRACE(p.name);
+        p.show();
+        settle();
+        QWidget* page = w->shownPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->size(), w->detailBox->contentsRect().size()) << "the page takes the whole box";
+        QPushButton* back = nullptr;
+        for (auto* b : page->findChildren<QPushButton*>(QStringLiteral("btnBack")))
+            if (b->isVisibleTo(page)) back = b;
+        ASSERT_NE(back, nullptr);
+        const QRect inWindow(back->mapTo(w, QPoint(0, 0)), back->size());
+        if (!firstBack) firstBack = inWindow;
+        EXPECT_EQ(inWindow.bottom(), firstBack->bottom()) << "on the same row";
+        EXPECT_EQ(inWindow.left(), firstBack->left());
+    }
+    vl::setSiteSettings(saved);
 }
 
 }  // namespace

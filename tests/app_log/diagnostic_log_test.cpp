@@ -93,7 +93,7 @@ TEST(DiagnosticLogHeader, WithoutADeviceShowsZerosAndEmptyTexts) {
     EXPECT_EQ(diagnosticLogHeader(state, record),
               "[Manager Information]\nStatus: Select your device\nVersion: 1.6.2\n[Device Information]\n"
               "Recognized: 0\nTarget Device: 5623\nUSB Status: 0000\nRecognized Device: 0000\nBD Address: \n"
-              "Device Name: \nDevice Version: 0.0\nSecondary Version Type: 0Secondary Version: 0\n\n[Mac Version]\n");
+              "Device Name: \nDevice Version: 0.0\nSecondary Version Type: 0Secondary Version: 0\n\n[Operating System Version]\n");
 }
 
 TEST(DiagnosticLogHeader, TwoModuleProductsShowBothModules) {
@@ -116,7 +116,7 @@ TEST(DiagnosticLogHeader, TwoModuleProductsShowBothModules) {
               "[Device Information]\nRecognized: 1\nTarget Device: 4210\nUSB Status: 4210\n"
               "Recognized Device: 4210\nBD Address: 0123456789AB\nDevice Name: Vostrelin 20S\n"
               "Device Version 01: 1.4\nSecondary Version Type 01: 2Secondary Version 01: 7\n"
-              "Device Version 02: 3.1\nSecondary Version Type 02: 0Secondary Version 02: 9\n\n[Mac Version]\n");
+              "Device Version 02: 3.1\nSecondary Version Type 02: 0Secondary Version 02: 9\n\n[Operating System Version]\n");
 }
 
 TEST(DiagnosticLogHeader, OtherProductsShowTheMainVersion) {
@@ -129,7 +129,7 @@ TEST(DiagnosticLogHeader, OtherProductsShowTheMainVersion) {
     DiagnosticLogState state{"x", true, 0x4D10, 0xCD10};
     const std::string h = diagnosticLogHeader(state, record);
     EXPECT_NE(h.find("USB Status: CD10\nRecognized Device: 4D10\n"), std::string::npos) << h;
-    EXPECT_NE(h.find("Device Version: 2.3\nSecondary Version Type: 1Secondary Version: 4\n\n[Mac Version]\n"),
+    EXPECT_NE(h.find("Device Version: 2.3\nSecondary Version Type: 1Secondary Version: 4\n\n[Operating System Version]\n"),
               std::string::npos)
         << h;
     EXPECT_EQ(h.find("Version 01"), std::string::npos);
@@ -191,7 +191,7 @@ TEST(DiagnosticLogReport, HasEverySectionAndNoSecret) {
                            "Processor: Test CPU (2 logical)", "Memory: ", "16384000 kB", "Bluetooth:\n",
                            "hci0: DRIVER=btusb PRODUCT=8087/26/1", "rfkill3: soft blocked 0, hard blocked 0",
                            "USB:\n", "no-lsusb: not installed\n", "1-2: ID 1a2b:5623 Headset, 12 Mb/s",
-                           "\n[/usr/sbin/kextstat]\n", "btusb 65536", "hid_generic"});
+                           "\n[Kernel Modules (/proc/modules)]\n", "btusb 65536", "hid_generic"});
     for (const char* secret : {"SECRET", "AA:BB:CC", "1-2:1.0", "INTERFACE="}) {
         EXPECT_EQ(report.find(secret), std::string::npos) << secret;
     }
@@ -207,7 +207,7 @@ TEST(DiagnosticLogReport, MissingSourcesLeaveALineAndTheHeadings) {
     expectInOrder(report, {"/nonexistent/os-release: not available", "[System Profile - Hardware / Bluetooth / USB]",
                            "Hardware:\n", "/nonexistent/sys/class/dmi/id: not available", "Bluetooth:\n",
                            "no Bluetooth controller", "USB:\n", "/nonexistent/lsusb: not installed",
-                           "no USB device", "[/usr/sbin/kextstat]", "/nonexistent/proc/modules: not available"});
+                           "no USB device", "[Kernel Modules (/proc/modules)]", "/nonexistent/proc/modules: not available"});
 }
 
 TEST(DiagnosticLogReport, CopiesTheToolsStandardOutput) {
@@ -226,8 +226,8 @@ TEST(DiagnosticLogFile, IsWrittenWholeAndReplacesAnEarlierFile) {
     ASSERT_TRUE(writeDiagnosticLog(file, {"Status text", false, 0x5623, 0}, record, fake.sources));
     const std::string text = readFile(file);
     EXPECT_EQ(text.rfind("[Manager Information]\nStatus: Status text\n", 0), 0u);
-    expectInOrder(text, {"[Device Information]", "[Mac Version]\n", "[System Profile - Hardware / Bluetooth / USB]",
-                         "[/usr/sbin/kextstat]"});
+    expectInOrder(text, {"[Device Information]", "[Operating System Version]\n", "[System Profile - Hardware / Bluetooth / USB]",
+                         "[Kernel Modules (/proc/modules)]"});
     EXPECT_EQ(text.find("xxxx"), std::string::npos) << "the earlier content must be gone";
     EXPECT_EQ(text.find("SECRET"), std::string::npos);
 }
@@ -243,8 +243,8 @@ TEST(DiagnosticLogFile, RealSystemReportHasItsHeadings) {
     KUVOBluetoothDeviceData record;
     ASSERT_TRUE(writeDiagnosticLog(file, {"s", false, 0, 0}, record));
     const std::string text = readFile(file);
-    expectInOrder(text, {"[Mac Version]\n", "Kernel: Linux", "[System Profile - Hardware / Bluetooth / USB]",
-                         "Hardware:", "Bluetooth:", "USB:", "[/usr/sbin/kextstat]"});
+    expectInOrder(text, {"[Operating System Version]\n", "Kernel: Linux", "[System Profile - Hardware / Bluetooth / USB]",
+                         "Hardware:", "Bluetooth:", "USB:", "[Kernel Modules (/proc/modules)]"});
     for (const char* secret : {"product_serial", "product_uuid", "board_serial", "serial:"}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     }

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QDir>
 #include <fstream>
 #include <sstream>
 
@@ -59,7 +61,75 @@ TEST_F(DiagnosticLogSheetTest, SaveWritesTheLogWithTheStatusLine) {
     s << in.rdbuf();
     EXPECT_EQ(s.str().rfind("[Manager Information]\nStatus: Shown status\nVersion: 1.6.2\n", 0), 0u) << s.str();
     EXPECT_NE(s.str().find("Target Device: 4D10\n"), std::string::npos);
-    EXPECT_NE(s.str().find("[/usr/sbin/kextstat]"), std::string::npos);
+    EXPECT_NE(s.str().find("[Kernel Modules (/proc/modules)]"), std::string::npos);
+}
+
+// The panel opens in the user's documents folder, or the home folder when the
+// user has none, never in the folder the manager was started from.
+class DiagnosticLogFolderTest : public DiagnosticLogSheetTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        home_ = folder_.path() / "home";
+        std::filesystem::create_directories(home_);
+        savedHome_ = qgetenv("HOME");
+        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QByteArray::fromStdString(home_.string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home_ / ".config").string()));
+        DiagnosticLogSheetTest::SetUp();
+    }
+    void TearDown() override {
+        qputenv("HOME", savedHome_);
+        if (savedConfig_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", savedConfig_);
+    }
+    std::filesystem::path home_;
+    QByteArray savedHome_, savedConfig_;
+};
+
+TEST_P(DiagnosticLogFolderTest, PanelStartsInDocumentsOrHome) {
+    const bool documents = GetParam();
+    if (documents) std::filesystem::create_directories(home_ / "Documents");
+    const std::filesystem::path expected = documents ? home_ / "Documents" : home_;
+    ASSERT_NE(std::filesystem::current_path(), expected);
+    controller_->window()->menuItemDiagnosticLog->trigger();
+    test::processEvents();
+    QFileDialog* panel = sheet_->savePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(QDir::cleanPath(panel->directory().absolutePath()).toStdString(), expected.string());
+    const QString proposed = panel->selectedFiles().value(0);
+    EXPECT_EQ(QFileInfo(proposed).absolutePath().toStdString(), expected.string());
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("_DiagnosticLog.tavkdlog"))) << proposed.toStdString();
+    panel->reject();
+    test::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DiagnosticLogFolderTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "documents" : "home"); });
+
+// The status line says where the log went; a log that could not be written
+// is a warning that names the place, in the interface language.
+TEST_F(DiagnosticLogSheetTest, StatusLineTellsWhereTheLogWentOrThatItCouldNot) {
+    const auto good = folder_.path() / "support.tavkdlog";
+    EXPECT_TRUE(sheet_->savePanelDidEnd(true, QString::fromStdString(good.string())));
+    EXPECT_TRUE(std::filesystem::exists(good));
+    EXPECT_EQ(controller_->window()->tfStatus->text().toStdString(), "Diagnostic log saved as " + good.string());
+    EXPECT_FALSE(controller_->statusWithWarning());
+
+    // A "folder" that is a file: nothing can be created in it, even by root.
+    const auto notAFolder = folder_.path() / "plain-file";
+    std::ofstream(notAFolder) << "x";
+    const auto bad = notAFolder / "support.tavkdlog";
+    EXPECT_FALSE(sheet_->savePanelDidEnd(true, QString::fromStdString(bad.string())));
+    EXPECT_EQ(controller_->window()->tfStatus->text().toStdString(),
+              "The diagnostic log could not be saved as " + bad.string() + ". Choose a folder you may write to.");
+    EXPECT_TRUE(controller_->statusWithWarning());
+    controller_->state().languageManager = 2;
+    controller_->updateStatusInManagerLanguage();
+    EXPECT_EQ(controller_->window()->tfStatus->text().toStdString(),
+              "Das Diagnoseprotokoll konnte nicht als " + bad.string() +
+                  " gespeichert werden. Wählen Sie einen beschreibbaren Ordner.");
+    EXPECT_TRUE(controller_->statusWithWarning());
+    controller_->state().languageManager = 0;
 }
 
 TEST_F(DiagnosticLogSheetTest, CancelWritesNothingAndProcessingRefuses) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "config/vendor.h"
+#include "link/open_refusal.h"
 #include "link/usb_state.h"
 #include "hid_test_fixture.h"
 
@@ -114,6 +115,55 @@ TEST_F(HidLinkTest, AnEntryThatCannotBeOpenedIsPassedForTheNext) {
     headset->failOpens = 2;
     EXPECT_EQ(openOnce().result, -2);
     EXPECT_EQ(bt_link_state.hid_slots[0], nullptr);
+}
+
+// A headset whose node the system refuses is reported as a permission
+// refusal beside the open's own result; other failures leave no cause.
+struct RefusalCase {
+    const char* name;
+    int failOpens;
+    int openErrno;
+    int result;
+    bt_open_refusal refusal;
+};
+
+class HidOpenRefusal : public HidLinkTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(HidOpenRefusal, NotesWhyTheFoundHeadsetDidNotOpen) {
+    const RefusalCase& c = GetParam();
+    auto headset = hub.emplace<HidSimDevice>(0x5623);
+    headset->failOpens = c.failOpens;
+    headset->failOpenErrno = c.openErrno;
+    bt_link_clear_open_refusal();
+    EXPECT_EQ(openOnce().result, c.result);
+    EXPECT_EQ(bt_link_open_refusal(), c.refusal);
+    if (c.refusal == bt_open_refusal::permission) {
+        EXPECT_EQ(bt_link_refused_node().rfind("sim-hid:", 0), 0u) << bt_link_refused_node();
+        EXPECT_TRUE(logged("open of " + bt_link_refused_node() + " refused: permission denied\n"));
+    } else {
+        EXPECT_EQ(bt_link_refused_node(), "");
+    }
+    bt_link_clear_open_refusal();
+    EXPECT_EQ(bt_link_open_refusal(), bt_open_refusal::none);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HidOpenRefusal,
+                         ::testing::Values(RefusalCase{"accessDenied", 1, EACCES, -2, bt_open_refusal::permission},
+                                           RefusalCase{"notPermitted", 1, EPERM, -2, bt_open_refusal::permission},
+                                           RefusalCase{"busy", 1, EBUSY, -2, bt_open_refusal::none},
+                                           RefusalCase{"opens", 0, EACCES, 0, bt_open_refusal::none}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HidLinkTest, ARefusalStaysNotedUntilCleared) {
+    auto headset = hub.emplace<HidSimDevice>(0x5623);
+    headset->failOpens = 1;
+    bt_link_clear_open_refusal();
+    EXPECT_EQ(openOnce().result, -2);
+    bt_hid_close();
+    // The next open succeeds; the worker still learns why an earlier one failed.
+    EXPECT_EQ(openOnce().result, 0);
+    EXPECT_EQ(bt_link_open_refusal(), bt_open_refusal::permission);
+    bt_link_clear_open_refusal();
 }
 
 TEST_F(HidLinkTest, ReopeningWithoutCloseClosesTheEarlierDevice) {

@@ -8,6 +8,7 @@
 // backend seam); the 62-byte requests, which fetch input reports by ioctl,
 // run whole through the link.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <linux/hidraw.h>
 #include <sys/ioctl.h>
 #include <umockdev.h>
@@ -20,31 +21,14 @@
 #include <vector>
 
 #include "config/vendor.h"
+#include "hidraw_testbed.h"
+#include "link/open_refusal.h"
+#include "link_usb/refused_node.h"
 #include "link/hid_backend.h"
 #include "link/hid_link.h"
 #include "sim/hid_sim.h"
 
 namespace {
-
-// Two top-level collections: the vendor page the headsets talk on (report
-// ids 1 and 2) and a consumer-control page.
-const std::vector<uint8_t> kReportDescriptor = {
-    0x06, 0x00, 0xFF,  // Usage Page (vendor 0xFF00)
-    0x09, 0x01,        // Usage (1)
-    0xA1, 0x01,        // Collection (Application)
-    0x85, 0x01,        //   Report ID (1)
-    0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08,
-    0x96, 0xFE, 0x03,  //   Report Count (1022)
-    0x09, 0x01, 0x91, 0x02,  // Output
-    0x95, 0x42,        //   Report Count (66)
-    0x09, 0x01, 0x81, 0x02,  // Input
-    0xC0,              // End Collection
-    0x05, 0x0C,        // Usage Page (consumer)
-    0x09, 0x01,        // Usage (consumer control)
-    0xA1, 0x01,        // Collection (Application)
-    0x85, 0x03, 0x15, 0x00, 0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x09, 0xE9, 0x81, 0x02,
-    0xC0,
-};
 
 // Serves the node's calls from a simulated headset.
 class HidrawBridge {
@@ -82,7 +66,7 @@ private:
         if (request == HIDIOCGRDESCSIZE) {
             UMockdevIoctlData* data = umockdev_ioctl_data_resolve(arg, 0, sizeof(int), &error);
             if (!data) return FALSE;
-            const int size = static_cast<int>(kReportDescriptor.size());
+            const int size = static_cast<int>(kHeadsetReportDescriptor.size());
             std::memcpy(data->data, &size, sizeof size);
             umockdev_ioctl_client_complete(client, 0, 0);
             return TRUE;
@@ -91,8 +75,8 @@ private:
             UMockdevIoctlData* data = umockdev_ioctl_data_resolve(arg, 0, sizeof(hidraw_report_descriptor), &error);
             if (!data) return FALSE;
             auto* desc = reinterpret_cast<hidraw_report_descriptor*>(data->data);
-            desc->size = static_cast<uint32_t>(kReportDescriptor.size());
-            std::memcpy(desc->value, kReportDescriptor.data(), kReportDescriptor.size());
+            desc->size = static_cast<uint32_t>(kHeadsetReportDescriptor.size());
+            std::memcpy(desc->value, kHeadsetReportDescriptor.data(), kHeadsetReportDescriptor.size());
             umockdev_ioctl_client_complete(client, 0, 0);
             return TRUE;
         }
@@ -148,28 +132,7 @@ protected:
         headset_->latencyMs = 0;
         bridge_ = std::make_unique<HidrawBridge>(headset_);
 
-        // The sysfs tree of a USB headset with one HID interface, as the kernel
-        // lays it out: usb_device / usb_interface / hid / hidraw.
-        std::string hex;
-        for (uint8_t b : kReportDescriptor) {
-            char h[3];
-            std::snprintf(h, sizeof h, "%02x", b);
-            hex += h;
-        }
-        char hid[64];
-        std::snprintf(hid, sizeof hid, "/devices/1-1/1-1:1.0/0003:%04X:%04X.0001", vl::kMakerVendorId, 0x5623u);
-        char ids[256];
-        std::snprintf(ids, sizeof ids,
-                      "A: idVendor=%04x\nA: idProduct=%04x\n", vl::kMakerVendorId, 0x5623u);
-        char hidId[64];
-        std::snprintf(hidId, sizeof hidId, "E: HID_ID=0003:%08X:%08X\n", vl::kMakerVendorId, 0x5623u);
-        const std::string tree = std::string("P: /devices/1-1\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n") + ids +
-            "A: bcdDevice=0100\nA: manufacturer=Maker\nA: product=Headset\n\n"
-            "P: /devices/1-1/1-1:1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\n"
-            "P: " + hid + "\nE: SUBSYSTEM=hid\n" + hidId +
-            "E: HID_NAME=Maker Headset\nE: HID_UNIQ=\nH: report_descriptor=" + hex + "\n\n"
-            "P: " + hid + "/hidraw/hidraw0\nN: hidraw0\nE: DEVNAME=/dev/hidraw0\nE: SUBSYSTEM=hidraw\n"
-            "E: MAJOR=243\nE: MINOR=0\nA: dev=243:0\nL: device=../..\n";
+        const std::string tree = hidrawTree(vl::kMakerVendorId, 0x5623, kHeadsetReportDescriptor);
         GError* addError = nullptr;
         ASSERT_TRUE(umockdev_testbed_add_from_string(testbed_, tree.c_str(), &addError))
             << (addError ? addError->message : "");
@@ -230,6 +193,26 @@ TEST_F(HidrawUmockdevTest, LinkOpensTheHeadsetThroughHidapi) {
     ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
     EXPECT_EQ(code, 0x5623);
     EXPECT_STREQ(text, "Device recognized successfully");
+}
+
+// A node the system refuses (no udev rule): hidraw answers the open with
+// EACCES, which the link keeps as the cause beside the open's usual result.
+TEST_F(HidrawUmockdevTest, ARefusedNodeIsNotedAsAPermissionRefusal) {
+    bt_link_clear_open_refusal();
+    int code = 0;
+    char text[kBtHidTextSize] = {};
+    {
+        RefusedNode refused(umockdev_testbed_get_root_dir(testbed_), "/dev/hidraw0");
+        const int fd = ::open("/dev/hidraw0", O_RDWR);
+        ASSERT_LT(fd, 0) << "the node must refuse this thread";
+        ASSERT_EQ(errno, EACCES);
+        EXPECT_EQ(bt_hid_open(&code, text, sizeof text), -2);
+        EXPECT_EQ(vl::hidapiBackend().lastOpenError(), EACCES);
+    }
+    EXPECT_EQ(bt_link_open_refusal(), bt_open_refusal::permission);
+    EXPECT_EQ(bt_link_refused_node(), "/dev/hidraw0");
+    EXPECT_TRUE(headset_->writes().empty());
+    bt_link_clear_open_refusal();
 }
 
 // The 62-byte family's requests need no poll(): a write, then GET_REPORT

@@ -5,15 +5,18 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "dfu_client.h"
 #include "link/bccmd.h"
 #include "link/dfu.h"
 #include "link/libusb1_backend.h"
+#include "link/open_refusal.h"
 #include "link/usb_link.h"
 #include "sim/csr_headset.h"
 #include "sim/dfu_device.h"
+#include "refused_node.h"
 #include "umockdev_usb.h"
 
 namespace {
@@ -102,6 +105,32 @@ TEST_F(UmockdevLink, Libusb1OpenClaimAndKeyTraffic) {
     errno = 0;
     EXPECT_EQ(bt_csr_ps_key_read(0x0108, name, sizeof name, &count), -1);
     EXPECT_EQ(errno, EIO);
+}
+
+// A usbfs node the system refuses: libusb-1.0 answers LIBUSB_ERROR_ACCESS and
+// the link keeps the cause; libusb-0.1, which must open a node to list it,
+// does not see the headset at all.
+TEST_F(UmockdevLink, ARefusedNodeIsNotedAsAPermissionRefusal) {
+    bt_link_clear_open_refusal();
+    int codes[2] = {0, 0};
+    char text[kBtUsbTextSize] = {};
+    std::vector<std::shared_ptr<vl::Usb1Device>> started;
+    ASSERT_GE(vl::productionUsb1Backend().deviceList(started), 2);
+    started.clear();
+    {
+        RefusedNode refused(usb.rootDir(), "/dev/bus/usb/001/002");
+        const int fd = ::open("/dev/bus/usb/001/002", O_RDWR);
+        ASSERT_LT(fd, 0) << "the node must refuse this thread";
+        ASSERT_EQ(errno, EACCES);
+        EXPECT_EQ(bt_usb_open(codes, text, sizeof text, BT_USB_OPEN_LIBUSB1), -1);
+        EXPECT_STREQ(text, "Device not available");
+        EXPECT_EQ(bt_link_open_refusal(), bt_open_refusal::permission);
+        EXPECT_EQ(bt_link_refused_node(), "USB device 0x4D10");
+        bt_link_clear_open_refusal();
+        EXPECT_NE(bt_usb_open(codes, text, sizeof text, BT_USB_OPEN_COMPAT_PROBE), 0);
+    }
+    EXPECT_TRUE(headset->packets().empty());
+    bt_link_clear_open_refusal();
 }
 
 TEST_F(UmockdevLink, Libusb0ProbeAndDfuRequests) {

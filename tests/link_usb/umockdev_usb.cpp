@@ -510,6 +510,11 @@ void UmockdevUsb::bindDriver(uint8_t address, unsigned iface) {
     }
 }
 
+std::string UmockdevUsb::rootDir() const {
+    const char* root = impl_->testbed ? umockdev_testbed_get_root_dir(impl_->testbed) : nullptr;
+    return root ? root : "";
+}
+
 int UmockdevUsb::driverDisconnects(uint8_t address) const {
     for (auto& d : impl_->devices) {
         if (d->address != address) continue;

@@ -34,6 +34,9 @@ public:
     // How many times a driver was disconnected from the device.
     int driverDisconnects(uint8_t address) const;
 
+    // The testbed's folder (its emulated /dev and /sys live under it).
+    std::string rootDir() const;
+
     // The raw descriptors (device, then each configuration) as a device reports them.
     static std::vector<uint8_t> descriptors(const vl::UsbDeviceDesc& desc, const std::vector<vl::UsbConfigDesc>& configs);
 

@@ -2,6 +2,8 @@
 // opens, the two-device unit and the libusb-0.1 probe.
 #include <set>
 
+#include "link/open_refusal.h"
+
 #include "usb_fixture.h"
 
 namespace {
@@ -149,6 +151,43 @@ TEST_F(UsbLinkTest, FailedOpenOfAListedDeviceEndsTheWalk) {
     EXPECT_EQ(r.result, -1);
     EXPECT_EQ(r.text, "Device not available");
 }
+
+// Which failures of the two opens tell the worker that the system refused the
+// node (the udev rule is missing) and which leave no cause.
+struct UsbRefusalCase {
+    const char* name;
+    int mode;
+    bool failOpen;      // the node refuses the open
+    int claimError;     // error of every claim (0: none)
+    int result;
+    bt_open_refusal refusal;
+};
+
+class UsbOpenRefusal : public UsbLinkTest, public ::testing::WithParamInterface<UsbRefusalCase> {};
+
+TEST_P(UsbOpenRefusal, NotesWhyTheFoundHeadsetDidNotOpen) {
+    const UsbRefusalCase& c = GetParam();
+    int id = 0;
+    plugHeadset(0x4D10, &id);
+    if (c.failOpen) bus.failOpens(id, 1);
+    for (int iface = 0; c.claimError && iface < 12; ++iface) bus.failClaim(id, iface, c.claimError);
+    bt_link_clear_open_refusal();
+    EXPECT_EQ(openMode(c.mode).result, c.result);
+    EXPECT_EQ(bt_link_open_refusal(), c.refusal);
+    EXPECT_EQ(bt_link_refused_node(), c.refusal == bt_open_refusal::permission ? "USB device 0x4D10" : "");
+    bt_link_clear_open_refusal();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsbOpenRefusal,
+    ::testing::Values(
+        UsbRefusalCase{"libusb1AccessDenied", BT_USB_OPEN_LIBUSB1, true, 0, -1, bt_open_refusal::permission},
+        UsbRefusalCase{"libusb1Opens", BT_USB_OPEN_LIBUSB1, false, 0, 0, bt_open_refusal::none},
+        UsbRefusalCase{"probeAccessDenied", BT_USB_OPEN_COMPAT_PROBE, true, 0, 2, bt_open_refusal::permission},
+        // A node opened read-only refuses every claim.
+        UsbRefusalCase{"probeClaimNotPermitted", BT_USB_OPEN_COMPAT_PROBE, false, -EPERM, 3, bt_open_refusal::permission},
+        UsbRefusalCase{"probeClaimBusy", BT_USB_OPEN_COMPAT_PROBE, false, -EBUSY, 3, bt_open_refusal::none}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbLinkTest, ModeZeroRetryRunsOnce) {
     const uint64_t before = clock->nowMs();

@@ -113,10 +113,30 @@ TEST(RecognitionPageTexts, StepsTranslatedForTenLanguagesEndWithTheirOwnNextStep
     }
 }
 
+// The connection steps name the computer the headset is plugged into, in the
+// word each language uses for it, never another system's machine.
+TEST(RecognitionPageTexts, ConnectionStepsNameTheComputer) {
+    const char* const computer[vl::kUiLanguageCount] = {
+        "your computer", "votre ordinateur", "Ihrem Computer", "al computer", "コンピューター", "컴퓨터",
+        "al ordenador", "uw computer", "к компьютеру", "电脑", "tietokoneeseen", "k počítači", "do komputera"};
+    for (int n = 0; n < vl::kUiLanguageCount; ++n) {
+        SCOPED_TRACE(n);
+        for (const std::string& text : {rt::stringInstruction(n), rt::stringInstructionNormalActivatedWZR(n),
+                                        rt::stringKuvoProduct(n)}) {
+            EXPECT_NE(text.find(computer[n]), std::string::npos) << text;
+            EXPECT_EQ(text.find("Mac"), std::string::npos) << text;
+        }
+        // The OEM list is translated up to Chinese; later languages read it in English.
+        const std::string oem(rt::stringOEMProduct(n));
+        EXPECT_NE(oem.find(computer[n <= vl::kChinese ? n : 0]), std::string::npos) << oem;
+        EXPECT_EQ(oem.find("Mac"), std::string::npos) << oem;
+    }
+}
+
 TEST(RecognitionPageTexts, RestartToRecoverForTheLRProductInEnglish) {
     const std::string name(*vl::productDisplayName(0x4040));
     EXPECT_EQ(rt::stringInstructionRestartToRecover(0x4040, vl::kEnglish),
-              "1. Confirm the connection between Mac and " + name + "\n    with the USB cable.\n\n"
+              "1. Confirm the connection between the computer and " + name + "\n    with the USB cable.\n\n"
               "2. Press the [L] Button and [R] Button simultaneously.\n\n"
               "3. Press the [NEXT >] button.");
 }
@@ -187,7 +207,7 @@ TEST(RecognitionPageTexts, RestartToRecoverSecondStepByProductRow) {
 
 TEST(RecognitionPageTexts, NormalActivationNamesTheBrandAndEndsWithStepFour) {
     EXPECT_EQ(rt::stringInstructionNormalActivation(vl::kEnglish),
-              "1. Disconnect all Bluetooth devices from Mac.\n\n"
+              "1. Disconnect all Bluetooth devices from the computer.\n\n"
               "2. Power off your VOSTRELIN product and connect it with PC \n    by the USB cable.\n\n"
               "3. Power on your VOSTRELIN product.\n\n\n\n"
               "4. Press the [NEXT >] button.");
@@ -205,11 +225,11 @@ TEST(RecognitionPageTexts, NormalActivatedWZRRepeatsTheNextStepAfterEachGroup) {
     EXPECT_EQ(rt::stringInstructionPressNextButtonAtWZR(3, vl::kEnglish), step);
     const std::string text = rt::stringInstructionNormalActivatedWZR(vl::kEnglish);
     EXPECT_EQ(text,
-              "1. 82N\n  1) Power off your product and connect it to your Mac using the supplied microUSB cable.\n"
+              "1. 82N\n  1) Power off your product and connect it to your computer using the supplied microUSB cable.\n"
               "  2) Leave it powered off.\n" + step +
-              "2. 46N\n  1) Power on your product and connect it to your Mac using the supplied microUSB cable.\n"
+              "2. 46N\n  1) Power on your product and connect it to your computer using the supplied microUSB cable.\n"
               "  2) It turns off automatically.\n" + step +
-              "3. 74N/83N/47N/BENTRIX\n  1) Power off your product and connect it to your Mac using the supplied USB cable.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Power off your product and connect it to your computer using the supplied USB cable.\n"
               "  2) It turns off automatically.\n" + step);
     const std::string polishStep = rt::stringInstructionPressNextButtonAtWZR(3, vl::kPolish);
     const std::string polish = rt::stringInstructionNormalActivatedWZR(vl::kPolish);

@@ -35,6 +35,68 @@ TEST_F(UsbRecognitionTest, LaterRunWithoutAHeadsetSkipsTheProbe) {
     EXPECT_EQ(elapsedMs, kHidSearchMs);
 }
 
+// A headset the system will not let this user open, on either road: the line
+// says so and names the udev rule, in every language; other failures keep the
+// code line.
+struct RefusedCase {
+    const char* name;
+    bool hidHeadset;  // the refused headset is a HID one (else a CSR one on plain USB)
+    int openErrno;
+    bool firstRun;
+    bool refused;     // the line names the rule
+};
+
+class RefusedOpen : public UsbRecognitionTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedOpen, TheLineTellsWhatToInstall) {
+    const RefusedCase& c = GetParam();
+    if (c.hidHeadset) {
+        auto headset = hub.emplace<vl::sim::HidSimDevice>(0x5623);
+        headset->failOpens = 1000;
+        headset->failOpenErrno = c.openErrno;
+    } else {
+        int id = 0;
+        plug({.usbCode = 0x4D10}, &id);
+        bus.failOpens(id, 1000);
+    }
+    EXPECT_EQ(recognize(0, nullptr, c.firstRun), vl::kRecognitionFailed);
+    EXPECT_TRUE(run.doWarnThreadRecognize);
+    EXPECT_FALSE(run.recordComplete);
+    for (int n = 0; n < vl::kLanguageCount; ++n) {
+        SCOPED_TRACE(n);
+        const std::string& line = run.strStatusThreadRecognize[static_cast<size_t>(n)];
+        EXPECT_EQ(line.find("60-vostrelin-headset.rules") != std::string::npos, c.refused) << line;
+    }
+    if (!c.refused) {
+        EXPECT_EQ(run.strStatusThreadRecognize[0].rfind("Cannot open USB [", 0), 0u);
+    } else {
+        EXPECT_EQ(run.strStatusThreadRecognize[0],
+                  "No permission to open the headset: install the udev rule 60-vostrelin-headset.rules");
+        EXPECT_EQ(run.strStatusThreadRecognize[2],
+                  "Keine Berechtigung für das Headset: Installieren Sie die udev-Regel 60-vostrelin-headset.rules");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedOpen,
+    ::testing::Values(RefusedCase{"hidNodeRefused", true, EACCES, false, true},
+                      RefusedCase{"hidNodeRefusedFirstRun", true, EACCES, true, true},
+                      RefusedCase{"hidNodeBusy", true, EBUSY, false, false},
+                      RefusedCase{"usbNodeRefused", false, EACCES, false, true},
+                      RefusedCase{"usbNodeRefusedFirstRun", false, EACCES, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UsbRecognitionTest, ARefusalOfAnEarlierRunIsForgotten) {
+    auto headset = hub.emplace<vl::sim::HidSimDevice>(0x5623);
+    headset->failOpens = 1000;
+    EXPECT_EQ(recognize(), vl::kRecognitionFailed);
+    ASSERT_NE(run.strStatusThreadRecognize[0].find("udev rule"), std::string::npos);
+    hub.remove(*headset);
+    run.resultThreadRecognize = vl::kRecognitionRunning;
+    EXPECT_EQ(recognize(), vl::kRecognitionFailed);
+    EXPECT_EQ(run.strStatusThreadRecognize[0], "Cannot open USB [-1]");
+}
+
 TEST_F(UsbRecognitionTest, FirstRunProbeOpensAndClosesThenTheTableOpen) {
     int id = 0;
     plug({.usbCode = 0x4D10}, &id);

@@ -483,6 +483,9 @@ TEST_F(PagesTest, DialEntryAndSheet) {
     ASSERT_TRUE(dial->sheetSpeedDialEdit()->isVisible());
     EXPECT_EQ(dialField()->text(), "");  // never "Empty"
     EXPECT_EQ(child<QLabel>(dial, "lblSpeedDialEditNumber")->text(), "2");
+    // The sheet says what it edits.
+    EXPECT_EQ(child<QLabel>(dial, "lblSpeedDialEditTitle")->text(), "Speed Dial");
+    EXPECT_EQ(dial->sheetSpeedDialEdit()->windowTitle(), "Speed Dial 2");
     // Typing goes through the formatter: letters and blanks and a 21st character are refused.
     keyClicks(dialField(), "+4 9a#*12345678901234567890");
     EXPECT_EQ(dialField()->text(), "+49#*123456789012345");

@@ -631,6 +631,7 @@ std::unique_ptr<HidHandle> HidSimHub::openPath(const std::string& path) {
     size_t iface = 0;
     if (std::sscanf(path.c_str(), "sim-hid:%d:%zu", &id, &iface) != 2) return nullptr;
     std::lock_guard lock(mutex_);
+    lastOpenError_ = ENODEV;
     for (const auto& d : devices_) {
         if (ids_[d.get()] != id) continue;
         std::lock_guard dlock(d->mutex_);
@@ -638,14 +639,21 @@ std::unique_ptr<HidHandle> HidSimHub::openPath(const std::string& path) {
         if (!d->plugged_ || iface >= d->interfaces.size()) return nullptr;
         if (d->failOpens > 0) {
             --d->failOpens;
+            lastOpenError_ = d->failOpenErrno;
             return nullptr;
         }
+        lastOpenError_ = 0;
         // Like a fresh hidraw file: reports that came before the open are not seen.
         d->queue_.clear();
         d->chunkOffset_ = 0;
         return std::make_unique<HidSimHandle>(d, d->generation_, path, openCount_);
     }
     return nullptr;
+}
+
+int HidSimHub::lastOpenError() const {
+    std::lock_guard lock(mutex_);
+    return lastOpenError_;
 }
 
 void HidSimHub::exit() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -156,8 +157,10 @@ public:
 
     // ---- faults: applied to the next `commands` commands (-1: every one)
     void injectFault(HidFault fault, int commands = 1);
-    // Opens that fail before one succeeds.
+    // Opens that fail before one succeeds, and the errno they fail with
+    // (EACCES: the system refuses the node, as without the udev rule).
     int failOpens = 0;
+    int failOpenErrno = EACCES;
 
     // ---- what reached the device
     std::vector<HidSimRequest> requests() const;
@@ -254,6 +257,7 @@ public:
     // HidBackend
     int enumerate(std::vector<HidDeviceInfo>& out) override;
     std::unique_ptr<HidHandle> openPath(const std::string& path) override;
+    int lastOpenError() const override;
     void exit() override;
 
 private:
@@ -268,6 +272,7 @@ private:
     std::map<const HidSimDevice*, int> ids_;
     int enumerations_ = 0;
     int exits_ = 0;
+    int lastOpenError_ = 0;
     std::shared_ptr<std::atomic<int>> openCount_ = std::make_shared<std::atomic<int>>(0);
     bool installed_;
 };

@@ -20,6 +20,7 @@
 #include "app/shell_texts.h"
 #include "app/texts/format_text.h"
 #include "app/system_version.h"
+#include "app/ui/dialog_frame.h"
 #include "app/ui/images.h"
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
@@ -99,7 +100,7 @@ void VIDADedozurezEreraraAppController::initializeObject() {
     st.skipRestoreBackupFile = false;
 
     QPixmap background = vl::ui::loadImage(QStringLiteral("VOSTRELIN_bg.bmp"));
-    if (!background.isNull()) window_->imgManager->setPixmap(background);
+    if (!background.isNull()) window_->setHeaderImage(background);
 
     loadConfiguration();
     setLanguageManager(st.languageManager.load());
@@ -442,8 +443,8 @@ void VIDADedozurezEreraraAppController::applyWindowState(const vl::WindowState& 
     apply(w.btnStatus, s.status);
     apply(w.btnLanguageManager, s.language);
     const int lang = state().languageManager.load();
-    w.btnAbout->setText(qs(vl::shell_texts::menuAbout(lang)).section(' ', 0, 0));
-    w.btnClose->setText(qs(vl::shell_texts::menuQuit(lang)).section(' ', 0, 0));
+    w.btnAbout->setText(qs(vl::shell_texts::aboutButton(lang)));
+    w.btnClose->setText(qs(vl::shell_texts::quitButton(lang)));
     QPixmap flag = vl::ui::loadImage(qs(s.languageImage));
     if (!flag.isNull()) {
         w.btnLanguageManager->setIcon(flag);
@@ -895,6 +896,7 @@ void VIDADedozurezEreraraAppController::about() {
     const int lang = state().languageManager.load();
     if (!aboutSheet_) {
         aboutSheet_ = new QDialog(window_.get());
+        vl::ui::useDialogFrame(aboutSheet_);
         aboutSheet_->setObjectName(QStringLiteral("sheetAbout"));
         aboutSheet_->setWindowModality(Qt::WindowModal);
         aboutSheet_->setFixedSize(540, 150);
@@ -913,10 +915,11 @@ void VIDADedozurezEreraraAppController::about() {
         aboutOKButton_->setDefault(true);
         connect(aboutOKButton_, &QPushButton::clicked, this, &VIDADedozurezEreraraAppController::aboutOK);
     }
-    aboutText_->setText(QStringLiteral("%1 %2 %3\n© Vostrelin. Headset firmware and settings over USB.")
+    aboutText_->setText(QStringLiteral("%1 %2 %3\n© Vostrelin. %4")
                             .arg(qs(vl::shell_texts::title()), qs(vl::shell_texts::version(lang)),
-                                 QStringLiteral("1.6.2")));
+                                 QStringLiteral("1.6.2"), qs(vl::shell_texts::aboutLine(lang))));
     aboutOKButton_->setText(qs(vl::shell_texts::ok(lang)));
+    aboutSheet_->setWindowTitle(qs(vl::shell_texts::menuAbout(lang)));
     aboutSheet_->show();
     aboutSheet_->raise();
 }

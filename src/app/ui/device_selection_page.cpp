@@ -1,3 +1,4 @@
+#include "app/ui/page_base/page_layout.h"
 #include "app/ui/device_selection_page.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ constexpr std::array<int, 18> kProductButtonCodes = {0x4D10, 0x4D20, 0x2020, 0x4
 DeviceSelectionViewController::DeviceSelectionViewController(QWidget* parent)
     : vl::DeviceSelectionPage(parent), managerUpdateCheck_(new vl::ManagerUpdateCheckRunner(this)) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 18, 24, 18);
+    vl::ui::setPageMargins(layout);
     lblTitle_ = new QLabel(this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setAlignment(Qt::AlignCenter);

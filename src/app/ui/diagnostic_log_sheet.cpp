@@ -1,26 +1,51 @@
 #include "app/ui/diagnostic_log_sheet.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <chrono>
 
 #include "app/diagnostic_log.h"
+#include "app/shell_texts.h"
+#include "app/texts/format_text.h"
 #include "app/ui/app_controller.h"
 #include "app/ui/main_window.h"
+
+namespace {
+
+// The path as the status line shows it: the home folder as "~".
+std::string shownPath(const QString& path) {
+    const QString home = QDir::homePath();
+    const QString clean = QDir::cleanPath(path);
+    if (!home.isEmpty() && home != QStringLiteral("/") && clean.startsWith(home + QLatin1Char('/')))
+        return (QStringLiteral("~") + clean.mid(home.size())).toStdString();
+    return clean.toStdString();
+}
+
+}  // namespace
 
 VIDADedozurezEreraraDiagnosticLogSheet::VIDADedozurezEreraraDiagnosticLogSheet(
     VIDADedozurezEreraraAppController* controller)
     : QObject(controller->window()), controller_(controller) {}
 
+QString VIDADedozurezEreraraDiagnosticLogSheet::startFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+    return QDir::homePath();
+}
+
 void VIDADedozurezEreraraDiagnosticLogSheet::logStatus() {
     if (controller_->state().onProcessing.load() || panel_ != nullptr) return;
     controller_->closeListTabs();
     const QString name = QString::fromStdString(vl::diagnosticLogFileName(std::chrono::system_clock::now()));
+    const QString folder = startFolder();
     panel_ = new QFileDialog(controller_->window());
     panel_->setObjectName(QStringLiteral("savePanelDiagnosticLog"));
     panel_->setAcceptMode(QFileDialog::AcceptSave);
     panel_->setFileMode(QFileDialog::AnyFile);
     panel_->setWindowModality(Qt::WindowModal);
-    panel_->selectFile(name);
+    panel_->setDirectory(folder);
+    panel_->selectFile(QDir(folder).filePath(name));
     panel_->setAttribute(Qt::WA_DeleteOnClose);
     connect(panel_, &QFileDialog::finished, this, [this](int result) {
         const QStringList files = panel_->selectedFiles();
@@ -38,8 +63,17 @@ bool VIDADedozurezEreraraDiagnosticLogSheet::savePanelDidEnd(bool saved, const Q
     state.recognized = st.recognized.load();
     state.deviceTarget = st.deviceTarget.load();
     state.usbStatus = st.usbStatus.load();
-    // A file that cannot be written ends the request silently, as a cancel would.
-    return vl::writeDiagnosticLog(path.toStdString(), state, controller_->dataCopy());
+    const bool written = vl::writeDiagnosticLog(path.toStdString(), state, controller_->dataCopy());
+    // The status line tells where the log went, or that it went nowhere.
+    const std::string where = shownPath(path);
+    vl::StatusLines lines;
+    for (int n = 0; n < vl::kLanguageCount; ++n) {
+        const std::string pattern =
+            written ? vl::shell_texts::diagnosticLogSaved(n) : vl::shell_texts::diagnosticLogNotSaved(n);
+        lines[static_cast<size_t>(n)] = vl::formatText(pattern, {where});
+    }
+    controller_->setStatusLines_withWarning(lines, !written);
+    return written;
 }
 
 namespace vl {

@@ -6,7 +6,9 @@ class VIDADedozurezEreraraAppController;
 class QFileDialog;
 
 // The menu item "Diagnostic Log": a save panel on the main window proposing
-// "<local time>_DiagnosticLog.tavkdlog"; Save writes the log there.
+// "<local time>_DiagnosticLog.tavkdlog" in the user's documents folder (the
+// home folder when there is none); Save writes the log there and the status
+// line tells where it went, or, as a warning, that it could not be written.
 class VIDADedozurezEreraraDiagnosticLogSheet : public QObject {
     Q_OBJECT
 public:
@@ -17,6 +19,8 @@ public:
     // The save panel's completion: writes the log when the user pressed Save.
     // False when nothing was written.
     bool savePanelDidEnd(bool saved, const QString& path);
+    // The folder the panel opens in.
+    static QString startFolder();
     // The panel while it is open (tests drive it).
     QFileDialog* savePanel() const { return panel_; }
 

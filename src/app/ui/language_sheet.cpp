@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/app_controller.h"
+#include "app/ui/dialog_frame.h"
 #include "app/ui/language_sheet_texts.h"
 #include "app/ui/main_window.h"
 
@@ -41,6 +42,7 @@ VIDADedozurezEreraraLanguageSheet::VIDADedozurezEreraraLanguageSheet(VIDADedozur
       btnOK_(new QPushButton(this)),
       btnCancel_(new QPushButton(this)) {
     setObjectName(QStringLiteral("sheetLanguageManager"));
+    vl::ui::useDialogFrame(this);
     setWindowModality(Qt::WindowModal);
     boxLanguageManager_->setObjectName(QStringLiteral("boxLanguageManager"));
     cbApplyToFirmwareLanguage_->setObjectName(QStringLiteral("cbApplyToFirmwareLanguage"));

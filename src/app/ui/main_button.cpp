@@ -30,8 +30,22 @@ QString KUVOBluetoothMainButton::imageName(Look look) {
     return QStringLiteral("219219230.png");
 }
 
+QColor KUVOBluetoothMainButton::titleColour(Look look) {
+    switch (look) {
+        case Look::On: return Qt::white;
+        case Look::Off: return Qt::black;
+        case Look::Disabled: break;
+    }
+    // Greyed, as the platform dims the title of a button that cannot be pressed.
+    return QColor(142, 142, 156);
+}
+
 void KUVOBluetoothMainButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) update();
+    if (event->type() == QEvent::EnabledChange) {
+        // Only a button that does something offers the pointing hand.
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        update();
+    }
     QPushButton::changeEvent(event);
 }
 
@@ -51,7 +65,7 @@ void KUVOBluetoothMainButton::paintEvent(QPaintEvent*) {
         p.setPen(QPen(Qt::white, 2.0));
         p.drawRect(r.adjusted(1, 1, -1, -1));
     }
-    p.setPen(l == Look::On ? Qt::white : Qt::black);
+    p.setPen(titleColour(l));
     QFont f = font();
     f.setBold(true);
     p.setFont(f);

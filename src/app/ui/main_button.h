@@ -1,8 +1,10 @@
 #pragma once
+#include <QColor>
 #include <QPushButton>
 
 // The five main buttons of the window. Drawn from one of three looks by state:
-// on (pressed page group), off, disabled; white title when on, black otherwise.
+// on (pressed page group), off, disabled; the title white when on, black when
+// off and greyed when disabled.
 class KUVOBluetoothMainButton : public QPushButton {
     Q_OBJECT
 public:
@@ -14,6 +16,7 @@ public:
     Look look() const;
     // Image resource name of a look.
     static QString imageName(Look look);
+    static QColor titleColour(Look look);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QCoreApplication>
@@ -16,15 +17,24 @@ namespace {
 constexpr int kWindowWidth = 900;
 constexpr int kWindowHeight = 620;
 constexpr int kHeaderHeight = 84;
-constexpr int kLeftX = 16;
+// The same margin on the left, the right and under the status row.
+constexpr int kMargin = 16;
+constexpr int kLeftX = kMargin;
 constexpr int kLeftWidth = 200;
 constexpr int kRightX = 232;
-constexpr int kRightWidth = kWindowWidth - kRightX - 16;
+constexpr int kRightWidth = kWindowWidth - kRightX - kMargin;
 constexpr int kDetailTitleY = kHeaderHeight + 12;
 constexpr int kDetailTitleHeight = 34;
 constexpr int kDetailY = kDetailTitleY + kDetailTitleHeight;
-constexpr int kStatusY = kWindowHeight - 48;
+// The status line holds two lines: a failure and what to do about it.
+constexpr int kStatusHeight = 40;
+constexpr int kStatusY = kWindowHeight - kMargin - kStatusHeight;
 constexpr int kDetailHeight = kStatusY - 12 - kDetailY;
+constexpr int kBottomButtonHeight = 30;
+constexpr int kBottomButtonY = kStatusY + (kStatusHeight - kBottomButtonHeight) / 2;
+constexpr int kLanguageButtonWidth = 72;  // a flag
+constexpr int kBottomButtonWidth = 96;
+constexpr int kBottomButtonGap = 6;
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -69,6 +79,9 @@ QRect VIDADedozurezEreraraMainWindow::mainButtonSlot(int index) {
 
 VIDADedozurezEreraraMainWindow::VIDADedozurezEreraraMainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mainWindow"));
+    setWindowIcon(vl::ui::applicationIcon());
+    // A window of fixed size has nothing to maximise.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     mainView = new VIDADedozurezEreraraView(this);
     mainView->setObjectName(QStringLiteral("mainView"));
     mainView->setAutoFillBackground(true);
@@ -80,7 +93,6 @@ VIDADedozurezEreraraMainWindow::VIDADedozurezEreraraMainWindow(QWidget* parent) 
 
     imgManager = makeLabel(mainView, "imgManager");
     imgManager->setGeometry(0, 0, kWindowWidth, kHeaderHeight);
-    imgManager->setScaledContents(true);
     imgManager->setAutoFillBackground(true);
     QPalette headerPal = imgManager->palette();
     headerPal.setColor(QPalette::Window, QColor(32, 36, 44));
@@ -166,22 +178,26 @@ VIDADedozurezEreraraMainWindow::VIDADedozurezEreraraMainWindow(QWidget* parent) 
     }
     boxListTabsBox->raise();
 
-    // Bottom row.
+    // Bottom row: the status line, then language, About and Close, the last
+    // one flush with the page box's right edge.
+    const int buttonsX = kWindowWidth - kMargin - kLanguageButtonWidth - 2 * (kBottomButtonWidth + kBottomButtonGap);
     tfStatus = makeLabel(mainView, "tfStatus");
-    tfStatus->setGeometry(kLeftX, kStatusY, kWindowWidth - 2 * kLeftX - 3 * 96, 30);
+    tfStatus->setGeometry(kLeftX, kStatusY, buttonsX - 12 - kLeftX, kStatusHeight);
     tfStatus->setAutoFillBackground(true);
     tfStatus->setFrameShape(QFrame::StyledPanel);
     tfStatus->setIndent(8);
     tfStatus->setTextFormat(Qt::PlainText);
+    tfStatus->setWordWrap(true);
     btnStatus = makeButton(mainView, "btnStatus");
-    btnStatus->setGeometry(tfStatus->geometry().right() - 30, kStatusY, 30, 30);
-    const int bx = tfStatus->geometry().right() + 12;
+    btnStatus->setGeometry(tfStatus->geometry().right() - 30, kBottomButtonY, 30, kBottomButtonHeight);
     btnLanguageManager = makeButton(mainView, "btnLanguageManager");
-    btnLanguageManager->setGeometry(bx, kStatusY, 84, 30);
+    btnLanguageManager->setGeometry(buttonsX, kBottomButtonY, kLanguageButtonWidth, kBottomButtonHeight);
+    const int aboutX = buttonsX + kLanguageButtonWidth + kBottomButtonGap;
     btnAbout = makeButton(mainView, "btnAbout");
-    btnAbout->setGeometry(bx + 94, kStatusY, 84, 30);
+    btnAbout->setGeometry(aboutX, kBottomButtonY, kBottomButtonWidth, kBottomButtonHeight);
     btnClose = makeButton(mainView, "btnClose");
-    btnClose->setGeometry(bx + 188, kStatusY, 84, 30);
+    btnClose->setGeometry(aboutX + kBottomButtonWidth + kBottomButtonGap, kBottomButtonY, kBottomButtonWidth,
+                          kBottomButtonHeight);
     lblShortcutsKeys = makeLabel(mainView, "lblShortcutsKeys");
     lblShortcutsKeys->setGeometry(kLeftX, kStatusY - 26, kLeftWidth + 200, 22);
     lblShortcutsKeys->setText(QStringLiteral("[C] = Ctrl   [S] = Shift   [O] = Alt"));
@@ -224,8 +240,14 @@ VIDADedozurezEreraraMainWindow::VIDADedozurezEreraraMainWindow(QWidget* parent) 
     actSecondPage = makeAction(this, "actSecondPage", QKeySequence(Qt::CTRL | Qt::Key_2));
     actShowStatus = makeAction(this, "actShowStatus", QKeySequence(Qt::CTRL | Qt::Key_I));
 
-    setFixedSize(sizeHint());
+    // The window keeps the size of its content and menu bar, recomputed
+    // whenever they change (the menus get their titles only later).
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     showStatus(QString(), false);
+}
+
+void VIDADedozurezEreraraMainWindow::setHeaderImage(const QPixmap& image) {
+    imgManager->setPixmap(vl::ui::coverPixmap(image, imgManager->size()));
 }
 
 void VIDADedozurezEreraraMainWindow::addPage(DetailViewController* page) { detailBox->addWidget(page); }

@@ -97,6 +97,10 @@ public:
     // Asked before the window closes; false keeps it open (a worker runs).
     std::function<bool()> canClose;
 
+    // The header shows `image` at the header's size, its proportions kept (the
+    // picture's bottom band, cut to the header's shape).
+    void setHeaderImage(const QPixmap& image);
+
     // Status line: orange background for a warning, white otherwise; black text.
     void showStatus(const QString& text, bool warning);
     bool statusIsWarning() const { return statusWarning_; }

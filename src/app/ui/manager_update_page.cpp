@@ -1,3 +1,4 @@
+#include "app/ui/page_base/page_layout.h"
 #include "app/ui/manager_update_page.h"
 
 #include <QDesktopServices>
@@ -56,6 +57,7 @@ ManagerUpdateViewController::ManagerUpdateViewController(QWidget* parent)
     buttons->addWidget(btnNo_);
     buttons->addWidget(btnYes_);
     auto* layout = new QVBoxLayout(this);
+    vl::ui::setPageMargins(layout);
     layout->addWidget(tfInstruction_, 1);
     layout->addLayout(buttons);
 

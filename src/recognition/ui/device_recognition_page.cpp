@@ -1,3 +1,4 @@
+#include "app/ui/page_base/page_layout.h"
 #include "recognition/ui/device_recognition_page.h"
 
 #include <QDesktopServices>
@@ -53,7 +54,7 @@ struct DeviceRecognitionViewController::Worker {
 DeviceRecognitionViewController::DeviceRecognitionViewController(QWidget* parent)
     : vl::DeviceRecognitionPage(parent), worker_(std::make_unique<Worker>()) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 18, 24, 18);
+    vl::ui::setPageMargins(layout);
     lblTitle_ = new QLabel(this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setAlignment(Qt::AlignCenter);

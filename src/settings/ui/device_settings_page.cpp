@@ -1,6 +1,7 @@
 #include "settings/ui/device_settings_page.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,8 +9,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/texts/controller_texts.h"
+#include "app/ui/page_base/page_layout.h"
 #include "app/window_state.h"
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
@@ -104,7 +107,11 @@ DeviceSettingsViewController::DeviceSettingsViewController(QWidget* parent)
     : vl::SettingsPage(vl::kModeDeviceSettings, parent) {
     canvas_ = new QWidget(this);
     canvas_->setObjectName(QStringLiteral("deviceSettingsView"));
-    canvas_->setFixedSize(kCanvasWidth, kCanvasHeight);
+    // The view fills the page box; the frames are placed from the canvas.
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(canvas_);
+    frames_ = std::make_unique<vl::ui::PageCanvas>(canvas_, QSize(kCanvasWidth, kCanvasHeight));
     buildRows();
 
     auto button = [this](QPushButton*& b, const char* name, const vl::Frame& f, auto slot) {
@@ -140,8 +147,37 @@ DeviceSettingsViewController::~DeviceSettingsViewController() { joinWorker(); }
 
 void DeviceSettingsViewController::setSaveTimerIntervalMs(int ms) { timerSave_->setInterval(ms); }
 
-void DeviceSettingsViewController::place(QWidget* w, const vl::Frame& f) {
-    w->setGeometry(f.x, kCanvasHeight - f.y - f.h, f.w, f.h);
+// The cells of a matrix share its width in equal columns; a caption wider than
+// its column takes room from its neighbours where their captions leave it.
+void DeviceSettingsViewController::layoutCells(const Row& row) {
+    if (!row.control) return;
+    const int count = row.cells[2] ? 3 : row.cells[1] ? 2 : 0;
+    if (count == 0) return;
+    const int total = row.control->width();
+    std::array<int, 3> start{}, need{};
+    for (int c = 0; c < count; ++c) {
+        need[c] = row.cells[c]->sizeHint().width();
+        start[c] = c * (total / count);
+    }
+    // Forward: a wide caption pushes the next cells right; backward: a cell
+    // short of room at the end starts earlier, as far as the one before allows.
+    for (int c = 1; c < count; ++c) start[c] = std::max(start[c], start[c - 1] + need[c - 1]);
+    for (int c = count - 1; c > 0; --c) {
+        const int end = c + 1 < count ? start[c + 1] : total;
+        if (end - start[c] < need[c]) start[c] = std::max(start[c - 1] + need[c - 1], end - need[c]);
+    }
+    for (int c = 0; c < count; ++c) {
+        const int end = c + 1 < count ? start[c + 1] : total;
+        row.cells[c]->setGeometry(start[c], 0, std::max(0, end - start[c]), row.control->height());
+    }
+}
+
+void DeviceSettingsViewController::place(QWidget* w, const vl::Frame& f) { frames_->place(w, {f.x, f.y, f.w, f.h}); }
+
+void DeviceSettingsViewController::resizeEvent(QResizeEvent* event) {
+    vl::SettingsPage::resizeEvent(event);
+    frames_->relayout();
+    for (const Row& r : rows_) layoutCells(r);
 }
 
 void DeviceSettingsViewController::buildRows() {
@@ -164,10 +200,8 @@ void DeviceSettingsViewController::buildRows() {
             row.group = new QButtonGroup(row.control);
             row.group->setExclusive(true);
             const int cells = r == BasicRow::RTG ? 3 : 2;
-            const int cellWidth = r == BasicRow::RTG ? 80 : 91;
             for (int c = 0; c < cells; ++c) {
                 row.cells[c] = new QRadioButton(row.control);
-                row.cells[c]->setGeometry(c * cellWidth, 0, cellWidth, 23);
                 row.group->addButton(row.cells[c], c);
             }
             connect(row.group, &QButtonGroup::idClicked, this, [this, r](int column) {
@@ -479,7 +513,10 @@ void DeviceSettingsViewController::setShortcuts() {
     btnAllSettings_->setText(q(T::tavk_string_more_settings_in(l)));
     btnSave_->setText(q(vl::RadioDialTexts::tavk_string_save_in(l)));
     btnDefault_->setText(q(vl::RadioDialTexts::tavk_string_default_in(l)));
-    if (!hints) return;
+    if (!hints) {
+        for (const Row& r : rows_) layoutCells(r);
+        return;
+    }
 
     btnBack_->setText(QStringLiteral("[C]-◀"));
     btnNewDevice_->setText(QStringLiteral("[C]-▶"));
@@ -495,6 +532,7 @@ void DeviceSettingsViewController::setShortcuts() {
         if (h.disable && row.cells[1]) row.cells[1]->setText(QString::fromUtf8(h.disable));
     }
     rtg.cells[2]->setText(QStringLiteral("[S][O]-R"));
+    for (const Row& r : rows_) layoutCells(r);
 }
 
 // ---- change handlers ----------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/ui/page_base/page_layout.h"
 #include "app/ui/page_base/page_roles.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_controls_model.h"
@@ -100,6 +101,8 @@ private:
     void timerMethodSave();
     void joinWorker();
     void place(QWidget* w, const vl::Frame& f);
+    void layoutCells(const Row& row);
+    void resizeEvent(QResizeEvent* event) override;
     void buildRows();
     void selectColumn(vl::BasicRow r, int column);
 
@@ -111,6 +114,7 @@ private:
     QTimer* timerSave_ = nullptr;
 
     QWidget* canvas_ = nullptr;
+    std::unique_ptr<vl::ui::PageCanvas> frames_;
     std::array<Row, vl::kBasicRowCount> rows_{};
     QLabel* lblNoteEDR_ = nullptr;
     QLabel* lblNoteApply_ = nullptr;

@@ -1,3 +1,4 @@
+#include "app/ui/page_base/page_layout.h"
 #include "settings/ui/fm_radio_settings_page.h"
 
 #include <QButtonGroup>
@@ -52,6 +53,7 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController(QWidget* 
     : vl::BlockSettingsPage(vl::kModeDeviceSettingsSecond, vl::SavePage::FmRadio, &vl::threadMethodSaveFmRadio,
                             parent) {
     auto* layout = new QVBoxLayout(this);
+    vl::ui::setPageMargins(layout);
 
     auto* regionRow = new QHBoxLayout;
     lblFMRadioRegion_ = new QLabel(this);

@@ -1,3 +1,4 @@
+#include "app/ui/page_base/page_layout.h"
 #include "settings/ui/speed_dial_settings_page.h"
 
 #include <QDialog>
@@ -39,6 +40,7 @@ DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController(QWi
     : vl::BlockSettingsPage(vl::kModeDeviceSettingsSpeedDial, vl::SavePage::SpeedDial,
                             &vl::threadMethodSaveSpeedDial, parent) {
     auto* layout = new QVBoxLayout(this);
+    vl::ui::setPageMargins(layout);
     auto* grid = new QGridLayout;
     for (int i = 0; i < kEntries; ++i) {
         const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
@@ -64,6 +66,12 @@ DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController(QWi
     sheetSpeedDialEdit_->setObjectName(QStringLiteral("sheetSpeedDialEdit"));
     sheetSpeedDialEdit_->setWindowModality(Qt::WindowModal);
     auto* sheet = new QVBoxLayout(sheetSpeedDialEdit_);
+    lblSpeedDialEditTitle_ = new QLabel(sheetSpeedDialEdit_);
+    lblSpeedDialEditTitle_->setObjectName(QStringLiteral("lblSpeedDialEditTitle"));
+    QFont titleFont = lblSpeedDialEditTitle_->font();
+    titleFont.setBold(true);
+    lblSpeedDialEditTitle_->setFont(titleFont);
+    sheet->addWidget(lblSpeedDialEditTitle_);
     auto* entry = new QHBoxLayout;
     lblSpeedDialEditNumber_ = new QLabel(sheetSpeedDialEdit_);
     lblSpeedDialEditNumber_->setObjectName(QStringLiteral("lblSpeedDialEditNumber"));
@@ -137,6 +145,9 @@ void DeviceSettingsSpeedDialViewController::openSpeedDialEdit(int index) {
     if (actionRefused() || index < 0 || index >= kEntries) return;
     const int lang = languageManager();
     indexSelectedSpeedDialEdit_ = index;
+    // The number alone names the entry; the title says what it is a number of.
+    lblSpeedDialEditTitle_->setText(q(vl::RadioDialTexts::speedDial(lang)));
+    sheetSpeedDialEdit_->setWindowTitle(QString::fromStdString(vl::RadioDialTexts::speedDialCaption(index + 1, lang)));
     lblSpeedDialEditNumber_->setText(QString::number(index + 1));
     // An empty entry opens with an empty field, never with "Empty".
     tfSpeedDialEdit_->setText(isEmptyEntry(dataCurrent_.speedDialAt(index)) ? QString()

@@ -37,6 +37,7 @@ private:
     std::array<QLabel*, kEntries> lblSpeedDials_{};
     std::array<QPushButton*, kEntries> btnSpeedDials_{};
     QDialog* sheetSpeedDialEdit_ = nullptr;
+    QLabel* lblSpeedDialEditTitle_ = nullptr;  // what the sheet edits: "Speed Dial"
     QLabel* lblSpeedDialEditNumber_ = nullptr;
     QLineEdit* tfSpeedDialEdit_ = nullptr;
     QPushButton *btnSpeedDialEditOK_ = nullptr, *btnSpeedDialEditCancel_ = nullptr;

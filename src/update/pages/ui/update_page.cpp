@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/net/server_base.h"
+#include "app/ui/page_base/page_layout.h"
 #include "app/texts/controller_texts.h"
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
@@ -28,13 +29,10 @@ using vl::UpdatePageTexts;
 
 namespace {
 
-// Page geometry: the frames the refresh sets are given from the bottom edge.
+// Page geometry: the frames the refresh sets are given from the bottom edge
+// of a canvas of this size.
 constexpr int kPageWidth = 525;
 constexpr int kPageHeight = 260;
-
-void place(QWidget* w, int x, int yFromBottom, int width, int height) {
-    w->setGeometry(x, kPageHeight - yFromBottom - height, width, height);
-}
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
@@ -64,7 +62,12 @@ void setOrange(QLabel* label, bool orange) {
 UpdateViewController::UpdateViewController(int mode, QWidget* parent)
     : vl::FirmwarePage(mode == vl::kModeFirmwareUpdate ? vl::kModeFirmwareUpdate : vl::kModeFirmwareRestore,
                        parent) {
-    setFixedSize(kPageWidth, kPageHeight);
+    // The update page fills the page box, its frames placed from the canvas;
+    // the restore page keeps the canvas's size.
+    if (pageMode() == vl::kModeFirmwareUpdate)
+        canvas_ = std::make_unique<vl::ui::PageCanvas>(this, QSize(kPageWidth, kPageHeight));
+    else
+        setFixedSize(kPageWidth, kPageHeight);
     shared_.updateProcessed = -1;  // no run to show before the first entry
     lblFirmwareFile_ = new QLabel(this);
     tfFirmwareFile_ = new QLineEdit(this);
@@ -93,6 +96,8 @@ UpdateViewController::UpdateViewController(int mode, QWidget* parent)
 
     piProcessing_->setRange(0, 100);
     piProcessing_->setTextVisible(false);
+    // The number stands right against its "%".
+    tfProcessing_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     piProcessingCircular_->setTextVisible(false);
     piProcessingCircular_->setRange(0, 100);
     piProcessingCircular_->setValue(0);
@@ -131,6 +136,14 @@ UpdateViewController::UpdateViewController(int mode, QWidget* parent)
     } else {
         buildRestoreLayout();
     }
+}
+
+void UpdateViewController::place(QWidget* w, int x, int yFromBottom, int width, int height) {
+    if (canvas_) {
+        canvas_->place(w, {x, yFromBottom, width, height});
+        return;
+    }
+    w->setGeometry(x, kPageHeight - yFromBottom - height, width, height);
 }
 
 UpdateViewController::~UpdateViewController() {

@@ -26,6 +26,9 @@ class QProgressBar;
 class QPushButton;
 class QResizeEvent;
 class QTimer;
+namespace vl::ui {
+class PageCanvas;
+}
 
 namespace vl {
 class RestorePreviewView;
@@ -152,6 +155,8 @@ protected:
     void joinUpdateWorker();
 
 private:
+    // Sets a frame given from the canvas's bottom edge (x, y, width, height).
+    void place(QWidget* w, int x, int yFromBottom, int width, int height);
     int appMode() const;
     bool jobRunning() const;
     int language() const;
@@ -197,6 +202,7 @@ private:
     std::atomic<int> state_{kIdle};
     vl::UpdateWorkerShared shared_;
     std::atomic<bool> restorePossible_{false};
+    std::unique_ptr<vl::ui::PageCanvas> canvas_;  // the update page's placement in its box
     std::unique_ptr<vl::CatalogueWorker> catalogue_;
     std::unique_ptr<vl::net::AsyncDownload> download_;
     std::thread workerThread_;

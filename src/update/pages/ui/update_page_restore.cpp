@@ -12,6 +12,7 @@
 #include "app/texts/controller_texts.h"
 #include "settings/settings_tab_model.h"
 #include "update/pages/backup_rows.h"
+#include "app/ui/page_base/page_layout.h"
 #include "update/pages/restore_page_layout.h"
 #include "update/pages/ui/restore_preview_view.h"
 #include "update/pages/ui/update_page.h"
@@ -102,6 +103,7 @@ QLabel* UpdateViewController::tfRestoredData(int index) const {
 
 void UpdateViewController::resizeEvent(QResizeEvent* event) {
     vl::FirmwarePage::resizeEvent(event);
+    if (canvas_) canvas_->relayout();  // the update page's frames
     if (tableViewRestore_) placeRestoreFrames();
 }
 

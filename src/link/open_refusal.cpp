@@ -1,0 +1,28 @@
+#include "link/open_refusal.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "link/link_log.h"
+#include "link/link_state.h"
+
+void bt_link_clear_open_refusal() {
+    bt_link_state.open_refusal = bt_open_refusal::none;
+    bt_link_state.refused_node.clear();
+}
+
+bt_open_refusal bt_link_open_refusal() { return bt_link_state.open_refusal; }
+
+std::string bt_link_refused_node() { return bt_link_state.refused_node; }
+
+namespace vl {
+
+void noteOpenFailure(int errnoValue, const std::string& node) {
+    const int e = std::abs(errnoValue);
+    if (e != EACCES && e != EPERM) return;
+    linkLog("open of %s refused: permission denied\n", node.c_str());
+    bt_link_state.open_refusal = bt_open_refusal::permission;
+    bt_link_state.refused_node = node;
+}
+
+}  // namespace vl
