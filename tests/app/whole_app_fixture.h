@@ -30,6 +30,15 @@
 
 namespace vl::test {
 
+// The interface languages whose screenshots are looked at by eye.
+struct ShotLanguage {
+    int language;
+    const char* name;
+    const char* shot;
+};
+inline constexpr ShotLanguage kShotLanguages[] = {
+    {0, "English", "en"}, {1, "French", "fr"}, {2, "German", "de"}, {4, "Japanese", "ja"}, {5, "Korean", "ko"}};
+
 class WholeApp : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,6 +71,11 @@ protected:
         while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
         processEvents();
         return done();
+    }
+    void showInLanguage(const ShotLanguage& l) {
+        c()->state().languageManager = l.language;
+        c()->state().strLanguageManager.set(l.name);
+        c()->setControls();
     }
     bool idleOnTheUpdatePage() {
         return c()->mode() == kModeFirmwareUpdate && !c()->state().onProcessing.load() &&

@@ -140,17 +140,9 @@ TEST_F(Vk50UpdatePage, MeshModuleThatNeverShowsEndsWithItsStatusInEachLanguage) 
     // Recognition brought the module up; now it is gone and stays away.
     hub.unplug(*unit->module());
     unit->meshNeverAppears = true;
-    const struct {
-        int language;
-        const char* name;
-        const char* shot;
-    } languages[] = {{0, "English", "en"}, {1, "French", "fr"}, {2, "German", "de"}, {4, "Japanese", "ja"},
-                     {5, "Korean", "ko"}};
-    for (const auto& l : languages) {
+    for (const auto& l : vl::test::kShotLanguages) {
         SCOPED_TRACE(l.name);
-        c()->state().languageManager = l.language;
-        c()->state().strLanguageManager.set(l.name);
-        c()->setControls();
+        showInLanguage(l);
         updatePage()->btnUpdate()->click();
         ASSERT_TRUE(waitFor([&] { return updatePage()->state() == UpdateViewController::kIdle; }));
         vl::test::processEvents();

@@ -118,17 +118,9 @@ protected:
 TEST_F(Tvq5UpdatePage, FirstButtonBoxInEachLanguage) {
     recognisedOnTheUpdatePage();
     pickImage();
-    const struct {
-        int language;
-        const char* name;
-        const char* shot;
-    } languages[] = {{0, "English", "en"}, {1, "French", "fr"}, {2, "German", "de"}, {4, "Japanese", "ja"},
-                     {5, "Korean", "ko"}};
-    for (const auto& l : languages) {
+    for (const auto& l : vl::test::kShotLanguages) {
         SCOPED_TRACE(l.name);
-        c()->state().languageManager = l.language;
-        c()->state().strLanguageManager.set(l.name);
-        c()->setControls();
+        showInLanguage(l);
         updateUntilTheFirstBox(l.language);
         screenshot(std::string("update_page_tvq5_first_button_") + l.shot + ".png");
 
