@@ -27,11 +27,12 @@ void DfuStateMachine::settleBusy() {
         if (state_ == dfuDNBUSY) {
             blockDone_ = true;
             state_ = dfuDNLOAD_SYNC;
-        } else {
-            // Not manifestation tolerant: waits for the host's reset.
+        } else if (vl::clock().nowMs() >= manifestEnd_) {
             image_ = pending_;
             firmwareValid_ = true;
-            state_ = dfuMANIFEST_WAIT_RESET;
+            manifested_ = manifestation_.tolerant;
+            // A tolerant loader answers the host again; otherwise it waits for the reset.
+            state_ = manifestation_.tolerant ? dfuMANIFEST_SYNC : dfuMANIFEST_WAIT_RESET;
         }
     }
 }
@@ -77,6 +78,7 @@ int DfuStateMachine::request(uint8_t requestType, uint8_t request, uint16_t valu
             pending_.clear();
             blocks_.clear();
             firmwareValid_ = false;
+            manifested_ = false;
         } else if (state_ == dfuDNLOAD_SYNC && blockDone_ && !strictSync_) {
             state_ = dfuDNLOAD_IDLE;
         } else if (state_ != dfuDNLOAD_IDLE) {
@@ -84,6 +86,8 @@ int DfuStateMachine::request(uint8_t requestType, uint8_t request, uint16_t valu
         }
         if (length == 0) {
             state_ = dfuMANIFEST_SYNC;
+            afterEmptyBlock_ = true;
+            manifestReplies_.clear();
             return 0;
         }
         if (!data) return fail(errSTALLEDPKT);
@@ -110,22 +114,34 @@ int DfuStateMachine::request(uint8_t requestType, uint8_t request, uint16_t valu
     case 3: {  // GETSTATUS
         if (!in || length < 6 || !data) return fail(errSTALLEDPKT);
         uint32_t poll = 0;
+        const State found = state_;
+        const uint64_t now = vl::clock().nowMs();
         if (state_ == dfuDNLOAD_SYNC && blockDone_) {
             state_ = dfuDNLOAD_IDLE;
         } else if (state_ == dfuDNLOAD_SYNC) {
             state_ = dfuDNBUSY;
             poll = downloadPollMs_;
-            busyUntil_ = vl::clock().nowMs() + poll;
-        } else if (state_ == dfuMANIFEST_SYNC) {
+            busyUntil_ = now + poll;
+        } else if (state_ == dfuMANIFEST_SYNC && manifested_) {
+            manifested_ = false;
+            state_ = dfuIDLE;
+        } else if (state_ == dfuMANIFEST_SYNC || state_ == dfuMANIFEST) {
+            // Entering the phase, or still in it after a poll time-out.
+            if (state_ == dfuMANIFEST_SYNC)
+                manifestEnd_ = manifestation_.pollTimeouts < 0
+                                   ? UINT64_MAX
+                                   : now + uint64_t(manifestation_.pollTimeouts) * manifestPollMs_;
             state_ = dfuMANIFEST;
             poll = manifestPollMs_;
-            busyUntil_ = vl::clock().nowMs() + poll;
+            busyUntil_ = now + poll;
         }
+        const State reported = found == dfuMANIFEST_SYNC && manifestation_.answersSync ? found : state_;
+        if (afterEmptyBlock_) manifestReplies_.push_back(reported);
         data[0] = status_;
         data[1] = static_cast<uint8_t>(poll & 0xFF);
         data[2] = static_cast<uint8_t>((poll >> 8) & 0xFF);
         data[3] = static_cast<uint8_t>((poll >> 16) & 0xFF);
-        data[4] = state_;
+        data[4] = reported;
         data[5] = 0;
         return 6;
     }
@@ -165,9 +181,12 @@ DfuStateMachine::Reset DfuStateMachine::usbReset() {
         state_ = appIDLE;
         return Reset::None;
     }
-    const bool leave = firmwareValid_ && (state_ == dfuMANIFEST_WAIT_RESET || state_ == dfuIDLE || request7_);
+    const bool leave = firmwareValid_ && (state_ == dfuMANIFEST_WAIT_RESET || state_ == dfuIDLE || manifested_ ||
+                                          request7_);
     status_ = OK;
     request7_ = false;
+    manifested_ = false;
+    afterEmptyBlock_ = false;
     if (!leave) {
         state_ = dfuIDLE;
         return Reset::StayInDfu;
@@ -216,6 +235,15 @@ void DfuStateMachine::setPollTimeouts(uint32_t downloadMs, uint32_t manifestMs) 
 void DfuStateMachine::setStrictSync(bool strict) {
     std::lock_guard lock(mutex_);
     strictSync_ = strict;
+}
+
+void DfuStateMachine::setManifestation(Manifestation manifestation) {
+    std::lock_guard lock(mutex_);
+    manifestation_ = manifestation;
+}
+std::vector<uint8_t> DfuStateMachine::manifestReplies() const {
+    std::lock_guard lock(mutex_);
+    return manifestReplies_;
 }
 
 void DfuStateMachine::failNextBlock(uint8_t status) {

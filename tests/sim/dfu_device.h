@@ -61,6 +61,18 @@ public:
     // The firmware served by UPLOAD.
     void setFirmware(std::vector<uint8_t> firmware);
 
+    // How the loader goes through manifestation after the empty block. The
+    // default: one manifest poll time-out, then dfuMANIFEST-WAIT-RESET.
+    struct Manifestation {
+        int pollTimeouts = 1;      // length of the phase in manifest poll time-outs; -1: it never ends
+        bool tolerant = false;     // ends in dfuMANIFEST-SYNC and, at the next GETSTATUS, dfuIDLE
+        bool answersSync = false;  // a GETSTATUS that finds it in dfuMANIFEST-SYNC answers that state,
+                                   // not the one the request moves it to
+    };
+    void setManifestation(Manifestation manifestation);
+    // The bState of every GETSTATUS reply since the last empty block.
+    std::vector<uint8_t> manifestReplies() const;
+
 private:
     int fail(uint8_t status);
     void settleBusy();
@@ -72,6 +84,11 @@ private:
     uint32_t downloadPollMs_ = 20;
     uint32_t manifestPollMs_ = 100;
     uint64_t busyUntil_ = 0;
+    Manifestation manifestation_;
+    uint64_t manifestEnd_ = 0;
+    bool manifested_ = false;  // in dfuMANIFEST-SYNC after the phase (tolerant)
+    bool afterEmptyBlock_ = false;
+    std::vector<uint8_t> manifestReplies_;
     uint64_t detachDeadline_ = 0;
     bool firmwareValid_ = true;
     bool blockDone_ = false;

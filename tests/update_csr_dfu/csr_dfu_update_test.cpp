@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -109,31 +110,65 @@ TEST_F(CsrDfuUpdate, ProductWithoutKeyFixUpHasNoKeyWritten) {
 }
 
 // Both loader behaviours, with poll time-outs long enough that a status
-// request sent before they pass stalls the loader.
+// request sent before they pass stalls the loader, and the ways a USB DFU 1.1
+// loader goes through its manifestation after the empty block.
 struct SyncCase {
+    const char* name;
     bool strict;
     uint32_t downloadPollMs, manifestPollMs;
+    DfuStateMachine::Manifestation manifestation;
+    // What the loader answers after the empty block: all of it, or how it
+    // starts when the manifestation never ends.
+    std::vector<uint8_t> manifestReplies;
+    std::string reason = {}, tag = {};  // the failure line; none: the update succeeds
+    friend void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
 };
 class CsrDfuSync : public CsrDfuUpdate, public ::testing::WithParamInterface<SyncCase> {};
 
-TEST_P(CsrDfuSync, DownloadWaitsOutEveryPollTimeOutAndManifestsBeforeTheReset) {
+TEST_P(CsrDfuSync, DownloadAndManifestationWaitOutEveryPollTimeOutBeforeTheReset) {
+    const SyncCase& c = GetParam();
     prepare(0x4D10);
-    headset->dfu().setStrictSync(GetParam().strict);
-    headset->dfu().setPollTimeouts(GetParam().downloadPollMs, GetParam().manifestPollMs);
+    headset->dfu().setStrictSync(c.strict);
+    headset->dfu().setPollTimeouts(c.downloadPollMs, c.manifestPollMs);
+    headset->dfu().setManifestation(c.manifestation);
     run(dfuFile(4100));
     expectEndedWithoutBox();
-    EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
-    EXPECT_EQ(headset->installedImage(), sent());
     EXPECT_EQ(int(headset->dfu().blockNumbers().size()), blocksOfFile());
+    std::vector<uint8_t> replies = headset->dfu().manifestReplies();
+    if (c.reason.empty()) {
+        EXPECT_EQ(replies, c.manifestReplies);
+        EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+        EXPECT_EQ(headset->installedImage(), sent());
+    } else {
+        ASSERT_GE(replies.size(), c.manifestReplies.size());
+        replies.resize(c.manifestReplies.size());
+        EXPECT_EQ(replies, c.manifestReplies);
+        EXPECT_NE(shared.updateProcessed.load(), 100);
+        EXPECT_EQ(line(), english(c.reason, c.tag));
+        EXPECT_TRUE(headset->installedImage().empty());
+        EXPECT_LE(elapsedMs, 10u * 60 * 1000);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Loaders, CsrDfuSync,
-                         ::testing::Values(SyncCase{false, 20, 100}, SyncCase{true, 20, 100},
-                                           SyncCase{false, 1500, 4000}, SyncCase{true, 1500, 4000}),
-                         [](const ::testing::TestParamInfo<SyncCase>& info) {
-                             return std::string(info.param.strict ? "Strict" : "Lenient") + "Poll" +
-                                    std::to_string(info.param.downloadPollMs);
-                         });
+constexpr uint8_t kSync = DfuStateMachine::dfuMANIFEST_SYNC, kManifest = DfuStateMachine::dfuMANIFEST,
+                  kWaitReset = DfuStateMachine::dfuMANIFEST_WAIT_RESET, kIdle = DfuStateMachine::dfuIDLE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Loaders, CsrDfuSync,
+    ::testing::Values(
+        SyncCase{"LenientPoll20", false, 20, 100, {}, {kManifest, kWaitReset}},
+        SyncCase{"StrictPoll20", true, 20, 100, {}, {kManifest, kWaitReset}},
+        SyncCase{"LenientPoll1500", false, 1500, 4000, {}, {kManifest, kWaitReset}},
+        SyncCase{"StrictPoll1500", true, 1500, 4000, {}, {kManifest, kWaitReset}},
+        // Answers dfuMANIFEST-SYNC first, then manifests for three poll time-outs.
+        SyncCase{"SyncThenLongManifest", false, 20, 100, {3, false, true}, {kSync, kManifest, kManifest, kWaitReset}},
+        // Manifestation tolerant: back to dfuMANIFEST-SYNC, then dfuIDLE.
+        SyncCase{"TolerantBackToIdle", false, 20, 100, {1, true, false}, {kManifest, kIdle}},
+        SyncCase{"TolerantAnsweringSync", true, 20, 1500, {2, true, true}, {kSync, kManifest, kSync, kIdle}},
+        // Never done: the bounded wait ends the run as a failure.
+        SyncCase{"ManifestsForEver", false, 20, 4000, {-1, false, true}, {kSync, kManifest, kManifest},
+                 "Cannot send final block", " [0]"}),
+    [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CsrDfuUpdate, AlternateNameIsAcceptedOnTheSecondTry) {
     prepare(0x4D40);
@@ -327,33 +362,67 @@ TEST_F(CsrDfuUpdate, CameraHeadsetInItsApplicationDuringTheWaitAsksForARestartTo
     EXPECT_EQ(tap->blocksSeen(), 0);
 }
 
-// The debug lines of a run, collected while the object lives.
+// The debug lines of a run that start with `head`, collected while the
+// object lives; `onLine` sees each as it is logged.
 struct LinkLines {
-    LinkLines() {
-        setLinkLogSink([this](const std::string& l) {
-            std::lock_guard lock(mutex);
+    LinkLines(std::string head, std::function<void(int count)> onLine) {
+        setLinkLogSink([this, head = std::move(head), onLine = std::move(onLine)](const std::string& l) {
+            if (l.rfind(head, 0) != 0) return;
             lines.push_back(l);
+            onLine(int(lines.size()));
         });
     }
     ~LinkLines() { setLinkLogSink({}); }
-    int countStartingWith(const std::string& head) {
-        std::lock_guard lock(mutex);
-        return int(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; }));
-    }
-    std::mutex mutex;
     std::vector<std::string> lines;
 };
 
-TEST_F(CsrDfuUpdate, ReturnedDeviceThatCannotBeClaimedEndsTheRunAndIsCounted) {
-    prepare(0x4D10);
-    tap->onReset = [this] { bus.failClaim(tapId, 0, -16); };
-    LinkLines log;
+// A returned device whose claim fails: another product starts the stage
+// again, where a claim that still fails ends the run; 0x6440 opens the same
+// devices again at once, and the third failed claim of the run ends it,
+// naming the device.
+struct ClaimCase {
+    const char* name;
+    uint16_t target;
+    int failingClaims;  // claims of the returned device that fail; -1 every one
+    int claimsCounted;
+    std::string reason = {}, tag = {};  // the failure line; none: the update succeeds
+    friend void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
+};
+class CsrDfuClaim : public CsrDfuUpdate, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(CsrDfuClaim, ReturnedDeviceThatCannotBeClaimedIsCountedAndEndsTheRunAtTheCount) {
+    const ClaimCase& c = GetParam();
+    prepare(c.target);
+    bool armed = true;  // the fault comes with the reset into the loader
+    tap->onReset = [&] {
+        if (armed) bus.failClaim(tapId, 0, -16);
+        armed = false;
+    };
+    LinkLines counted("update: claim of returned device", [&](int count) {
+        if (count == c.failingClaims) bus.failClaim(tapId, 0, 0);
+    });
     run(dfuFile(3000));
     expectEndedWithoutBox();
-    EXPECT_EQ(line(), english("Cannot claim device", " [0]"));
-    EXPECT_EQ(log.countStartingWith("update: claim of returned device 0 failed (0 before)"), 1);
-    EXPECT_EQ(tap->blocksSeen(), 0);
+    std::vector<std::string> expected;
+    for (int k = 0; k < c.claimsCounted; ++k)
+        expected.push_back("update: claim of returned device 0 failed (" + std::to_string(k) + " before)");
+    EXPECT_EQ(counted.lines, expected);
+    if (c.reason.empty()) {
+        EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+        EXPECT_EQ(headset->installedImage(), sent());
+    } else {
+        EXPECT_EQ(line(), english(c.reason, c.tag));
+        EXPECT_EQ(tap->blocksSeen(), 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, CsrDfuClaim,
+    ::testing::Values(ClaimCase{"EveryClaim", 0x4D10, -1, 1, "Cannot claim device", " [0]"},
+                      ClaimCase{"OneClaim", 0x4D10, 1, 1},
+                      ClaimCase{"EveryClaimOf6440", 0x6440, -1, 3, "Cannot claim device", " T2 [0]"},
+                      ClaimCase{"TwoClaimsOf6440", 0x6440, 2, 2}),
+    [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
 // A failed claim counts for its own run only: runs one after the other, each
 // with one failed claim of the returned device, all end the same way (a

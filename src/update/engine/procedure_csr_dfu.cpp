@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <vector>
@@ -54,6 +55,7 @@ enum : uint8_t {
     kDfuIdle = 2,
     kDfuDnBusy = 4,
     kDfuDnloadIdle = 5,
+    kDfuManifestSync = 6,
     kDfuManifest = 7,
     kDfuManifestWaitReset = 8,
     kDfuError = 10,
@@ -501,23 +503,20 @@ private:
             openBox(TavkTexts::getMessageBoxFirstButton(target_, language()), 0);
         s_.openedMessageBox.store(true);
 
-        for (;;) {
-            std::vector<bt_dfu_device> collected;
-            const int seen = waitForDfuMode(vendor, collected);
-            if (seen != 0) return seen < 0 ? -1 : 0;
-            if (int(collected.size()) != n_) {
-                closeBox();
-                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", int(collected.size()), n_),
-                             Exit::ReleasePasses),
-                        -1);
-            }
-            const int ready = openReturned(collected);
-            if (ready != 2) return ready;  // ready (1), restart (0) or ended (-1)
-            // 2: the same devices once more, without the wait.
-            const int again = openReturned(collected);
-            if (again != 2) return again;
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" T2 [%d]", 0), Exit::Finish), -1);
+        std::vector<bt_dfu_device> collected;
+        const int seen = waitForDfuMode(vendor, collected);
+        if (seen != 0) return seen < 0 ? -1 : 0;
+        if (int(collected.size()) != n_) {
+            closeBox();
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", int(collected.size()), n_),
+                         Exit::ReleasePasses),
+                    -1);
         }
+        // 2: the same devices once more, without the wait; each pass counts
+        // a failed claim, and the count ends the run at the third.
+        int ready = 2;
+        while (ready == 2) ready = openReturned(collected);
+        return ready;  // ready (1), restart (0) or ended (-1)
     }
 
     // 0 waited (collected holds what came back), 1 restart, -1 ended.
@@ -607,19 +606,22 @@ private:
 
     // ---------------------------------------------------------------- G. download
 
-    // Polls until the device is out of its busy and manifest phases, each poll
-    // after the time-out it asked for; false when it stays busy past the bound.
-    bool waitNotBusy(DfuDevice& d, bool& requestFailed) {
+    // Polls while the device reports one of `passing` with no error, each poll
+    // after the time-out it asked for; false when it stays in them past the bound.
+    bool pollWhile(DfuDevice& d, std::initializer_list<uint8_t> passing, bool& requestFailed) {
         const uint64_t deadline = clock().nowMs() + limits_.busyWaitMs;
         for (;;) {
             requestFailed = !getStatus(d, 0);
             if (requestFailed) return false;
-            const uint8_t st = d.status.bState();
-            if (st != kDfuDnBusy && st != kDfuManifest) return true;
+            if (d.status.bStatus() != 0) return true;
+            if (std::find(passing.begin(), passing.end(), d.status.bState()) == passing.end()) return true;
             if (clock().nowMs() >= deadline) return false;
             sleepMs(std::max<uint32_t>(pollMs(d), 1));
         }
     }
+
+    // Out of the busy and manifest phases of a block.
+    bool waitNotBusy(DfuDevice& d, bool& requestFailed) { return pollWhile(d, {kDfuDnBusy, kDfuManifest}, requestFailed); }
 
     bool download() {
         const int span = this->span();
@@ -717,7 +719,8 @@ private:
             const int i = int(n);
             DfuDevice& d = devices_[n];
             // The last block's own busy phase must be over before the empty
-            // block: a loader that keeps to DFU 1.0 takes it only in dfuDNLOAD-IDLE.
+            // block: USB DFU 1.1 takes a zero-length DNLOAD only in
+            // dfuDNLOAD-IDLE (in dfuDNLOAD-SYNC or dfuIDLE it stalls).
             bool requestFailed = false;
             if (!waitNotBusy(d, requestFailed) || d.status.bStatus() != 0 || d.status.bState() != kDfuDnloadIdle) {
                 if (requestFailed) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", i), Exit::Finish);
@@ -727,8 +730,10 @@ private:
             if (bt_dfu_download(d.handle.get(), 0, d.blocks, nullptr, 0) < 0)
                 return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i), Exit::Finish);
             // Manifestation: the loader checks and commits the image during the
-            // status polls that follow the empty block.
-            if (!waitNotBusy(d, requestFailed)) {
+            // status polls that follow the empty block. Under USB DFU 1.1 it
+            // answers dfuMANIFEST-SYNC or dfuMANIFEST until it is done, then
+            // dfuMANIFEST-WAIT-RESET, or dfuIDLE when it is manifestation tolerant.
+            if (!pollWhile(d, {kDfuManifestSync, kDfuManifest}, requestFailed)) {
                 if (requestFailed) {
                     linkLog("update: device %d stopped answering after the final block", i);
                     continue;  // a loader that resets itself once manifested
