@@ -251,17 +251,17 @@ std::string recognizedStatusLine(int mode, int usb, std::string_view linkText, i
 
 namespace {
 
-VL_TEXT_TABLE_PART(kMacWillRestart, "MAC will restart automatically on activation.", 1, 10,
-                   "Le Mac redémarrera automatiquement lors de l'activation.",
-                   "Der Mac wird bei der Aktivierung automatisch neu gestartet.",
-                   "Il Mac verrà riavviato automaticamente durante l'attivazione.",
-                   "アクティベーション時にMacが自動的に再起動します。",
-                   "활성화 시 Mac이 자동으로 다시 시작됩니다.",
-                   "El Mac se reiniciará automáticamente durante la activación.",
-                   "De Mac wordt bij de activering automatisch opnieuw opgestart.",
-                   "При активации Mac автоматически перезагрузится.",
-                   "激活时 Mac 将自动重新启动。",
-                   "Mac käynnistyy automaattisesti uudelleen aktivoinnin yhteydessä.");
+VL_TEXT_TABLE_PART(kMacWillRestart, "The computer will restart automatically on activation.", 1, 10,
+                   "L'ordinateur redémarrera automatiquement lors de l'activation.",
+                   "Der Computer wird bei der Aktivierung automatisch neu gestartet.",
+                   "Il computer verrà riavviato automaticamente durante l'attivazione.",
+                   "アクティベーション時にコンピューターが自動的に再起動します。",
+                   "활성화 시 컴퓨터가 자동으로 다시 시작됩니다.",
+                   "El ordenador se reiniciará automáticamente durante la activación.",
+                   "De computer wordt bij de activering automatisch opnieuw opgestart.",
+                   "При активации компьютер автоматически перезагрузится.",
+                   "激活时电脑将自动重新启动。",
+                   "Tietokone käynnistyy automaattisesti uudelleen aktivoinnin yhteydessä.");
 
 VL_TEXT_TABLE_PART(kCannotActivateDevice, "Cannot activate device", 1, 10,
                    "Impossible d'activer l'appareil", "Gerät kann nicht aktiviert werden",
@@ -484,70 +484,70 @@ VL_TEXT_TABLE_PART(kActivatedManagerRestart,
 
 VL_TEXT_TABLE_PART(kActivatedFollowInstruction,
                    "Device has successfully been activated upon recognition.\nFollow the instructions to recognize the "
-                   "device again.\n\n%@\n\nBecause it takes time for a Mac to recognize an activated device, device may "
+                   "device again.\n\n%@\n\nBecause it takes time for the computer to recognize an activated device, device may "
                    "not be recognized at this time. Try again in case of failure.",
                    1, 9,
                    "L'appareil a été activé lors de la détection.\nSuivez les instructions pour détecter à nouveau "
-                   "l'appareil.\n\n%@\n\nLe Mac met un certain temps à reconnaître un appareil activé : il se peut que "
+                   "l'appareil.\n\n%@\n\nL'ordinateur met un certain temps à reconnaître un appareil activé : il se peut que "
                    "l'appareil ne soit pas détecté cette fois-ci. En cas d'échec, réessayez.",
                    "Das Gerät wurde bei der Erkennung erfolgreich aktiviert.\nBefolgen Sie die Anweisungen, um das Gerät "
-                   "erneut erkennen zu lassen.\n\n%@\n\nDa der Mac etwas Zeit braucht, um ein aktiviertes Gerät zu "
+                   "erneut erkennen zu lassen.\n\n%@\n\nDa der Computer etwas Zeit braucht, um ein aktiviertes Gerät zu "
                    "erkennen, wird das Gerät möglicherweise jetzt noch nicht erkannt. Versuchen Sie es in diesem Fall "
                    "erneut.",
-                   "Il dispositivo è stato attivato durante il riconoscimento.\nSeguite le istruzioni per riconoscere di "
-                   "nuovo il dispositivo.\n\n%@\n\nPoiché il Mac impiega un po' di tempo a riconoscere un dispositivo "
-                   "attivato, il dispositivo potrebbe non essere riconosciuto subito. In caso di errore, riprovate.",
+                   "Il dispositivo è stato attivato durante il riconoscimento.\nSeguire le istruzioni per riconoscere di "
+                   "nuovo il dispositivo.\n\n%@\n\nPoiché il computer impiega un po' di tempo a riconoscere un "
+                   "dispositivo attivato, il dispositivo potrebbe non essere riconosciuto subito. In caso di errore, "
+                   "riprovare.",
                    "認識時にデバイスのアクティベーションが完了しました。\n以下の手順に従って、もう一度デバイスを認識させて"
-                   "ください。\n\n%@\n\nMacがアクティベートされたデバイスを認識するまでには時間がかかるため、今回は認識"
+                   "ください。\n\n%@\n\nコンピューターがアクティベートされたデバイスを認識するまでには時間がかかるため、今回は認識"
                    "されない場合があります。失敗した場合はもう一度お試しください。",
-                   "인식 중에 장치가 활성화되었습니다.\n안내에 따라 장치를 다시 인식하십시오.\n\n%@\n\nMac이 활성화된 "
+                   "인식 중에 장치가 활성화되었습니다.\n안내에 따라 장치를 다시 인식하십시오.\n\n%@\n\n컴퓨터가 활성화된 "
                    "장치를 인식하는 데 시간이 걸리므로 지금은 장치가 인식되지 않을 수 있습니다. 실패하면 다시 "
                    "시도하십시오.",
                    "El dispositivo se ha activado correctamente al reconocerlo.\nSiga las instrucciones para volver a "
-                   "reconocer el dispositivo.\n\n%@\n\nComo el Mac tarda un tiempo en reconocer un dispositivo activado, "
+                   "reconocer el dispositivo.\n\n%@\n\nComo el ordenador tarda un tiempo en reconocer un dispositivo activado, "
                    "es posible que ahora no se reconozca. Si falla, vuelva a intentarlo.",
                    "Het apparaat is bij de herkenning geactiveerd.\nVolg de aanwijzingen om het apparaat opnieuw te laten "
-                   "herkennen.\n\n%@\n\nOmdat het even duurt voordat een Mac een geactiveerd apparaat herkent, wordt het "
+                   "herkennen.\n\n%@\n\nOmdat het even duurt voordat de computer een geactiveerd apparaat herkent, wordt het "
                    "apparaat nu mogelijk nog niet herkend. Probeer het opnieuw als het mislukt.",
                    "Устройство успешно активировано при распознавании.\nВыполните указания, чтобы распознать устройство "
-                   "снова.\n\n%@\n\nMac распознаёт активированное устройство не сразу, поэтому сейчас устройство может "
+                   "снова.\n\n%@\n\nКомпьютер распознаёт активированное устройство не сразу, поэтому сейчас устройство может "
                    "быть не распознано. В случае неудачи повторите попытку.",
-                   "识别时已成功激活设备。\n请按照说明重新识别设备。\n\n%@\n\n由于 Mac 识别已激活的设备需要一定时间，"
+                   "识别时已成功激活设备。\n请按照说明重新识别设备。\n\n%@\n\n由于电脑识别已激活的设备需要一定时间，"
                    "此次可能无法识别该设备。如果失败，请重试。");
 
 VL_TEXT_TABLE_PART(kCannotOpenActivateLead,
-                   "Press the [%@ >] button again.\n\nIf it still fails, activate this deivce on another Mac or Windows "
-                   "PC first and try again here.\nIf another Mac or Windows PC is not available, send email to Technical "
-                   "Support (",
+                   "Press the [%@ >] button again.\n\nIf it still fails, activate this deivce on another computer first "
+                   "and try again here.\nIf another computer is not available, send email to Technical Support (",
                    1, 10,
                    "Appuyez à nouveau sur le bouton [%@ >].\n\nEn cas de nouvel échec, activez d'abord cet appareil sur un "
-                   "autre Mac ou PC Windows, puis réessayez ici.\nSi vous ne disposez pas d'un autre Mac ou PC Windows, "
-                   "envoyez un e-mail au support technique (",
+                   "autre ordinateur, puis réessayez ici.\nSi vous ne disposez pas d'un autre ordinateur, envoyez un "
+                   "e-mail au support technique (",
                    "Klicken Sie erneut auf die Schaltfläche [%@ >].\n\nSchlägt es weiterhin fehl, aktivieren Sie dieses "
-                   "Gerät zuerst an einem anderen Mac oder Windows-PC und versuchen Sie es dann hier erneut.\nSteht kein "
-                   "anderer Mac oder Windows-PC zur Verfügung, senden Sie eine E-Mail an den technischen Support (",
-                   "Premete di nuovo il pulsante [%@ >].\n\nSe non funziona ancora, attivate prima il dispositivo su un "
-                   "altro Mac o PC Windows e riprovate qui.\nSe non avete a disposizione un altro Mac o PC Windows, "
-                   "inviate un'e-mail all'assistenza tecnica (",
-                   "もう一度[%@ >]ボタンをクリックしてください。\n\nそれでも失敗する場合は、先に別のMacまたはWindows PCで"
-                   "このデバイスをアクティベートしてから、ここでもう一度お試しください。\n別のMacまたはWindows PCがない"
+                   "Gerät zuerst an einem anderen Computer und versuchen Sie es dann hier erneut.\nSteht kein anderer "
+                   "Computer zur Verfügung, senden Sie eine E-Mail an den technischen Support (",
+                   "Premere di nuovo il pulsante [%@ >].\n\nSe non funziona ancora, attivare prima il dispositivo su un "
+                   "altro computer e riprovare qui.\nSe non è disponibile un altro computer, inviare un'e-mail "
+                   "all'assistenza tecnica (",
+                   "もう一度[%@ >]ボタンをクリックしてください。\n\nそれでも失敗する場合は、先に別のコンピューターで"
+                   "このデバイスをアクティベートしてから、ここでもう一度お試しください。\n別のコンピューターがない"
                    "場合は、テクニカルサポート（",
-                   "[%@ >] 버튼을 다시 누르십시오.\n\n그래도 실패하면 먼저 다른 Mac 또는 Windows PC에서 이 장치를 "
-                   "활성화한 다음 여기에서 다시 시도하십시오.\n다른 Mac 또는 Windows PC가 없으면 기술 지원팀(",
-                   "Pulse de nuevo el botón [%@ >].\n\nSi sigue fallando, active primero este dispositivo en otro Mac o PC "
-                   "con Windows y vuelva a intentarlo aquí.\nSi no dispone de otro Mac o PC con Windows, envíe un correo "
+                   "[%@ >] 버튼을 다시 누르십시오.\n\n그래도 실패하면 먼저 다른 컴퓨터에서 이 장치를 "
+                   "활성화한 다음 여기에서 다시 시도하십시오.\n다른 컴퓨터가 없으면 기술 지원팀(",
+                   "Pulse de nuevo el botón [%@ >].\n\nSi sigue fallando, active primero este dispositivo en otro "
+                   "ordenador y vuelva a intentarlo aquí.\nSi no dispone de otro ordenador, envíe un correo "
                    "electrónico al servicio técnico (",
                    "Klik nogmaals op de knop [%@ >].\n\nMislukt het nog steeds, activeer dit apparaat dan eerst op een "
-                   "andere Mac of Windows-pc en probeer het hier opnieuw.\nIs er geen andere Mac of Windows-pc "
-                   "beschikbaar, stuur dan een e-mail naar de technische ondersteuning (",
-                   "Снова нажмите кнопку [%@ >].\n\nЕсли это не поможет, сначала активируйте устройство на другом Mac или "
-                   "компьютере с Windows, а затем повторите попытку здесь.\nЕсли другого Mac или компьютера с Windows "
-                   "нет, отправьте письмо в службу технической поддержки (",
-                   "请再次点击 [%@ >] 按钮。\n\n如果仍然失败，请先在另一台 Mac 或 Windows 电脑上激活此设备，然后在此重试。"
-                   "\n如果没有其他 Mac 或 Windows 电脑，请发送电子邮件至技术支持（",
+                   "andere computer en probeer het hier opnieuw.\nIs er geen andere computer beschikbaar, stuur dan "
+                   "een e-mail naar de technische ondersteuning (",
+                   "Снова нажмите кнопку [%@ >].\n\nЕсли это не поможет, сначала активируйте устройство на другом "
+                   "компьютере, а затем повторите попытку здесь.\nЕсли другого компьютера нет, отправьте письмо в "
+                   "службу технической поддержки (",
+                   "请再次点击 [%@ >] 按钮。\n\n如果仍然失败，请先在另一台电脑上激活此设备，然后在此重试。"
+                   "\n如果没有其他电脑，请发送电子邮件至技术支持（",
                    "Napsauta [%@ >] -painiketta uudelleen.\n\nJos se ei vieläkään onnistu, aktivoi laite ensin toisella "
-                   "Macilla tai Windows-tietokoneella ja yritä sitten uudelleen tässä.\nJos toista Macia tai "
-                   "Windows-tietokonetta ei ole käytettävissä, lähetä sähköpostia tekniseen tukeen (");
+                   "tietokoneella ja yritä sitten uudelleen tässä.\nJos toista tietokonetta ei ole käytettävissä, "
+                   "lähetä sähköpostia tekniseen tukeen (");
 
 VL_TEXT_TABLE_PART(kCannotOpenActivateTail,
                    ") with the diagnostic log which is created by selecting the [Menu Bar > Help > Diagnostic Log] menu "
