@@ -104,12 +104,12 @@ std::string aboutLine(int lang) {
                  "Firmware y ajustes del auricular por USB.", "Headsetfirmware en -instellingen via USB.",
                  "Прошивка и настройки гарнитуры через USB.", "通过 USB 管理耳机固件和设置。",
                  "Kuulokkeen laiteohjelmisto ja asetukset USB:n kautta.", "Firmware a nastavení headsetu přes USB.",
-                 "Oprogramowanie i ustawienia zestawu przez USB."},
+                 "Oprogramowanie układowe i ustawienia zestawu przez USB."},
                 lang);
 }
 
 std::string quitButton(int lang) {
-    return pick({"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir", "Stoppen", "Выход", "退出", "Lopeta",
+    return pick({"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir", "Afsluiten", "Выход", "退出", "Lopeta",
                  "Ukončit", "Zakończ"},
                 lang);
 }

@@ -118,7 +118,7 @@ VL_TEXT_TABLE(kRecognizedSuccessfully, "Device recognized successfully",
 
 VL_TEXT_TABLE(kNotAvailable, "Device not available",
               "Appareil non disponible", "Gerät nicht verfügbar", "Dispositivo non disponibile",
-              "デバイスが見つかりません", "장치를 찾을 수 없습니다", "Dispositivo no disponible",
+              "デバイスを利用できません", "장치를 사용할 수 없습니다", "Dispositivo no disponible",
               "Apparaat niet beschikbaar", "Устройство недоступно", "设备不可用", "Laite ei ole käytettävissä",
               "Zařízení není k dispozici", "Urządzenie niedostępne");
 
@@ -144,9 +144,9 @@ VL_TEXT_TABLE(kWriteBackIncomplete, "Some settings were not written back; check 
 
 VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10,
                    "Impossible de restaurer %@", "%@ kann nicht wiederhergestellt werden",
-                   "Impossibile ripristinare %@", "%@を復元できません", "%@을(를) 복원할 수 없습니다",
+                   "Impossibile ripristinare %@", "%@を復旧できません", "%@을(를) 복구할 수 없습니다",
                    "No se puede restaurar %@", "Kan %@ niet herstellen", "Не удалось восстановить %@",
-                   "无法恢复%@", "Kohdetta %@ ei voi palauttaa");
+                   "无法还原%@", "Kohdetta %@ ei voi palauttaa");
 
 // Names of the settings a CSR headset keeps in the persistent-store keys the
 // write-back writes.
@@ -156,7 +156,7 @@ VL_TEXT_TABLE(kKeyDeviceSetting, "Device Setting",
               "장치 설정", "Configuración del dispositivo", "Apparaatinstelling", "Настройки устройства",
               "设备设置", "Laiteasetukset", "Nastavení zařízení", "Ustawienia urządzenia");
 VL_TEXT_TABLE(kKeyVoxIntercom, "VOX Intercom",
-              "VOX interphone", "VOX-Intercom", "VOX interfono", "VOXインターコム", "VOX 인터컴",
+              "VOX intercom", "VOX-Intercom", "VOX interfono", "VOXインターコム", "VOX 인터컴",
               "VOX intercomunicador", "VOX-intercom", "VOX интерком", "VOX 对讲", "VOX-sisäpuhelin",
               "VOX interkom", "VOX interkom");
 VL_TEXT_TABLE(kKeyVoxPhone, "VOX Phone",
@@ -452,7 +452,7 @@ VL_TEXT_TABLE(kOtherManagerLead,
               "tunnistetun laitteen laiteohjelmiston päivittämiseen tai asetusten tekemiseen. Käy osoitteessa ",
               "Upozornění! \nKuvo doporučuje k aktualizaci firmwaru nebo nastavení rozpoznaného zařízení použít "
               "[Kettrel Audio Device Manager] od [Yorvane-Quillet]. Navštivte ",
-              "Uwaga! \nKuvo zaleca aktualizację oprogramowania sprzętowego lub konfigurację rozpoznanego urządzenia za "
+              "Uwaga! \nKuvo zaleca aktualizację oprogramowania układowego lub konfigurację rozpoznanego urządzenia za "
               "pomocą programu [Kettrel Audio Device Manager] firmy [Yorvane-Quillet]. Odwiedź ");
 
 VL_TEXT_TABLE(kOtherManagerTail, " to download the [Kettrel Audio Device Manager] for your computer.",

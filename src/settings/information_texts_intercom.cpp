@@ -22,8 +22,8 @@ VL_TEXT_TABLE(kVOXPhone, "[VOX Phone]\nIf enabled, this function allows to answe
               "[VOX telefon]\nPo włączeniu tej funkcji możesz odebrać połączenie przychodzące, wypowiadając dowolne słowo wystarczająco głośno.");
 
 VL_TEXT_TABLE(kVOXIntercom, "[VOX Intercom]\nIf enabled, and with systems already paired up, this function allows the intercom connection by uttering any word sufficiently loudly.",
-              "[VOX intercom]\nSi cette fonction est activée et que les systèmes sont déjà appairés, vous pouvez établir la liaison interphone en prononçant un mot suffisamment fort.",
-              "[VOX Intercom]\nWenn diese Funktion aktiviert ist und die Systeme bereits gekoppelt sind, können Sie die Gegensprechverbindung herstellen, indem Sie ein beliebiges Wort laut genug sagen.",
+              "[VOX intercom]\nSi cette fonction est activée et que les systèmes sont déjà appairés, vous pouvez établir la liaison intercom en prononçant un mot suffisamment fort.",
+              "[VOX Intercom]\nWenn diese Funktion aktiviert ist und die Systeme bereits gekoppelt sind, können Sie die Intercom-Verbindung herstellen, indem Sie ein beliebiges Wort laut genug sagen.",
               "[VOX interfono]\nSe attivata, e con i sistemi già abbinati, questa funzione permette di avviare il collegamento interfono pronunciando una parola qualsiasi a voce abbastanza alta.",
               "[VOXインターコム]\n有効にすると、ペアリング済みのシステム同士で、何か言葉を十分に大きな声で発するだけでインターコムを接続できます。",
               "[VOX 인터컴]\n이 기능을 켜면 이미 페어링된 시스템 사이에서 아무 단어나 충분히 크게 말하는 것만으로 인터컴이 연결됩니다.",
@@ -36,8 +36,8 @@ VL_TEXT_TABLE(kVOXIntercom, "[VOX Intercom]\nIf enabled, and with systems alread
               "[VOX interkom]\nPo włączeniu tej funkcji, gdy systemy są już sparowane, połączenie interkomowe nawiązuje się po wypowiedzeniu dowolnego słowa wystarczająco głośno.");
 
 VL_TEXT_TABLE(kHDIntercom, "[HD Intercom]\nIf enabled, this function turns the audio quality of the coupled  intercom from standard to HD (High Definition).",
-              "[Intercom HD]\nSi cette fonction est activée, la qualité audio de l'interphone couplé passe de standard à HD (haute définition).",
-              "[HD-Intercom]\nWenn diese Funktion aktiviert ist, wird die Tonqualität der gekoppelten Gegensprechverbindung von Standard auf HD (High Definition) angehoben.",
+              "[Intercom HD]\nSi cette fonction est activée, la qualité audio de l'intercom couplé passe de standard à HD (haute définition).",
+              "[HD-Intercom]\nWenn diese Funktion aktiviert ist, wird die Tonqualität der gekoppelten Intercom-Verbindung von Standard auf HD (High Definition) angehoben.",
               "[Interfono HD]\nSe attivata, questa funzione porta la qualità audio dell'interfono abbinato da standard a HD (alta definizione).",
               "[HDインターコム]\n有効にすると、接続中のインターコムの音質が標準から HD (高音質) に切り替わります。",
               "[HD 인터컴]\n이 기능을 켜면 연결된 인터컴의 음질이 표준에서 HD(고화질)로 바뀝니다.",
@@ -50,8 +50,8 @@ VL_TEXT_TABLE(kHDIntercom, "[HD Intercom]\nIf enabled, this function turns the a
               "[Interkom HD]\nPo włączeniu tej funkcji jakość dźwięku sparowanego interkomu zmienia się ze standardowej na HD (wysoka rozdzielczość).");
 
 VL_TEXT_TABLE(kEightwayIntercom, "[Eight-way Intercom]\nIf %@ is disabled, the default settings are optimized for four-way intercom transmission. When %@ is enabled, the intercom settings are enhanced.",
-              "[Intercom à huit]\nSi %@ est désactivé, les réglages par défaut sont optimisés pour une transmission interphone à quatre. Lorsque %@ est activé, les réglages de l'interphone sont étendus.",
-              "[Achtfach-Intercom]\nWenn %@ deaktiviert ist, sind die Standardeinstellungen für Gegensprechen zu viert optimiert. Wenn %@ aktiviert ist, werden die Gegensprecheinstellungen erweitert.",
+              "[Intercom à huit]\nSi %@ est désactivé, les réglages par défaut sont optimisés pour une transmission intercom à quatre. Lorsque %@ est activé, les réglages de l'intercom sont étendus.",
+              "[Achtfach-Intercom]\nWenn %@ deaktiviert ist, sind die Standardeinstellungen für Intercom zu viert optimiert. Wenn %@ aktiviert ist, werden die Intercom-Einstellungen erweitert.",
               "[Interfono a otto vie]\nSe %@ è disattivato, le impostazioni predefinite sono ottimizzate per la trasmissione interfono a quattro vie. Quando %@ è attivo, le impostazioni dell'interfono vengono potenziate.",
               "[8ウェイインターコム]\n%@ が無効のときは、初期設定は 4 人でのインターコム通信に最適化されています。%@ を有効にすると、インターコムの設定が強化されます。",
               "[8인 인터컴]\n%@ 기능이 꺼져 있으면 기본 설정은 4인 인터컴 통신에 맞춰져 있습니다. %@ 기능을 켜면 인터컴 설정이 강화됩니다.",

@@ -127,8 +127,8 @@ VL_TEXT_TABLE_PART(kSimpleUI, "[Simple Mode]\nIf enabled, this function allows y
                    kSimpleUIEnglishWording, kSimpleUIEnglishWording, kSimpleUIEnglishWording);
 
 VL_TEXT_TABLE_PART(kSmartNaviSystem, "[Smart Navi System]\nIf Smart Navi System is enabled, the audio Intercom or FM Radio is interrupted to allow the transmission of the smartphone's navigator directions and automatically starts again when the directions are finished.", 1, 7,
-                   "[Système de navigation intelligent]\nSi le système de navigation intelligent est activé, l'interphone ou la radio FM est interrompu pour laisser passer les indications du navigateur du smartphone, puis reprend automatiquement à la fin des indications.",
-                   "[Intelligentes Navigationssystem]\nWenn das intelligente Navigationssystem aktiviert ist, werden Gegensprechanlage oder UKW-Radio unterbrochen, damit die Anweisungen des Smartphone-Navigationsgeräts zu hören sind, und nach den Anweisungen automatisch fortgesetzt.",
+                   "[Système de navigation intelligent]\nSi le système de navigation intelligent est activé, l'intercom ou la radio FM est interrompu pour laisser passer les indications du navigateur du smartphone, puis reprend automatiquement à la fin des indications.",
+                   "[Intelligentes Navigationssystem]\nWenn das intelligente Navigationssystem aktiviert ist, werden Intercom oder UKW-Radio unterbrochen, damit die Anweisungen des Smartphone-Navigationsgeräts zu hören sind, und nach den Anweisungen automatisch fortgesetzt.",
                    "[Sistema di navigazione intelligente]\nSe il sistema di navigazione intelligente è attivo, l'audio dell'interfono o della radio FM viene interrotto per trasmettere le indicazioni del navigatore dello smartphone e riprende automaticamente al termine delle indicazioni.",
                    "[スマートナビシステム]\nスマートナビシステムを有効にすると、スマートフォンのナビの案内を流すためにインターコムや FMラジオの音声が中断され、案内が終わると自動的に再開します。",
                    "[스마트 내비 시스템]\n스마트 내비 시스템을 켜면 스마트폰 내비게이션 안내를 전달하기 위해 인터컴이나 FM 라디오 오디오가 잠시 중단되고, 안내가 끝나면 자동으로 다시 시작됩니다.",

@@ -20,7 +20,7 @@ std::string_view pick(const Names& names, int language) {
 
 // Order: English, French, German, Italian, Japanese, Korean, Spanish, Dutch,
 // Russian, Chinese, Finnish, Czech, Polish.
-constexpr Names kVoxIntercom{"VOX Intercom", "VOX Intercom", "VOX-Gegensprechen", "VOX Interfono", "VOX インターコム",
+constexpr Names kVoxIntercom{"VOX Intercom", "VOX Intercom", "VOX-Intercom", "VOX Interfono", "VOX インターコム",
                              "VOX 인터컴", "VOX Intercomunicador", "VOX Intercom", "VOX Интерком", "VOX 对讲",
                              "VOX-sisäpuhelin", "VOX Interkom", "VOX Interkom"};
 constexpr Names kVoxPhone{"VOX Phone", "VOX Téléphone", "VOX-Telefon", "VOX Telefono", "VOX 電話", "VOX 전화",
@@ -68,7 +68,7 @@ constexpr Names kConcurra{"Audio Concurra™", "Audio Concurra™", "Audio Concu
                           "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
                           "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
                           "Audio Concurra™"};
-constexpr Names kConcurraSens{"Intercom-audio Velunde Sensi...", "Sensibilité Velunde interphone...",
+constexpr Names kConcurraSens{"Intercom-audio Velunde Sensi...", "Sensibilité Velunde intercom...",
                               "Velunde-Empfindlichkeit Interc...", "Sensibilità Velunde interfono...",
                               "インターコム音声 Velunde 感度", "인터컴 오디오 Velunde 감도",
                               "Sensibilidad Velunde intercom...", "Gevoeligheid Velunde intercom...",
@@ -179,8 +179,8 @@ std::string stringACTUnit(int language) {
 
 VL_TEXT_TABLE(kInfoPLC,
               "[Packet Loss Concealment]\nPLC (Packet Loss Concealment) algorithm is enabled from the factory. It improves the audio quality of the intercom and mobile phone handsfree in the presence of data packet errors within the Bluetooth link. It is recommended that this setting is always enabled. However, if you feel that the audio from the intercom or mobile phone is distorted in certain circumstances, you may be able to disable this setting and check it.",
-              "[Masquage des pertes de paquets]\nL'algorithme PLC (Packet Loss Concealment) est activé en usine. Il améliore la qualité audio de l'interphone et du kit mains libres du téléphone lorsque des erreurs de paquets surviennent sur la liaison Bluetooth. Il est recommandé de toujours laisser ce réglage activé. Toutefois, si le son de l'interphone ou du téléphone vous semble déformé dans certaines situations, vous pouvez désactiver ce réglage pour vérifier.",
-              "[Paketverlust-Verdeckung]\nDer PLC-Algorithmus (Packet Loss Concealment) ist ab Werk aktiviert. Er verbessert die Tonqualität von Gegensprechanlage und Freisprechen, wenn auf der Bluetooth-Verbindung Paketfehler auftreten. Es wird empfohlen, diese Einstellung immer aktiviert zu lassen. Wenn Ihnen der Ton von Gegensprechanlage oder Telefon unter bestimmten Umständen verzerrt vorkommt, können Sie die Einstellung zur Prüfung deaktivieren.",
+              "[Masquage des pertes de paquets]\nL'algorithme PLC (Packet Loss Concealment) est activé en usine. Il améliore la qualité audio de l'intercom et du kit mains libres du téléphone lorsque des erreurs de paquets surviennent sur la liaison Bluetooth. Il est recommandé de toujours laisser ce réglage activé. Toutefois, si le son de l'intercom ou du téléphone vous semble déformé dans certaines situations, vous pouvez désactiver ce réglage pour vérifier.",
+              "[Paketverlust-Verdeckung]\nDer PLC-Algorithmus (Packet Loss Concealment) ist ab Werk aktiviert. Er verbessert die Tonqualität von Intercom und Freisprechen, wenn auf der Bluetooth-Verbindung Paketfehler auftreten. Es wird empfohlen, diese Einstellung immer aktiviert zu lassen. Wenn Ihnen der Ton von Intercom oder Telefon unter bestimmten Umständen verzerrt vorkommt, können Sie die Einstellung zur Prüfung deaktivieren.",
               "[Occultamento perdita pacchetti]\nL'algoritmo PLC (Packet Loss Concealment) è attivo di fabbrica. Migliora la qualità audio dell'interfono e del vivavoce del telefono quando sul collegamento Bluetooth si verificano errori nei pacchetti di dati. Si consiglia di lasciare sempre attiva questa impostazione. Se tuttavia in certe situazioni l'audio dell'interfono o del telefono vi sembra distorto, potete disattivarla per verificare.",
               "[パケットロス補正]\nPLC (パケットロス補正) アルゴリズムは出荷時に有効になっています。Bluetooth リンクでデータパケットのエラーが起きたときに、インターコムと携帯電話ハンズフリーの音質を改善します。この設定は常に有効にしておくことをお勧めします。ただし、状況によってインターコムや携帯電話の音声がひずむと感じる場合は、この設定を無効にして確認することができます。",
               "[패킷 손실 보정]\nPLC(패킷 손실 보정) 알고리즘은 출고 시 켜져 있습니다. 블루투스 연결에서 데이터 패킷 오류가 생길 때 인터컴과 휴대폰 핸즈프리의 음질을 개선합니다. 이 설정은 항상 켜 두는 것이 좋습니다. 다만 특정 상황에서 인터컴이나 휴대폰 오디오가 왜곡된다고 느끼면 이 설정을 끄고 확인해 볼 수 있습니다.",
@@ -227,8 +227,8 @@ std::string_view stringInformationMicrophoneBoost(int language) { return kInfoMi
 
 VL_TEXT_TABLE(kInfoSidetone,
               "[Sidetone]\nIf enabled, this function allows the listening of your own voice during an intercom or phone conversation.",
-              "[Retour de voix]\nSi cette fonction est activée, vous entendez votre propre voix pendant une conversation par interphone ou par téléphone.",
-              "[Mithörton]\nWenn diese Funktion aktiviert ist, hören Sie Ihre eigene Stimme während eines Gegensprech- oder Telefongesprächs.",
+              "[Retour de voix]\nSi cette fonction est activée, vous entendez votre propre voix pendant une conversation par intercom ou par téléphone.",
+              "[Mithörton]\nWenn diese Funktion aktiviert ist, hören Sie Ihre eigene Stimme während eines Intercom- oder Telefongesprächs.",
               "[Sidetone]\nSe attivata, questa funzione vi permette di sentire la vostra voce durante una conversazione all'interfono o al telefono.",
               "[サイドトーン]\n有効にすると、インターコムや電話での通話中に自分の声を聞くことができます。",
               "[사이드톤]\n이 기능을 켜면 인터컴 또는 전화 통화 중에 자신의 목소리를 들을 수 있습니다.",
@@ -243,8 +243,8 @@ std::string_view stringInformationSidetone(int language) { return kInfoSidetone.
 
 VL_TEXT_TABLE(kInfoHushwellControl,
               "[Hushwell Control™]\nIf enabled, this function reduces the background noise during an intercom conversation.",
-              "[Hushwell Control™]\nSi cette fonction est activée, elle réduit le bruit de fond pendant une conversation par interphone.",
-              "[Hushwell Control™]\nWenn diese Funktion aktiviert ist, werden Hintergrundgeräusche während eines Gegensprechgesprächs verringert.",
+              "[Hushwell Control™]\nSi cette fonction est activée, elle réduit le bruit de fond pendant une conversation par intercom.",
+              "[Hushwell Control™]\nWenn diese Funktion aktiviert ist, werden Hintergrundgeräusche während eines Intercom-Gesprächs verringert.",
               "[Hushwell Control™]\nSe attivata, questa funzione riduce il rumore di fondo durante una conversazione all'interfono.",
               "[Hushwell Control™]\n有効にすると、インターコム通話中の背景ノイズを低減します。",
               "[Hushwell Control™]\n이 기능을 켜면 인터컴 대화 중 배경 소음이 줄어듭니다.",
@@ -307,15 +307,15 @@ std::string_view stringInformationMotionSensorSensitivity(int language) { return
 
 VL_TEXT_TABLE(kInfoAudioConcurra,
               "[Audio Concurra™]\n%@ enables you to have an intercom conversation while listening to music, %@, or GPS instructions. Other audio sources are played in the background at a lower volume whenever an intercom conversation starts. When the conversation ends, the other audio resumes at normal volume. If this feature is disabled, any incoming or outgoing intercom transmissions will interrupt audio playback.",
-              "[Audio Concurra™]\n%@ vous permet de tenir une conversation par interphone tout en écoutant de la musique, %@ ou les instructions GPS. Les autres sources audio passent en arrière-plan à un volume réduit dès qu'une conversation par interphone commence, puis reprennent leur volume normal à la fin de la conversation. Si cette fonction est désactivée, toute transmission entrante ou sortante de l'interphone interrompt la lecture audio.",
-              "[Audio Concurra™]\nMit %@ können Sie über die Gegensprechanlage sprechen und gleichzeitig Musik, %@ oder GPS-Ansagen hören. Andere Audioquellen werden leiser im Hintergrund abgespielt, sobald ein Gegensprechgespräch beginnt, und kehren nach dem Gespräch zur normalen Lautstärke zurück. Ist die Funktion deaktiviert, unterbricht jede ein- oder ausgehende Gegensprechübertragung die Audiowiedergabe.",
+              "[Audio Concurra™]\n%@ vous permet de tenir une conversation par intercom tout en écoutant de la musique, %@ ou les instructions GPS. Les autres sources audio passent en arrière-plan à un volume réduit dès qu'une conversation par intercom commence, puis reprennent leur volume normal à la fin de la conversation. Si cette fonction est désactivée, toute transmission entrante ou sortante de l'intercom interrompt la lecture audio.",
+              "[Audio Concurra™]\nMit %@ können Sie über das Intercom sprechen und gleichzeitig Musik, %@ oder GPS-Ansagen hören. Andere Audioquellen werden leiser im Hintergrund abgespielt, sobald ein Intercom-Gespräch beginnt, und kehren nach dem Gespräch zur normalen Lautstärke zurück. Ist die Funktion deaktiviert, unterbricht jede ein- oder ausgehende Intercom-Übertragung die Audiowiedergabe.",
               "[Audio Concurra™]\n%@ vi permette di parlare all'interfono mentre ascoltate musica, %@ o le indicazioni GPS. Le altre sorgenti audio passano in sottofondo a volume ridotto quando inizia una conversazione all'interfono e tornano al volume normale al suo termine. Se la funzione è disattivata, qualsiasi trasmissione interfono in entrata o in uscita interrompe la riproduzione audio.",
               "[Audio Concurra™]\n%@ を使うと、音楽、%@、GPS 案内を聞きながらインターコムで通話できます。インターコム通話が始まると、ほかの音源は音量を下げてバックグラウンドで再生され、通話が終わると通常の音量に戻ります。この機能を無効にすると、インターコムの送受信があるたびにオーディオ再生が中断されます。",
               "[Audio Concurra™]\n%@ 기능을 사용하면 음악, %@ 또는 GPS 안내를 들으면서 인터컴으로 대화할 수 있습니다. 인터컴 대화가 시작되면 다른 오디오는 음량이 낮아져 배경으로 재생되고, 대화가 끝나면 원래 음량으로 돌아옵니다. 이 기능을 끄면 인터컴 송수신이 있을 때마다 오디오 재생이 중단됩니다.",
               "[Audio Concurra™]\n%@ le permite mantener una conversación por intercomunicador mientras escucha música, %@ o las indicaciones del GPS. Las demás fuentes de audio pasan a segundo plano con menos volumen cuando empieza una conversación por intercomunicador y recuperan el volumen normal al terminar. Si la función está desactivada, cualquier transmisión entrante o saliente del intercomunicador interrumpe la reproducción de audio.",
               "[Audio Concurra™]\nMet %@ kunt u een intercomgesprek voeren terwijl u naar muziek, %@ of gps-aanwijzingen luistert. Andere audiobronnen worden zachter op de achtergrond afgespeeld zodra een intercomgesprek begint en keren na het gesprek terug naar het normale volume. Als deze functie uit staat, onderbreekt elke inkomende of uitgaande intercomverbinding het afspelen.",
               "[Audio Concurra™]\n%@ позволяет разговаривать по интеркому, одновременно слушая музыку, %@ или подсказки GPS. Когда начинается разговор по интеркому, другие источники звука воспроизводятся фоном с пониженной громкостью, а после разговора громкость восстанавливается. Если функция отключена, любая входящая или исходящая передача интеркома прерывает воспроизведение.",
-              "[Audio Concurra™]\n%@ 可让您在收听音乐、%@ 或 GPS 导航提示的同时进行对讲通话。对讲通话开始时，其他音源会降低音量在后台播放；通话结束后恢复正常音量。如果禁用此功能，任何呼入或呼出的对讲传输都会中断音频播放。",
+              "[Audio Concurra™]\n%@ 可让您在收听音乐、%@ 或 GPS 导航提示的同时进行对讲通话。对讲通话开始时，其他音源会降低音量在后台播放；通话结束后回到正常音量。如果禁用此功能，任何呼入或呼出的对讲传输都会中断音频播放。",
               "[Audio Concurra™]\n%@ mahdollistaa sisäpuhelinkeskustelun samalla, kun kuuntelet musiikkia, %@ -ääntä tai GPS-ohjeita. Muut äänilähteet soivat taustalla hiljempaa sisäpuhelinkeskustelun alkaessa ja palaavat normaaliin voimakkuuteen keskustelun päätyttyä. Jos toiminto on pois käytöstä, jokainen saapuva tai lähtevä sisäpuhelinlähetys keskeyttää äänentoiston.",
               "[Audio Concurra™]\n%@ umožňuje hovořit přes interkom a současně poslouchat hudbu, %@ nebo pokyny GPS. Jakmile začne hovor přes interkom, ostatní zdroje zvuku hrají v pozadí se sníženou hlasitostí a po skončení hovoru se vrátí k normální hlasitosti. Je-li funkce vypnutá, každý příchozí nebo odchozí přenos interkomu přehrávání přeruší.",
               "[Audio Concurra™]\n%@ pozwala rozmawiać przez interkom i jednocześnie słuchać muzyki, %@ lub wskazówek GPS. Gdy zaczyna się rozmowa przez interkom, pozostałe źródła dźwięku grają w tle ciszej, a po jej zakończeniu wracają do normalnej głośności. Jeśli funkcja jest wyłączona, każda przychodząca lub wychodząca transmisja interkomu przerywa odtwarzanie.");
@@ -323,8 +323,8 @@ std::string_view stringInformationAudioConcurra(int language) { return kInfoAudi
 
 VL_TEXT_TABLE(kInfoIntercomAudioVelundeSesitivity,
               "[Intercom-audio Velunde Sensitivity]\nWhen the %@ setting is enabled, if you talk over the intercom while music is playing, then the music volume will be lowered to play in the background. You can adjust the intercom sensitivity to activate this background music mode. Level 1 has the lowest sensitivity and level 10 has the highest.",
-              "[Sensibilité Velunde interphone-audio]\nLorsque le réglage %@ est activé et que vous parlez à l'interphone pendant la lecture de musique, le volume de la musique baisse et elle passe en arrière-plan. Vous pouvez régler la sensibilité de l'interphone qui déclenche ce mode musique de fond. Le niveau 1 est le moins sensible et le niveau 10 le plus sensible.",
-              "[Velunde-Empfindlichkeit Intercom-Audio]\nWenn %@ aktiviert ist und Sie während der Musikwiedergabe über die Gegensprechanlage sprechen, wird die Musik leiser im Hintergrund abgespielt. Sie können einstellen, wie empfindlich die Gegensprechanlage diesen Hintergrundmusikmodus auslöst. Stufe 1 ist die niedrigste, Stufe 10 die höchste Empfindlichkeit.",
+              "[Sensibilité Velunde intercom-audio]\nLorsque le réglage %@ est activé et que vous parlez à l'intercom pendant la lecture de musique, le volume de la musique baisse et elle passe en arrière-plan. Vous pouvez régler la sensibilité de l'intercom qui déclenche ce mode musique de fond. Le niveau 1 est le moins sensible et le niveau 10 le plus sensible.",
+              "[Velunde-Empfindlichkeit Intercom-Audio]\nWenn %@ aktiviert ist und Sie während der Musikwiedergabe über das Intercom sprechen, wird die Musik leiser im Hintergrund abgespielt. Sie können einstellen, wie empfindlich das Intercom diesen Hintergrundmusikmodus auslöst. Stufe 1 ist die niedrigste, Stufe 10 die höchste Empfindlichkeit.",
               "[Sensibilità Velunde interfono-audio]\nQuando l'impostazione %@ è attiva e parlate all'interfono mentre è in riproduzione la musica, il volume della musica si abbassa e passa in sottofondo. Potete regolare la sensibilità dell'interfono che attiva questa modalità di musica di sottofondo. Il livello 1 è il meno sensibile e il livello 10 il più sensibile.",
               "[インターコム音声 Velunde 感度]\n%@ が有効なとき、音楽再生中にインターコムで話すと、音楽の音量が下がりバックグラウンドで再生されます。このバックグラウンドミュージックモードが作動するインターコムの感度を調整できます。レベル 1 が最も低く、レベル 10 が最も高い感度です。",
               "[인터컴 오디오 Velunde 감도]\n%@ 설정이 켜져 있을 때 음악 재생 중 인터컴으로 말하면 음악 음량이 낮아져 배경으로 재생됩니다. 이 배경 음악 모드가 작동하는 인터컴 감도를 조절할 수 있습니다. 레벨 1이 가장 낮은 감도이고 레벨 10이 가장 높은 감도입니다.",

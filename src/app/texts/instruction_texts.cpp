@@ -29,7 +29,7 @@ VL_TEXT_TABLE(kMenuHideThis, "Hide %@",
               "Verberg %@", "Скрыть %@", "隐藏 %@", "Kätke %@", "Skrýt %@", "Ukryj %@");
 VL_TEXT_TABLE(kMenuQuit, "Quit %@",
               "Quitter %@", "%@ beenden", "Esci da %@", "%@を終了", "%@ 종료", "Salir de %@",
-              "Stop %@", "Завершить %@", "退出 %@", "Lopeta %@", "Ukončit %@", "Zakończ %@");
+              "%@ afsluiten", "Завершить %@", "退出 %@", "Lopeta %@", "Ukončit %@", "Zakończ %@");
 VL_TEXT_TABLE(kMenuKeyboardShortcuts, "%@ Keyboard Shortcut",
               "%@ Raccourcis clav.", "Tastaturkürzel %@", "%@ scorciatoie da tastiera",
               "キーボードショートカットを%@", "키보드 단축키 %@", "%@ atajos de teclado", "Sneltoetsen %@",
