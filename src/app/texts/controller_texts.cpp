@@ -157,7 +157,7 @@ VL_TEXT_OP(tavk_string_cannot_make_backup_firmware_in, "Cannot make backup firmw
 VL_TEXT_OP(tavk_string_try_again_in, "Try again",
            "Réessayez",
            "Erneut versuchen",
-           "Riprova",
+           "Riprovare",
            "もう一度お試しください",
            "다시 시도하십시오",
            "Inténtelo de nuevo",
