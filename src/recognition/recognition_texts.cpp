@@ -445,7 +445,7 @@ VL_TEXT_TABLE(kOtherManagerLead,
               "el firmware o configurar el dispositivo reconocido. Visite ",
               "Waarschuwing! \nKuvo raadt aan de [Kettrel Audio Device Manager] van [Yorvane-Quillet] te gebruiken om de "
               "firmware van het herkende apparaat bij te werken of het apparaat in te stellen. Ga naar ",
-              "Внимание! \nДля обновления микропрограммы и настройки распознанного устройства Kuvo рекомендует "
+              "Внимание! \nДля обновления прошивки и настройки распознанного устройства Kuvo рекомендует "
               "использовать [Kettrel Audio Device Manager] от [Yorvane-Quillet]. Посетите ",
               "警告！\nKuvo 建议使用 [Yorvane-Quillet] 的 [Kettrel Audio Device Manager] 来更新固件或设置所识别的设备。请访问 ",
               "Varoitus! \nKuvo suosittelee käyttämään [Yorvane-Quillet]in [Kettrel Audio Device Manager] -ohjelmaa "

@@ -38,6 +38,7 @@ const Term kGlossary[] = {
      {"oprogramowanie układowe", "oprogramowania układowego", "oprogramowaniu układowym", "oprogramowaniem układowym"},
      {"oprogramowani*"},
      {"menedżera oprogramowania"}},  // the manager software, as the language button says
+    {"firmware", vl::kRussian, {"прошивк"}, {"микропрограмм*"}},
     {"intercom", vl::kFrench, {"intercom"}, {"interphone*"}},
     {"intercom", vl::kGerman, {"Intercom"}, {"Gegensprech*"}},
     {"intercom", vl::kJapanese, {"インターコム"}, {"インカム"}},
