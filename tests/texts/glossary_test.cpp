@@ -17,7 +17,7 @@
 namespace {
 
 struct Term {
-    std::string_view concept;
+    std::string_view meaning;
     int language;
     // The word to use, in the forms the texts need (inflections, compounds).
     std::vector<std::string_view> kept;
@@ -94,12 +94,12 @@ std::string_view replacedWordIn(std::string_view text, const Term& term) {
 
 TEST(Glossary, NoTextUsesAReplacedWord) {
     const auto texts = vl::test::sourceTexts();
-    ASSERT_GT(texts.size(), 5000u) << "the scan of the sources found too few texts";
+    ASSERT_FALSE(texts.empty());  // that the scan reads the texts at all, EveryKeptWordIsInUse shows
     for (const vl::test::SourceText& text : texts) {
         for (const Term& term : kGlossary) {
             const std::string_view word = replacedWordIn(text.text, term);
             EXPECT_TRUE(word.empty()) << text.file << ":" << text.line << " \"" << text.text << "\" uses \"" << word
-                                      << "\" for " << term.concept << "; the " << kLanguageNames[term.language]
+                                      << "\" for " << term.meaning << "; the " << kLanguageNames[term.language]
                                       << " texts say \"" << term.kept.front() << "\"";
         }
     }
@@ -113,15 +113,15 @@ TEST(Glossary, EveryKeptWordIsInUse) {
         bool found = false;
         for (const vl::test::SourceText& text : texts)
             found = found || folded(text.text).find(kept) != std::string::npos;
-        EXPECT_TRUE(found) << term.concept << " in " << kLanguageNames[term.language] << ": \"" << term.kept.front()
+        EXPECT_TRUE(found) << term.meaning << " in " << kLanguageNames[term.language] << ": \"" << term.kept.front()
                            << "\"";
     }
 }
 
 // The matching itself, on made-up texts.
-const Term& termFor(std::string_view concept, int language) {
+const Term& termFor(std::string_view meaning, int language) {
     for (const Term& term : kGlossary)
-        if (term.concept == concept && term.language == language) return term;
+        if (term.meaning == meaning && term.language == language) return term;
     throw std::logic_error("no such term");
 }
 

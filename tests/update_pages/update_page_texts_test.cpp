@@ -9,6 +9,7 @@
 
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
+#include "app/texts/text_table.h"
 #include "update/pages/ui/update_page.h"
 
 namespace vl {
