@@ -163,9 +163,11 @@ TEST(PromptTexts, BackupFailureMessage) {
 }
 
 TEST(DeviceConversionTexts, NumberedStepsAndCoverage) {
-    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(0), "1. Unplug the USB cable from the computer.");
+    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(0),
+              "1. Unplug the USB cable from the computer.");
     EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(4), "1. コンピューターからUSBケーブルを抜きます。");
-    EXPECT_EQ(TavkTexts::stringDeviceConversion2PlugUSBCableToMacAgain(0), "2. Plug the USB cable into the computer again.");
+    EXPECT_EQ(TavkTexts::stringDeviceConversion2PlugUSBCableToMacAgain(0),
+              "2. Plug the USB cable into the computer again.");
     EXPECT_EQ(TavkTexts::stringDeviceConversion2PlugUSBCableToMacAgain(11),
               "2. Plug the USB cable into the computer again.");
     EXPECT_EQ(TavkTexts::stringDeviceConversionConnectAndTurnOn(11), "Connect and turn on");

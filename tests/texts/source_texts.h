@@ -106,7 +106,8 @@ inline std::vector<SourceText> sourceTexts() {
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        for (SourceText& t : textsOf(text.str(), fs::relative(entry.path(), root).string())) all.push_back(std::move(t));
+        for (SourceText& t : textsOf(text.str(), fs::relative(entry.path(), root).string()))
+            all.push_back(std::move(t));
     }
     return all;
 }

@@ -367,7 +367,8 @@ VL_UPD_TABLE(messageWbz10,
              "Tato verze firmwaru WBZ10 není tímto Device Managerem podporována. Tento firmware aktualizujte pouze "
              "pomocí Kettrel Audio Device Manager pro Windows.",
              "Ta wersja oprogramowania układowego WBZ10 nie jest obsługiwana przez ten Device Manager. "
-             "Zaktualizuj to oprogramowanie układowe wyłącznie za pomocą Kettrel Audio Device Manager dla systemu Windows.");
+             "Zaktualizuj to oprogramowanie układowe wyłącznie za pomocą Kettrel Audio Device Manager dla systemu "
+             "Windows.");
 VL_UPD_TABLE(voicePromptInformation,
              "1. To change the language of the voice prompt, click on the drop down menu to\n    select your "
              "desired voice prompt language.\n2. Press [DOWNLOAD] to download the firmware for your desired voice "
