@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/texts/language_names.h"
 #include "app/texts/text_table.h"
 #include "texts/source_texts.h"
 
@@ -29,6 +30,7 @@ struct Term {
 };
 
 const Term kGlossary[] = {
+    // The words of the page names and status lines.
     {"restore", vl::kJapanese, {"復旧"}, {"復元"}},
     {"restore", vl::kKorean, {"복구"}, {"복원"}},
     {"restore", vl::kChinese, {"还原"}, {"恢复"}},
@@ -39,19 +41,19 @@ const Term kGlossary[] = {
      {"oprogramowani*"},
      {"menedżera oprogramowania"}},  // the manager software, as the language button says
     {"firmware", vl::kRussian, {"прошивк"}, {"микропрограмм*"}},
+    // The words of the settings rows.
     {"intercom", vl::kFrench, {"intercom"}, {"interphone*"}},
     {"intercom", vl::kGerman, {"Intercom"}, {"Gegensprech*"}},
     {"intercom", vl::kJapanese, {"インターコム"}, {"インカム"}},
     {"intercom", vl::kKorean, {"인터컴"}, {"인터콤"}},
-    {"quit", vl::kDutch, {"Afsluiten", "afsluiten"}, {"Stoppen"}},
     {"treble boost", vl::kDutch, {"Hogetonen"}, {"Hogeboost"}},
+    // The word desktops use for the Quit button.
+    {"quit", vl::kDutch, {"Afsluiten"}, {"Stoppen"}},
+    // Instructions in the infinitive, as "Premere %@ per procedere." of the status line.
     {"the user addressed", vl::kItalian, {"Premere"},
      {"Premete", "Selezionate il", "Spegnete", "Accendete", "Seguite", "riprovate", "potete", "dovete", "volete",
       "vostro", "vostra", "vostri", "vostre", "vuoi", "puoi", "Riprova"}},
 };
-
-const char* const kLanguageNames[] = {"English", "French",  "German",  "Italian", "Japanese", "Korean", "Spanish",
-                                      "Dutch",   "Russian", "Chinese", "Finnish", "Czech",    "Polish"};
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -99,8 +101,9 @@ TEST(Glossary, NoTextUsesAReplacedWord) {
         for (const Term& term : kGlossary) {
             const std::string_view word = replacedWordIn(text.text, term);
             EXPECT_TRUE(word.empty()) << text.file << ":" << text.line << " \"" << text.text << "\" uses \"" << word
-                                      << "\" for " << term.meaning << "; the " << kLanguageNames[term.language]
-                                      << " texts say \"" << term.kept.front() << "\"";
+                                      << "\" for " << term.meaning << "; the "
+                                      << vl::interfaceLanguageName(term.language) << " texts say \""
+                                      << term.kept.front() << "\"";
         }
     }
 }
@@ -113,18 +116,19 @@ TEST(Glossary, EveryKeptWordIsInUse) {
         bool found = false;
         for (const vl::test::SourceText& text : texts)
             found = found || folded(text.text).find(kept) != std::string::npos;
-        EXPECT_TRUE(found) << term.meaning << " in " << kLanguageNames[term.language] << ": \"" << term.kept.front()
-                           << "\"";
+        EXPECT_TRUE(found) << term.meaning << " in " << vl::interfaceLanguageName(term.language) << ": \""
+                           << term.kept.front() << "\"";
     }
 }
 
-// The matching itself, on made-up texts.
+// The glossary's row for a meaning in a language.
 const Term& termFor(std::string_view meaning, int language) {
     for (const Term& term : kGlossary)
         if (term.meaning == meaning && term.language == language) return term;
     throw std::logic_error("no such term");
 }
 
+// The matching itself, on made-up texts.
 TEST(Glossary, MatchesWordsAndStemsButNotOtherSenses) {
     const Term& firmware = termFor("firmware", vl::kPolish);
     const Term& italian = termFor("the user addressed", vl::kItalian);
