@@ -18,15 +18,15 @@ constexpr std::string_view kInstructionTranslations[] = {
     "Update nach dem Download.\n"
     "Die Schaltfläche [%@] startet %@ v%d.%d%@ ohne Aktualisierung.",
     // Italian
-    "È disponibile una nuova versione di %@. Vuoi aggiornare %@ alla v%d.%d%@?\n\n"
+    "È disponibile una nuova versione di %@. Aggiornare %@ alla v%d.%d%@?\n\n"
     "Premendo il pulsante [%@] questo programma verrà chiuso e inizierà il download dell'aggiornamento. "
-    "Installa l'aggiornamento al termine del download.\n"
+    "Installare l'aggiornamento al termine del download.\n"
     "Premendo il pulsante [%@] verrà avviato %@ v%d.%d%@ senza aggiornare.",
     // Japanese
-    "%@ の新しいバージョンがあります。%@ を v%d.%d%@ にアップデートしますか？\n\n"
-    "[%@] ボタンを押すと、このプログラムを終了してアップデートのダウンロードを開始します。"
-    "ダウンロード後にアップデートをインストールしてください。\n"
-    "[%@] ボタンを押すと、アップデートせずに %@ v%d.%d%@ を起動します。",
+    "%@ の新しいバージョンがあります。%@ を v%d.%d%@ に更新しますか？\n\n"
+    "[%@] ボタンを押すと、このプログラムを終了して更新のダウンロードを開始します。"
+    "ダウンロード後に更新をインストールしてください。\n"
+    "[%@] ボタンを押すと、更新せずに %@ v%d.%d%@ を起動します。",
     // Korean
     "%@의 새 버전이 있습니다. %@을(를) v%d.%d%@(으)로 업데이트하시겠습니까?\n\n"
     "[%@] 버튼을 누르면 이 프로그램이 종료되고 업데이트 다운로드가 시작됩니다. "

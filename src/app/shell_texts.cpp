@@ -104,12 +104,12 @@ std::string aboutLine(int lang) {
                  "Firmware y ajustes del auricular por USB.", "Headsetfirmware en -instellingen via USB.",
                  "Прошивка и настройки гарнитуры через USB.", "通过 USB 管理耳机固件和设置。",
                  "Kuulokkeen laiteohjelmisto ja asetukset USB:n kautta.", "Firmware a nastavení headsetu přes USB.",
-                 "Oprogramowanie i ustawienia zestawu przez USB."},
+                 "Oprogramowanie układowe i ustawienia zestawu przez USB."},
                 lang);
 }
 
 std::string quitButton(int lang) {
-    return pick({"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir", "Stoppen", "Выход", "退出", "Lopeta",
+    return pick({"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir", "Afsluiten", "Выход", "退出", "Lopeta",
                  "Ukončit", "Zakończ"},
                 lang);
 }
@@ -130,7 +130,7 @@ std::string diagnosticLogNotSaved(int lang) {
                  "Impossible d'enregistrer le journal de diagnostic sous %@. Choisissez un dossier accessible en "
                  "écriture.",
                  "Das Diagnoseprotokoll konnte nicht als %@ gespeichert werden. Wählen Sie einen beschreibbaren Ordner.",
-                 "Impossibile salvare il registro diagnostico come %@. Scegliete una cartella scrivibile.",
+                 "Impossibile salvare il registro diagnostico come %@. Scegliere una cartella scrivibile.",
                  "診断ログを %@ に保存できませんでした。書き込み可能なフォルダーを選んでください。",
                  "진단 로그를 %@(으)로 저장할 수 없습니다. 쓰기 가능한 폴더를 선택하십시오.",
                  "No se pudo guardar el registro de diagnóstico como %@. Elija una carpeta con permiso de escritura.",

@@ -19,7 +19,7 @@ VL_TEXT_TABLE(kStepConnect,
               "1. Power off your product and connect it to your computer using the supplied microUSB\n     cable.\n\n",
               "1. Éteignez votre produit et connectez-le à votre ordinateur avec le câble microUSB\n     fourni.\n\n",
               "1. Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten\n     microUSB-Kabel mit Ihrem Computer.\n\n",
-              "1. Spegnete il prodotto e collegatelo al computer con il cavo microUSB\n     in dotazione.\n\n",
+              "1. Spegnere il prodotto e collegarlo al computer con il cavo microUSB\n     in dotazione.\n\n",
               "1. 製品の電源を切り、付属のmicroUSBケーブルで\n     コンピューターに接続してください。\n\n",
               "1. 제품의 전원을 끄고 제공된 microUSB 케이블로\n     컴퓨터에 연결하십시오.\n\n",
               "1. Apague el producto y conéctelo al ordenador con el cable microUSB\n     suministrado.\n\n",
@@ -40,9 +40,9 @@ VL_TEXT_TABLE(kStepPrepare,
               "2. Befolgen Sie die Anweisung für Ihr VOSTRELIN-Produkt.\n"
               " - VK2, VK1M, VK2 Standard: Lassen Sie es ausgeschaltet.\n"
               " - VK46Y, VK1A, VK1S: Halten Sie die [-]-Taste länger als 5 Sekunden gedrückt.\n\n",
-              "2. Seguite l'istruzione qui sotto relativa al vostro prodotto VOSTRELIN.\n"
-              " - VK2, VK1M, VK2 Standard: lasciatelo spento.\n"
-              " - VK46Y, VK1A, VK1S: tenete premuto il pulsante [-] per più di 5 secondi.\n\n",
+              "2. Seguire l'istruzione qui sotto relativa al proprio prodotto VOSTRELIN.\n"
+              " - VK2, VK1M, VK2 Standard: lasciarlo spento.\n"
+              " - VK46Y, VK1A, VK1S: tenere premuto il pulsante [-] per più di 5 secondi.\n\n",
               "2. お使いのVOSTRELIN製品に合った以下の手順に従ってください。\n"
               " - VK2、VK1M、VK2 Standard：電源を切ったままにします。\n"
               " - VK46Y、VK1A、VK1S：[-]ボタンを5秒以上押し続けます。\n\n",
@@ -73,7 +73,7 @@ VL_TEXT_TABLE(kStepPrepare,
 
 VL_TEXT_TABLE(kPressNext, "%d. Press the [%@ >] button.",
               "%d. Appuyez sur le bouton [%@ >].", "%d. Klicken Sie auf die Schaltfläche [%@ >].",
-              "%d. Premete il pulsante [%@ >].", "%d. [%@ >]ボタンをクリックしてください。",
+              "%d. Premere il pulsante [%@ >].", "%d. [%@ >]ボタンをクリックしてください。",
               "%d. [%@ >] 버튼을 누르십시오.", "%d. Pulse el botón [%@ >].", "%d. Klik op de knop [%@ >].",
               "%d. Нажмите кнопку [%@ >].", "%d. 请点击 [%@ >] 按钮。", "%d. Napsauta [%@ >] -painiketta.",
               "%d. Klikněte na tlačítko [%@ >].", "%d. Kliknij przycisk [%@ >].");
@@ -81,7 +81,7 @@ VL_TEXT_TABLE(kPressNext, "%d. Press the [%@ >] button.",
 VL_TEXT_TABLE(kDeviceOtherThan, "A device other than the %@ is recognized. Select the appropriate device.",
               "Un appareil autre que le %@ a été détecté. Sélectionnez l'appareil approprié.",
               "Es wurde ein anderes Gerät als das %@ erkannt. Wählen Sie das passende Gerät aus.",
-              "È stato riconosciuto un dispositivo diverso da %@. Selezionate il dispositivo corretto.",
+              "È stato riconosciuto un dispositivo diverso da %@. Selezionare il dispositivo corretto.",
               "%@以外のデバイスが認識されました。正しいデバイスを選択してください。",
               "%@ 이외의 장치가 인식되었습니다. 올바른 장치를 선택하십시오.",
               "Se ha reconocido un dispositivo distinto del %@. Seleccione el dispositivo correcto.",
@@ -118,7 +118,7 @@ VL_TEXT_TABLE(kRecognizedSuccessfully, "Device recognized successfully",
 
 VL_TEXT_TABLE(kNotAvailable, "Device not available",
               "Appareil non disponible", "Gerät nicht verfügbar", "Dispositivo non disponibile",
-              "デバイスが見つかりません", "장치를 찾을 수 없습니다", "Dispositivo no disponible",
+              "デバイスを利用できません", "장치를 사용할 수 없습니다", "Dispositivo no disponible",
               "Apparaat niet beschikbaar", "Устройство недоступно", "设备不可用", "Laite ei ole käytettävissä",
               "Zařízení není k dispozici", "Urządzenie niedostępne");
 
@@ -131,7 +131,7 @@ VL_TEXT_TABLE(kStoppedResponding, "The device stopped responding",
 VL_TEXT_TABLE(kWriteBackIncomplete, "Some settings were not written back; check them on the settings page.",
               "Certains réglages n'ont pas été réécrits ; vérifiez-les sur la page des réglages.",
               "Einige Einstellungen wurden nicht zurückgeschrieben; bitte auf der Einstellungsseite prüfen.",
-              "Alcune impostazioni non sono state riscritte; controllale nella pagina delle impostazioni.",
+              "Alcune impostazioni non sono state riscritte; controllarle nella pagina delle impostazioni.",
               "一部の設定が書き戻されませんでした。設定ページで確認してください。",
               "일부 설정이 다시 쓰이지 않았습니다. 설정 페이지에서 확인하십시오.",
               "Algunos ajustes no se volvieron a escribir; compruébelos en la página de ajustes.",
@@ -144,9 +144,9 @@ VL_TEXT_TABLE(kWriteBackIncomplete, "Some settings were not written back; check 
 
 VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10,
                    "Impossible de restaurer %@", "%@ kann nicht wiederhergestellt werden",
-                   "Impossibile ripristinare %@", "%@を復元できません", "%@을(를) 복원할 수 없습니다",
+                   "Impossibile ripristinare %@", "%@を復旧できません", "%@을(를) 복구할 수 없습니다",
                    "No se puede restaurar %@", "Kan %@ niet herstellen", "Не удалось восстановить %@",
-                   "无法恢复%@", "Kohdetta %@ ei voi palauttaa");
+                   "无法还原%@", "Kohdetta %@ ei voi palauttaa");
 
 // Names of the settings a CSR headset keeps in the persistent-store keys the
 // write-back writes.
@@ -156,7 +156,7 @@ VL_TEXT_TABLE(kKeyDeviceSetting, "Device Setting",
               "장치 설정", "Configuración del dispositivo", "Apparaatinstelling", "Настройки устройства",
               "设备设置", "Laiteasetukset", "Nastavení zařízení", "Ustawienia urządzenia");
 VL_TEXT_TABLE(kKeyVoxIntercom, "VOX Intercom",
-              "VOX interphone", "VOX-Intercom", "VOX interfono", "VOXインターコム", "VOX 인터컴",
+              "VOX intercom", "VOX-Intercom", "VOX interfono", "VOXインターコム", "VOX 인터컴",
               "VOX intercomunicador", "VOX-intercom", "VOX интерком", "VOX 对讲", "VOX-sisäpuhelin",
               "VOX interkom", "VOX interkom");
 VL_TEXT_TABLE(kKeyVoxPhone, "VOX Phone",
@@ -182,7 +182,7 @@ VL_TEXT_TABLE(kKeyRadioTransmitGain, "Radio Transmit Gain",
 VL_TEXT_TABLE(kNoPermission, "No permission to open the headset: install the udev rule %@",
               "Pas d'autorisation d'ouvrir le casque : installez la règle udev %@",
               "Keine Berechtigung für das Headset: Installieren Sie die udev-Regel %@",
-              "Nessun permesso per aprire l'auricolare: installate la regola udev %@",
+              "Nessun permesso per aprire l'auricolare: installare la regola udev %@",
               "ヘッドセットを開く権限がありません。udevルール %@ をインストールしてください",
               "헤드셋을 열 권한이 없습니다. udev 규칙 %@을(를) 설치하십시오",
               "Sin permiso para abrir el auricular: instale la regla udev %@",
@@ -251,17 +251,17 @@ std::string recognizedStatusLine(int mode, int usb, std::string_view linkText, i
 
 namespace {
 
-VL_TEXT_TABLE_PART(kMacWillRestart, "MAC will restart automatically on activation.", 1, 10,
-                   "Le Mac redémarrera automatiquement lors de l'activation.",
-                   "Der Mac wird bei der Aktivierung automatisch neu gestartet.",
-                   "Il Mac verrà riavviato automaticamente durante l'attivazione.",
-                   "アクティベーション時にMacが自動的に再起動します。",
-                   "활성화 시 Mac이 자동으로 다시 시작됩니다.",
-                   "El Mac se reiniciará automáticamente durante la activación.",
-                   "De Mac wordt bij de activering automatisch opnieuw opgestart.",
-                   "При активации Mac автоматически перезагрузится.",
-                   "激活时 Mac 将自动重新启动。",
-                   "Mac käynnistyy automaattisesti uudelleen aktivoinnin yhteydessä.");
+VL_TEXT_TABLE_PART(kMacWillRestart, "The computer will restart automatically on activation.", 1, 10,
+                   "L'ordinateur redémarrera automatiquement lors de l'activation.",
+                   "Der Computer wird bei der Aktivierung automatisch neu gestartet.",
+                   "Il computer verrà riavviato automaticamente durante l'attivazione.",
+                   "アクティベーション時にコンピューターが自動的に再起動します。",
+                   "활성화 시 컴퓨터가 자동으로 다시 시작됩니다.",
+                   "El ordenador se reiniciará automáticamente durante la activación.",
+                   "De computer wordt bij de activering automatisch opnieuw opgestart.",
+                   "При активации компьютер автоматически перезагрузится.",
+                   "激活时电脑将自动重新启动。",
+                   "Tietokone käynnistyy automaattisesti uudelleen aktivoinnin yhteydessä.");
 
 VL_TEXT_TABLE_PART(kCannotActivateDevice, "Cannot activate device", 1, 10,
                    "Impossible d'activer l'appareil", "Gerät kann nicht aktiviert werden",
@@ -277,7 +277,7 @@ VL_TEXT_TABLE_PART(kDeviceActivated, "Device activated", 1, 10,
 
 VL_TEXT_TABLE(kPressNextWZR, "  %d) Press the [%@ >] button.\n\n",
               "  %d) Appuyez sur le bouton [%@ >].\n\n", "  %d) Klicken Sie auf die Schaltfläche [%@ >].\n\n",
-              "  %d) Premete il pulsante [%@ >].\n\n", "  %d) [%@ >]ボタンをクリックしてください。\n\n",
+              "  %d) Premere il pulsante [%@ >].\n\n", "  %d) [%@ >]ボタンをクリックしてください。\n\n",
               "  %d) [%@ >] 버튼을 누르십시오.\n\n", "  %d) Pulse el botón [%@ >].\n\n",
               "  %d) Klik op de knop [%@ >].\n\n", "  %d) Нажмите кнопку [%@ >].\n\n",
               "  %d) 请点击 [%@ >] 按钮。\n\n", "  %d) Napsauta [%@ >] -painiketta.\n\n",
@@ -286,7 +286,7 @@ VL_TEXT_TABLE(kPressNextWZR, "  %d) Press the [%@ >] button.\n\n",
 VL_TEXT_TABLE_PART(kRecoverConnect, "1. Confirm the connection between the computer and %@\n    with the USB cable.\n\n", 1, 10,
                    "1. Vérifiez que le %@ est bien connecté à l'ordinateur\n    avec le câble USB.\n\n",
                    "1. Prüfen Sie, ob das %@ mit dem USB-Kabel\n    an den Computer angeschlossen ist.\n\n",
-                   "1. Verificate il collegamento tra il computer e %@\n    con il cavo USB.\n\n",
+                   "1. Verificare il collegamento tra il computer e %@\n    con il cavo USB.\n\n",
                    "1. USBケーブルでコンピューターと%@が\n    接続されていることを確認してください。\n\n",
                    "1. USB 케이블로 컴퓨터와 %@이(가)\n    연결되어 있는지 확인하십시오.\n\n",
                    "1. Compruebe la conexión entre el ordenador y el %@\n    con el cable USB.\n\n",
@@ -298,7 +298,7 @@ VL_TEXT_TABLE_PART(kRecoverConnect, "1. Confirm the connection between the compu
 VL_TEXT_TABLE_PART(kRecoverPressTwo, "2. Press the %@ and %@ simultaneously.\n\n", 1, 10,
                    "2. Appuyez simultanément sur %@ et %@.\n\n",
                    "2. Drücken Sie gleichzeitig %@ und %@.\n\n",
-                   "2. Premete contemporaneamente %@ e %@.\n\n",
+                   "2. Premere contemporaneamente %@ e %@.\n\n",
                    "2. %@と%@を同時に押してください。\n\n",
                    "2. %@과(와) %@을(를) 동시에 누르십시오.\n\n",
                    "2. Pulse a la vez %@ y %@.\n\n",
@@ -308,7 +308,7 @@ VL_TEXT_TABLE_PART(kRecoverPressTwo, "2. Press the %@ and %@ simultaneously.\n\n
                    "2. Paina samanaikaisesti %@ ja %@.\n\n");
 
 VL_TEXT_TABLE_PART(kRecoverPowerOn, "2. Power on %@.\n\n", 1, 10,
-                   "2. Allumez le %@.\n\n", "2. Schalten Sie das %@ ein.\n\n", "2. Accendete %@.\n\n",
+                   "2. Allumez le %@.\n\n", "2. Schalten Sie das %@ ein.\n\n", "2. Accendere %@.\n\n",
                    "2. %@の電源を入れてください。\n\n", "2. %@의 전원을 켜십시오.\n\n",
                    "2. Encienda el %@.\n\n", "2. Schakel de %@ in.\n\n", "2. Включите %@.\n\n",
                    "2. 打开 %@ 的电源。\n\n", "2. Kytke %@ päälle.\n\n");
@@ -316,7 +316,7 @@ VL_TEXT_TABLE_PART(kRecoverPowerOn, "2. Power on %@.\n\n", 1, 10,
 VL_TEXT_TABLE_PART(kActivationDisconnect, "1. Disconnect all Bluetooth devices from the computer.\n\n", 1, 10,
                    "1. Déconnectez tous les appareils Bluetooth de l'ordinateur.\n\n",
                    "1. Trennen Sie alle Bluetooth-Geräte vom Computer.\n\n",
-                   "1. Scollegate tutti i dispositivi Bluetooth dal computer.\n\n",
+                   "1. Scollegare tutti i dispositivi Bluetooth dal computer.\n\n",
                    "1. コンピューターからすべてのBluetoothデバイスの接続を解除してください。\n\n",
                    "1. 컴퓨터에서 모든 Bluetooth 장치의 연결을 해제하십시오.\n\n",
                    "1. Desconecte todos los dispositivos Bluetooth del ordenador.\n\n",
@@ -328,7 +328,7 @@ VL_TEXT_TABLE_PART(kActivationDisconnect, "1. Disconnect all Bluetooth devices f
 VL_TEXT_TABLE_PART(kActivationPowerOff, "2. Power off your %@ product and connect it with PC \n    by the USB cable.\n\n", 1, 10,
                    "2. Éteignez votre produit %@ et connectez-le à l'ordinateur\n    avec le câble USB.\n\n",
                    "2. Schalten Sie Ihr %@-Produkt aus und verbinden Sie es\n    mit dem USB-Kabel mit dem Computer.\n\n",
-                   "2. Spegnete il prodotto %@ e collegatelo al computer\n    con il cavo USB.\n\n",
+                   "2. Spegnere il prodotto %@ e collegarlo al computer\n    con il cavo USB.\n\n",
                    "2. %@製品の電源を切り、USBケーブルで\n    コンピュータに接続してください。\n\n",
                    "2. %@ 제품의 전원을 끄고 USB 케이블로\n    컴퓨터에 연결하십시오.\n\n",
                    "2. Apague su producto %@ y conéctelo al ordenador\n    con el cable USB.\n\n",
@@ -339,7 +339,7 @@ VL_TEXT_TABLE_PART(kActivationPowerOff, "2. Power off your %@ product and connec
 
 VL_TEXT_TABLE_PART(kActivationPowerOn, "3. Power on your %@ product.\n\n\n\n", 1, 10,
                    "3. Allumez votre produit %@.\n\n\n\n", "3. Schalten Sie Ihr %@-Produkt ein.\n\n\n\n",
-                   "3. Accendete il prodotto %@.\n\n\n\n", "3. %@製品の電源を入れてください。\n\n\n\n",
+                   "3. Accendere il prodotto %@.\n\n\n\n", "3. %@製品の電源を入れてください。\n\n\n\n",
                    "3. %@ 제품의 전원을 켜십시오.\n\n\n\n", "3. Encienda su producto %@.\n\n\n\n",
                    "3. Schakel uw %@-product in.\n\n\n\n", "3. Включите устройство %@.\n\n\n\n",
                    "3. 打开 %@ 产品的电源。\n\n\n\n", "3. Kytke %@-tuote päälle.\n\n\n\n");
@@ -351,8 +351,8 @@ VL_TEXT_TABLE(kWzrGroup82N,
               "  2) Laissez-le éteint.\n",
               "1. 82N\n  1) Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten microUSB-Kabel mit Ihrem Computer.\n"
               "  2) Lassen Sie es ausgeschaltet.\n",
-              "1. 82N\n  1) Spegnete il prodotto e collegatelo al computer con il cavo microUSB in dotazione.\n"
-              "  2) Lasciatelo spento.\n",
+              "1. 82N\n  1) Spegnere il prodotto e collegarlo al computer con il cavo microUSB in dotazione.\n"
+              "  2) Lasciarlo spento.\n",
               "1. 82N\n  1) 製品の電源を切り、付属のmicroUSBケーブルでコンピューターに接続してください。\n"
               "  2) 電源を切ったままにします。\n",
               "1. 82N\n  1) 제품의 전원을 끄고 제공된 microUSB 케이블로 컴퓨터에 연결하십시오.\n"
@@ -379,7 +379,7 @@ VL_TEXT_TABLE(kWzrGroup46N,
               "  2) Il s'éteint automatiquement.\n",
               "2. 46N\n  1) Schalten Sie Ihr Produkt ein und verbinden Sie es mit dem mitgelieferten microUSB-Kabel mit Ihrem Computer.\n"
               "  2) Es schaltet sich automatisch aus.\n",
-              "2. 46N\n  1) Accendete il prodotto e collegatelo al computer con il cavo microUSB in dotazione.\n"
+              "2. 46N\n  1) Accendere il prodotto e collegarlo al computer con il cavo microUSB in dotazione.\n"
               "  2) Si spegne automaticamente.\n",
               "2. 46N\n  1) 製品の電源を入れ、付属のmicroUSBケーブルでコンピューターに接続してください。\n"
               "  2) 自動的に電源が切れます。\n",
@@ -407,7 +407,7 @@ VL_TEXT_TABLE(kWzrGroupOthers,
               "  2) Il s'éteint automatiquement.\n",
               "3. 74N/83N/47N/BENTRIX\n  1) Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten USB-Kabel mit Ihrem Computer.\n"
               "  2) Es schaltet sich automatisch aus.\n",
-              "3. 74N/83N/47N/BENTRIX\n  1) Spegnete il prodotto e collegatelo al computer con il cavo USB in dotazione.\n"
+              "3. 74N/83N/47N/BENTRIX\n  1) Spegnere il prodotto e collegarlo al computer con il cavo USB in dotazione.\n"
               "  2) Si spegne automaticamente.\n",
               "3. 74N/83N/47N/BENTRIX\n  1) 製品の電源を切り、付属のUSBケーブルでコンピューターに接続してください。\n"
               "  2) 自動的に電源が切れます。\n",
@@ -436,7 +436,7 @@ VL_TEXT_TABLE(kOtherManagerLead,
               "Warnung! \nKuvo empfiehlt, die Firmware dieses erkannten Geräts mit dem [Kettrel Audio Device Manager] von "
               "[Yorvane-Quillet] zu aktualisieren oder das Gerät damit zu konfigurieren. Besuchen Sie ",
               "Attenzione! \nKuvo consiglia di usare il [Kettrel Audio Device Manager] di [Yorvane-Quillet] per aggiornare "
-              "il firmware o configurare il dispositivo riconosciuto. Visitate ",
+              "il firmware o configurare il dispositivo riconosciuto. Visitare ",
               "警告！\nこのデバイスのファームウェア更新や設定には、[Yorvane-Quillet]の[Kettrel Audio Device Manager]の"
               "使用をKuvoは推奨します。",
               "경고! \n인식된 이 장치의 펌웨어를 업데이트하거나 설정하려면 [Yorvane-Quillet]의 [Kettrel Audio Device "
@@ -445,20 +445,20 @@ VL_TEXT_TABLE(kOtherManagerLead,
               "el firmware o configurar el dispositivo reconocido. Visite ",
               "Waarschuwing! \nKuvo raadt aan de [Kettrel Audio Device Manager] van [Yorvane-Quillet] te gebruiken om de "
               "firmware van het herkende apparaat bij te werken of het apparaat in te stellen. Ga naar ",
-              "Внимание! \nДля обновления микропрограммы и настройки распознанного устройства Kuvo рекомендует "
+              "Внимание! \nДля обновления прошивки и настройки распознанного устройства Kuvo рекомендует "
               "использовать [Kettrel Audio Device Manager] от [Yorvane-Quillet]. Посетите ",
               "警告！\nKuvo 建议使用 [Yorvane-Quillet] 的 [Kettrel Audio Device Manager] 来更新固件或设置所识别的设备。请访问 ",
               "Varoitus! \nKuvo suosittelee käyttämään [Yorvane-Quillet]in [Kettrel Audio Device Manager] -ohjelmaa "
               "tunnistetun laitteen laiteohjelmiston päivittämiseen tai asetusten tekemiseen. Käy osoitteessa ",
               "Upozornění! \nKuvo doporučuje k aktualizaci firmwaru nebo nastavení rozpoznaného zařízení použít "
               "[Kettrel Audio Device Manager] od [Yorvane-Quillet]. Navštivte ",
-              "Uwaga! \nKuvo zaleca aktualizację oprogramowania sprzętowego lub konfigurację rozpoznanego urządzenia za "
+              "Uwaga! \nKuvo zaleca aktualizację oprogramowania układowego lub konfigurację rozpoznanego urządzenia za "
               "pomocą programu [Kettrel Audio Device Manager] firmy [Yorvane-Quillet]. Odwiedź ");
 
 VL_TEXT_TABLE(kOtherManagerTail, " to download the [Kettrel Audio Device Manager] for your computer.",
               " pour télécharger le [Kettrel Audio Device Manager] pour votre ordinateur.",
               ", um den [Kettrel Audio Device Manager] für Ihren Computer herunterzuladen.",
-              " per scaricare il [Kettrel Audio Device Manager] per il vostro computer.",
+              " per scaricare il [Kettrel Audio Device Manager] per il proprio computer.",
               " にアクセスして、お使いのコンピュータ用の[Kettrel Audio Device Manager]をダウンロードしてください。",
               " 에서 컴퓨터용 [Kettrel Audio Device Manager]를 다운로드하십시오.",
               " para descargar el [Kettrel Audio Device Manager] para su ordenador.",
@@ -484,70 +484,70 @@ VL_TEXT_TABLE_PART(kActivatedManagerRestart,
 
 VL_TEXT_TABLE_PART(kActivatedFollowInstruction,
                    "Device has successfully been activated upon recognition.\nFollow the instructions to recognize the "
-                   "device again.\n\n%@\n\nBecause it takes time for a Mac to recognize an activated device, device may "
+                   "device again.\n\n%@\n\nBecause it takes time for the computer to recognize an activated device, device may "
                    "not be recognized at this time. Try again in case of failure.",
                    1, 9,
                    "L'appareil a été activé lors de la détection.\nSuivez les instructions pour détecter à nouveau "
-                   "l'appareil.\n\n%@\n\nLe Mac met un certain temps à reconnaître un appareil activé : il se peut que "
+                   "l'appareil.\n\n%@\n\nL'ordinateur met un certain temps à reconnaître un appareil activé : il se peut que "
                    "l'appareil ne soit pas détecté cette fois-ci. En cas d'échec, réessayez.",
                    "Das Gerät wurde bei der Erkennung erfolgreich aktiviert.\nBefolgen Sie die Anweisungen, um das Gerät "
-                   "erneut erkennen zu lassen.\n\n%@\n\nDa der Mac etwas Zeit braucht, um ein aktiviertes Gerät zu "
+                   "erneut erkennen zu lassen.\n\n%@\n\nDa der Computer etwas Zeit braucht, um ein aktiviertes Gerät zu "
                    "erkennen, wird das Gerät möglicherweise jetzt noch nicht erkannt. Versuchen Sie es in diesem Fall "
                    "erneut.",
-                   "Il dispositivo è stato attivato durante il riconoscimento.\nSeguite le istruzioni per riconoscere di "
-                   "nuovo il dispositivo.\n\n%@\n\nPoiché il Mac impiega un po' di tempo a riconoscere un dispositivo "
-                   "attivato, il dispositivo potrebbe non essere riconosciuto subito. In caso di errore, riprovate.",
+                   "Il dispositivo è stato attivato durante il riconoscimento.\nSeguire le istruzioni per riconoscere di "
+                   "nuovo il dispositivo.\n\n%@\n\nPoiché il computer impiega un po' di tempo a riconoscere un "
+                   "dispositivo attivato, il dispositivo potrebbe non essere riconosciuto subito. In caso di errore, "
+                   "riprovare.",
                    "認識時にデバイスのアクティベーションが完了しました。\n以下の手順に従って、もう一度デバイスを認識させて"
-                   "ください。\n\n%@\n\nMacがアクティベートされたデバイスを認識するまでには時間がかかるため、今回は認識"
+                   "ください。\n\n%@\n\nコンピューターがアクティベートされたデバイスを認識するまでには時間がかかるため、今回は認識"
                    "されない場合があります。失敗した場合はもう一度お試しください。",
-                   "인식 중에 장치가 활성화되었습니다.\n안내에 따라 장치를 다시 인식하십시오.\n\n%@\n\nMac이 활성화된 "
+                   "인식 중에 장치가 활성화되었습니다.\n안내에 따라 장치를 다시 인식하십시오.\n\n%@\n\n컴퓨터가 활성화된 "
                    "장치를 인식하는 데 시간이 걸리므로 지금은 장치가 인식되지 않을 수 있습니다. 실패하면 다시 "
                    "시도하십시오.",
                    "El dispositivo se ha activado correctamente al reconocerlo.\nSiga las instrucciones para volver a "
-                   "reconocer el dispositivo.\n\n%@\n\nComo el Mac tarda un tiempo en reconocer un dispositivo activado, "
+                   "reconocer el dispositivo.\n\n%@\n\nComo el ordenador tarda un tiempo en reconocer un dispositivo activado, "
                    "es posible que ahora no se reconozca. Si falla, vuelva a intentarlo.",
                    "Het apparaat is bij de herkenning geactiveerd.\nVolg de aanwijzingen om het apparaat opnieuw te laten "
-                   "herkennen.\n\n%@\n\nOmdat het even duurt voordat een Mac een geactiveerd apparaat herkent, wordt het "
+                   "herkennen.\n\n%@\n\nOmdat het even duurt voordat de computer een geactiveerd apparaat herkent, wordt het "
                    "apparaat nu mogelijk nog niet herkend. Probeer het opnieuw als het mislukt.",
                    "Устройство успешно активировано при распознавании.\nВыполните указания, чтобы распознать устройство "
-                   "снова.\n\n%@\n\nMac распознаёт активированное устройство не сразу, поэтому сейчас устройство может "
+                   "снова.\n\n%@\n\nКомпьютер распознаёт активированное устройство не сразу, поэтому сейчас устройство может "
                    "быть не распознано. В случае неудачи повторите попытку.",
-                   "识别时已成功激活设备。\n请按照说明重新识别设备。\n\n%@\n\n由于 Mac 识别已激活的设备需要一定时间，"
+                   "识别时已成功激活设备。\n请按照说明重新识别设备。\n\n%@\n\n由于电脑识别已激活的设备需要一定时间，"
                    "此次可能无法识别该设备。如果失败，请重试。");
 
 VL_TEXT_TABLE_PART(kCannotOpenActivateLead,
-                   "Press the [%@ >] button again.\n\nIf it still fails, activate this deivce on another Mac or Windows "
-                   "PC first and try again here.\nIf another Mac or Windows PC is not available, send email to Technical "
-                   "Support (",
+                   "Press the [%@ >] button again.\n\nIf it still fails, activate this deivce on another computer first "
+                   "and try again here.\nIf another computer is not available, send email to Technical Support (",
                    1, 10,
                    "Appuyez à nouveau sur le bouton [%@ >].\n\nEn cas de nouvel échec, activez d'abord cet appareil sur un "
-                   "autre Mac ou PC Windows, puis réessayez ici.\nSi vous ne disposez pas d'un autre Mac ou PC Windows, "
-                   "envoyez un e-mail au support technique (",
+                   "autre ordinateur, puis réessayez ici.\nSi vous ne disposez pas d'un autre ordinateur, envoyez un "
+                   "e-mail au support technique (",
                    "Klicken Sie erneut auf die Schaltfläche [%@ >].\n\nSchlägt es weiterhin fehl, aktivieren Sie dieses "
-                   "Gerät zuerst an einem anderen Mac oder Windows-PC und versuchen Sie es dann hier erneut.\nSteht kein "
-                   "anderer Mac oder Windows-PC zur Verfügung, senden Sie eine E-Mail an den technischen Support (",
-                   "Premete di nuovo il pulsante [%@ >].\n\nSe non funziona ancora, attivate prima il dispositivo su un "
-                   "altro Mac o PC Windows e riprovate qui.\nSe non avete a disposizione un altro Mac o PC Windows, "
-                   "inviate un'e-mail all'assistenza tecnica (",
-                   "もう一度[%@ >]ボタンをクリックしてください。\n\nそれでも失敗する場合は、先に別のMacまたはWindows PCで"
-                   "このデバイスをアクティベートしてから、ここでもう一度お試しください。\n別のMacまたはWindows PCがない"
+                   "Gerät zuerst an einem anderen Computer und versuchen Sie es dann hier erneut.\nSteht kein anderer "
+                   "Computer zur Verfügung, senden Sie eine E-Mail an den technischen Support (",
+                   "Premere di nuovo il pulsante [%@ >].\n\nSe non funziona ancora, attivare prima il dispositivo su un "
+                   "altro computer e riprovare qui.\nSe non è disponibile un altro computer, inviare un'e-mail "
+                   "all'assistenza tecnica (",
+                   "もう一度[%@ >]ボタンをクリックしてください。\n\nそれでも失敗する場合は、先に別のコンピューターで"
+                   "このデバイスをアクティベートしてから、ここでもう一度お試しください。\n別のコンピューターがない"
                    "場合は、テクニカルサポート（",
-                   "[%@ >] 버튼을 다시 누르십시오.\n\n그래도 실패하면 먼저 다른 Mac 또는 Windows PC에서 이 장치를 "
-                   "활성화한 다음 여기에서 다시 시도하십시오.\n다른 Mac 또는 Windows PC가 없으면 기술 지원팀(",
-                   "Pulse de nuevo el botón [%@ >].\n\nSi sigue fallando, active primero este dispositivo en otro Mac o PC "
-                   "con Windows y vuelva a intentarlo aquí.\nSi no dispone de otro Mac o PC con Windows, envíe un correo "
+                   "[%@ >] 버튼을 다시 누르십시오.\n\n그래도 실패하면 먼저 다른 컴퓨터에서 이 장치를 "
+                   "활성화한 다음 여기에서 다시 시도하십시오.\n다른 컴퓨터가 없으면 기술 지원팀(",
+                   "Pulse de nuevo el botón [%@ >].\n\nSi sigue fallando, active primero este dispositivo en otro "
+                   "ordenador y vuelva a intentarlo aquí.\nSi no dispone de otro ordenador, envíe un correo "
                    "electrónico al servicio técnico (",
                    "Klik nogmaals op de knop [%@ >].\n\nMislukt het nog steeds, activeer dit apparaat dan eerst op een "
-                   "andere Mac of Windows-pc en probeer het hier opnieuw.\nIs er geen andere Mac of Windows-pc "
-                   "beschikbaar, stuur dan een e-mail naar de technische ondersteuning (",
-                   "Снова нажмите кнопку [%@ >].\n\nЕсли это не поможет, сначала активируйте устройство на другом Mac или "
-                   "компьютере с Windows, а затем повторите попытку здесь.\nЕсли другого Mac или компьютера с Windows "
-                   "нет, отправьте письмо в службу технической поддержки (",
-                   "请再次点击 [%@ >] 按钮。\n\n如果仍然失败，请先在另一台 Mac 或 Windows 电脑上激活此设备，然后在此重试。"
-                   "\n如果没有其他 Mac 或 Windows 电脑，请发送电子邮件至技术支持（",
+                   "andere computer en probeer het hier opnieuw.\nIs er geen andere computer beschikbaar, stuur dan "
+                   "een e-mail naar de technische ondersteuning (",
+                   "Снова нажмите кнопку [%@ >].\n\nЕсли это не поможет, сначала активируйте устройство на другом "
+                   "компьютере, а затем повторите попытку здесь.\nЕсли другого компьютера нет, отправьте письмо в "
+                   "службу технической поддержки (",
+                   "请再次点击 [%@ >] 按钮。\n\n如果仍然失败，请先在另一台电脑上激活此设备，然后在此重试。"
+                   "\n如果没有其他电脑，请发送电子邮件至技术支持（",
                    "Napsauta [%@ >] -painiketta uudelleen.\n\nJos se ei vieläkään onnistu, aktivoi laite ensin toisella "
-                   "Macilla tai Windows-tietokoneella ja yritä sitten uudelleen tässä.\nJos toista Macia tai "
-                   "Windows-tietokonetta ei ole käytettävissä, lähetä sähköpostia tekniseen tukeen (");
+                   "tietokoneella ja yritä sitten uudelleen tässä.\nJos toista tietokonetta ei ole käytettävissä, "
+                   "lähetä sähköpostia tekniseen tukeen (");
 
 VL_TEXT_TABLE_PART(kCannotOpenActivateTail,
                    ") with the diagnostic log which is created by selecting the [Menu Bar > Help > Diagnostic Log] menu "
@@ -589,10 +589,10 @@ VL_TEXT_TABLE_PART(kCannotOpenRestart,
                    "weiter, senden Sie eine E-Mail mit den auf der Seite [GERÄTEERKENNUNG] erstellten Diagnoseprotokollen "
                    "an den technischen Support (%@).\nEin Diagnoseprotokoll erstellen Sie mit dem Menü [Menüleiste > "
                    "Hilfe > Diagnoseprotokoll], indem Sie den Dateinamen angeben.",
-                   "Seguite le indicazioni della pagina [RICONOSCIMENTO DISPOSITIVO] e riprovate.\n\nSe non funziona "
-                   "ancora, riavviate il manager e riprovate.\n\nSe il problema persiste, inviate un'e-mail all'assistenza "
+                   "Seguire le indicazioni della pagina [RICONOSCIMENTO DISPOSITIVO] e riprovare.\n\nSe non funziona "
+                   "ancora, riavviare il manager e riprovare.\n\nSe il problema persiste, inviare un'e-mail all'assistenza "
                    "tecnica (%@) con i registri diagnostici creati nella pagina [RICONOSCIMENTO DISPOSITIVO].\nPer creare "
-                   "un registro diagnostico, scegliete il menu [Barra dei menu > Aiuto > Registro diagnostico] e indicate "
+                   "un registro diagnostico, scegliere il menu [Barra dei menu > Aiuto > Registro diagnostico] e indicare "
                    "il nome del file.",
                    "[デバイス認識]ページの指示に従って、もう一度お試しください。\n\nそれでも失敗する場合は、マネージャを"
                    "再起動してもう一度お試しください。\n\n問題が解決しない場合は、[デバイス認識]ページで作成した診断ログを"
@@ -642,11 +642,11 @@ VL_TEXT_TABLE(kStandardProducts,
               " - VK2, VK1M, VK2 Standard: Lassen Sie es ausgeschaltet.\n"
               " - TVQ10, TVQ20, TVQ30: Schalten Sie es ein.\n"
               " - VK46Y, VK1A, VK1S: Halten Sie die [-]-Taste länger als 5 Sekunden gedrückt.\n\n",
-              "1. Spegnete il prodotto e collegatelo al computer con il cavo USB in dotazione.\n\n"
-              "2. Preparate il vostro prodotto VOSTRELIN come indicato qui sotto.\n"
-              " - VK2, VK1M, VK2 Standard: lasciatelo spento.\n"
-              " - TVQ10, TVQ20, TVQ30: accendetelo.\n"
-              " - VK46Y, VK1A, VK1S: tenete premuto il pulsante [-] per più di 5 secondi.\n\n",
+              "1. Spegnere il prodotto e collegarlo al computer con il cavo USB in dotazione.\n\n"
+              "2. Preparare il proprio prodotto VOSTRELIN come indicato qui sotto.\n"
+              " - VK2, VK1M, VK2 Standard: lasciarlo spento.\n"
+              " - TVQ10, TVQ20, TVQ30: accenderlo.\n"
+              " - VK46Y, VK1A, VK1S: tenere premuto il pulsante [-] per più di 5 secondi.\n\n",
               "1. 製品の電源を切り、付属のUSBケーブルでコンピューターに接続してください。\n\n"
               "2. お使いのVOSTRELIN製品に合わせて、以下のように準備してください。\n"
               " - VK2、VK1M、VK2 Standard：電源を切ったままにします。\n"
@@ -707,10 +707,10 @@ VL_TEXT_TABLE_PART(kOemProducts,
                    " - Isbern, Isbern FM, Isbern Pro: Lassen Sie es ausgeschaltet.\n"
                    " - Tolva 2, Tolva 2 FM: Schalten Sie es ein.\n"
                    " - Stellance, Stellance Pro: Halten Sie die Telefontaste länger als 5 Sekunden gedrückt.\n",
-                   "Spegnete il prodotto, collegatelo al computer con il cavo USB in dotazione e poi:\n"
-                   " - Isbern, Isbern FM, Isbern Pro: lasciatelo spento.\n"
-                   " - Tolva 2, Tolva 2 FM: accendetelo.\n"
-                   " - Stellance, Stellance Pro: tenete premuto il pulsante Telefono per più di 5 secondi.\n",
+                   "Spegnere il prodotto, collegarlo al computer con il cavo USB in dotazione e poi:\n"
+                   " - Isbern, Isbern FM, Isbern Pro: lasciarlo spento.\n"
+                   " - Tolva 2, Tolva 2 FM: accenderlo.\n"
+                   " - Stellance, Stellance Pro: tenere premuto il pulsante Telefono per più di 5 secondi.\n",
                    "製品の電源を切り、付属のUSBケーブルでコンピューターに接続してから、次のようにしてください。\n"
                    " - Isbern、Isbern FM、Isbern Pro：電源を切ったままにします。\n"
                    " - Tolva 2、Tolva 2 FM：電源を入れます。\n"

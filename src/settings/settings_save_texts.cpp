@@ -19,7 +19,7 @@ constexpr Names kDeviceSetting = {"Device Setting", "Paramètres de l'appareil",
                                   "Impostazioni dispositivo", "デバイス設定", "장치 설정",
                                   "Configuración del dispositivo", "Apparaatinstelling", "Настройки устройства",
                                   "设备设置", "Laiteasetukset", "Nastavení zařízení", "Ustawienia urządzenia"};
-constexpr Names kVoxIntercom = {"VOX Intercom", "VOX interphone", "VOX-Intercom", "VOX interfono", "VOXインターコム",
+constexpr Names kVoxIntercom = {"VOX Intercom", "VOX intercom", "VOX-Intercom", "VOX interfono", "VOXインターコム",
                                 "VOX 인터컴", "VOX intercomunicador", "VOX-intercom", "VOX интерком", "VOX 对讲",
                                 "VOX-sisäpuhelin", "VOX interkom", "VOX interkom"};
 constexpr Names kVoxPhone = {"VOX Phone", "VOX téléphone", "VOX-Telefon", "VOX telefono", "VOX電話", "VOX 전화",

@@ -281,7 +281,7 @@ TEST_F(RowFixture, InformationBoxesCarryTheirSizesAndFillIns) {
     }
     vl::setInformationTextSource(&pageTexts);
     EXPECT_EQ(vl::informationFor(at(0x5623, 2), vl::kJapanese).text, "[VOX] VOXインターコム / VOXインターコム");
-    EXPECT_EQ(vl::informationFor(at(0x5623, 6), vl::kKorean).text, "[HD] HD 인터콤");
+    EXPECT_EQ(vl::informationFor(at(0x5623, 6), vl::kKorean).text, "[HD] HD 인터컴");
     // Without the page's text the box still names the setting.
     EXPECT_EQ(vl::informationFor(at(0x5623, 1), vl::kEnglish).text, "[VOX Phone]");
     vl::setInformationTextSource(nullptr);

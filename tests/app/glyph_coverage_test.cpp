@@ -3,7 +3,8 @@
 // for Japanese, Chinese or Korean fails here instead of showing boxes.
 //
 // The texts are the string literals of the sources (every text table of every
-// subsystem is made of them), so a table added anywhere is covered too.
+// subsystem is made of them, source_texts.h), so a table added anywhere is
+// covered too.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -11,74 +12,23 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "app/manager_update_worker.h"
 #include "app/ui/app_delegate.h"
 #include "app/ui/main_window.h"
 #include "qt_test_env.h"
+#include "../texts/source_texts.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The contents of the string literals of one C++ source (escapes left out).
-std::string literalsOf(const std::string& src) {
-    std::string out;
-    const size_t n = src.size();
-    auto isWord = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
-    for (size_t i = 0; i < n; ++i) {
-        const char ch = src[i];
-        if (ch == '/' && i + 1 < n && src[i + 1] == '/') {
-            while (i < n && src[i] != '\n') ++i;
-        } else if (ch == '/' && i + 1 < n && src[i + 1] == '*') {
-            const size_t end = src.find("*/", i + 2);
-            i = end == std::string::npos ? n : end + 1;
-        } else if (ch == '\'') {
-            // A digit separator (60'000) or a character literal.
-            if (i > 0 && std::isxdigit(static_cast<unsigned char>(src[i - 1])) && i + 1 < n &&
-                std::isxdigit(static_cast<unsigned char>(src[i + 1])))
-                continue;
-            for (++i; i < n && src[i] != '\''; ++i)
-                if (src[i] == '\\') ++i;
-        } else if (ch == '"' && i > 0 && src[i - 1] == 'R' && (i < 2 || !isWord(src[i - 2]) || src[i - 2] == '8')) {
-            const size_t open = src.find('(', i);
-            if (open == std::string::npos) break;
-            const std::string close = ")" + src.substr(i + 1, open - i - 1) + "\"";
-            const size_t end = src.find(close, open);
-            if (end == std::string::npos) break;
-            out += src.substr(open + 1, end - open - 1) + "\n";
-            i = end + close.size() - 1;
-        } else if (ch == '"') {
-            for (++i; i < n && src[i] != '"'; ++i) {
-                if (src[i] == '\\') {
-                    ++i;
-                    continue;
-                }
-                out += src[i];
-            }
-            out += '\n';
-        }
-    }
-    return out;
-}
-
-// The characters (other than controls) of every literal under src/.
+// The characters (other than controls) of every text under src/.
 std::set<char32_t> sourceCharacters() {
     std::set<char32_t> all;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(VL_SOURCE_DIR) / "src")) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const QString literals = QString::fromUtf8(literalsOf(text.str()));
-        for (char32_t cp : literals.toUcs4()) {
+    for (const vl::test::SourceText& text : vl::test::sourceTexts()) {
+        for (char32_t cp : QString::fromStdString(text.text).toUcs4()) {
             // Controls, and the replacement character of bytes that are not UTF-8 (escapes, binary).
             if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xFFFD) continue;
             all.insert(cp);
@@ -118,8 +68,11 @@ TEST(GlyphCoverage, TheSourcesTextsAreSeen) {
     // Sanity of the scan: letters of each script the tables use are found.
     for (char32_t cp : {U'é', U'ß', U'ł', U'ж', U'日', U'한', U'设', U'ー'})
         EXPECT_TRUE(chars.count(cp)) << std::hex << static_cast<unsigned>(cp);
-    EXPECT_EQ(literalsOf("a = \"x\\\"y\"; // \"no\"\n/* \"no\" */ int b = 60'000; char c = '\"'; s = R\"(r\"aw)\";"),
-              "xy\nr\"aw\n");
+    std::string seen;
+    for (const auto& text : vl::test::textsOf(
+             "a = \"x\\\"y\" \"z\"; // \"no\"\n/* \"no\" */ int b = 60'000; char c = '\"'; s = R\"(r\"aw)\";"))
+        seen += text.text + "|" + std::to_string(text.line) + "\n";
+    EXPECT_EQ(seen, "x\"yz|1\nr\"aw|2\n");
 }
 
 class GlyphCoverage : public ::testing::TestWithParam<int> {};

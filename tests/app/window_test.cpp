@@ -342,7 +342,7 @@ TEST_F(RealWindow, AboutAndCloseCaptionsInEveryLanguage) {
     const char* about[vl::kLanguageCount] = {"About", "À propos", "Info", "Info", "情報", "정보", "Acerca de",
                                              "Info", "О программе", "关于", "Tietoja", "O aplikaci", "O programie"};
     const char* quit[vl::kLanguageCount] = {"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir",
-                                            "Stoppen", "Выход", "退出", "Lopeta", "Ukončit", "Zakończ"};
+                                            "Afsluiten", "Выход", "退出", "Lopeta", "Ukončit", "Zakończ"};
     for (int n = 0; n < vl::kLanguageCount; ++n) {
         c()->setLanguageManager(n);
         vl::test::processEvents();

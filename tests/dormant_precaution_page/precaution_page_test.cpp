@@ -232,7 +232,7 @@ TEST_F(PrecautionPageTest, TextsInEveryInterfaceLanguage) {
         EXPECT_EQ(t.op(-1), english) << t.name;
         EXPECT_EQ(t.op(13), english) << t.name;
     }
-    EXPECT_EQ(T::stringNote(0), "NOTE: MAC may restart automatically.");
+    EXPECT_EQ(T::stringNote(0), "NOTE: The computer may restart automatically.");
     EXPECT_EQ(T::stringErrorMessageEmptyPassword(0), "Empty password is not allowed!\nEnter password again.");
     EXPECT_TRUE(T::stringAboutDeviceConversionNote(0).starts_with(
         "NOTE:\n1. The Administrator-level user is required to complete the process. If you are \n    not an"));

@@ -68,7 +68,7 @@ TEST(RecognitionTexts, CannotRestoreNamesTheSetting) {
     EXPECT_EQ(rt::tavk_string_cannot_restore_in(671, 2), "UKW-Radio-Einstellung kann nicht wiederhergestellt werden");
     // Languages 11 and 12 keep the English pattern with their own name.
     EXPECT_EQ(rt::tavk_string_cannot_restore_in(682, 12), "Cannot restore Limit czasu kanału audio");
-    EXPECT_EQ(rt::tavk_string_cannot_restore_in(239, 5), "EDR을(를) 복원할 수 없습니다");
+    EXPECT_EQ(rt::tavk_string_cannot_restore_in(239, 5), "EDR을(를) 복구할 수 없습니다");
     EXPECT_EQ(rt::tavk_string_cannot_restore_in(1, 0), "Cannot restore PS key 1");
 }
 

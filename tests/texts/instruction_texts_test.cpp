@@ -163,11 +163,13 @@ TEST(PromptTexts, BackupFailureMessage) {
 }
 
 TEST(DeviceConversionTexts, NumberedStepsAndCoverage) {
-    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(0), "1. Unplug the USB cable from the Mac.");
-    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(4), "1. MacからUSBケーブルを抜きます。");
-    EXPECT_EQ(TavkTexts::stringDeviceConversion2PlugUSBCableToMacAgain(0), "2. Plug the USB cable into the Mac again.");
+    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(0),
+              "1. Unplug the USB cable from the computer.");
+    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(4), "1. コンピューターからUSBケーブルを抜きます。");
+    EXPECT_EQ(TavkTexts::stringDeviceConversion2PlugUSBCableToMacAgain(0),
+              "2. Plug the USB cable into the computer again.");
     EXPECT_EQ(TavkTexts::stringDeviceConversion2PlugUSBCableToMacAgain(11),
-              "2. Plug the USB cable into the Mac again.");
+              "2. Plug the USB cable into the computer again.");
     EXPECT_EQ(TavkTexts::stringDeviceConversionConnectAndTurnOn(11), "Connect and turn on");
     EXPECT_EQ(TavkTexts::stringDeviceConversionConnectAndTurnOn(12), "Connect and turn on");
     EXPECT_NE(TavkTexts::stringDeviceConversionConnectAndTurnOn(10), "Connect and turn on");

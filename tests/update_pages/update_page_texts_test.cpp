@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <string_view>
+#include <tuple>
 
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
+#include "app/texts/text_table.h"
 #include "update/pages/ui/update_page.h"
 
 namespace vl {
@@ -88,6 +92,24 @@ TEST(UpdatePageTexts, EnglishOutsideOneToTwelveAndATranslationForEachLanguage) {
         EXPECT_GE(distinct.size(), 8u);
         // French first, Polish last: the Polish entry is not the French one.
         EXPECT_NE(t.op(1), t.op(12));
+    }
+}
+
+// Texts that differ in English tell the user different things (a file that
+// cannot be loaded, a download that failed), so every language keeps them
+// apart; only Chinese says "no backup firmware" and "without backup firmware"
+// in the same words.
+TEST(UpdatePageTexts, TextsThatDifferInEnglishDifferInEveryLanguage) {
+    const std::set<std::tuple<std::string_view, std::string_view, int>> sameWords = {
+        {"no_backup", "without", kChinese}};
+    for (auto a = std::begin(kSimple); a != std::end(kSimple); ++a) {
+        for (auto b = a + 1; b != std::end(kSimple); ++b) {
+            if (std::string_view(a->english) == b->english) continue;
+            for (int lang = 1; lang <= 12; ++lang) {
+                if (sameWords.count({a->name, b->name, lang})) continue;
+                EXPECT_NE(a->op(lang), b->op(lang)) << a->name << " and " << b->name << " in language " << lang;
+            }
+        }
     }
 }
 

@@ -157,7 +157,7 @@ VL_TEXT_OP(tavk_string_cannot_make_backup_firmware_in, "Cannot make backup firmw
 VL_TEXT_OP(tavk_string_try_again_in, "Try again",
            "Réessayez",
            "Erneut versuchen",
-           "Riprova",
+           "Riprovare",
            "もう一度お試しください",
            "다시 시도하십시오",
            "Inténtelo de nuevo",
@@ -179,7 +179,7 @@ VL_TEXT_OP(tavk_string_camera_update_fail_in, "Camera firmware update failed",
            "相机固件更新失败",
            "Kameran laiteohjelmiston päivitys epäonnistui",
            "Aktualizace firmwaru kamery se nezdařila",
-           "Aktualizacja oprogramowania kamery nie powiodła się")
+           "Aktualizacja oprogramowania układowego kamery nie powiodła się")
 VL_TEXT_OP(tavk_string_check_sd_card_in, "Check your SD Card",
            "Vérifiez votre carte SD",
            "Überprüfen Sie Ihre SD-Karte",

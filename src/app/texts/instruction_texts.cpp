@@ -29,7 +29,7 @@ VL_TEXT_TABLE(kMenuHideThis, "Hide %@",
               "Verberg %@", "Скрыть %@", "隐藏 %@", "Kätke %@", "Skrýt %@", "Ukryj %@");
 VL_TEXT_TABLE(kMenuQuit, "Quit %@",
               "Quitter %@", "%@ beenden", "Esci da %@", "%@を終了", "%@ 종료", "Salir de %@",
-              "Stop %@", "Завершить %@", "退出 %@", "Lopeta %@", "Ukončit %@", "Zakończ %@");
+              "%@ afsluiten", "Завершить %@", "退出 %@", "Lopeta %@", "Ukončit %@", "Zakończ %@");
 VL_TEXT_TABLE(kMenuKeyboardShortcuts, "%@ Keyboard Shortcut",
               "%@ Raccourcis clav.", "Tastaturkürzel %@", "%@ scorciatoie da tastiera",
               "キーボードショートカットを%@", "키보드 단축키 %@", "%@ atajos de teclado", "Sneltoetsen %@",
@@ -429,34 +429,37 @@ std::string TavkTexts::getMessageBoxFileCreationFailed(int language) {
 
 // ---- Device-conversion texts --------------------------------------------------------------
 
-VL_TEXT_OP(stringDeviceConversionUnplugUSBCableFromMac, "Unplug the USB cable from the Mac",
-           "Débranchez le câble USB du Mac", "Ziehen Sie das USB-Kabel vom Mac ab",
-           "Scollegare il cavo USB dal Mac", "MacからUSBケーブルを抜きます", "Mac에서 USB 케이블을 뽑으십시오",
-           "Desconecte el cable USB del Mac", "Koppel de USB-kabel los van de Mac", "Отключите USB-кабель от Mac",
-           "从 Mac 上拔下 USB 线", "Irrota USB-kaapeli Macista", "Odpojte kabel USB od počítače Mac",
-           "Odłącz kabel USB od komputera Mac")
-VL_TEXT_OP_PART(stringDeviceConversionPlugUSBCableToMac, "Plug the USB cable into the Mac", kFrench, 10,
-                "Branchez le câble USB sur le Mac", "Schließen Sie das USB-Kabel an den Mac an",
-                "Collegare il cavo USB al Mac", "USBケーブルをMacに差し込みます", "USB 케이블을 Mac에 꽂으십시오",
-                "Conecte el cable USB al Mac", "Sluit de USB-kabel aan op de Mac", "Подключите USB-кабель к Mac",
-                "将 USB 线插入 Mac", "Liitä USB-kaapeli Maciin")
+VL_TEXT_OP(stringDeviceConversionUnplugUSBCableFromMac, "Unplug the USB cable from the computer",
+           "Débranchez le câble USB de l'ordinateur", "Ziehen Sie das USB-Kabel vom Computer ab",
+           "Scollegare il cavo USB dal computer", "コンピューターからUSBケーブルを抜きます",
+           "컴퓨터에서 USB 케이블을 뽑으십시오", "Desconecte el cable USB del ordenador",
+           "Koppel de USB-kabel los van de computer", "Отключите USB-кабель от компьютера", "从电脑上拔下 USB 线",
+           "Irrota USB-kaapeli tietokoneesta", "Odpojte kabel USB od počítače", "Odłącz kabel USB od komputera")
+VL_TEXT_OP_PART(stringDeviceConversionPlugUSBCableToMac, "Plug the USB cable into the computer", kFrench, 10,
+                "Branchez le câble USB sur l'ordinateur", "Schließen Sie das USB-Kabel an den Computer an",
+                "Collegare il cavo USB al computer", "USBケーブルをコンピューターに差し込みます",
+                "USB 케이블을 컴퓨터에 꽂으십시오", "Conecte el cable USB al ordenador",
+                "Sluit de USB-kabel aan op de computer", "Подключите USB-кабель к компьютеру", "将 USB 线插入电脑",
+                "Liitä USB-kaapeli tietokoneeseen")
 VL_TEXT_OP(stringDeviceConversionUnplugUSBCableFromMacOrForceMacToRestart,
-           "Unplug the USB cable from your Mac or force it to restart in case of inputting the wrong password.",
-           "Débranchez le câble USB de votre Mac ou forcez son redémarrage si vous avez saisi un mot de passe "
+           "Unplug the USB cable from your computer or force it to restart in case of inputting the wrong password.",
+           "Débranchez le câble USB de votre ordinateur ou forcez son redémarrage si vous avez saisi un mot de passe "
            "erroné.",
-           "Ziehen Sie das USB-Kabel von Ihrem Mac ab oder erzwingen Sie einen Neustart, falls ein falsches "
+           "Ziehen Sie das USB-Kabel von Ihrem Computer ab oder erzwingen Sie einen Neustart, falls ein falsches "
            "Passwort eingegeben wurde.",
-           "Scollegare il cavo USB dal Mac o forzarne il riavvio se è stata inserita una password errata.",
-           "誤ったパスワードを入力した場合は、MacからUSBケーブルを抜くか、Macを強制的に再起動してください。",
-           "잘못된 암호를 입력한 경우 Mac에서 USB 케이블을 뽑거나 Mac을 강제로 재시동하십시오.",
-           "Si ha introducido una contraseña incorrecta, desconecte el cable USB del Mac o fuerce su reinicio.",
-           "Koppel de USB-kabel los van uw Mac of forceer een herstart als u een verkeerd wachtwoord hebt "
+           "Scollegare il cavo USB dal computer o forzarne il riavvio se è stata inserita una password errata.",
+           "誤ったパスワードを入力した場合は、コンピューターからUSBケーブルを抜くか、コンピューターを強制的に再起動"
+           "してください。",
+           "잘못된 암호를 입력한 경우 컴퓨터에서 USB 케이블을 뽑거나 컴퓨터를 강제로 재시동하십시오.",
+           "Si ha introducido una contraseña incorrecta, desconecte el cable USB del ordenador o fuerce su reinicio.",
+           "Koppel de USB-kabel los van uw computer of forceer een herstart als u een verkeerd wachtwoord hebt "
            "ingevoerd.",
-           "Если введён неверный пароль, отключите USB-кабель от Mac или принудительно перезагрузите его.",
-           "如果输入了错误的密码，请从 Mac 上拔下 USB 线或强制重新启动 Mac。",
-           "Jos annoit väärän salasanan, irrota USB-kaapeli Macista tai pakota Mac käynnistymään uudelleen.",
-           "Pokud jste zadali nesprávné heslo, odpojte kabel USB od počítače Mac nebo vynuťte jeho restart.",
-           "W przypadku wprowadzenia błędnego hasła odłącz kabel USB od komputera Mac lub wymuś jego ponowne "
+           "Если введён неверный пароль, отключите USB-кабель от компьютера или принудительно перезагрузите его.",
+           "如果输入了错误的密码，请从电脑上拔下 USB 线或强制重新启动电脑。",
+           "Jos annoit väärän salasanan, irrota USB-kaapeli tietokoneesta tai pakota tietokone käynnistymään "
+           "uudelleen.",
+           "Pokud jste zadali nesprávné heslo, odpojte kabel USB od počítače nebo vynuťte jeho restart.",
+           "W przypadku wprowadzenia błędnego hasła odłącz kabel USB od komputera lub wymuś jego ponowne "
            "uruchomienie.")
 VL_TEXT_OP_PART(stringDeviceConversionConnectAndTurnOn, "Connect and turn on", kFrench, 10,
                 "Connectez et allumez", "Anschließen und einschalten", "Collegare e accendere",
@@ -468,17 +471,17 @@ VL_TEXT_OP_PART(stringDeviceConversionDeviceIsNotFound, "Device is not found. Tr
                 "장치를 찾을 수 없습니다. 다시 시도하십시오.", "No se encuentra el dispositivo. Inténtelo de nuevo.",
                 "Apparaat niet gevonden. Probeer het opnieuw.", "Устройство не найдено. Повторите попытку.",
                 "未找到设备。请重试。", "Laitetta ei löydy. Yritä uudelleen.")
-VL_TEXT_OP_PART(stringDeviceConversionFailedToOpenUSB, "Failed to open USB. Force Mac to restart.", kFrench, 10,
-                "Impossible d'ouvrir l'USB. Forcez le redémarrage du Mac.",
-                "USB konnte nicht geöffnet werden. Erzwingen Sie einen Neustart des Mac.",
-                "Impossibile aprire la porta USB. Forzare il riavvio del Mac.",
-                "USBを開けませんでした。Macを強制的に再起動してください。",
-                "USB를 열지 못했습니다. Mac을 강제로 재시동하십시오.",
-                "No se pudo abrir el USB. Fuerce el reinicio del Mac.",
-                "Kan USB niet openen. Forceer een herstart van de Mac.",
-                "Не удалось открыть USB. Принудительно перезагрузите Mac.",
-                "无法打开 USB。请强制重新启动 Mac。",
-                "USB-yhteyden avaaminen epäonnistui. Pakota Mac käynnistymään uudelleen.")
+VL_TEXT_OP_PART(stringDeviceConversionFailedToOpenUSB, "Failed to open USB. Force the computer to restart.",
+                kFrench, 10, "Impossible d'ouvrir l'USB. Forcez le redémarrage de l'ordinateur.",
+                "USB konnte nicht geöffnet werden. Erzwingen Sie einen Neustart des Computers.",
+                "Impossibile aprire la porta USB. Forzare il riavvio del computer.",
+                "USBを開けませんでした。コンピューターを強制的に再起動してください。",
+                "USB를 열지 못했습니다. 컴퓨터를 강제로 재시동하십시오.",
+                "No se pudo abrir el USB. Fuerce el reinicio del ordenador.",
+                "Kan USB niet openen. Forceer een herstart van de computer.",
+                "Не удалось открыть USB. Принудительно перезагрузите компьютер.",
+                "无法打开 USB。请强制重新启动电脑。",
+                "USB-yhteyden avaaminen epäonnistui. Pakota tietokone käynnistymään uudelleen.")
 VL_TEXT_OP_PART(stringDeviceConversionDeviceIsInModeOfUpdating,
                 "Device is in firmware management mode. Update firmware.", kFrench, 10,
                 "L'appareil est en mode de gestion du micrologiciel. Mettez à jour le micrologiciel.",
@@ -502,17 +505,17 @@ VL_TEXT_OP_PART(stringDeviceConversionDeviceIsSafe, "Device is safe for using bu
                 "Устройство можно безопасно использовать со встроенным Bluetooth.",
                 "设备可安全使用内置蓝牙。",
                 "Laitetta voi käyttää turvallisesti sisäänrakennetun Bluetoothin kanssa.")
-VL_TEXT_OP_PART(stringDeviceConversionDeviceIsActivated, "Device is activated. Mac will restart soon.", kFrench, 10,
-                "L'appareil est activé. Le Mac va bientôt redémarrer.",
-                "Das Gerät ist aktiviert. Der Mac wird in Kürze neu gestartet.",
-                "Il dispositivo è attivato. Il Mac verrà riavviato a breve.",
-                "デバイスがアクティブになりました。まもなくMacが再起動します。",
-                "장치가 활성화되었습니다. 곧 Mac이 재시동됩니다.",
-                "El dispositivo está activado. El Mac se reiniciará en breve.",
-                "Het apparaat is geactiveerd. De Mac wordt binnenkort opnieuw opgestart.",
-                "Устройство активировано. Mac скоро перезагрузится.",
-                "设备已激活。Mac 即将重新启动。",
-                "Laite on aktivoitu. Mac käynnistyy pian uudelleen.")
+VL_TEXT_OP_PART(stringDeviceConversionDeviceIsActivated, "Device is activated. The computer will restart soon.",
+                kFrench, 10, "L'appareil est activé. L'ordinateur va bientôt redémarrer.",
+                "Das Gerät ist aktiviert. Der Computer wird in Kürze neu gestartet.",
+                "Il dispositivo è attivato. Il computer verrà riavviato a breve.",
+                "デバイスがアクティブになりました。まもなくコンピューターが再起動します。",
+                "장치가 활성화되었습니다. 곧 컴퓨터가 재시동됩니다.",
+                "El dispositivo está activado. El ordenador se reiniciará en breve.",
+                "Het apparaat is geactiveerd. De computer wordt binnenkort opnieuw opgestart.",
+                "Устройство активировано. Компьютер скоро перезагрузится.",
+                "设备已激活。电脑即将重新启动。",
+                "Laite on aktivoitu. Tietokone käynnistyy pian uudelleen.")
 VL_TEXT_OP_PART(stringDeviceConversionActivatingDevice, "Activating device.", kFrench, 10,
                 "Activation de l'appareil.", "Gerät wird aktiviert.", "Attivazione del dispositivo.",
                 "デバイスをアクティブにしています。", "장치를 활성화하는 중입니다.", "Activando el dispositivo.",

@@ -20,7 +20,7 @@ VL_TEXT_TABLE(voxPhone, "VOX Phone", "VOX téléphone", "VOX Telefon", "VOX tele
               "VOX teléfono", "VOX telefoon", "VOX телефон", "VOX电话", "VOX puhelin", "VOX telefon",
               "VOX telefon");
 VL_TEXT_TABLE(voxIntercom, "VOX Intercom", "VOX intercom", "VOX Intercom", "VOX interfono", "VOXインターコム",
-              "VOX 인터콤", "VOX intercomunicador", "VOX intercom", "VOX интерком", "VOX对讲", "VOX sisäpuhelin",
+              "VOX 인터컴", "VOX intercomunicador", "VOX intercom", "VOX интерком", "VOX对讲", "VOX sisäpuhelin",
               "VOX interkom", "VOX interkom");
 VL_TEXT_TABLE(audioConcurra, "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
               "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
@@ -32,7 +32,7 @@ VL_TEXT_TABLE(audioSourcePriority, "Audio Source Priority", "Priorité de la sou
 VL_TEXT_TABLE(hdVoice, "HD Voice", "Voix HD", "HD-Sprache", "Voce HD", "HDボイス", "HD 음성", "Voz HD", "HD-spraak",
               "HD-голос", "高清语音", "HD-puhe", "HD hlas", "Głos HD");
 VL_TEXT_TABLE(hdIntercom, "HD Intercom", "Intercom HD", "HD-Intercom", "Interfono HD", "HDインターコム",
-              "HD 인터콤", "Intercomunicador HD", "HD-intercom", "HD-интерком", "高清对讲", "HD-sisäpuhelin",
+              "HD 인터컴", "Intercomunicador HD", "HD-intercom", "HD-интерком", "高清对讲", "HD-sisäpuhelin",
               "HD interkom", "Interkom HD");
 VL_TEXT_TABLE(voxSensitivity, "VOX Sensitivity", "Sensibilité VOX", "VOX-Empfindlichkeit", "Sensibilità VOX",
               "VOX感度", "VOX 감도", "Sensibilidad VOX", "VOX-gevoeligheid", "Чувствительность VOX", "VOX灵敏度",
@@ -60,7 +60,7 @@ VL_TEXT_TABLE(channel, "Channel", "Canal", "Kanal", "Canale", "チャンネル",
               "频道", "Kanava", "Kanál", "Kanał");
 VL_TEXT_TABLE(intercomAudioVelundeSensitivity, "Intercom-audio Velunde Sensi...", "Sensibilité Velunde interc...",
               "Velunde-Empfindlichkeit Int...", "Sensibilità Velunde interf...", "インターコム音声Velunde感度",
-              "인터콤 오디오 Velunde 감도", "Sensibilidad Velunde interc...", "Velunde-gevoeligheid interc...",
+              "인터컴 오디오 Velunde 감도", "Sensibilidad Velunde interc...", "Velunde-gevoeligheid interc...",
               "Чувствительность Velunde инт...", "对讲音频Velunde灵敏度", "Sisäpuhelimen Velunde-herkk...",
               "Citlivost Velunde interkomu", "Czułość Velunde interkomu");
 VL_TEXT_TABLE(navigationAppSupport, "Navigation App Support", "Prise en charge des applis de navigation",
@@ -74,7 +74,7 @@ VL_TEXT_TABLE(motionSensorSensitivity, "Motion Sensor Sensitivity", "Sensibilit�
               "Чувствительность датчика движения", "运动传感器灵敏度", "Liiketunnistimen herkkyys",
               "Citlivost pohybového senzoru", "Czułość czujnika ruchu");
 VL_TEXT_TABLE(eightWayIntercom, "Eight-way Intercom", "Intercom à huit", "Achtfach-Intercom",
-              "Interfono a otto vie", "8ウェイインターコム", "8인 인터콤", "Intercomunicador de ocho vías",
+              "Interfono a otto vie", "8ウェイインターコム", "8인 인터컴", "Intercomunicador de ocho vías",
               "Achtvoudige intercom", "Интерком на восемь человек", "八方对讲", "Kahdeksan hengen sisäpuhelin",
               "Osmicestný interkom", "Interkom ośmiokierunkowy");
 VL_TEXT_TABLE(hdSpeakerAccessory, "HD Speaker Accessory", "Accessoire haut-parleurs HD", "HD-Lautsprecherzubehör",
@@ -114,7 +114,7 @@ VL_TEXT_TABLE(headsetLanguage, "Headset Language", "Langue du casque", "Headset-
 VL_TEXT_TABLE(bluetoothIntercomAudioConcurra, "Bluetooth Intercom Audio Concurra™",
               "Audio Concurra™ de l'intercom Bluetooth", "Audio Concurra™ für Bluetooth-Intercom",
               "Audio Concurra™ interfono Bluetooth", "Bluetoothインターコム Audio Concurra™",
-              "블루투스 인터콤 Audio Concurra™", "Audio Concurra™ del intercomunicador Bluetooth",
+              "블루투스 인터컴 Audio Concurra™", "Audio Concurra™ del intercomunicador Bluetooth",
               "Audio Concurra™ voor Bluetooth-intercom", "Audio Concurra™ Bluetooth-интеркома",
               "蓝牙对讲 Audio Concurra™", "Bluetooth-sisäpuhelimen Audio Concurra™",
               "Audio Concurra™ pro interkom Bluetooth", "Audio Concurra™ interkomu Bluetooth");
@@ -163,7 +163,7 @@ VL_TEXT_TABLE(audioVelunde, "Audio Velunde™", "Audio Velunde™", "Audio Velun
               "Audio Velunde™", "Audio Velunde™", "Audio Velunde™");
 VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
               "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
-VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터콤",
+VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터컴",
               "Intercomunicador", "Intercom", "Интерком", "对讲", "Sisäpuhelin", "Interkom", "Interkom");
 VL_TEXT_TABLE(music, "Music", "Musique", "Musik", "Musica", "音楽", "음악", "Música", "Muziek", "Музыка", "音乐",
               "Musiikki", "Hudba", "Muzyka");
@@ -192,7 +192,7 @@ VL_TEXT_TABLE(eqBassBoostTZ, "Bass Boost", "Renfort des basses", "Bass-Boost", "
               "베이스 부스트", "Potenciación de graves", "Basboost", "Бас-буст", "重低音", "Bassotehostus",
               "Posílení basů", "Podbicie basów");
 VL_TEXT_TABLE(eqTrebleBoostTZ, "Treble Boost", "Renfort des aigus", "Höhen-Boost", "Boost degli alti",
-              "トレブルブースト", "트레블 부스트", "Potenciación de agudos", "Hogeboost", "Усиление верхов",
+              "トレブルブースト", "트레블 부스트", "Potenciación de agudos", "Hogetonenboost", "Усиление верхов",
               "高音提升", "Diskanttitehostus", "Posílení výšek", "Podbicie wysokich tonów");
 
 }  // namespace

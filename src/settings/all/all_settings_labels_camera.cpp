@@ -72,7 +72,7 @@ VL_TEXT_TABLE(recordingSourceFMRadio, "▶ FM Radio", "▶ Radio FM", "▶ UKW-R
               "▶ FM 라디오", "▶ Radio FM", "▶ FM-radio", "▶ FM-радио", "▶ FM收音机", "▶ FM-radio", "▶ FM rádio",
               "▶ Radio FM");
 VL_TEXT_TABLE(recordingSourceIntercom, "▶ Intercom", "▶ Intercom", "▶ Intercom", "▶ Interfono", "▶ インターコム",
-              "▶ 인터콤", "▶ Intercomunicador", "▶ Intercom", "▶ Интерком", "▶ 对讲", "▶ Sisäpuhelin", "▶ Interkom",
+              "▶ 인터컴", "▶ Intercomunicador", "▶ Intercom", "▶ Интерком", "▶ 对讲", "▶ Sisäpuhelin", "▶ Interkom",
               "▶ Interkom");
 VL_TEXT_TABLE(recordingSourcePhone, "▶ Phone", "▶ Téléphone", "▶ Telefon", "▶ Telefono", "▶ 電話", "▶ 전화",
               "▶ Teléfono", "▶ Telefoon", "▶ Телефон", "▶ 电话", "▶ Puhelin", "▶ Telefon", "▶ Telefon");

@@ -32,7 +32,7 @@ VL_TEXT_TABLE(meshReachOut, "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out"
               "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out");
 VL_TEXT_TABLE(meshIntercomVoxSensitivity, "Mesh Intercom Vox Sensitivity", "Sensibilité VOX intercom mesh",
               "VOX-Empfindlichkeit Mesh-Intercom", "Sensibilità VOX interfono mesh", "メッシュインターコムVOX感度",
-              "메시 인터콤 VOX 감도", "Sensibilidad VOX intercom. mesh", "VOX-gevoeligheid mesh-intercom",
+              "메시 인터컴 VOX 감도", "Sensibilidad VOX intercom. mesh", "VOX-gevoeligheid mesh-intercom",
               "Чувствительность VOX mesh-интеркома", "Mesh对讲VOX灵敏度", "Mesh-sisäpuhelimen VOX-herkkyys",
               "Citlivost VOX mesh interkomu", "Czułość VOX interkomu mesh");
 

@@ -19,7 +19,7 @@ using R = RestoreValueRendering;
 VL_TEXT_TABLE(kCapVOXPhone, "VOX Phone",
               "VOX téléphone", "VOX Telefon", "VOX telefono", "VOX 電話", "VOX 전화", "VOX teléfono", "VOX telefoon", "VOX телефон", "VOX 电话", "VOX puhelin", "VOX telefon", "VOX telefon");
 VL_TEXT_TABLE(kCapVOXIntercom, "VOX Intercom",
-              "VOX intercom", "VOX Gegensprechanlage", "VOX interfono", "VOX インカム", "VOX 인터컴", "VOX intercomunicador", "VOX intercom", "VOX интерком", "VOX 对讲", "VOX sisäpuhelin", "VOX interkom", "VOX interkom");
+              "VOX intercom", "VOX-Intercom", "VOX interfono", "VOX インターコム", "VOX 인터컴", "VOX intercomunicador", "VOX intercom", "VOX интерком", "VOX 对讲", "VOX sisäpuhelin", "VOX interkom", "VOX interkom");
 VL_TEXT_TABLE(kCapVoicePrompt, "Voice Prompt",
               "Messages vocaux", "Sprachansagen", "Messaggi vocali", "音声ガイド", "음성 안내", "Indicaciones de voz", "Gesproken meldingen", "Голосовые подсказки", "语音提示", "Puheopastus", "Hlasové pokyny", "Komunikaty głosowe");
 VL_TEXT_TABLE(kCapHighQualityA2dp, "High Quality A2DP",
@@ -33,7 +33,7 @@ VL_TEXT_TABLE(kCapAudioBoost, "Audio Boost",
 VL_TEXT_TABLE(kCapFMStationGuide, "FM Station Guide",
               "Guide des stations FM", "FM-Senderansage", "Guida stazioni FM", "FM 局ガイド", "FM 방송국 안내", "Guía de emisoras FM", "FM-zendergids", "Подсказка FM-станций", "FM 电台指南", "FM-asemaopas", "Průvodce stanicemi FM", "Przewodnik stacji FM");
 VL_TEXT_TABLE(kCapHDIntercom, "HD Intercom",
-              "Intercom HD", "HD-Gegensprechanlage", "Interfono HD", "HD インカム", "HD 인터컴", "Intercomunicador HD", "HD-intercom", "HD-интерком", "高清对讲", "HD-sisäpuhelin", "HD interkom", "Interkom HD");
+              "Intercom HD", "HD-Intercom", "Interfono HD", "HD インターコム", "HD 인터컴", "Intercomunicador HD", "HD-intercom", "HD-интерком", "高清对讲", "HD-sisäpuhelin", "HD interkom", "Interkom HD");
 VL_TEXT_TABLE(kCapHDVoice, "HD Voice",
               "Voix HD", "HD-Sprache", "Voce HD", "HD ボイス", "HD 음성", "Voz HD", "HD-spraak", "HD-голос", "高清语音", "HD-puhe", "HD hlas", "Głos HD");
 VL_TEXT_TABLE(kCapAudioConcurraTm, "Audio Concurra™",
@@ -53,7 +53,7 @@ VL_TEXT_TABLE(kCapAutoStartRecording, "Auto Start Recording",
 VL_TEXT_TABLE(kCapMotionSensorSensitivity, "Motion Sensor Sensitivity",
               "Sensibilité du capteur de mouvement", "Empfindlichkeit des Bewegungssensors", "Sensibilità sensore di movimento", "モーションセンサー感度", "모션 센서 감도", "Sensibilidad del sensor de movimiento", "Gevoeligheid bewegingssensor", "Чувствительность датчика движения", "运动传感器灵敏度", "Liiketunnistimen herkkyys", "Citlivost pohybového senzoru", "Czułość czujnika ruchu");
 VL_TEXT_TABLE(kCapIntercomAudioVelundeSensi, "Intercom-audio Velunde Sensi...",
-              "Sensibilité Velunde intercom-audio...", "Empfindlichkeit Velunde Intercom-Audio...", "Sensibilità Velunde interfono-audio...", "インカム-オーディオ Velunde 感度...", "인터컴-오디오 Velunde 감도...", "Sensibilidad Velunde intercom-audio...", "Gevoeligheid Velunde intercom-audio...", "Чувствительность Velunde интерком-аудио...", "对讲-音频 Velunde 灵敏度...", "Sisäpuhelin-ääni Velunde -herkkyys...", "Citlivost Velunde interkom-audio...", "Czułość Velunde interkom-audio...");
+              "Sensibilité Velunde intercom-audio...", "Empfindlichkeit Velunde Intercom-Audio...", "Sensibilità Velunde interfono-audio...", "インターコム-オーディオ Velunde 感度...", "인터컴-오디오 Velunde 감도...", "Sensibilidad Velunde intercom-audio...", "Gevoeligheid Velunde intercom-audio...", "Чувствительность Velunde интерком-аудио...", "对讲-音频 Velunde 灵敏度...", "Sisäpuhelin-ääni Velunde -herkkyys...", "Citlivost Velunde interkom-audio...", "Czułość Velunde interkom-audio...");
 VL_TEXT_TABLE(kCapNavigationAppSupport, "Navigation App Support",
               "Prise en charge des applis de navigation", "Unterstützung von Navigations-Apps", "Supporto app di navigazione", "ナビアプリ対応", "내비게이션 앱 지원", "Compatibilidad con apps de navegación", "Ondersteuning navigatie-apps", "Поддержка навигационных приложений", "导航应用支持", "Navigointisovellusten tuki", "Podpora navigačních aplikací", "Obsługa aplikacji nawigacyjnych");
 VL_TEXT_TABLE(kCapAudioVelundeVolumeManagement, "Audio Velunde Volume Management",
@@ -61,13 +61,13 @@ VL_TEXT_TABLE(kCapAudioVelundeVolumeManagement, "Audio Velunde Volume Management
 VL_TEXT_TABLE(kCapSmartVolumeControl, "Smart Volume Control",
               "Contrôle intelligent du volume", "Intelligente Lautstärkeregelung", "Controllo intelligente del volume", "スマート音量調整", "스마트 볼륨 조절", "Control de volumen inteligente", "Slimme volumeregeling", "Умная регулировка громкости", "智能音量控制", "Älykäs äänenvoimakkuuden säätö", "Chytré ovládání hlasitosti", "Inteligentna regulacja głośności");
 VL_TEXT_TABLE(kCapEightWayIntercom, "Eight-way Intercom",
-              "Intercom à huit", "Acht-Wege-Gegensprechanlage", "Interfono a otto", "8人インカム", "8인 인터컴", "Intercomunicador de ocho vías", "Achtweg-intercom", "Интерком на восемь участников", "八方对讲", "Kahdeksan hengen sisäpuhelin", "Osmicový interkom", "Interkom ośmiokierunkowy");
+              "Intercom à huit", "Acht-Wege-Intercom", "Interfono a otto", "8人インターコム", "8인 인터컴", "Intercomunicador de ocho vías", "Achtweg-intercom", "Интерком на восемь участников", "八方对讲", "Kahdeksan hengen sisäpuhelin", "Osmicový interkom", "Interkom ośmiokierunkowy");
 VL_TEXT_TABLE(kCapWhiteLEDAlwaysOn, "White LED Always On",
               "LED blanche toujours allumée", "Weiße LED immer an", "LED bianco sempre acceso", "白色 LED 常時点灯", "흰색 LED 항상 켜짐", "LED blanco siempre encendido", "Witte led altijd aan", "Белый светодиод всегда включён", "白色 LED 常亮", "Valkoinen LED aina päällä", "Bílá LED stále svítí", "Biała dioda LED zawsze włączona");
 VL_TEXT_TABLE(kCapVoiceCommand, "Voice Command",
               "Commande vocale", "Sprachbefehl", "Comando vocale", "音声コマンド", "음성 명령", "Comando de voz", "Spraakopdracht", "Голосовая команда", "语音命令", "Äänikomento", "Hlasový příkaz", "Polecenia głosowe");
 VL_TEXT_TABLE(kCapBluetoothIntercomAudioConcurraTm, "Bluetooth Intercom Audio Concurra™",
-              "Audio Concurra™ intercom Bluetooth", "Bluetooth-Gegensprechanlage Audio Concurra™", "Audio Concurra™ interfono Bluetooth", "Bluetooth インカム Audio Concurra™", "블루투스 인터컴 Audio Concurra™", "Audio Concurra™ del intercomunicador Bluetooth", "Bluetooth-intercom Audio Concurra™", "Audio Concurra™ для Bluetooth-интеркома", "蓝牙对讲 Audio Concurra™", "Bluetooth-sisäpuhelimen Audio Concurra™", "Audio Concurra™ Bluetooth interkomu", "Audio Concurra™ interkomu Bluetooth");
+              "Audio Concurra™ intercom Bluetooth", "Bluetooth-Intercom Audio Concurra™", "Audio Concurra™ interfono Bluetooth", "Bluetooth インターコム Audio Concurra™", "블루투스 인터컴 Audio Concurra™", "Audio Concurra™ del intercomunicador Bluetooth", "Bluetooth-intercom Audio Concurra™", "Audio Concurra™ для Bluetooth-интеркома", "蓝牙对讲 Audio Concurra™", "Bluetooth-sisäpuhelimen Audio Concurra™", "Audio Concurra™ Bluetooth interkomu", "Audio Concurra™ interkomu Bluetooth");
 VL_TEXT_TABLE(kCapVoiceAssistant, "Voice Assistant",
               "Assistant vocal", "Sprachassistent", "Assistente vocale", "音声アシスタント", "음성 비서", "Asistente de voz", "Spraakassistent", "Голосовой помощник", "语音助手", "Ääniavustaja", "Hlasový asistent", "Asystent głosowy");
 VL_TEXT_TABLE(kCapGuestMode, "Guest Mode",
@@ -125,7 +125,7 @@ VL_TEXT_TABLE(kCapSubMusic, "▶ Music",
 VL_TEXT_TABLE(kCapSubFMRadio, "▶ FM Radio",
               "▶ Radio FM", "▶ UKW-Radio", "▶ Radio FM", "▶ FM ラジオ", "▶ FM 라디오", "▶ Radio FM", "▶ FM-radio", "▶ FM-радио", "▶ FM 收音机", "▶ FM-radio", "▶ Rádio FM", "▶ Radio FM");
 VL_TEXT_TABLE(kCapSubIntercom, "▶ Intercom",
-              "▶ Intercom", "▶ Gegensprechanlage", "▶ Interfono", "▶ インカム", "▶ 인터컴", "▶ Intercomunicador", "▶ Intercom", "▶ Интерком", "▶ 对讲", "▶ Sisäpuhelin", "▶ Interkom", "▶ Interkom");
+              "▶ Intercom", "▶ Intercom", "▶ Interfono", "▶ インターコム", "▶ 인터컴", "▶ Intercomunicador", "▶ Intercom", "▶ Интерком", "▶ 对讲", "▶ Sisäpuhelin", "▶ Interkom", "▶ Interkom");
 VL_TEXT_TABLE(kCapSubPhone, "▶ Phone",
               "▶ Téléphone", "▶ Telefon", "▶ Telefono", "▶ 電話", "▶ 전화", "▶ Teléfono", "▶ Telefoon", "▶ Телефон", "▶ 电话", "▶ Puhelin", "▶ Telefon", "▶ Telefon");
 VL_TEXT_TABLE(kCapAutoCameraSleep, "Auto Camera Sleep",
@@ -139,7 +139,7 @@ VL_TEXT_TABLE(kCapSimpleMode, "Simple Mode",
 VL_TEXT_TABLE(kValMusic, "Music",
               "Musique", "Musik", "Musica", "音楽", "음악", "Música", "Muziek", "Музыка", "音乐", "Musiikki", "Hudba", "Muzyka");
 VL_TEXT_TABLE(kValIntercom, "Intercom",
-              "Intercom", "Gegensprechanlage", "Interfono", "インカム", "인터컴", "Intercomunicador", "Intercom", "Интерком", "对讲", "Sisäpuhelin", "Interkom", "Interkom");
+              "Intercom", "Intercom", "Interfono", "インターコム", "인터컴", "Intercomunicador", "Intercom", "Интерком", "对讲", "Sisäpuhelin", "Interkom", "Interkom");
 VL_TEXT_TABLE(kValOff, "Off",
               "Désactivé", "Aus", "Disattivato", "オフ", "끔", "Desactivado", "Uit", "Выкл.", "关闭", "Pois", "Vypnuto", "Wyłączony");
 VL_TEXT_TABLE(kValBalance, "Balance",

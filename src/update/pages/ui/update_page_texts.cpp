@@ -21,24 +21,24 @@ VL_UPD_TABLE(noBackupFirmware, "NO backup firmware", "AUCUN micrologiciel de sau
              "KEINE Sicherungs-Firmware", "NESSUN firmware di backup", "バックアップファームウェアがありません",
              "백업 펌웨어 없음", "NO hay firmware de copia de seguridad", "GEEN back-upfirmware",
              "НЕТ резервной прошивки", "无备份固件", "EI varmuuskopioitua laiteohjelmistoa",
-             "ŽÁDNÝ záložní firmware", "BRAK kopii zapasowej oprogramowania");
+             "ŽÁDNÝ záložní firmware", "BRAK kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(checkingFirmware, "Checking firmware", "Vérification du micrologiciel", "Firmware wird geprüft",
              "Verifica del firmware", "ファームウェアを確認中", "펌웨어 확인 중", "Comprobando el firmware",
              "Firmware controleren", "Проверка прошивки", "正在检查固件", "Tarkistetaan laiteohjelmistoa",
-             "Kontrola firmwaru", "Sprawdzanie oprogramowania");
+             "Kontrola firmwaru", "Sprawdzanie oprogramowania układowego");
 VL_UPD_TABLE(checkingBackupFirmware, "Checking backup firmware", "Vérification du micrologiciel de sauvegarde",
              "Sicherungs-Firmware wird geprüft", "Verifica del firmware di backup",
              "バックアップファームウェアを確認中", "백업 펌웨어 확인 중",
              "Comprobando el firmware de copia de seguridad", "Back-upfirmware controleren",
              "Проверка резервной прошивки", "正在检查备份固件",
              "Tarkistetaan varmuuskopioitua laiteohjelmistoa", "Kontrola záložního firmwaru",
-             "Sprawdzanie kopii zapasowej oprogramowania");
+             "Sprawdzanie kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(cannotAccessFirmware, "Cannot access firmware", "Impossible d'accéder au micrologiciel",
              "Kein Zugriff auf die Firmware", "Impossibile accedere al firmware",
              "ファームウェアにアクセスできません", "펌웨어에 액세스할 수 없습니다",
              "No se puede acceder al firmware", "Geen toegang tot de firmware", "Нет доступа к прошивке",
              "无法访问固件", "Laiteohjelmistoon ei päästä käsiksi", "Nelze získat přístup k firmwaru",
-             "Brak dostępu do oprogramowania");
+             "Brak dostępu do oprogramowania układowego");
 VL_UPD_TABLE(cannotAllocateFileBuffer, "Cannot allocate file buffer",
              "Impossible d'allouer la mémoire tampon du fichier", "Dateipuffer kann nicht reserviert werden",
              "Impossibile allocare il buffer del file", "ファイルバッファを確保できません",
@@ -50,34 +50,34 @@ VL_UPD_TABLE(cannotOpenFirmware, "Cannot open firmware", "Impossible d'ouvrir le
              "Firmware kann nicht geöffnet werden", "Impossibile aprire il firmware",
              "ファームウェアを開けません", "펌웨어를 열 수 없습니다", "No se puede abrir el firmware",
              "Kan firmware niet openen", "Не удалось открыть прошивку", "无法打开固件",
-             "Laiteohjelmistoa ei voi avata", "Nelze otevřít firmware", "Nie można otworzyć oprogramowania");
+             "Laiteohjelmistoa ei voi avata", "Nelze otevřít firmware", "Nie można otworzyć oprogramowania układowego");
 VL_UPD_TABLE(cannotLoadFirmware, "Cannot load firmware", "Impossible de charger le micrologiciel",
              "Firmware kann nicht geladen werden", "Impossibile caricare il firmware",
              "ファームウェアを読み込めません", "펌웨어를 불러올 수 없습니다", "No se puede cargar el firmware",
              "Kan firmware niet laden", "Не удалось загрузить прошивку", "无法载入固件",
-             "Laiteohjelmistoa ei voi ladata", "Nelze načíst firmware", "Nie można wczytać oprogramowania");
+             "Laiteohjelmistoa ei voi lukea", "Nelze načíst firmware", "Nie można wczytać oprogramowania układowego");
 VL_UPD_TABLE(firmwareCorrupted, "Firmware corrupted", "Micrologiciel corrompu", "Firmware beschädigt",
              "Firmware danneggiato", "ファームウェアが破損しています", "펌웨어가 손상되었습니다",
              "Firmware dañado", "Firmware beschadigd", "Прошивка повреждена", "固件已损坏",
-             "Laiteohjelmisto on vioittunut", "Firmware je poškozený", "Oprogramowanie jest uszkodzone");
+             "Laiteohjelmisto on vioittunut", "Firmware je poškozený", "Oprogramowanie układowe jest uszkodzone");
 VL_UPD_TABLE(finishedCheckingFirmware, "Finished checking firmware", "Vérification du micrologiciel terminée",
              "Firmware-Prüfung abgeschlossen", "Verifica del firmware completata",
              "ファームウェアの確認が完了しました", "펌웨어 확인 완료", "Comprobación del firmware finalizada",
              "Controle van de firmware voltooid", "Проверка прошивки завершена", "固件检查完成",
              "Laiteohjelmiston tarkistus valmis", "Kontrola firmwaru dokončena",
-             "Zakończono sprawdzanie oprogramowania");
+             "Zakończono sprawdzanie oprogramowania układowego");
 VL_UPD_TABLE(withoutBackupFirmware, "without backup firmware", "sans micrologiciel de sauvegarde",
              "ohne Sicherungs-Firmware", "senza firmware di backup", "バックアップファームウェアなし",
              "백업 펌웨어 없이", "sin firmware de copia de seguridad", "zonder back-upfirmware",
              "без резервной прошивки", "无备份固件", "ilman varmuuskopioitua laiteohjelmistoa",
-             "bez záložního firmwaru", "bez kopii zapasowej oprogramowania");
+             "bez záložního firmwaru", "bez kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(aboutToMakeBackupFirmware, "about to make backup firmware",
              "création de la sauvegarde du micrologiciel", "Sicherung der Firmware wird erstellt",
              "creazione del backup del firmware", "ファームウェアのバックアップを作成します",
              "펌웨어 백업을 만드는 중", "creando la copia de seguridad del firmware",
              "back-up van de firmware wordt gemaakt", "создание резервной копии прошивки", "即将备份固件",
              "laiteohjelmiston varmuuskopio luodaan", "vytváří se záloha firmwaru",
-             "tworzenie kopii zapasowej oprogramowania");
+             "tworzenie kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(cannotGetDevice, "Cannot get device", "Appareil introuvable", "Gerät nicht gefunden",
              "Dispositivo non trovato", "デバイスが見つかりません", "장치를 찾을 수 없습니다",
              "No se encuentra el dispositivo", "Apparaat niet gevonden", "Устройство не найдено", "找不到设备",
@@ -143,10 +143,10 @@ VL_UPD_TABLE(cannotConnectToTheServer, "Cannot connect to the server", "Impossib
              "서버에 연결할 수 없습니다", "No se puede conectar con el servidor",
              "Kan geen verbinding maken met de server", "Не удалось подключиться к серверу", "无法连接到服务器",
              "Palvelimeen ei saada yhteyttä", "Nelze se připojit k serveru", "Nie można połączyć się z serwerem");
-VL_UPD_TABLE(updateWord, "UPDATE", "METTRE À JOUR", "AKTUALISIEREN", "AGGIORNA", "アップデート", "업데이트",
+VL_UPD_TABLE(updateWord, "UPDATE", "METTRE À JOUR", "AKTUALISIEREN", "AGGIORNA", "更新", "업데이트",
              "ACTUALIZAR", "BIJWERKEN", "ОБНОВИТЬ", "更新", "PÄIVITÄ", "AKTUALIZOVAT", "AKTUALIZUJ");
-VL_UPD_TABLE(restoreWord, "RESTORE", "RESTAURER", "WIEDERHERSTELLEN", "RIPRISTINA", "復元", "복원",
-             "RESTAURAR", "HERSTELLEN", "ВОССТАНОВИТЬ", "恢复", "PALAUTA", "OBNOVIT", "PRZYWRÓĆ");
+VL_UPD_TABLE(restoreWord, "RESTORE", "RESTAURER", "WIEDERHERSTELLEN", "RIPRISTINA", "復旧", "복구",
+             "RESTAURAR", "HERSTELLEN", "ВОССТАНОВИТЬ", "还原", "PALAUTA", "OBNOVIT", "PRZYWRÓĆ");
 VL_UPD_TABLE(pressXButton, "Press the [%@] button", "Appuyez sur le bouton [%@]", "Drücken Sie die Taste [%@]",
              "Premere il pulsante [%@]", "[%@] ボタンを押してください", "[%@] 버튼을 누르십시오",
              "Pulse el botón [%@]", "Druk op de knop [%@]", "Нажмите кнопку [%@]", "请按 [%@] 按钮",
@@ -156,9 +156,9 @@ VL_UPD_TABLE(failedToDownloadLatestFirmware, "Failed to download latest firmware
              "Herunterladen der neuesten Firmware fehlgeschlagen", "Download dell'ultimo firmware non riuscito",
              "最新ファームウェアのダウンロードに失敗しました", "최신 펌웨어를 다운로드하지 못했습니다",
              "Error al descargar el firmware más reciente", "Downloaden van de nieuwste firmware mislukt",
-             "Не удалось загрузить последнюю прошивку", "下载最新固件失败",
+             "Не удалось скачать последнюю прошивку", "下载最新固件失败",
              "Uusimman laiteohjelmiston lataus epäonnistui", "Stažení nejnovějšího firmwaru se nezdařilo",
-             "Nie udało się pobrać najnowszego oprogramowania");
+             "Nie udało się pobrać najnowszego oprogramowania układowego");
 VL_UPD_TABLE(cannotCreateFile, "Cannot create file", "Impossible de créer le fichier",
              "Datei kann nicht erstellt werden", "Impossibile creare il file", "ファイルを作成できません",
              "파일을 만들 수 없습니다", "No se puede crear el archivo", "Kan bestand niet aanmaken",
@@ -170,7 +170,7 @@ VL_UPD_TABLE(cannotGetBackupFirmware, "Cannot get backup firmware",
              "백업 펌웨어를 가져올 수 없습니다", "No se puede obtener el firmware de copia de seguridad",
              "Kan back-upfirmware niet ophalen", "Не удалось получить резервную прошивку", "无法获取备份固件",
              "Varmuuskopioitua laiteohjelmistoa ei saada", "Nelze získat záložní firmware",
-             "Nie można pobrać kopii zapasowej oprogramowania");
+             "Nie można uzyskać kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(cannotOpenFile, "Cannot open file", "Impossible d'ouvrir le fichier",
              "Datei kann nicht geöffnet werden", "Impossibile aprire il file", "ファイルを開けません",
              "파일을 열 수 없습니다", "No se puede abrir el archivo", "Kan bestand niet openen",
@@ -180,41 +180,41 @@ VL_UPD_TABLE(aboutToDownloadLatestFirmware, "about to download latest firmware",
              "téléchargement du dernier micrologiciel", "neueste Firmware wird heruntergeladen",
              "download dell'ultimo firmware", "最新ファームウェアをダウンロードします",
              "최신 펌웨어를 다운로드하는 중", "descargando el firmware más reciente",
-             "nieuwste firmware wordt gedownload", "загрузка последней прошивки", "即将下载最新固件",
+             "nieuwste firmware wordt gedownload", "скачивание последней прошивки", "即将下载最新固件",
              "uusinta laiteohjelmistoa ladataan", "stahuje se nejnovější firmware",
-             "pobieranie najnowszego oprogramowania");
+             "pobieranie najnowszego oprogramowania układowego");
 VL_UPD_TABLE(aboutToDownloadBackupFirmware, "about to download backup firmware",
              "téléchargement du micrologiciel de sauvegarde", "Sicherungs-Firmware wird heruntergeladen",
              "download del firmware di backup", "バックアップファームウェアをダウンロードします",
              "백업 펌웨어를 다운로드하는 중", "descargando el firmware de copia de seguridad",
-             "back-upfirmware wordt gedownload", "загрузка резервной прошивки", "即将下载备份固件",
+             "back-upfirmware wordt gedownload", "скачивание резервной прошивки", "即将下载备份固件",
              "varmuuskopioitua laiteohjelmistoa ladataan", "stahuje se záložní firmware",
-             "pobieranie kopii zapasowej oprogramowania");
+             "pobieranie kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(aboutToRestore, "about to restore", "restauration en cours", "Wiederherstellung beginnt",
-             "ripristino in corso", "復元を開始します", "복원을 시작하는 중", "iniciando la restauración",
-             "herstel begint", "начинается восстановление", "即将恢复", "palautus alkaa", "zahajuje se obnova",
+             "ripristino in corso", "復旧を開始します", "복구를 시작하는 중", "iniciando la restauración",
+             "herstel begint", "начинается восстановление", "即将还原", "palautus alkaa", "zahajuje se obnova",
              "rozpoczynanie przywracania");
 VL_UPD_TABLE(cannotDownloadFirmware, "Cannot download firmware", "Impossible de télécharger le micrologiciel",
              "Firmware kann nicht heruntergeladen werden", "Impossibile scaricare il firmware",
              "ファームウェアをダウンロードできません", "펌웨어를 다운로드할 수 없습니다",
              "No se puede descargar el firmware", "Kan firmware niet downloaden",
-             "Не удалось загрузить прошивку", "无法下载固件", "Laiteohjelmistoa ei voi ladata",
-             "Nelze stáhnout firmware", "Nie można pobrać oprogramowania");
+             "Не удалось скачать прошивку", "无法下载固件", "Laiteohjelmistoa ei voi ladata",
+             "Nelze stáhnout firmware", "Nie można pobrać oprogramowania układowego");
 VL_UPD_TABLE(cannotDownloadBackupFirmware, "Cannot download backup firmware",
              "Impossible de télécharger le micrologiciel de sauvegarde",
              "Sicherungs-Firmware kann nicht heruntergeladen werden",
              "Impossibile scaricare il firmware di backup", "バックアップファームウェアをダウンロードできません",
              "백업 펌웨어를 다운로드할 수 없습니다",
              "No se puede descargar el firmware de copia de seguridad", "Kan back-upfirmware niet downloaden",
-             "Не удалось загрузить резервную прошивку", "无法下载备份固件",
+             "Не удалось скачать резервную прошивку", "无法下载备份固件",
              "Varmuuskopioitua laiteohjelmistoa ei voi ladata", "Nelze stáhnout záložní firmware",
-             "Nie można pobrać kopii zapasowej oprogramowania");
+             "Nie można pobrać kopii zapasowej oprogramowania układowego");
 
 // Patterns.
 VL_UPD_TABLE(firmwareNotFor, "Firmware not for %@", "Micrologiciel non destiné à %@", "Firmware nicht für %@",
              "Firmware non destinato a %@", "%@ 用のファームウェアではありません", "%@용 펌웨어가 아닙니다",
              "El firmware no es para %@", "Firmware niet voor %@", "Прошивка не для %@", "固件不适用于 %@",
-             "Laiteohjelmisto ei ole laitteelle %@", "Firmware není pro %@", "Oprogramowanie nie jest dla %@");
+             "Laiteohjelmisto ei ole laitteelle %@", "Firmware není pro %@", "Oprogramowanie układowe nie jest dla %@");
 VL_UPD_TABLE(notIdle, "%@(not idle)", "%@ (appareil occupé)", "%@ (nicht bereit)", "%@ (non inattivo)",
              "%@（待機状態ではありません）", "%@(대기 상태 아님)", "%@ (no inactivo)", "%@ (niet inactief)",
              "%@ (не в режиме ожидания)", "%@（非空闲）", "%@ (ei valmiustilassa)", "%@ (není nečinné)",
@@ -232,7 +232,7 @@ VL_UPD_TABLE(afterSelecting, "%@ after selecting voice prompt language",
 VL_UPD_TABLE(browse, "Browse...", "Parcourir...", "Durchsuchen...", "Sfoglia...", "参照...", "찾아보기...",
              "Examinar...", "Bladeren...", "Обзор...", "浏览...", "Selaa...", "Procházet...", "Przeglądaj...");
 VL_UPD_TABLE(download, "Download...", "Télécharger...", "Herunterladen...", "Scarica...", "ダウンロード...",
-             "다운로드...", "Descargar...", "Downloaden...", "Загрузить...", "下载...", "Lataa...", "Stáhnout...",
+             "다운로드...", "Descargar...", "Downloaden...", "Скачать...", "下载...", "Lataa...", "Stáhnout...",
              "Pobierz...");
 VL_UPD_TABLE(messageReconfigure,
              "It is strongly recommended to clear the existing pairing information from the phone and to perform a "
@@ -280,7 +280,7 @@ VL_UPD_TABLE(messagePowerOnPowerOff, "[%@]\nPower off and power on %@ to apply n
              "[%@]\n请关闭 %@ 后再重新开启，以应用新固件。\n",
              "[%@]\nSammuta %@ ja käynnistä se uudelleen, jotta uusi laiteohjelmisto otetaan käyttöön.\n",
              "[%@]\nVypněte a znovu zapněte %@, aby se použil nový firmware.\n",
-             "[%@]\nWyłącz i ponownie włącz %@, aby zastosować nowe oprogramowanie.\n");
+             "[%@]\nWyłącz i ponownie włącz %@, aby zastosować nowe oprogramowanie układowe.\n");
 VL_UPD_TABLE(messageSwitchOnSwitchOff, "After switching off %@ and switching on again, try once more.",
              "Éteignez %@, rallumez-le, puis réessayez.",
              "Schalten Sie %@ aus und wieder ein und versuchen Sie es dann erneut.",
@@ -306,35 +306,35 @@ VL_UPD_TABLE(messageManagerRestart, "[%@]\n%@ will restart.\nChoose appropriate 
              "[%@]\n%@ 将重新启动。\n请选择合适的固件。\n",
              "[%@]\n%@ käynnistyy uudelleen.\nValitse sopiva laiteohjelmisto.\n",
              "[%@]\n%@ se restartuje.\nZvolte vhodný firmware.\n",
-             "[%@]\n%@ uruchomi się ponownie.\nWybierz odpowiednie oprogramowanie.\n");
+             "[%@]\n%@ uruchomi się ponownie.\nWybierz odpowiednie oprogramowanie układowe.\n");
 VL_UPD_TABLE(latestVersion, "Latest Version", "Dernière version", "Neueste Version", "Ultima versione",
              "最新バージョン", "최신 버전", "Última versión", "Nieuwste versie", "Последняя версия", "最新版本",
              "Uusin versio", "Nejnovější verze", "Najnowsza wersja");
 VL_UPD_TABLE(firmwareToUpdate, "Firmware To Update", "Micrologiciel à installer", "Zu installierende Firmware",
              "Firmware da installare", "更新するファームウェア", "업데이트할 펌웨어", "Firmware para actualizar",
              "Te installeren firmware", "Прошивка для обновления", "要更新的固件", "Päivitettävä laiteohjelmisto",
-             "Firmware k aktualizaci", "Oprogramowanie do aktualizacji");
+             "Firmware k aktualizaci", "Oprogramowanie układowe do aktualizacji");
 VL_UPD_TABLE(backupFirmwareInformation, "Backup Firmware Information",
              "Informations sur le micrologiciel de sauvegarde", "Informationen zur Sicherungs-Firmware",
              "Informazioni sul firmware di backup", "バックアップファームウェア情報", "백업 펌웨어 정보",
              "Información del firmware de copia de seguridad", "Informatie over de back-upfirmware",
              "Сведения о резервной прошивке", "备份固件信息", "Varmuuskopioidun laiteohjelmiston tiedot",
-             "Informace o záložním firmwaru", "Informacje o kopii zapasowej oprogramowania");
+             "Informace o záložním firmwaru", "Informacje o kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(newUpdateFoundInformation,
              "New firmware is now available.\nWould you like to download it from the server and update onto it?",
              "Un nouveau micrologiciel est disponible.\nVoulez-vous le télécharger depuis le serveur et "
              "l'installer ?",
              "Eine neue Firmware ist verfügbar.\nMöchten Sie sie vom Server herunterladen und installieren?",
              "È disponibile un nuovo firmware.\nScaricarlo dal server e aggiornare il dispositivo?",
-             "新しいファームウェアが公開されています。\nサーバーからダウンロードしてアップデートしますか?",
+             "新しいファームウェアが公開されています。\nサーバーからダウンロードして更新しますか?",
              "새 펌웨어를 사용할 수 있습니다.\n서버에서 다운로드하여 업데이트하시겠습니까?",
              "Hay un nuevo firmware disponible.\n¿Desea descargarlo del servidor y actualizar?",
              "Er is nieuwe firmware beschikbaar.\nWilt u deze van de server downloaden en installeren?",
-             "Доступна новая прошивка.\nЗагрузить её с сервера и выполнить обновление?",
+             "Доступна новая прошивка.\nСкачать её с сервера и выполнить обновление?",
              "现已推出新固件。\n是否从服务器下载并更新？",
              "Uusi laiteohjelmisto on saatavilla.\nHaluatko ladata sen palvelimelta ja päivittää?",
              "Je k dispozici nový firmware.\nChcete jej stáhnout ze serveru a provést aktualizaci?",
-             "Dostępne jest nowe oprogramowanie.\nCzy pobrać je z serwera i zaktualizować urządzenie?");
+             "Dostępne jest nowe oprogramowanie układowe.\nCzy pobrać je z serwera i zaktualizować urządzenie?");
 VL_UPD_TABLE(currentVersion, "Current version", "Version actuelle", "Aktuelle Version", "Versione attuale",
              "現在のバージョン", "현재 버전", "Versión actual", "Huidige versie", "Текущая версия", "当前版本",
              "Nykyinen versio", "Aktuální verze", "Bieżąca wersja");
@@ -366,8 +366,9 @@ VL_UPD_TABLE(messageWbz10,
              "vain Windowsin Kettrel Audio Device Managerilla.",
              "Tato verze firmwaru WBZ10 není tímto Device Managerem podporována. Tento firmware aktualizujte pouze "
              "pomocí Kettrel Audio Device Manager pro Windows.",
-             "Ta wersja oprogramowania WBZ10 nie jest obsługiwana przez ten Device Manager. Zaktualizuj to "
-             "oprogramowanie wyłącznie za pomocą Kettrel Audio Device Manager dla systemu Windows.");
+             "Ta wersja oprogramowania układowego WBZ10 nie jest obsługiwana przez ten Device Manager. "
+             "Zaktualizuj to oprogramowanie układowe wyłącznie za pomocą Kettrel Audio Device Manager dla systemu "
+             "Windows.");
 VL_UPD_TABLE(voicePromptInformation,
              "1. To change the language of the voice prompt, click on the drop down menu to\n    select your "
              "desired voice prompt language.\n2. Press [DOWNLOAD] to download the firmware for your desired voice "
@@ -383,7 +384,7 @@ VL_UPD_TABLE(voicePromptInformation,
              "selezionata.\n3. Premere [AGGIORNA] per procedere con l'aggiornamento del firmware.",
              "1. 音声ガイドの言語を変更するには、ドロップダウンメニューをクリックして\n    希望の言語を選択します。\n"
              "2. [ダウンロード] を押して、選択した言語のファームウェアを\n    コンピューターにダウンロードします。\n"
-             "3. [アップデート] を押してファームウェアのアップデートを開始します。",
+             "3. [更新] を押してファームウェアの更新を開始します。",
              "1. 음성 안내 언어를 변경하려면 드롭다운 메뉴를 클릭하여\n    원하는 언어를 선택하십시오.\n"
              "2. [다운로드]를 눌러 선택한 언어의 펌웨어를\n    컴퓨터에 다운로드하십시오.\n"
              "3. [업데이트]를 눌러 펌웨어 업데이트를 진행하십시오.",
@@ -394,7 +395,7 @@ VL_UPD_TABLE(voicePromptInformation,
              "gewenste taal.\n2. Druk op [DOWNLOADEN] om de firmware van de gekozen taal naar uw\n    computer te "
              "downloaden.\n3. Druk op [BIJWERKEN] om de firmware-update uit te voeren.",
              "1. Чтобы изменить язык голосовых подсказок, откройте раскрывающееся меню\n    и выберите нужный "
-             "язык.\n2. Нажмите [ЗАГРУЗИТЬ], чтобы загрузить на компьютер прошивку\n    с выбранным языком.\n"
+             "язык.\n2. Нажмите [СКАЧАТЬ], чтобы скачать на компьютер прошивку\n    с выбранным языком.\n"
              "3. Нажмите [ОБНОВИТЬ], чтобы начать обновление прошивки.",
              "1. 要更改语音提示语言，请点击下拉菜单\n    选择所需的语音提示语言。\n"
              "2. 按 [下载] 将所选语言的固件\n    下载到您的计算机。\n3. 按 [更新] 继续进行固件更新。",
@@ -405,8 +406,8 @@ VL_UPD_TABLE(voicePromptInformation,
              "jazyk.\n2. Stisknutím [STÁHNOUT] stáhnete do počítače firmware\n    vybraného jazyka.\n"
              "3. Stisknutím [AKTUALIZOVAT] spustíte aktualizaci firmwaru.",
              "1. Aby zmienić język komunikatów głosowych, otwórz menu rozwijane\n    i wybierz żądany język.\n"
-             "2. Naciśnij [POBIERZ], aby pobrać na komputer oprogramowanie\n    w wybranym języku.\n"
-             "3. Naciśnij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania.");
+             "2. Naciśnij [POBIERZ], aby pobrać na komputer oprogramowanie układowe\n    w wybranym języku.\n"
+             "3. Naciśnij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania układowego.");
 VL_UPD_TABLE(voicePromptInformationValdrin,
              "1. To change the language of the audio messages, click on the drop down \n    menu and select the "
              "desired language.\n2. Click on [DOWNLOAD] to download the firmware of the selected language.\n3. "
@@ -422,7 +423,7 @@ VL_UPD_TABLE(voicePromptInformationValdrin,
              "3. Fare clic su [AGGIORNA] per procedere con l'aggiornamento del firmware.",
              "1. 音声メッセージの言語を変更するには、ドロップダウン\n    メニューをクリックして言語を選択します。\n"
              "2. [ダウンロード] をクリックして、選択した言語のファームウェアをダウンロードします。\n"
-             "3. [アップデート] をクリックしてファームウェアを更新します。",
+             "3. [更新] をクリックしてファームウェアを更新します。",
              "1. 오디오 메시지 언어를 변경하려면 드롭다운 \n    메뉴를 클릭하여 원하는 언어를 선택하십시오.\n"
              "2. [다운로드]를 클릭하여 선택한 언어의 펌웨어를 다운로드하십시오.\n"
              "3. [업데이트]를 클릭하여 펌웨어 업데이트를 진행하십시오.",
@@ -433,7 +434,7 @@ VL_UPD_TABLE(voicePromptInformationValdrin,
              "gewenste taal.\n2. Klik op [DOWNLOADEN] om de firmware van de gekozen taal te downloaden.\n"
              "3. Klik op [BIJWERKEN] om de firmware bij te werken.",
              "1. Чтобы изменить язык звуковых сообщений, откройте раскрывающееся \n    меню и выберите нужный "
-             "язык.\n2. Нажмите [ЗАГРУЗИТЬ], чтобы загрузить прошивку с выбранным языком.\n"
+             "язык.\n2. Нажмите [СКАЧАТЬ], чтобы скачать прошивку с выбранным языком.\n"
              "3. Нажмите [ОБНОВИТЬ], чтобы обновить прошивку.",
              "1. 要更改音频消息的语言，请点击下拉\n    菜单并选择所需的语言。\n"
              "2. 点击 [下载] 下载所选语言的固件。\n3. 点击 [更新] 继续进行固件更新。",
@@ -444,14 +445,14 @@ VL_UPD_TABLE(voicePromptInformationValdrin,
              "požadovaný jazyk.\n2. Klikněte na [STÁHNOUT] a stáhněte firmware vybraného jazyka.\n"
              "3. Klikněte na [AKTUALIZOVAT] a pokračujte aktualizací firmwaru.",
              "1. Aby zmienić język komunikatów dźwiękowych, kliknij menu \n    rozwijane i wybierz żądany język.\n"
-             "2. Kliknij [POBIERZ], aby pobrać oprogramowanie w wybranym języku.\n"
-             "3. Kliknij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania.");
+             "2. Kliknij [POBIERZ], aby pobrać oprogramowanie układowe w wybranym języku.\n"
+             "3. Kliknij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania układowego.");
 VL_UPD_TABLE(noBackupHalf1, "NO backup ", "AUCUNE sauvegarde ", "KEINE Sicherungs-", "NESSUN backup ",
-             "バックアップ", "백업 ", "NO hay copia ", "GEEN back-up", "НЕТ резервной ", "无备份", "EI varmuus",
+             "バックアップ", "백업 ", "NO hay copia ", "GEEN back-up", "НЕТ резервной ", "无备份", "EI varmuuskopioitua ",
              "ŽÁDNÝ záložní ", "BRAK kopii ");
 VL_UPD_TABLE(noBackupHalf2, "firmware", "du micrologiciel", "Firmware", "del firmware", "ファームウェアなし",
-             "펌웨어 없음", "del firmware", "firmware", "прошивки", "固件", "kopioitua laiteohjelmistoa",
-             "firmware", "oprogramowania");
+             "펌웨어 없음", "del firmware", "firmware", "прошивки", "固件", "laiteohjelmistoa",
+             "firmware", "oprogramowania układowego");
 
 // Indexed by the interface language itself.
 constexpr std::string_view kVoicePrompt[13] = {
