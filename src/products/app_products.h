@@ -16,7 +16,7 @@ constexpr bool showsChip01VersionInDevicePanel(int code) {
                           0x4610, 0x5345, 0x6500, 0x6510});
 }
 
-// A product that belongs to a set only for part of its firmware: the set
+// A product that belongs to a set only at some of its firmware versions: the set
 // holds it while its firmware (major.minor, or major.minor.secondary when
 // `secondary` is not negative) is older than the version given (`before`), or
 // from that version on (not `before`).
