@@ -1,7 +1,8 @@
 // Draws the application's images at build time: one stylised picture per
 // product picture name (a helmet shell with the clamp unit, dial and boom
 // microphone, labelled with the product's display name), the partner's emblem,
-// the home and background images and the window's button images. Writes them
+// the home and background images, the padlock and caution signs, the window's
+// button images and the language button's flags. Writes them
 // with a Qt resource collection file (images.qrc) into the folder given as the
 // only argument. The names come from the picture table, so a name the table can
 // return always has an image.
@@ -27,6 +28,8 @@
 
 #include "app/texts/product_catalogue.h"
 #include "app/texts/product_images.h"
+#include "resources/flag_pictures.h"
+#include "resources/sign_pictures.h"
 
 namespace {
 
@@ -213,28 +216,6 @@ QImage mainButtonImage(std::string_view name) {
     return img;
 }
 
-QImage languageButtonImage(int language) {
-    static const char* const kCodes[13] = {"EN", "FR", "DE", "IT", "JA", "KO", "ES",
-                                           "NL", "RU", "ZH", "FI", "CS", "PL"};
-    QImage img(48, 32, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 96, 108), 1.5));
-    p.setBrush(QColor(246, 246, 248));
-    p.drawRoundedRect(QRectF(1, 1, 46, 30), 5, 5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(accentFor(kCodes[language]));
-    p.drawRect(QRectF(1, 24, 46, 5));
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(15);
-    p.setFont(f);
-    p.setPen(kNavy);
-    p.drawText(QRectF(0, 0, 48, 24), Qt::AlignCenter, kCodes[language]);
-    return img;
-}
-
 bool save(const QImage& img, const QString& dir, std::string_view name, const char* format) {
     QSaveFile f(dir + '/' + qs(name));
     if (!f.open(QIODevice::WriteOnly) || !img.save(&f, format) || !f.commit()) {
@@ -280,9 +261,13 @@ int main(int argc, char** argv) {
         ok = save(mainButtonImage(name), dir, name, "PNG") && ok;
     }
     const auto languages = vl::languageButtonImageNames();
+    const QSize flag(vl::kLanguageFlagWidth * vl::kLanguageFlagImageScale,
+                     vl::kLanguageFlagHeight * vl::kLanguageFlagImageScale);
     for (std::size_t i = 0; i < languages.size(); ++i) {
-        ok = save(languageButtonImage(static_cast<int>(i)), dir, languages[i], "PNG") && ok;
+        ok = save(vl::pictures::languageFlag(static_cast<int>(i), flag), dir, languages[i], "PNG") && ok;
     }
+    ok = save(vl::pictures::lockedPadlock(), dir, vl::kLockedPadlockImageName, "PNG") && ok;
+    ok = save(vl::pictures::cautionSign(), dir, vl::kCautionImageName, "PNG") && ok;
     if (!ok) return 1;
 
     QSaveFile qrc(dir + "/images.qrc");

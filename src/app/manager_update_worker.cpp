@@ -6,6 +6,7 @@
 
 #include "app/net/https_client.h"
 #include "app/net/server_base.h"
+#include "config/site_settings.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
@@ -50,7 +51,7 @@ bool isAscii(std::string_view text) {
 
 }  // namespace
 
-ManagerVersion readManagerVersionList(std::string_view text, std::string_view base) {
+ManagerVersion readManagerVersionList(std::string_view text, std::string_view name, std::string_view base) {
     ManagerVersion v;
     if (!isAscii(text)) return v;
     std::vector<std::string_view> lines = split(text, "\r\n");
@@ -60,13 +61,13 @@ ManagerVersion readManagerVersionList(std::string_view text, std::string_view ba
     for (std::string_view line : lines) {
         const std::vector<std::string_view> fields = split(line, ":");
         if (fields.size() == 2) {
-            if (fields[0] == kManagerProductName) v.secondary = leadingInteger(fields[1]);
+            if (fields[0] == name) v.secondary = leadingInteger(fields[1]);
             if (match) break;
             continue;
         }
         if (match) break;
         if (fields.size() != 3) continue;
-        if (fields[0] != kManagerProductName) continue;
+        if (fields[0] != name) continue;
         int32_t major = 0, minor = 0;
         const std::string version(fields[1].empty() ? std::string_view{} : fields[1].substr(1));
         KUVOBluetoothDeviceData::getVersionFromString_ToMajor_Minor(version, major, minor);
@@ -125,6 +126,7 @@ void ManagerUpdateCheck::threadMethodCheckManagerUpdate(const Options& options) 
     goManagerUpdate_ = false;
 
     const std::string base = net::serverBase();
+    const std::string name = siteSettings().managerVersionListName;
     net::RequestOptions request;
     request.idleTimeoutMs = options.idleTimeoutMs;
     request.totalTimeoutMs = options.totalTimeoutMs;
@@ -135,7 +137,7 @@ void ManagerUpdateCheck::threadMethodCheckManagerUpdate(const Options& options) 
 
     ManagerVersion published;
     if (reply.ok()) {
-        published = readManagerVersionList(reply.body, base);
+        published = readManagerVersionList(reply.body, name, base);
     } else {
         std::clog << "manager version list: " << net::fetchErrorName(reply.error) << " (" << reply.message << ")\n";
     }

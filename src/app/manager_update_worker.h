@@ -16,9 +16,8 @@ inline constexpr int32_t kManagerVersionMajor = 1;
 inline constexpr int32_t kManagerVersionMinor = 6;
 inline constexpr int32_t kManagerVersionSecondary = 2;
 
-// This manager's name in the version list (compared exactly) and the list's leaf
-// under the server base.
-inline constexpr std::string_view kManagerProductName = "VOSTRELINBluetoothDeviceManagerForMAC";
+// The list's leaf under the server base. The name of this manager's lines is a
+// site setting (SiteSettings::managerVersionListName).
 inline constexpr std::string_view kManagerVersionListName = "Software";
 
 // The list never needs more than a few lines.
@@ -35,12 +34,13 @@ struct ManagerVersion {
     std::string downloadUrl;
 };
 
-// Reads the list text. Lines end in CR LF (LF when that yields fewer than two
-// lines); fields are separated by ':'. A three-field line "name:vMAJOR.MINOR:path"
-// gives the version and path, a two-field line "name:N" the secondary number; a
-// two-field line right after this manager's three-field line completes it and the
-// scan ends with the line after that. A text with a byte outside ASCII says nothing.
-ManagerVersion readManagerVersionList(std::string_view text, std::string_view base);
+// Reads the list text for the lines named `name` (compared exactly). Lines end in
+// CR LF (LF when that yields fewer than two lines); fields are separated by ':'.
+// A three-field line "name:vMAJOR.MINOR:path" gives the version and path, a
+// two-field line "name:N" the secondary number; a two-field line right after this
+// manager's three-field line completes it and the scan ends with the line after
+// that. A text with a byte outside ASCII says nothing.
+ManagerVersion readManagerVersionList(std::string_view text, std::string_view name, std::string_view base);
 
 // True when the version is above the built-in 1.6.2.
 bool haveNewManagerUpdate(int32_t major, int32_t minor, int32_t secondary);

@@ -8,11 +8,6 @@
 namespace vl {
 namespace {
 
-bool olderThan(int major, int minor, int wantMajor, int wantMinor) {
-    return KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(major, minor, wantMajor,
-                                                                                       wantMinor) < 0;
-}
-
 std::string printf3(const char* fmt, int a, int b, int c) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, a, b, c);
@@ -21,18 +16,36 @@ std::string printf3(const char* fmt, int a, int b, int c) {
 
 }  // namespace
 
-bool isSettingsLessProduct(int target, int major, int minor) {
-    if (inCodes(target, {0x3010, 0x3020, 0x3550, 0x5310, 0x5320, 0x5330, 0x5345})) return true;
-    if (inCodes(target, {0x3560, 0x3570})) return olderThan(major, minor, 1, 1);
-    if (target == 0x3500) return olderThan(major, minor, 2, 2);
+bool inFirmwareBoundSet(std::span<const FirmwareBoundProduct> set, int product, int major, int minor,
+                        int secondary) {
+    for (const FirmwareBoundProduct& p : set) {
+        if (p.product != product) continue;
+        const int cmp =
+            p.secondary < 0
+                ? KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(major, minor, p.major,
+                                                                                              p.minor)
+                : KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_Minor2nd_WithMajor_Minor_Minor2nd(
+                      major, minor, secondary, p.major, p.minor, p.secondary);
+        return p.before ? cmp < 0 : cmp >= 0;
+    }
     return false;
+}
+
+bool inFirmwareBoundSet(std::span<const FirmwareBoundProduct> set, int product, const KUVOBluetoothDeviceData& r) {
+    return inFirmwareBoundSet(set, product, r.deviceVersionMajor(), r.deviceVersionMinor(),
+                              r.deviceSecondaryVersion());
+}
+
+bool isSettingsLessProduct(int target, int major, int minor) {
+    return isSettingsLessAtEveryFirmwareProduct(target) ||
+           inFirmwareBoundSet(kSettingsLessBeforeFirmwareProducts, target, major, minor, 0);
 }
 
 int firstSettingsPage(int target, int major, int minor) {
     if (isSettingsLessProduct(target, major, minor)) return 0;
-    if (inCodes(target, {0x4111, 0x4112, 0x6600, 0x6610, 0x6700})) return 9;
-    if (inCodes(target, {0x6460, 0x6461})) return olderThan(major, minor, 2, 1) ? 9 : 7;
-    if (inCodes(target, {0x6480, 0x6481, 0x6490, 0x6491, 0x6620})) return olderThan(major, minor, 1, 1) ? 9 : 7;
+    if (isSpeedDialFirstProduct(target) ||
+        inFirmwareBoundSet(kSpeedDialFirstBeforeFirmwareProducts, target, major, minor, 0))
+        return 9;
     return 7;
 }
 
@@ -56,13 +69,8 @@ std::string tabTitle(int tab, bool shortcut, int language) {
 }
 
 bool settingsButtonOffOnFirmwarePages(int p, const KUVOBluetoothDeviceData& r) {
-    if (inCodes(p, {0x3451, 0x683A, 0x6841, 0x6846, 0x6847, 0x6848, 0x6851, 0x6A01, 0x6A02, 0x6A04, 0x6A05,
-               0x6A06, 0x6A07, 0x6A09, 0x6A0A, 0x6A0C, 0x6A0D, 0x6A0E, 0x6A0F, 0x6A10, 0x6A11, 0x6A13,
-               0x6A14, 0x6A15, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A86}))
-        return true;
-    if (p == 0x6829) return r.compareVersionUpToMinorWithMajor_Minor(1, 5) >= 0;
-    if (p == 0x6A85) return r.compareVersionUpToMinor2ndWithMajor2nd_Minor_Minor2nd(0, 8, 5) < 0;
-    return false;
+    return isSettingsButtonOffOnFirmwarePagesProduct(p) ||
+           inFirmwareBoundSet(kSettingsButtonOffOnFirmwarePagesByFirmware, p, r);
 }
 
 std::string devicePanelName(int product, const std::string& name) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <span>
 #include <string>
+
+#include "products/app_products.h"
 
 class KUVOBluetoothDeviceData;
 
@@ -7,6 +10,11 @@ class KUVOBluetoothDeviceData;
 // pages and which page comes first, product equivalence, and the device
 // panel's name and version texts.
 namespace vl {
+
+// `product` at firmware major.minor.secondary is held by a set of
+// firmware-bound products (products/app_products.h).
+bool inFirmwareBoundSet(std::span<const FirmwareBoundProduct> set, int product, int major, int minor, int secondary);
+bool inFirmwareBoundSet(std::span<const FirmwareBoundProduct> set, int product, const KUVOBluetoothDeviceData& record);
 
 // Products whose settings pages the manager does not offer (firmware major.minor).
 bool isSettingsLessProduct(int deviceTarget, int major, int minor);

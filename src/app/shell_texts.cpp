@@ -143,6 +143,23 @@ std::string diagnosticLogNotSaved(int lang) {
                 lang);
 }
 
+std::string closesWhenOperationEnds(int lang) {
+    return pick({"An operation is in progress. The program will close when it has finished.",
+                 "Une opération est en cours. Le programme se fermera dès qu'elle sera terminée.",
+                 "Ein Vorgang läuft. Das Programm wird beendet, sobald er abgeschlossen ist.",
+                 "Un'operazione è in corso. Il programma si chiuderà al suo termine.",
+                 "処理を実行中です。処理が終わるとプログラムを終了します。",
+                 "작업이 진행 중입니다. 작업이 끝나면 프로그램이 종료됩니다.",
+                 "Hay una operación en curso. El programa se cerrará cuando termine.",
+                 "Er loopt een bewerking. Het programma wordt afgesloten zodra deze klaar is.",
+                 "Выполняется операция. Программа закроется после её завершения.",
+                 "正在进行操作。操作结束后程序将关闭。",
+                 "Toiminto on käynnissä. Ohjelma sulkeutuu, kun toiminto on valmis.",
+                 "Probíhá operace. Program se ukončí po jejím dokončení.",
+                 "Trwa operacja. Program zostanie zamknięty po jej zakończeniu."},
+                lang);
+}
+
 std::string productName(int productCode) {
     return std::string(productDisplayName(productCode).value_or(std::string_view{}));
 }

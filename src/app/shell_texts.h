@@ -53,6 +53,10 @@ std::string quitButton(int lang);
 std::string diagnosticLogSaved(int lang);
 std::string diagnosticLogNotSaved(int lang);
 
+// Status line after the window's close button was pressed while an operation
+// runs: the manager stays until the operation is over, then closes by itself.
+std::string closesWhenOperationEnds(int lang);
+
 // Product display name by code ("" when unknown).
 std::string productName(int productCode);
 

@@ -10,6 +10,10 @@ struct SiteSettings {
     // under which lie the lists "Firmware", "Revisions", "Software" and the images.
     std::string firmwareServerBase = "https://firmware.vostrelin.example/vidadedozurezererara/";
     std::string firmwareServerBaseChina = "https://firmware-cn.vostrelin.example/vidadedozurezererara/";
+    // This edition's name in the manager version list "Software": the first
+    // field of the lines that carry the Linux manager's version and download
+    // path. Lines of the other platform's manager are ignored.
+    std::string managerVersionListName = "VOSTRELINBluetoothDeviceManagerForLinux";
     std::string helpOverviewUrl = "https://support.vostrelin.example/manager/overview";
     std::string helpReleaseNotesUrl = "https://support.vostrelin.example/manager/release-notes";
     std::string helpRecognitionFailureUrl = "https://support.vostrelin.example/manager/recognition";

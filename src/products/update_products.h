@@ -129,4 +129,18 @@ inline constexpr CodeRange kBuildNumberProducts[] = {
 
 constexpr bool isBuildNumberProduct(int32_t code) { return inCodes(code, kBuildNumberProducts); }
 
+// ---- the update and restore pages' Next button
+// Products whose Next button reads "New Device" and leads to device
+// selection (beside firmware management mode and the firmware-bound products
+// of the shell's settings sets). Unlike the shell's firmware-page set it holds
+// the settings-less products, 0x6852, 0x6853 and 0x6A03.
+inline constexpr CodeRange kNewDeviceCaptionProducts[] = {
+    0x3010, 0x3020, 0x3451, 0x3550, 0x5310, 0x5320, 0x5330, 0x5345, 0x683A, 0x6841, 0x6846, 0x6847, 0x6848,
+    0x6851, 0x6852, 0x6853, {0x6A01, 0x6A07}, 0x6A09, 0x6A0A, {0x6A0C, 0x6A11}, {0x6A13, 0x6A15}, 0x6A18, 0x6A19,
+    0x6A1D, 0x6A82, 0x6A83, 0x6A86
+};
+// Products whose Next leads to the speed-dial page at every firmware (the
+// firmware-bound ones are the shell's speed-dial-first products).
+inline constexpr CodeRange kSpeedDialNextProducts[] = {0x4111, 0x4112};
+
 }  // namespace vl

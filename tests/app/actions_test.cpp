@@ -1,11 +1,14 @@
 // The window's own actions: main buttons, shortcuts, status, help, tabs.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <thread>
 
+#include "app/shell_texts.h"
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
 #include "config/site_settings.h"
@@ -215,12 +218,35 @@ TEST_F(Actions, ClickOnTheWindowClosesTheTabList) {
     EXPECT_FALSE(controller->windowState().tabList.open);
 }
 
-TEST_F(Actions, WindowCloseRefusedWhileProcessing) {
-    controller->window()->show();
+// The window's close button while an operation runs keeps the window and says
+// why on the status line, over the operation's own lines; the window closes by
+// itself, and the manager ends, once the operation is over.
+TEST_F(Actions, WindowCloseRefusedWhileProcessingThenDoneWhenItEnds) {
+    auto* w = controller->window();
+    w->show();
     st().onProcessing = true;
-    EXPECT_FALSE(controller->window()->close());
-    EXPECT_TRUE(controller->window()->isVisible());
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    const QString notice = QString::fromStdString(vl::shell_texts::closesWhenOperationEnds(0));
+    vl::test::processEvents();
+    EXPECT_EQ(w->tfStatus->text(), notice);
+    controller->setStatus_withWarning("step 2", false);
+    vl::test::processEvents();
+    EXPECT_EQ(w->tfStatus->text(), notice) << "a worker's line does not replace it";
+    EXPECT_FALSE(w->close()) << "asked again, still waiting";
+    EXPECT_EQ(quits, 0);
     st().onProcessing = false;
+    const QDeadlineTimer deadline(10'000);
+    while (w->isVisible() && !deadline.hasExpired()) {
+        vl::test::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(quits, 1);
+    // Not processing: the window closes at once.
+    w->show();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(quits, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/product_rules.h"
 #include "app/status_store.h"
 #include "app/system_version.h"
+#include "products/update_products.h"
 #include "settings/settings_controls_model.h"
 #include "app_fakes/recording_app_services.h"
 #include "sim/virtual_clock.h"
@@ -164,6 +165,51 @@ TEST(ProductRules, VersionTexts) {
     cam.setDeviceSecondaryVersionType(3);
     cam.setDeviceSecondaryVersion(4);
     EXPECT_EQ(vl::devicePanelVersion(0x3020, cam), "v3.4.1.2");
+}
+
+// Each set at its edges: a member, a neighbour that is not one, and the
+// firmware on either side of a firmware-bound member's version.
+TEST(ProductRules, SettingsPagesByProductAndFirmware) {
+    struct Case {
+        int product, major, minor, secondary;
+        bool settingsLess;
+        int firstPage;
+        bool offOnFirmwarePages;
+    };
+    const Case cases[] = {
+        {0x3010, 9, 9, 0, true, 0, false},  {0x5345, 1, 0, 0, true, 0, false},  {0x5346, 1, 0, 0, false, 7, false},
+        {0x3500, 2, 1, 9, true, 0, false},  {0x3500, 2, 2, 0, false, 7, false}, {0x3560, 1, 0, 0, true, 0, false},
+        {0x3570, 1, 1, 0, false, 7, false}, {0x4111, 0, 1, 0, false, 9, false}, {0x6700, 5, 0, 0, false, 9, false},
+        {0x6460, 2, 0, 9, false, 9, false}, {0x6461, 2, 1, 0, false, 7, false}, {0x6620, 1, 0, 0, false, 9, false},
+        {0x6491, 1, 1, 0, false, 7, false}, {0x3451, 1, 0, 0, false, 7, true},  {0x6A03, 1, 0, 0, false, 7, false},
+        {0x6A86, 1, 0, 0, false, 7, true},  {0x6852, 1, 0, 0, false, 7, false}, {0x6829, 1, 4, 9, false, 7, false},
+        {0x6829, 1, 5, 0, false, 7, true},  {0x6A85, 0, 8, 4, false, 7, true},  {0x6A85, 0, 8, 5, false, 7, false},
+        {0x6A85, 0, 9, 0, false, 7, false},
+    };
+    for (const Case& c : cases) {
+        KUVOBluetoothDeviceData r;
+        r.setDeviceVersionMajor(c.major);
+        r.setDeviceVersionMinor(c.minor);
+        r.setDeviceSecondaryVersion(c.secondary);
+        const std::string at = vl::formatVersion(c.major, c.minor, 2, c.secondary);
+        EXPECT_EQ(vl::isSettingsLessProduct(c.product, c.major, c.minor), c.settingsLess)
+            << std::hex << c.product << at;
+        EXPECT_EQ(vl::firstSettingsPage(c.product, c.major, c.minor), c.firstPage) << std::hex << c.product << at;
+        EXPECT_EQ(vl::settingsButtonOffOnFirmwarePages(c.product, r), c.offOnFirmwarePages)
+            << std::hex << c.product << at;
+    }
+}
+
+// The update pages' new-device caption set is not the shell's firmware-page
+// set: it holds the settings-less products as well, and 0x6852, 0x6853 and
+// 0x6A03 besides.
+TEST(ProductRules, NewDeviceCaptionSetAgainstTheShellsSets) {
+    for (int code = 0; code <= 0xFFFF; ++code) {
+        const bool expected = vl::isSettingsLessAtEveryFirmwareProduct(code) ||
+                              vl::isSettingsButtonOffOnFirmwarePagesProduct(code) || code == 0x6852 ||
+                              code == 0x6853 || code == 0x6A03;
+        ASSERT_EQ(vl::inCodes(code, vl::kNewDeviceCaptionProducts), expected) << std::hex << code;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "app/ui/language_sheet.h"
 #include "app/ui/main_window.h"
 #include "app/ui/message_box.h"
+#include "app/whole_app_fixture.h"
 #include "qt_test_env.h"
 #include "sim/hid_sim.h"
 #include "sim/usb_sim.h"
@@ -28,6 +30,11 @@
 namespace {
 
 QString artifact(const char* name) { return QStringLiteral(VL_TEST_ARTIFACTS "/") + QString::fromLatin1(name); }
+
+// The language button pictures by interface language.
+const char* const kFlagNames[] = {"english.png", "french.png",  "german.png",  "italian.png", "japanese.png",
+                                  "korean.png",  "spanish.png", "dutch.png",   "russian.png", "chinese.png",
+                                  "finland.png", "czech.png",   "poland.png"};
 
 // Distinct colours in a coarse sample of the picture: a blank window has one or two.
 int distinctColours(const QImage& image) {
@@ -203,8 +210,85 @@ TEST_F(RealWindow, WarningMessageBoxLooksFinished) {
     QImage shot = box->grab().toImage();
     EXPECT_TRUE(shot.save(artifact("message_box_warning.png")));
     EXPECT_GT(distinctColours(shot), 4);
+    // The manager's own caution sign, not the desktop theme's.
+    const QImage caution = vl::ui::loadImage(QStringLiteral("caution-icon.png")).toImage();
+    ASSERT_FALSE(caution.isNull());
+    EXPECT_EQ(box->imgMessageBox()->pixmap().toImage(),
+              caution.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     c()->messageBoxCancel();
     EXPECT_FALSE(box->isVisible());
+}
+
+// A unit in firmware management mode: the locked padlock and the two-line
+// text in the device panel.
+TEST_F(RealWindow, FirmwareManagementModeShowsTheLockedPadlock) {
+    auto* w = c()->window();
+    recogniseVK46Y();
+    c()->state().usbStatus = 0x5623 | 0x8000;
+    const QImage padlock = vl::ui::loadImage(QStringLiteral("padlock-locked.png")).toImage();
+    ASSERT_FALSE(padlock.isNull());
+    for (const auto& l : vl::test::kShotLanguages) {
+        c()->setLanguageManager(l.language);
+        c()->setDeviceRecognitionWithStatus_info_from(false, nullptr, 0);
+        c()->state().recognized = true;
+        c()->state().usbStatus = 0x5623 | 0x8000;
+        c()->setControls();
+        vl::test::processEvents();
+        EXPECT_EQ(w->imgProduct->pixmap().toImage(),
+                  padlock.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+            << l.name;
+        EXPECT_EQ(w->lblProduct->text().toStdString(), vl::shell_texts::firmwareManagementLine1(l.language));
+        EXPECT_EQ(w->lblVersion->text().toStdString(), vl::shell_texts::firmwareManagementLine2(l.language));
+        const QRect panel(0, w->imgProduct->y() - 8, w->btnDeviceSelection->geometry().right() + 16,
+                          w->btnDeviceSelection->y() - w->imgProduct->y() + 8);
+        const QString name = QStringLiteral("device_panel_firmware_management_%1.png").arg(QLatin1String(l.shot));
+        EXPECT_TRUE(w->mainView->grab(panel).save(artifact("") + name));
+    }
+    c()->setLanguageManager(0);
+}
+
+// The language button shows the interface language's flag: the same flag at
+// one and at two device pixels per point, each from pixels of its own size.
+TEST_F(RealWindow, LanguageButtonShowsTheFlagOfEachLanguage) {
+    auto* w = c()->window();
+    QPushButton* button = w->btnLanguageManager;
+    const QSize flag(36, 24);
+    // One row per language: the button on a 1x screen, then on a 2x one (at
+    // its device pixels).
+    const QSize cell = button->size() * 2 + QSize(12, 12);
+    const int firstColumn = button->width() + 12;
+    QImage sheet(firstColumn + cell.width(), cell.height() * vl::kLanguageCount, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    std::set<QByteArray> seen;
+    for (int n = 0; n < vl::kLanguageCount; ++n) {
+        c()->setLanguageManager(n);
+        vl::test::processEvents();
+        EXPECT_TRUE(button->text().isEmpty()) << n;
+        EXPECT_EQ(button->iconSize(), flag) << n;
+        const QIcon icon = button->icon();
+        ASSERT_FALSE(icon.isNull()) << n;
+        const QImage source = vl::ui::loadImage(QString::fromLatin1(kFlagNames[n])).toImage();
+        ASSERT_EQ(source.size(), flag * 2) << n;
+        const QPixmap sharp = icon.pixmap(flag, 2.0);
+        EXPECT_EQ(sharp.size(), flag * 2) << n;
+        EXPECT_EQ(sharp.toImage().convertToFormat(source.format()), source) << n << ": the drawn pixels, unscaled";
+        EXPECT_EQ(icon.pixmap(flag, 1.0).size(), flag) << n;
+        seen.insert(QByteArray(reinterpret_cast<const char*>(source.constBits()), source.sizeInBytes()));
+        // The button as a 1x and as a 2x screen shows it.
+        for (int scale = 1; scale <= 2; ++scale) {
+            QPixmap shot(button->size() * scale);
+            shot.setDevicePixelRatio(scale);
+            shot.fill(Qt::transparent);
+            button->render(&shot);
+            const QPoint at((scale - 1) * firstColumn + 6, n * cell.height() + 6);
+            painter.drawPixmap(QRect(at, button->size() * scale), shot);
+        }
+    }
+    painter.end();
+    EXPECT_EQ(seen.size(), static_cast<size_t>(vl::kLanguageCount)) << "thirteen different flags";
+    EXPECT_TRUE(sheet.save(artifact("language_button_flags.png")));
+    c()->setLanguageManager(0);
 }
 
 }  // namespace

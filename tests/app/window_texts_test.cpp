@@ -179,6 +179,27 @@ TEST_P(WindowTexts, TheStatusLineHoldsARefusedHeadsetsLine) {
     screenshot(w(), "recognition_refused");
 }
 
+// The line that answers the window's close button while an operation runs.
+TEST_P(WindowTexts, TheStatusLineHoldsTheCloseNotice) {
+    const int n = GetParam();
+    int quits = 0;
+    c()->setQuitHook([&] { ++quits; });
+    c()->state().onProcessing = true;
+    EXPECT_FALSE(w()->close());
+    vl::test::processEvents();
+    ASSERT_EQ(w()->tfStatus->text().toStdString(), vl::shell_texts::closesWhenOperationEnds(n));
+    for (const vl::test::TextProblem& p : vl::test::textProblems(w()))
+        ADD_FAILURE() << kLanguageNames[n] << ", close notice: " << p.widget << " \"" << p.text << "\": " << p.why;
+    c()->state().onProcessing = false;
+    const QDeadlineTimer deadline(10'000);
+    while (w()->isVisible() && !deadline.hasExpired()) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_FALSE(w()->isVisible());
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_P(WindowTexts, AboutSheetFits) {
     c()->about();
     vl::test::processEvents();

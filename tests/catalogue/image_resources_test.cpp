@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -108,6 +109,73 @@ TEST_F(ImageResources, FixedImagesHaveTheirLook) {
     // Two products get different pictures; revisions of one the same.
     EXPECT_NE(resourceBytes("tvq10.png"), resourceBytes("62w.png"));
     EXPECT_EQ(vl::productImageName(0x3110, 0), vl::productImageName(0x3211, 0));
+}
+
+// Whether the pixel at (fx, fy) of the picture (fractions of its size) has
+// the colour, give or take the rounding of a gradient's end.
+::testing::AssertionResult colourAt(const QImage& img, double fx, double fy, QColor want) {
+    const QColor got = img.pixelColor(static_cast<int>(fx * img.width()), static_cast<int>(fy * img.height()));
+    const int d = std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                  std::abs(got.blue() - want.blue()) + std::abs(got.alpha() - want.alpha());
+    if (d <= 12) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at " << fx << "," << fy << ": " << got.name(QColor::HexArgb).toStdString()
+                                         << " for " << want.name(QColor::HexArgb).toStdString();
+}
+
+// Each language button picture is its language's flag, drawn at twice the
+// button's flag size.
+TEST_F(ImageResources, LanguageFlagsShowTheirFlags) {
+    const QColor white(255, 255, 255);
+    struct Probe {
+        int language;
+        double fx, fy;
+        QColor colour;
+    };
+    const Probe probes[] = {
+        // The Union Flag's cross of St George, upright and across, and the blue field.
+        {0, 0.5, 0.5, QColor(200, 16, 46)}, {0, 0.5, 0.05, QColor(200, 16, 46)}, {0, 0.08, 0.3, QColor(1, 33, 105)},
+        {1, 0.15, 0.5, QColor(0, 85, 164)}, {1, 0.5, 0.5, white}, {1, 0.85, 0.5, QColor(239, 65, 53)},
+        {2, 0.5, 0.15, QColor(0, 0, 0)}, {2, 0.5, 0.5, QColor(221, 0, 0)}, {2, 0.5, 0.85, QColor(255, 206, 0)},
+        {3, 0.15, 0.5, QColor(0, 146, 70)}, {3, 0.85, 0.5, QColor(206, 43, 55)},
+        {4, 0.5, 0.5, QColor(188, 0, 45)}, {4, 0.15, 0.15, white},
+        // Korea: red above the taegeuk's middle, blue below, white field.
+        {5, 0.5, 0.31, QColor(205, 46, 58)}, {5, 0.5, 0.69, QColor(0, 71, 160)}, {5, 0.5, 0.08, white},
+        {6, 0.8, 0.1, QColor(170, 21, 27)}, {6, 0.8, 0.5, QColor(241, 191, 0)},
+        {7, 0.5, 0.15, QColor(174, 28, 40)}, {7, 0.5, 0.85, QColor(33, 70, 139)},
+        {8, 0.5, 0.15, white}, {8, 0.5, 0.5, QColor(0, 57, 166)}, {8, 0.5, 0.85, QColor(213, 43, 30)},
+        // China: the large star's centre on a 30 x 20 grid.
+        {9, 0.8, 0.8, QColor(222, 41, 16)}, {9, 5 / 30.0, 5 / 20.0, QColor(255, 222, 0)},
+        // Finland: the cross on an 18 x 11 grid.
+        {10, 0.1, 0.15, white}, {10, 6.5 / 18, 0.15, QColor(0, 47, 108)}, {10, 0.9, 5.5 / 11, QColor(0, 47, 108)},
+        {11, 0.05, 0.5, QColor(17, 69, 126)}, {11, 0.8, 0.2, white}, {11, 0.8, 0.8, QColor(215, 20, 26)},
+        {12, 0.5, 0.2, white}, {12, 0.5, 0.8, QColor(220, 20, 60)},
+    };
+    const auto names = vl::languageButtonImageNames();
+    for (std::string_view n : names) {
+        const QImage img = vl::imageResource(n);
+        ASSERT_FALSE(img.isNull()) << n;
+        EXPECT_EQ(img.size(), QSize(vl::kLanguageFlagWidth, vl::kLanguageFlagHeight) * vl::kLanguageFlagImageScale)
+            << n;
+    }
+    for (const Probe& p : probes) {
+        const std::string_view name = names[static_cast<size_t>(p.language)];
+        const QImage img = vl::imageResource(name).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(colourAt(img, p.fx, p.fy, p.colour)) << name;
+    }
+}
+
+TEST_F(ImageResources, PadlockAndCautionSigns) {
+    const QImage padlock = vl::imageResource(vl::kLockedPadlockImageName).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(padlock.isNull());
+    EXPECT_TRUE(colourAt(padlock, 0.02, 0.02, QColor(0, 0, 0, 0))) << "transparent around the lock";
+    EXPECT_TRUE(colourAt(padlock, 0.5, 166 / 256.0, QColor(52, 36, 8))) << "the keyhole";
+    const QColor body = padlock.pixelColor(70, 200);
+    EXPECT_TRUE(body.red() > 180 && body.blue() < 90) << "a brass body: " << body.name().toStdString();
+    const QImage caution = vl::imageResource(vl::kCautionImageName).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(caution.isNull());
+    EXPECT_TRUE(colourAt(caution, 0.02, 0.02, QColor(0, 0, 0, 0)));
+    EXPECT_TRUE(colourAt(caution, 90 / 256.0, 190 / 256.0, QColor(255, 204, 0))) << "the yellow sign";
+    EXPECT_TRUE(colourAt(caution, 0.5, 120 / 256.0, QColor(34, 34, 38))) << "its exclamation mark";
 }
 
 TEST_F(ImageResources, UnknownAndUnsafeNamesGiveNothing) {

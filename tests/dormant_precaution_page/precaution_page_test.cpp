@@ -445,8 +445,8 @@ protected:
 };
 
 TEST_F(PrecautionUpdateCheckTest, NewerManagerGoesToTheUpdatePage) {
-    server_->writeListFile("Software", "VOSTRELINBluetoothDeviceManagerForMAC:v1.8:mac/VDM_1.8.dmg\r\n"
-                                       "VOSTRELINBluetoothDeviceManagerForMAC:4\r\n");
+    server_->writeListFile("Software", "VOSTRELINBluetoothDeviceManagerForLinux:v1.8:linux/VDM_1.8.tgz\r\n"
+                                       "VOSTRELINBluetoothDeviceManagerForLinux:4\r\n");
     page_->noInput()->click();
     page_->closePrecaution();
     EXPECT_TRUE(app_.state().onProcessing.load());
@@ -458,7 +458,7 @@ TEST_F(PrecautionUpdateCheckTest, NewerManagerGoesToTheUpdatePage) {
     EXPECT_EQ(app_.state().managerLatestVersionMajor.load(), 1);
     EXPECT_EQ(app_.state().managerLatestVersionMinor.load(), 8);
     EXPECT_EQ(app_.state().managerLatestVersionSecondary.load(), 4);
-    EXPECT_EQ(app_.state().urlManagerUpdate.get(), server_->base() + "mac/VDM_1.8.dmg");
+    EXPECT_EQ(app_.state().urlManagerUpdate.get(), server_->base() + "linux/VDM_1.8.tgz");
     EXPECT_TRUE(page_->btnOK()->isEnabled());
 
     // A second check in the same run goes straight to device selection.
@@ -475,9 +475,9 @@ TEST_F(PrecautionUpdateCheckTest, NoListOrNothingNewerGoesToDeviceSelection) {
     };
     const Case cases[] = {
         {"no list", nullptr},
-        {"same version", "VOSTRELINBluetoothDeviceManagerForMAC:v1.6:mac/a.dmg\r\n"
-                         "VOSTRELINBluetoothDeviceManagerForMAC:2\r\n"},
-        {"secondary before the version line", "VOSTRELINBluetoothDeviceManagerForMAC:1\r\n"
+        {"same version", "VOSTRELINBluetoothDeviceManagerForLinux:v1.6:linux/a.tgz\r\n"
+                         "VOSTRELINBluetoothDeviceManagerForLinux:2\r\n"},
+        {"secondary before the version line", "VOSTRELINBluetoothDeviceManagerForLinux:1\r\n"
                                               "Other:v9.9:x.dmg\r\n"},
     };
     for (const auto& c : cases) {

@@ -12,8 +12,8 @@ namespace {
 
 using test::HttpsTestServer;
 
-constexpr const char* kNewer = "VOSTRELINBluetoothDeviceManagerForMAC:v1.7:mac/VDM_1.7.dmg\r\n"
-                               "VOSTRELINBluetoothDeviceManagerForMAC:0\r\n";
+constexpr const char* kNewer = "VOSTRELINBluetoothDeviceManagerForLinux:v1.7:linux/VDM_1.7.tgz\r\n"
+                               "VOSTRELINBluetoothDeviceManagerForLinux:0\r\n";
 
 class ManagerUpdateCheckTest : public ::testing::Test {
 protected:
@@ -86,7 +86,7 @@ TEST_P(ManagerUpdateServerTest, OffersOnlyANewerVersionThatArrivedWhole) {
     EXPECT_EQ(out.published.minor, c.minor);
     EXPECT_EQ(out.published.secondary, c.secondary);
     if (c.offer) {
-        EXPECT_EQ(out.published.downloadUrl, server_->base(c.fault) + "mac/VDM_1.7.dmg");
+        EXPECT_EQ(out.published.downloadUrl, server_->base(c.fault) + "linux/VDM_1.7.tgz");
     }
 }
 
@@ -95,11 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ServerCase{"Newer", kNewer, "", true, 1, 7, 0},
         ServerCase{"Equal",
-                   "VOSTRELINBluetoothDeviceManagerForMAC:v1.6:mac/VDM_1.6.dmg\r\n"
-                   "VOSTRELINBluetoothDeviceManagerForMAC:2\r\n",
+                   "VOSTRELINBluetoothDeviceManagerForLinux:v1.6:linux/VDM_1.6.tgz\r\n"
+                   "VOSTRELINBluetoothDeviceManagerForLinux:2\r\n",
                    "", false, 1, 6, 2},
-        ServerCase{"Older", "VOSTRELINBluetoothDeviceManagerForMAC:v1.5:mac/VDM_1.5.dmg\r\n\r\n", "", false, 1, 5, 2},
-        ServerCase{"Malformed", "<html>VOSTRELINBluetoothDeviceManagerForMAC v1.9</html>", "", false, 1, 6, 2},
+        ServerCase{"Older", "VOSTRELINBluetoothDeviceManagerForLinux:v1.5:linux/VDM_1.5.tgz\r\n\r\n", "", false, 1, 5,
+                   2},
+        ServerCase{"Malformed", "<html>VOSTRELINBluetoothDeviceManagerForLinux v1.9</html>", "", false, 1, 6, 2},
         ServerCase{"NotFoundPage", kNewer, "notfound", false, 1, 6, 2},
         ServerCase{"TruncatedList", kNewer, "truncate", false, 1, 6, 2},
         ServerCase{"NonAsciiList", kNewer, "nonascii", false, 1, 6, 2},
@@ -129,13 +130,13 @@ TEST_F(ManagerUpdateCheckTest, UntrustedCertificateIsRefused) {
 }
 
 TEST_F(ManagerUpdateCheckTest, MainlandTimeZoneUsesTheMainlandBase) {
-    server_->writeListFile("Software", "VOSTRELINBluetoothDeviceManagerForMAC:v1.6:mac/a.dmg\r\n\r\n");
-    server_->writeChinaListFile("Software", "VOSTRELINBluetoothDeviceManagerForMAC:v1.8:mac/cn.dmg\r\n\r\n");
+    server_->writeListFile("Software", "VOSTRELINBluetoothDeviceManagerForLinux:v1.6:linux/a.tgz\r\n\r\n");
+    server_->writeChinaListFile("Software", "VOSTRELINBluetoothDeviceManagerForLinux:v1.8:linux/cn.tgz\r\n\r\n");
     net::setTimeZoneSource([] { return std::string("Asia/Shanghai"); });
     const Outcome out = runCheck();
     ASSERT_TRUE(out.offer);
     EXPECT_EQ(out.published.minor, 8);
-    EXPECT_EQ(out.published.downloadUrl, server_->chinaBase() + "mac/cn.dmg");
+    EXPECT_EQ(out.published.downloadUrl, server_->chinaBase() + "linux/cn.tgz");
 }
 
 TEST_F(ManagerUpdateCheckTest, StallEndsWithinTheTimeOutAndTheObjectCanBeDroppedAnyTime) {

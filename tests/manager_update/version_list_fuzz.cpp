@@ -7,6 +7,7 @@
 
 #include "app/manager_update_worker.h"
 #include "app/net/https_client.h"
+#include "config/site_settings.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void checkUnderBase(const std::string& url) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const vl::ManagerVersion v = vl::readManagerVersionList(text, kBase);
+    static const std::string name = vl::SiteSettings{}.managerVersionListName;
+    const vl::ManagerVersion v = vl::readManagerVersionList(text, name, kBase);
     if (!v.downloadUrl.empty()) checkUnderBase(v.downloadUrl);
     if (vl::shouldOfferManagerUpdate(v)) check(!v.downloadUrl.empty());
     if (auto joined = vl::net::joinBaseAndPath(kBase, text)) checkUnderBase(*joined);

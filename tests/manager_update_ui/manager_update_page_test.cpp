@@ -22,8 +22,8 @@ namespace {
 
 using test::HttpsTestServer;
 
-constexpr const char* kNewer = "VOSTRELINBluetoothDeviceManagerForMAC:v1.7:mac/VDM_1.7.dmg\r\n"
-                               "VOSTRELINBluetoothDeviceManagerForMAC:0\r\n";
+constexpr const char* kNewer = "VOSTRELINBluetoothDeviceManagerForLinux:v1.7:linux/VDM_1.7.tgz\r\n"
+                               "VOSTRELINBluetoothDeviceManagerForLinux:0\r\n";
 
 class ManagerUpdatePageTest : public ::testing::Test {
 protected:
@@ -95,7 +95,7 @@ TEST_F(ManagerUpdatePageTest, NewerVersionShowsThePageAndYesOpensTheDownload) {
     EXPECT_FALSE(controller_->state().onProcessing.load());
     EXPECT_EQ(controller_->mode(), kModeManagerUpdate);
     EXPECT_EQ(controller_->currentDetailViewController(), page_);
-    const std::string url = server_->base() + "mac/VDM_1.7.dmg";
+    const std::string url = server_->base() + "linux/VDM_1.7.tgz";
     EXPECT_EQ(controller_->state().urlManagerUpdate.get(), url);
 
     const QString text = page_->tfInstruction()->text();
@@ -136,7 +136,7 @@ TEST_F(ManagerUpdatePageTest, NothingNewerStaysOnDeviceSelection) {
         SCOPED_TRACE(fault);
         resetManagerUpdateCheckForTesting();
         controller_->setDeviceSelection();
-        server_->writeListFile("Software", "VOSTRELINBluetoothDeviceManagerForMAC:v1.6:mac/a.dmg\r\n\r\n");
+        server_->writeListFile("Software", "VOSTRELINBluetoothDeviceManagerForLinux:v1.6:linux/a.tgz\r\n\r\n");
         server_->installSiteSettings(fault);
         ManagerUpdateCheckRunner runner;
         bool refreshed = false;

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "app/file_dialog_answer.h"
+#include "app/shell_texts.h"
 #include "app/ui/app_delegate.h"
 #include "app/ui/device_selection_page.h"
 #include "app/ui/main_window.h"
@@ -154,6 +155,47 @@ TEST_F(Vk50UpdatePage, MeshModuleThatNeverShowsEndsWithItsStatusInEachLanguage) 
         screenshot(std::string("update_page_vk50_no_mesh_module_") + l.shot + ".png");
     }
     c()->state().languageManager = 0;
+}
+
+// The window's close button in the middle of the firmware write: the window
+// stays and the status line says, in the interface language, that the manager
+// closes when the operation ends; once the update and the recognition after it
+// are over the window closes and the manager ends by itself.
+TEST_F(Vk50UpdatePage, CloseButtonDuringTheWriteClosesOnlyWhenTheUpdateIsOver) {
+    auto unit = vl::sim::addMeshHeadset(hub, 0x3217, vl::sim::MeshModuleKind::Airoha3220, {1, 1, 0, 0});
+    unit->versionAfterLoader = std::array<uint8_t, 4>{1, 2, 0, 0};
+    selectAndRecognise();
+    pickImage(records);
+    int quits = 0;
+    c()->setQuitHook([&] { ++quits; });
+    unit->onCommand = [this](const vl::sim::HidSimRequest& q) {
+        if (q.command == vl::hid::cmd::kWriteChunk && !gate.reached()) gate.hold();
+    };
+    updatePage()->btnUpdate()->click();
+    ASSERT_TRUE(waitFor([&] { return gate.reached(); }));
+    auto* w = c()->window();
+    EXPECT_FALSE(w->close());
+    for (const auto& l : vl::test::kShotLanguages) {
+        SCOPED_TRACE(l.name);
+        c()->setLanguageManager(l.language);
+        updatePage()->timerMethodUpdate();  // the page's own line comes in meanwhile
+        const QString notice = QString::fromStdString(vl::shell_texts::closesWhenOperationEnds(l.language));
+        EXPECT_TRUE(waitFor([&] { return w->tfStatus->text() == notice; })) << w->tfStatus->text().toStdString();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->statusIsWarning());
+        screenshot(std::string("close_during_update_") + l.shot + ".png");
+    }
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(c()->state().onProcessing.load());
+
+    gate.open();
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 60'000)) << w->tfStatus->text().toStdString();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(c()->state().onProcessing.load());
+    EXPECT_EQ(unit->flash().at(1), records[0].data) << "the whole image was written first";
+    EXPECT_EQ(unit->airohaMesh()->flash().at(0), records[2].data);
+    EXPECT_TRUE(c()->state().recognized.load()) << "and the headset recognised again";
+    c()->setLanguageManager(0);
 }
 
 }  // namespace

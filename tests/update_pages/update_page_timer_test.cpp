@@ -263,6 +263,13 @@ TEST_F(UpdateTimerTest, NextFollowsTheProductAndItsFirmware) {
         {0, 0x6461, 2, 1, 0, "main settings", "Next"},
         {0, 0x4111, 9, 0, 0, "speed dial", "Next"},
         {0, 0x6A10, 1, 0, 0, "device selection", "NEW DEVICE"},
+        {0, 0x6852, 1, 0, 0, "device selection", "NEW DEVICE"},
+        {0, 0x6A03, 1, 0, 0, "device selection", "NEW DEVICE"},
+        {0, 0x3570, 1, 0, 0, "device selection", "NEW DEVICE"},
+        {0, 0x3570, 1, 1, 0, "main settings", "Next"},
+        {0, 0x6620, 1, 0, 0, "speed dial", "Next"},
+        {0, 0x6620, 1, 1, 0, "main settings", "Next"},
+        {0, 0x6600, 1, 0, 0, "main settings", "Next"},
     };
     for (const auto& c : cases) {
         app_->switches.clear();

@@ -402,7 +402,7 @@ constexpr std::array<std::string_view, 13> kLanguageButtonImages = {
 };
 
 constexpr auto kAllImages = [] {
-    std::array<std::string_view, kNames.size() + 3 + kMainButtonImages.size() +
+    std::array<std::string_view, kNames.size() + 5 + kMainButtonImages.size() +
                                      kLanguageButtonImages.size()>
         all{};
     std::size_t n = 0;
@@ -410,6 +410,8 @@ constexpr auto kAllImages = [] {
     all[n++] = kEmblemImageName;
     all[n++] = kHomeImageName;
     all[n++] = kBackgroundImageName;
+    all[n++] = kLockedPadlockImageName;
+    all[n++] = kCautionImageName;
     for (std::string_view s : kMainButtonImages) all[n++] = s;
     for (std::string_view s : kLanguageButtonImages) all[n++] = s;
     return all;

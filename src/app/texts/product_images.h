@@ -16,6 +16,17 @@ inline constexpr std::string_view kEmblemImageName = "vostrelin.icns";
 inline constexpr std::string_view kHomeImageName = "vostrelinhome.png";
 inline constexpr std::string_view kBackgroundImageName = "VOSTRELIN_bg.bmp";
 
+// The device panel's picture of a unit in firmware management mode, and the
+// message box's picture for a warning.
+inline constexpr std::string_view kLockedPadlockImageName = "padlock-locked.png";
+inline constexpr std::string_view kCautionImageName = "caution-icon.png";
+
+// The language button's flags are drawn at twice their size on screen, so
+// that they stay sharp on a screen of two device pixels per point.
+inline constexpr int kLanguageFlagWidth = 36;
+inline constexpr int kLanguageFlagHeight = 24;
+inline constexpr int kLanguageFlagImageScale = 2;
+
 // Picture of the 0x4210 sub-models whose division value is 16 or 27.
 inline constexpr std::string_view k82TevoImageName = "82tevo.png";
 inline constexpr std::int32_t k82TProductCode = 0x4210;
@@ -45,7 +56,7 @@ std::span<const std::string_view> mainButtonImageNames();
 std::span<const std::string_view> languageButtonImageNames();
 
 // Everything the application loads by name: product pictures, emblem, home and
-// background images, main and language button images.
+// background images, padlock and caution sign, main and language button images.
 std::span<const std::string_view> applicationImageNames();
 
 }  // namespace vl

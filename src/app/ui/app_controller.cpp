@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMetaObject>
-#include <QStyle>
 #include <QThread>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +18,9 @@
 #include "app/product_rules.h"
 #include "app/shell_texts.h"
 #include "app/texts/format_text.h"
+#include "app/texts/product_images.h"
 #include "app/system_version.h"
+#include "app/ui/close_when_idle.h"
 #include "app/ui/dialog_frame.h"
 #include "app/ui/images.h"
 #include "app/ui/main_window.h"
@@ -445,9 +446,10 @@ void VIDADedozurezEreraraAppController::applyWindowState(const vl::WindowState& 
     const int lang = state().languageManager.load();
     w.btnAbout->setText(qs(vl::shell_texts::aboutButton(lang)));
     w.btnClose->setText(qs(vl::shell_texts::quitButton(lang)));
-    QPixmap flag = vl::ui::loadImage(qs(s.languageImage));
+    const QIcon flag = vl::ui::languageFlagIcon(qs(s.languageImage));
     if (!flag.isNull()) {
         w.btnLanguageManager->setIcon(flag);
+        w.btnLanguageManager->setIconSize(vl::ui::languageFlagSize());
         w.btnLanguageManager->setText({});
     } else {
         w.btnLanguageManager->setIcon({});
@@ -459,7 +461,7 @@ void VIDADedozurezEreraraAppController::applyWindowState(const vl::WindowState& 
     switch (s.panel.picture) {
         case vl::PanelPicture::Emblem: picture = vl::ui::loadImage(QStringLiteral("vostrelin.icns")); break;
         case vl::PanelPicture::Padlock:
-            picture = w.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64);
+            picture = vl::ui::loadImage(qs(std::string(vl::kLockedPadlockImageName)));
             break;
         case vl::PanelPicture::Product:
             picture = vl::ui::loadImage(qs(s.panel.imageName));
@@ -585,6 +587,12 @@ void VIDADedozurezEreraraAppController::setStatus_withWarning(const std::string&
     runOnMainThread([this, t = qs(text), warning, seq] {
         if (seq != statusSeq_.load()) return;
         statusWithWarning_ = warning;
+        // While a close waits for the operation to end, the line says so in
+        // place of the operation's own lines (which stay in the store).
+        if (closeWhenIdle_ && closeWhenIdle_->pending()) {
+            window_->showStatus(qs(vl::shell_texts::closesWhenOperationEnds(state().languageManager.load())), true);
+            return;
+        }
         window_->showStatus(t, warning);
     });
 }
@@ -847,8 +855,16 @@ void VIDADedozurezEreraraAppController::connectWindow() {
     connect(w.btnDetailTitlePagesSecond, &QPushButton::clicked, this, &C::moveToSecondPage);
     for (int i = 0; i < 3; ++i)
         connect(w.btnListTabs[i], &QPushButton::clicked, this, [this, i] { changeSelectionListTabs(i); });
-    // Closing the window quits like the Close button; never while a worker runs.
-    w.canClose = [this] { return !state().onProcessing.load(); };
+    // Closing the window quits like the Close button. While an operation runs
+    // the window stays and closes by itself when the operation is over.
+    closeWhenIdle_ = new CloseWhenIdle([this] { return state().onProcessing.load(); },
+                                       [this] { window_->close(); }, this);
+    w.canClose = [this] {
+        if (closeWhenIdle_->mayCloseNow()) return true;
+        updateStatusInManagerLanguage();
+        return false;
+    };
+    w.closed = [this] { stopManager(); };
 }
 
 // ---------------------------------------------------------------------------

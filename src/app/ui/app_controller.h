@@ -15,6 +15,7 @@
 #include "record/KUVOBluetoothDeviceData.h"
 
 class VIDADedozurezEreraraMainWindow;
+class CloseWhenIdle;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -214,4 +215,6 @@ private:
     std::function<bool()> endEditingHook_;
     std::function<void()> quitHook_;
     int beeps_ = 0;
+    // A close of the window asked for while an operation runs.
+    CloseWhenIdle* closeWhenIdle_ = nullptr;
 };

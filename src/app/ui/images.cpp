@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/texts/product_images.h"
 #include "resources/product_pixmap.h"
 
 namespace vl::ui {
@@ -22,6 +23,21 @@ QPixmap coverPixmap(const QPixmap& image, QSize target) {
     const QRect crop = bottomCoverCrop(image.size(), target);
     if (crop.isEmpty()) return {};
     return image.copy(crop).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize languageFlagSize() { return QSize(vl::kLanguageFlagWidth, vl::kLanguageFlagHeight); }
+
+QIcon languageFlagIcon(const QString& name) {
+    QPixmap flag = loadImage(name);
+    if (flag.isNull()) return {};
+    // The one-pixel-per-point size too, halved here once rather than at each paint.
+    QPixmap single = flag.scaled(languageFlagSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    single.setDevicePixelRatio(1);
+    flag.setDevicePixelRatio(vl::kLanguageFlagImageScale);
+    QIcon icon;
+    icon.addPixmap(single);
+    icon.addPixmap(flag);
+    return icon;
 }
 
 QIcon applicationIcon() {

@@ -17,6 +17,12 @@ QRect bottomCoverCrop(QSize image, QSize target);
 // The picture cropped by bottomCoverCrop and scaled to exactly `target`.
 QPixmap coverPixmap(const QPixmap& image, QSize target);
 
+// A language button flag as an icon of kLanguageFlagWidth x kLanguageFlagHeight
+// points, its pixels at kLanguageFlagImageScale per point (sharp on a 2x
+// screen, halved on a 1x one); a null icon when the flag is missing.
+QIcon languageFlagIcon(const QString& name);
+QSize languageFlagSize();
+
 // The application's icon (the partner's emblem): the window and the desktop
 // entry show the same picture.
 QIcon applicationIcon();

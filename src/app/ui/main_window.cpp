@@ -275,5 +275,8 @@ void VIDADedozurezEreraraMainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    QCoreApplication::quit();
+    if (closed)
+        closed();
+    else
+        QCoreApplication::quit();
 }

@@ -96,6 +96,9 @@ public:
 
     // Asked before the window closes; false keeps it open (a worker runs).
     std::function<bool()> canClose;
+    // Called once the window accepted its close (the manager ends); without
+    // it the application quits.
+    std::function<void()> closed;
 
     // The header shows `image` at the header's size, its proportions kept (the
     // picture's bottom band, cut to the header's shape).

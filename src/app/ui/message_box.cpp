@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/texts/product_images.h"
 #include "app/ui/images.h"
 
 namespace {
@@ -54,7 +55,8 @@ void VIDADedozurezEreraraMessageBox::configure(const QString& message, bool warn
                                                 const QString& okCaption, int width, int height) {
     tfMessageBox_->setText(message);
     warning_ = warning;
-    QPixmap picture = vl::ui::loadImage(warning ? QStringLiteral("caution-icon.png") : QStringLiteral("vostrelin.icns"));
+    const std::string_view name = warning ? vl::kCautionImageName : vl::kEmblemImageName;
+    QPixmap picture = vl::ui::loadImage(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     if (picture.isNull())  // the desktop's own picture when ours is missing
         picture = style()->standardIcon(warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation)
                       .pixmap(64, 64);

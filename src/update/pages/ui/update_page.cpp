@@ -13,12 +13,14 @@
 #include <QTimer>
 
 #include "app/net/server_base.h"
+#include "app/product_rules.h"
 #include "app/ui/page_base/page_layout.h"
 #include "app/texts/controller_texts.h"
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
 #include "config/data_paths.h"
 #include "link/link_log.h"
+#include "products/update_products.h"
 #include "resources/product_pixmap.h"
 #include "settings/settings_tab_model.h"
 #include "update/pages/backup_reading.h"
@@ -974,17 +976,9 @@ void UpdateViewController::moveToBack() {
 }
 
 bool UpdateViewController::isNewDeviceCaptionProduct(int usbStatus, int t, const KUVOBluetoothDeviceData& d) {
-    if (usbStatus >= vl::kFirmwareManagementBit) return true;
-    if (vl::inCodes(t, {0x3010, 0x3020, 0x3451, 0x3550, 0x5310, 0x5320, 0x5330, 0x5345, 0x683A, 0x6841, 0x6846, 0x6847,
-                   0x6848, 0x6851, 0x6852, 0x6853, 0x6A09, 0x6A0A, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A86}) ||
-        (t >= 0x6A01 && t <= 0x6A07) || (t >= 0x6A0C && t <= 0x6A11) || (t >= 0x6A13 && t <= 0x6A15)) {
-        return true;
-    }
-    if (t == 0x6829) return d.compareVersionUpToMinorWithMajor_Minor(1, 5) >= 0;
-    if (t == 0x6A85) return d.compareVersionUpToMinor2ndWithMajor2nd_Minor_Minor2nd(0, 8, 5) < 0;
-    if (t == 0x3560 || t == 0x3570) return d.compareVersionUpToMinorWithMajor_Minor(1, 1) < 0;
-    if (t == 0x3500) return d.compareVersionUpToMinorWithMajor_Minor(2, 2) < 0;
-    return false;
+    return usbStatus >= vl::kFirmwareManagementBit || vl::inCodes(t, vl::kNewDeviceCaptionProducts) ||
+           vl::inFirmwareBoundSet(vl::kSettingsButtonOffOnFirmwarePagesByFirmware, t, d) ||
+           vl::inFirmwareBoundSet(vl::kSettingsLessBeforeFirmwareProducts, t, d);
 }
 
 void UpdateViewController::moveToNext() {
@@ -994,10 +988,8 @@ void UpdateViewController::moveToNext() {
     const KUVOBluetoothDeviceData d = a->dataCopy();
     if (isNewDeviceCaptionProduct(a->state().usbStatus.load(), t, d)) {
         a->setDeviceSelection();
-    } else if (t == 0x4111 || t == 0x4112 ||
-               ((t == 0x6460 || t == 0x6461) && d.compareVersionUpToMinorWithMajor_Minor(2, 1) < 0) ||
-               (vl::inCodes(t, {0x6480, 0x6481, 0x6490, 0x6491, 0x6620}) &&
-                d.compareVersionUpToMinorWithMajor_Minor(1, 1) < 0)) {
+    } else if (vl::inCodes(t, vl::kSpeedDialNextProducts) ||
+               vl::inFirmwareBoundSet(vl::kSpeedDialFirstBeforeFirmwareProducts, t, d)) {
         a->setDeviceSettingsSpeedDialWithStatus(true);
     } else {
         a->setDeviceSettingsWithStatus(true);
