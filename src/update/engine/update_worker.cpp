@@ -113,10 +113,18 @@ constexpr const char* kMsgCorrupted = "Firmware corrupted";
 
 }  // namespace
 
+int updateProcedureRow(int productCode) {
+    int row = 1;
+    for (const Row& r : kProcedureTable) {
+        if (inCodes(productCode, r.codes)) return row;
+        ++row;
+    }
+    return row;
+}
+
 UpdateProcedure updateProcedureFor(int productCode) {
-    for (const Row& row : kProcedureTable)
-        if (inCodes(productCode, row.codes)) return row.procedure;
-    return UpdateProcedure::CsrUsbDfu;
+    const auto row = std::size_t(updateProcedureRow(productCode));
+    return row <= std::size(kProcedureTable) ? kProcedureTable[row - 1].procedure : UpdateProcedure::CsrUsbDfu;
 }
 
 const char* updateProcedureName(UpdateProcedure procedure) {

@@ -108,6 +108,9 @@ enum class UpdateProcedure {
 // The procedure that serves a product code (first matching row wins; every
 // code not listed is served by the CSR-era USB DFU procedure).
 UpdateProcedure updateProcedureFor(int productCode);
+// The row of that table that serves the code, from 1; the last row serves
+// every code no other row lists.
+int updateProcedureRow(int productCode);
 const char* updateProcedureName(UpdateProcedure procedure);
 
 // The update page's texts that the worker's status lines use, one operation
