@@ -11,6 +11,8 @@
 #include "image_checks/image_builder.h"
 #include "link/hid_link.h"
 #include "link/link_state.h"
+#include "link/usb_link.h"
+#include "sim/csr_families.h"
 #include "record/record_archive.h"
 #include "sim/mesh_headset.h"
 #include "sim/update_airoha.h"
@@ -244,6 +246,64 @@ bool RouteRun::backupWritten() const {
 
 std::string RouteRun::failureWith(const std::string& reason) const {
     const auto head = TavkTexts::tavk_status_failure_usb_in(app.state().mode.load(), code, 0);
+    return std::string(head.value_or("")) + ". " + reason;
+}
+
+UsbRouteRun::UsbRouteRun(uint16_t c) : code(c) {
+    bus.install();
+    vl::sim::CsrHeadsetSpec spec;
+    const bool overHid = updateProcedureFor(c) == UpdateProcedure::DownloadModeProducts;
+    // In its download mode the headset is on the USB under the next code.
+    spec.usbCode = overHid ? uint16_t(c + 1) : c;
+    spec.productKey = c;
+    csr = vl::sim::makeCsrHeadset(spec);
+    csr->setVersionAfterUpdate({45, 0});
+    tap = std::make_shared<vl::sim::DfuTap>(bus, csr);
+    if (overHid) {
+        const uint16_t hid[] = {c, kOtherProduct};
+        setHidOpenCodes(hid, 2);
+        const uint16_t probe[] = {c, uint16_t(c + 1)};
+        setUsbProbeCodes(probe, std::size(probe));
+        hidHeadset = hub.emplace<vl::sim::DownloadModeHidHeadset>(c, *clock, bus, tap);
+    } else {
+        vl::sim::DfuTap::plug(bus, tap);
+    }
+    app.state().deviceTarget = c;
+    app.state().usbStatus = c;
+    app.state().mode = kModeFirmwareUpdate;
+    KUVOBluetoothDeviceData record;
+    record.setDeviceRecognized(c);
+    record.setDeviceVersionMajor(spec.major);
+    record.setDeviceVersionMinor(spec.minor);
+    app.setData(record);
+}
+
+UsbRouteRun::~UsbRouteRun() {
+    resetHidOpenCodes();
+    resetUsbProbeCodes();
+}
+
+std::vector<uint8_t> UsbRouteRun::dfuFile() const {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%04X", unsigned(code));
+    return buildDfuFile(std::string(productInternalName(code).value_or("?")) + hex, recordData(3000, 7));
+}
+
+void UsbRouteRun::run(const std::vector<uint8_t>& file) {
+    const auto path = scratch.path() / "fw.dfu";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), long(file.size()));
+    UpdateWorker worker(app, shared, path.string());
+    worker.threadMethodUpdate();
+}
+
+bool UsbRouteRun::backupWritten() const {
+    const auto name = productInternalName(code);
+    return name && std::filesystem::exists(settingsBackupFilePath(std::string(*name)));
+}
+
+std::string UsbRouteRun::failureWith(const std::string& reason) const {
+    const auto head =
+        TavkTexts::tavk_status_failure_usb_in(app.state().mode.load(), app.state().usbStatus.load(), 0);
     return std::string(head.value_or("")) + ". " + reason;
 }
 

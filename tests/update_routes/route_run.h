@@ -18,7 +18,11 @@
 #include "sim/block_writer.h"
 #include "sim/camera_headsets.h"
 #include "sim/camera_volume_sim.h"
+#include "sim/csr_headset.h"
 #include "sim/hid_sim.h"
+#include "sim/update_dfu_tap.h"
+#include "sim/update_download_mode.h"
+#include "sim/usb_sim.h"
 #include "sim/scratch_folder.h"
 #include "sim/virtual_clock.h"
 #include "update/engine/update_worker.h"
@@ -104,6 +108,37 @@ private:
     std::unique_ptr<vl::sim::CameraVolumeSim> volumes_;
     std::shared_ptr<vl::sim::CameraCard> card_;
     std::string cameraFile_;
+};
+
+// One whole run of the USB DFU road (the CSR-era products, and the
+// download-mode products that reach it over HID first): a CSR headset behind
+// its DFU loader on the simulated USB bus, firmware 4.3 recorded as
+// recognised, in update mode.
+class UsbRouteRun {
+public:
+    explicit UsbRouteRun(uint16_t code);
+    ~UsbRouteRun();
+    UsbRouteRun(const UsbRouteRun&) = delete;
+    UsbRouteRun& operator=(const UsbRouteRun&) = delete;
+
+    // A DFU file named for the product.
+    std::vector<uint8_t> dfuFile() const;
+    void run(const std::vector<uint8_t>& file);
+    bool backupWritten() const;
+    std::string english() const { return shared.status()[0]; }
+    std::string failureWith(const std::string& reason) const;  // "%@. %@" in English
+
+    vl::sim::ScopedVirtualClock clock;
+    vl::sim::UsbSimBus bus{&*clock};
+    vl::sim::HidSimHub hub;
+    RecordingAppServices app;
+    UpdateWorkerShared shared;
+    ScratchFolder scratch{"vl_update_routes_usb"};
+    std::shared_ptr<vl::sim::CsrHeadset> csr;
+    std::shared_ptr<vl::sim::DfuTap> tap;
+    // The download-mode products' HID side (null for the others).
+    std::shared_ptr<vl::sim::DownloadModeHidHeadset> hidHeadset;
+    uint16_t code;
 };
 
 }  // namespace vl::test

@@ -76,9 +76,21 @@ const RouteCase kRoutes[] = {
     {18, "DownloadModeEntry_5410", 0x5410, {rec(0, 0x11), rec(1, 0x22, 1100)}, {at(B, 0), at(B, 1)}},
 };
 
-// The rows served by the USB DFU road: their reopens are the road's own USB
-// opens, and their file is a DFU file with its own check.
-const int kUsbDfuRows[] = {19, 20};
+// The rows of the USB DFU road. Their file is a DFU file, written whole to
+// the headset's loader; after the download-mode products' HID open, the
+// road opens the headset over USB only.
+struct UsbRouteCase {
+    int row;
+    const char* name;
+    uint16_t code;
+};
+
+void PrintTo(const UsbRouteCase& c, std::ostream* os) { *os << c.name; }
+
+const UsbRouteCase kUsbRoutes[] = {
+    {19, "DownloadModeProducts_6020", 0x6020},
+    {20, "CsrUsbDfu_4D10", 0x4D10},
+};
 
 TEST(UpdateRoutes, EveryRowOfTheProcedureTableHasItsCase) {
     std::map<int, int> firstCodeOfRow;
@@ -88,7 +100,10 @@ TEST(UpdateRoutes, EveryRowOfTheProcedureTableHasItsCase) {
         EXPECT_TRUE(cases.emplace(c.row, &c).second) << "two cases for row " << c.row;
         EXPECT_EQ(updateProcedureRow(c.code), c.row) << c.name << " is not a product of its row";
     }
-    for (int row : kUsbDfuRows) EXPECT_TRUE(cases.emplace(row, nullptr).second) << "row " << row;
+    for (const UsbRouteCase& c : kUsbRoutes) {
+        EXPECT_TRUE(cases.emplace(c.row, nullptr).second) << "two cases for row " << c.row;
+        EXPECT_EQ(updateProcedureRow(c.code), c.row) << c.name << " is not a product of its row";
+    }
     for (const auto& [row, code] : firstCodeOfRow)
         EXPECT_TRUE(cases.count(row)) << "row " << row << " (0x" << std::hex << code << ", "
                                       << updateProcedureName(updateProcedureFor(code)) << ") has no case";
@@ -161,6 +176,46 @@ TEST_P(UpdateRoute, HeadsetBackAsAnotherProductAtAnyOpenGetsNothingMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, UpdateRoute, ::testing::ValuesIn(kRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class UsbDfuRoute : public ::testing::TestWithParam<UsbRouteCase> {};
+
+TEST_P(UsbDfuRoute, CleanRunLeavesTheWholeFileInTheLoader) {
+    UsbRouteRun r(GetParam().code);
+    const auto file = r.dfuFile();
+    r.run(file);
+    EXPECT_TRUE(r.shared.updateFinished.load());
+    EXPECT_EQ(r.shared.updateProcessed.load(), 100) << r.english();
+    EXPECT_EQ(r.csr->installedImage(), std::vector<uint8_t>(file.begin(), file.end() - 16));
+}
+
+TEST_P(UsbDfuRoute, OneChangedByteRefusesTheFileBeforeAnythingIsSent) {
+    UsbRouteRun r(GetParam().code);
+    auto file = r.dfuFile();
+    file[file.size() / 2] ^= 0x40;
+    r.run(file);
+    EXPECT_TRUE(r.shared.updateFinished.load());
+    EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateImageRejected);
+    EXPECT_EQ(r.english(), r.failureWith("Firmware corrupted"));
+    EXPECT_EQ(r.tap->blocksSeen(), 0);
+    EXPECT_TRUE(r.csr->installedImage().empty());
+    EXPECT_FALSE(r.backupWritten());
+}
+
+// The road's one HID open (the download-mode products') finds another
+// product: nothing is sent to it, and nothing reaches the USB.
+TEST(UsbDfuRoutes, HeadsetAnsweringAsAnotherProductOverHidGetsNothing) {
+    UsbRouteRun r(0x6020);
+    r.hidHeadset->listAsAfterOpens(0, kOtherProduct);
+    r.run(r.dfuFile());
+    EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateNotRecognized);
+    EXPECT_EQ(r.english(), r.failureWith(std::string(TavkTexts::tavk_string_not_recognized_device_in(0))));
+    EXPECT_TRUE(r.hidHeadset->writes().empty());
+    EXPECT_EQ(r.tap->blocksSeen(), 0);
+    EXPECT_EQ(r.hub.openHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, UsbDfuRoute, ::testing::ValuesIn(kUsbRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
