@@ -362,9 +362,6 @@ public:
     // corrupted" line and result 3, before anything is sent for them.
     bool requireImageBlocks(int count);
     bool requireImageSections(int count);
-    // The loader's "Firmware corrupted" line with result 3, for an image found
-    // unfit before anything was sent for it.
-    void refuseCorruptedImage();
     // The data of a record that imageBlock() or imageSection() returned.
     template <class Record>
     std::span<const uint8_t> imageData(const Record& record) const {
@@ -404,6 +401,8 @@ private:
     // matching their digests, or the image is refused.
     bool requireRecords(bool extended, int count);
     bool otherTableChecked(bool extended, int index) const;
+    // The loader's "Firmware corrupted" line with result 3.
+    void refuseCorruptedImage();
 
     AppServices& app_;
     UpdateWorkerShared& shared_;
