@@ -115,17 +115,18 @@ void RouteRun::plugDevices(const RouteImage& image, std::optional<RecordRef> cam
         writers_[holder] = d;
         devices_.push_back(d);
     };
-    auto withCamera = [&]<class H>(const char* finalName) {
+    // The camera products' camera on its card, taking the camera record.
+    auto camera = [&](const char* finalName) {
         volumes_ = std::make_unique<vl::sim::CameraVolumeSim>();
         card_ = volumes_->addCard(code);
-        auto camera = std::make_shared<vl::sim::SimCamera>(card_);
+        auto c = std::make_shared<vl::sim::SimCamera>(card_);
         if (cameraRecord) {
             const RouteRecord& r = image.records.at(std::size_t(cameraRecord->index));
-            camera->acceptFirmware(finalName, image.data.at({cameraRecord->table, cameraRecord->index}),
-                                   int(r.versions[0]), int(r.versions[1]));
+            c->acceptFirmware(finalName, image.data.at({cameraRecord->table, cameraRecord->index}),
+                              int(r.versions[0]), int(r.versions[1]));
         }
         cameraFile_ = finalName;
-        return hub.emplace<H>(code, camera);
+        return c;
     };
     switch (procedure) {
     case P::TwoModuleTableA:
@@ -163,13 +164,13 @@ void RouteRun::plugDevices(const RouteImage& image, std::optional<RecordRef> cam
         return;
     }
     case P::AirohaCamera: {
-        auto unit = withCamera.operator()<vl::sim::CameraAirohaHeadset>("SLCAM.BRN");
+        auto unit = hub.emplace<vl::sim::CameraAirohaHeadset>(code, camera("SLCAM.BRN"));
         headset_ = unit;
         keep(Holder::Headset, unit);
         return;
     }
     case P::CameraModuleProduct: {
-        auto unit = withCamera.operator()<vl::sim::CameraModuleHeadset>("TARNEL2.BRN");
+        auto unit = hub.emplace<vl::sim::CameraModuleHeadset>(code, camera("TARNEL2.BRN"));
         headset_ = unit;
         keep(Holder::Headset, unit);
         return;

@@ -693,6 +693,15 @@ bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out
     return readRecord(image.data(), image.size(), at, out);
 }
 
+namespace {
+// Record `index` of the first table, only when it and its data lie inside the image.
+bool imageSectionOf(std::span<const uint8_t> image, int index, fw_image_section& out) {
+    if (index < 0 || index >= imageBlockCountOf(image)) return false;
+    return readRecord(image.data(), image.size(), kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(index),
+                      out);
+}
+}  // namespace
+
 int UpdateWorker::imageBlockCount() const {
     return image_ ? imageBlockCountOf({image_, imageSize_}) : 0;
 }
@@ -707,11 +716,7 @@ bool UpdateWorker::imageBlock(int index, fw_image_block& out) const {
 }
 
 bool UpdateWorker::imageSection(int index, fw_image_section& out) const {
-    const int count = imageBlockCount();
-    if (index < 0 || index >= count) return false;
-    return readRecord(image_, imageSize_, kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(index),
-                      out) &&
-           otherTableChecked(false, index);
+    return image_ && imageSectionOf({image_, imageSize_}, index, out) && otherTableChecked(false, index);
 }
 
 bool UpdateWorker::requireRecords(bool extended, int count) {
@@ -720,11 +725,8 @@ bool UpdateWorker::requireRecords(bool extended, int count) {
         fw_image_block block{};
         fw_image_section section{};
         // Read without the digest rule: this is where the other table gets it.
-        const bool inside = extended ? imageBlockOf({image_, imageSize_}, i, block)
-                                     : i < imageBlockCount() &&
-                                           readRecord(image_, imageSize_,
-                                                      kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(i),
-                                                      section);
+        const std::span<const uint8_t> image{image_, image_ ? imageSize_ : 0};
+        const bool inside = extended ? imageBlockOf(image, i, block) : imageSectionOf(image, i, section);
         if (!inside) {
             linkLog("update: the image has no record %d in its %s table (needs %d)", i, table, count);
             refuseCorruptedImage();
