@@ -67,6 +67,26 @@ void HidSimReply::raw(std::vector<uint8_t> bytes) {
 
 HidSimDevice::HidSimDevice(uint16_t productId, HidShape s) : vendorId(kMakerVendorId), shape(s), productId_(productId) {}
 
+void HidSimDevice::listAsAfterOpens(int opens, uint16_t productId) {
+    std::lock_guard lock(mutex_);
+    relistAfterOpens_ = opens;
+    relistAs_ = productId;
+}
+
+int HidSimDevice::opens() const {
+    std::lock_guard lock(mutex_);
+    return opens_;
+}
+
+std::optional<uint64_t> HidSimDevice::openedAsOtherAtMs() const {
+    std::lock_guard lock(mutex_);
+    return openedAsOtherAtMs_;
+}
+
+bool HidSimDevice::listedAsOther() const { return relistAfterOpens_ >= 0 && opens_ >= relistAfterOpens_; }
+
+uint16_t HidSimDevice::listedProductId() const { return listedAsOther() ? relistAs_ : productId_; }
+
 uint16_t HidSimDevice::productId() const {
     std::lock_guard lock(mutex_);
     return productId_;
@@ -617,7 +637,7 @@ int HidSimHub::enumerate(std::vector<HidDeviceInfo>& out) {
             std::snprintf(path, sizeof path, "sim-hid:%d:%zu", ids_[d.get()], i);
             info.path = path;
             info.vendorId = d->vendorId;
-            info.productId = d->productId_;
+            info.productId = d->listedProductId();
             info.usagePage = d->interfaces[i].usagePage;
             info.usage = d->interfaces[i].usage;
             out.push_back(std::move(info));
@@ -643,6 +663,8 @@ std::unique_ptr<HidHandle> HidSimHub::openPath(const std::string& path) {
             return nullptr;
         }
         lastOpenError_ = 0;
+        if (d->listedAsOther() && !d->openedAsOtherAtMs_) d->openedAsOtherAtMs_ = clock().nowMs();
+        ++d->opens_;
         // Like a fresh hidraw file: reports that came before the open are not seen.
         d->queue_.clear();
         d->chunkOffset_ = 0;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,14 @@ public:
     int failOpens = 0;
     int failOpenErrno = EACCES;
 
+    // ---- coming back as another product: once the device has been opened
+    // `opens` times, the hub lists it as `productId` from then on, whatever
+    // the device does (a restart included).
+    void listAsAfterOpens(int opens, uint16_t productId);
+    int opens() const;  // successful opens so far
+    // When it was first opened as the other product (nullopt: not yet).
+    std::optional<uint64_t> openedAsOtherAtMs() const;
+
     // ---- what reached the device
     std::vector<HidSimRequest> requests() const;
     std::vector<HidSimRequest> writes() const;
@@ -194,6 +203,8 @@ private:
     int feature(uint64_t generation, const std::string& path, HidSimRequest::Kind kind, uint8_t* data, size_t length);
     bool alive(uint64_t generation);  // under mutex_; applies a due replug
     void refresh();                   // under mutex_
+    bool listedAsOther() const;       // under mutex_
+    uint16_t listedProductId() const; // under mutex_: what the hub lists
     size_t reportSize() const;
     void copyOut(const HidSimMessage& m, uint8_t* data, size_t length, int& result);
 
@@ -211,6 +222,10 @@ private:
     size_t chunkOffset_ = 0;  // 62 shape: bytes of queue_.front() already fetched
     uint64_t plugAtMs_ = 0;  // a pending replug (0: none)
     uint16_t pendingProductId_ = 0;
+    int opens_ = 0;
+    int relistAfterOpens_ = -1;  // -1: never
+    uint16_t relistAs_ = 0;
+    std::optional<uint64_t> openedAsOtherAtMs_;
     std::map<uint8_t, std::vector<uint8_t>> features_;
     HidFault fault_ = HidFault::None;
     int faultCommands_ = 0;

@@ -345,9 +345,8 @@ TEST(AirohaBlockCases, SecondFormRefusedBackupWritesNothing) {
 }
 
 // The headset that comes back between blocks must still be the recognised
-// product: one that returns as another product gets no further block. The
-// second form asks it nothing at all; the first form reads the DFU result and
-// the next block's version (reads only) before it checks the product.
+// product: one that returns as another product gets nothing more, in either
+// form, not even the DFU result read.
 TEST(AirohaBlockCases, HeadsetBackAsAnotherProductGetsNoFurtherBlock) {
     for (uint16_t code : {kFirstFormCode, kSecondFormCode}) {
         SCOPED_TRACE(testing::Message() << std::hex << code);
@@ -364,7 +363,7 @@ TEST(AirohaBlockCases, HeadsetBackAsAnotherProductGetsNoFurtherBlock) {
         EXPECT_EQ(r.count(cmd::kErase), 1);
         EXPECT_EQ(r.count(cmd::kWriteChunk), 3) << "the first block's chunks only";
         EXPECT_EQ(r.count(cmd::kStartLoader), 1);
-        EXPECT_EQ(r.count(cmd::kDfuResult), code == kFirstFormCode ? 1 : 0);
+        EXPECT_EQ(r.count(cmd::kDfuResult), 0);
         EXPECT_EQ(r.unit->blocks().size(), 1u);
         r.expectNoUnverifiedStart();
         EXPECT_EQ(r.hub.openHandles(), 0);

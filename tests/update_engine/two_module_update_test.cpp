@@ -376,7 +376,7 @@ TEST_F(TwoModuleUpdate, ExtendedTableOutsideTheImageIsRefusedBeforeTheBackup) {
     const auto path = dir / "first_table_only.img";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     run(path);
-    expectFinished(kUpdateFailed);
+    expectFinished(kUpdateImageRejected);
     EXPECT_EQ(status()[0], englishFailure("Firmware corrupted"));
     expectNothingErased();
 }

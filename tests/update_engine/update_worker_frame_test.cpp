@@ -3,7 +3,12 @@
 // and the texts of the loader messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
@@ -110,6 +115,30 @@ TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
     }
 }
 
+// Every open of a run goes through the frame, where whatever answers is
+// compared with what the run writes to: no procedure calls one of the link's
+// HID opens itself (comments aside).
+TEST(UpdateWorkerFrame, OnlyTheFrameCallsTheLinksOpens) {
+    const auto callsAnOpen = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> calls;
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            line.erase(std::min(line.size(), line.find("//")));
+            if (line.find("bt_hid_open") != std::string::npos) calls.push_back(std::to_string(n) + ": " + line);
+        }
+        return calls;
+    };
+    const std::filesystem::path engine = std::filesystem::path(VL_SOURCE_DIR) / "src" / "update" / "engine";
+    // The reader finds the frame's own opens: it reads the real sources.
+    ASSERT_FALSE(callsAnOpen(engine / "update_worker.cpp").empty());
+    for (const auto& entry : std::filesystem::directory_iterator(engine)) {
+        const auto& path = entry.path();
+        if (path.filename() == "update_worker.cpp" || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+        for (const std::string& call : callsAnOpen(path)) ADD_FAILURE() << path.filename().string() << ":" << call;
+    }
+}
+
 TEST(UpdateWorkerTexts, LoaderMessagesMapToTheirTexts) {
     UpdateWorkerTexts texts;
     EXPECT_EQ(texts.tavk_string_message_for_in("Firmware corrupted", 0x5623, 0), "Firmware corrupted");
@@ -141,7 +170,7 @@ TEST(UpdateWorkerFrame, ReopenWaitKeepsTheReturnedHeadsetOrFailsBounded) {
         limits.reopenMs = 30'000;
         UpdateWorker worker(r.app, r.shared, std::string(), nullptr, limits);
         const uint64_t start = r.clock->nowMs();
-        EXPECT_EQ(worker.reopenWait(6, "[6]"), comesBack);
+        EXPECT_EQ(worker.reopenWait(6, "[6]") == OpenOutcome::Opened, comesBack);
         const uint64_t took = r.clock->nowMs() - start;
         if (comesBack) {
             EXPECT_EQ(r.hub.openHandles(), 1);

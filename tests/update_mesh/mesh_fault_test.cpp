@@ -46,6 +46,8 @@ struct FaultCase {
     // last occurrence (-1: the run ended at a find, not at a command).
     MeshDevice failedOn;
     int failedCommand;
+    // What else the row's fault leaves behind (null: nothing).
+    std::function<void(const MeshRun&)> alsoCheck = {};
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -85,6 +87,7 @@ TEST_P(MeshFault, EndsBoundedWithItsStatusAndWritesNothingAfterTheFailedCheck) {
                 << "a part or a wrong file under the camera's final name";
         }
     }
+    if (tc.alsoCheck) tc.alsoCheck(r);
     if (tc.failedCommand >= 0) {
         // When the failing command reached its device (answered or not), by
         // that device's own request log.
@@ -216,6 +219,36 @@ const FaultCase kFaults[] = {
     {"Im501MainUnitGoneBeforeItsBlocks", kIm501Code,
      [](MeshRun& r) { unplugMainAfter(r, cmd::kMeshUpdateMode, 1); }, tryAgain("[27]"), kUpdateFailed, kModule,
      cmd::kIm501Check},
+    // Every iM501 attempt breaks off at a damaged chunk: six attempts, each
+    // from a fresh erase, none after the last; the main unit's records go on,
+    // and the run ends as a failure naming the iM501 step.
+    {"Im501NeverPassesEndsAsAFailure", kIm501Code,
+     [](MeshRun& r) {
+         vl::sim::Mesh3120Module* m = r.unit->mesh3120().get();
+         auto trace = m->onCommand;
+         m->onCommand = [m, trace](const vl::sim::HidSimRequest& q) {
+             trace(q);
+             if (q.command == cmd::kErase && q.bytes[2] == 1) m->damageEveryChunk = true;
+         };
+     },
+     tagged("[iM501]"), kUpdateFailed, kMain, -1,
+     [](const MeshRun& r) {
+         int im501Erases = 0, afterLastErase = 0;
+         for (const auto& e : r.events) {
+             if (e.device != MeshDevice::Module) continue;
+             if (e.command == cmd::kErase && e.argument == 1) {
+                 ++im501Erases;
+                 afterLastErase = 0;
+             } else if (e.command == cmd::kWriteChunk) {
+                 ++afterLastErase;
+             }
+         }
+         EXPECT_EQ(im501Erases, 6) << "one erase per attempt, none after the last";
+         EXPECT_GT(afterLastErase, 0) << "the area was erased again after the last attempt";
+         EXPECT_FALSE(r.unit->mesh3120()->im501Checked());
+         EXPECT_EQ(r.unit->flash().count(1), 1u) << "the main unit's records were written";
+         EXPECT_EQ(r.unit->loaderStarts(), 1);
+     }},
     {"Im501BackAsAnotherProduct", kIm501Code, [](MeshRun& r) { r.unit->returnAs = kOtherProduct; }, notRecognized,
      kUpdateNotRecognized, kMain, cmd::kStartLoader},
     {"MountNeverSettles", 0x3154, [](MeshRun& r) { r.unit->mountReplies.assign(10, {1, 1}); }, tagged("[4]"),
@@ -345,7 +378,7 @@ TEST(MeshImageRecords, TooFewRecordsStopBeforeAnythingIsSent) {
         auto records = typicalMeshImage(c.code).records;
         records.erase(records.begin() + long(c.keep), records.end());
         r.run(r.writeImage(c.code, records));
-        EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
+        EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateImageRejected);
         for (const auto& e : r.events)
             EXPECT_FALSE(writesFlash(e) || e.command == cmd::kMeshUpdateMode || e.command == cmd::kCameraOn);
         EXPECT_FALSE(std::filesystem::exists(r.backupPath()));

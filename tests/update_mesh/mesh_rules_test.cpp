@@ -190,7 +190,10 @@ TEST_F(MeshRules, LateModuleWithinTheAttemptsIsFound) {
 
 // ---- the iM501 step
 
-TEST_F(MeshRules, Im501ThatNeverPassesIsTriedSixTimesAndTheRunGoesOn) {
+// A voice processor whose block never passes its check is tried six times;
+// the main unit still gets its records, and the run ends as a failure that
+// names the iM501 step, never as a success.
+TEST_F(MeshRules, Im501ThatNeverPassesIsTriedSixTimesTheRunGoesOnAndFails) {
     runTypical(kIm501Code, [](MeshRun& run) {
         vl::sim::Mesh3120Module* m = run.unit->mesh3120().get();
         auto trace = m->onCommand;
@@ -199,7 +202,10 @@ TEST_F(MeshRules, Im501ThatNeverPassesIsTriedSixTimesAndTheRunGoesOn) {
             if (q.command == cmd::kErase && q.bytes[2] == 1) m->refuseBlockChecks = 100;
         };
     });
-    expectSuccess();
+    EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_EQ(r.shared.status()[0], r.failure("[iM501]"));
+    EXPECT_NE(r.shared.updateProcessed.load(), 100);
+    EXPECT_EQ(r.hub.openHandles(), 0);
     EXPECT_EQ(moduleCommands(cmd::kMeshBlockCheck), 1 + 6);
     EXPECT_FALSE(r.unit->mesh3120()->im501Checked());
     EXPECT_EQ(r.module().flash().count(1), 0u);

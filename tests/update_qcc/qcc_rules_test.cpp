@@ -151,7 +151,7 @@ TEST(QccRules, MissingRecordIsRefusedBeforeAnyCommand) {
         std::vector<SectionSpec> records;
         for (std::size_t i = 0; i < c.records; ++i) records.emplace_back(qccPattern(200, uint8_t(i)), 0, 1);
         r.run(r.writeImage(c.code, records));
-        EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
+        EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateImageRejected);
         EXPECT_EQ(r.shared.status()[0], r.withReason("Firmware corrupted"));
         // At most the opening's version request reached the headset.
         for (const auto& q : r.unit->writes()) EXPECT_EQ(q.command, cmd::kVersion);

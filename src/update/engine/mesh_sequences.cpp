@@ -1,7 +1,6 @@
 #include "update/engine/mesh_sequences.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "link/hid_catalogue.h"
@@ -18,7 +17,6 @@ namespace cmd = hid::cmd;
 constexpr int kFindAttempts = 20;
 constexpr int kMeshBackAttempts = 100;  // the module's second appearance
 constexpr int kReleaseAttempts = 3;     // finding the main unit to release its power
-constexpr uint64_t kFindPauseMs = 1000;
 constexpr uint64_t kMeshModePauseMs = 5000;
 constexpr uint64_t kMeshLoaderPauseMs = 10'000;
 constexpr uint64_t kSecondMeshModePauseMs = 3000;
@@ -86,23 +84,11 @@ void MeshSequences::completeUpdate(const char* procedure) {
 
 // ------------------------------------------------------------------ finds
 
-bool MeshSequences::findDevice(int attempts, std::string_view tag, UpdateWorker::HidOpen open, bool mainUnit) {
-    bt_hid_close();
-    for (int a = 0; a < attempts; ++a) {
-        int code = 0;
-        std::array<char, kBtHidTextSize> text{};
-        if (open(&code, text.data(), text.size()) == 0) {
-            if (mainUnit && code != w_.app().state().usbStatus.load()) {
-                // Whatever is on the cable now is not the headset being written.
-                linkLog("update: main unit found as 0x%04X", unsigned(code));
-                w_.shared().updateRestoreError.store(kUpdateNotRecognized);
-                w_.writeNotRecognized();
-                return false;
-            }
-            return true;
-        }
-        bt_hid_close();
-        UpdateWorker::pauseMs(kFindPauseMs);
+bool MeshSequences::findDevice(int attempts, std::string_view tag, HidDevice device) {
+    switch (w_.findDevice(device, attempts)) {
+    case OpenOutcome::Opened: return true;
+    case OpenOutcome::OtherProduct: return false;  // nothing more for whatever is on the cable now
+    case OpenOutcome::NotFound: break;
     }
     linkLog("update: not found within %d attempts (%.*s)", attempts, int(tag.size()), tag.data());
     w_.writeFailureTryAgain(tag);
@@ -110,27 +96,22 @@ bool MeshSequences::findDevice(int attempts, std::string_view tag, UpdateWorker:
 }
 
 bool MeshSequences::findMainUnit(int attempts, std::string_view tag) {
-    return findDevice(attempts, tag, bt_hid_open, true);
+    return findDevice(attempts, tag, HidDevice::Headset);
 }
 
-bool MeshSequences::findMeshModule(int attempts, std::string_view tag, UpdateWorker::HidOpen open) {
-    return findDevice(attempts, tag, open, false);
+bool MeshSequences::findMeshModule(int attempts, std::string_view tag, HidDevice module) {
+    return findDevice(attempts, tag, module);
 }
 
 void MeshSequences::releaseHeldPower() {
     if (!powerHeld_) return;
     powerHeld_ = false;
-    bt_hid_close();
-    for (int a = 0; a < kReleaseAttempts; ++a) {
-        int code = 0;
-        std::array<char, kBtHidTextSize> text{};
-        if (bt_hid_open(&code, text.data(), text.size()) == 0 && code == w_.app().state().usbStatus.load()) {
-            command(cmd::kPowerRelease);
-            if (!exchange()) linkLog("update: power release after the failure not answered");
-            return;
-        }
-        bt_hid_close();
-        UpdateWorker::pauseMs(kFindPauseMs);
+    // The run's failure is already written: a unit back as another product
+    // only gets nothing.
+    if (w_.findDevice(HidDevice::Headset, kReleaseAttempts, false) == OpenOutcome::Opened) {
+        command(cmd::kPowerRelease);
+        if (!exchange()) linkLog("update: power release after the failure not answered");
+        return;
     }
     linkLog("update: main unit gone, its power hold could not be released");
 }
@@ -296,8 +277,7 @@ bool MeshSequences::btModuleSequence(const BtRun& run) {
         command(cmd::kStartLoader)[2] = 0;
         if (!exchange()) return fail("[5]");
     }
-    if (!w_.reopenWait(kBtLoaderPauseSeconds, "[6]")) return false;
-    return w_.identifyFound();
+    return w_.reopenWait(kBtLoaderPauseSeconds, "[6]") == OpenOutcome::Opened;
 }
 
 }  // namespace vl

@@ -77,7 +77,7 @@ public:
     // found must be the recognised product (result 2 otherwise). Not found:
     // the three-part status with `tag`.
     bool findMainUnit(int attempts, std::string_view tag);
-    bool findMeshModule(int attempts, std::string_view tag, UpdateWorker::HidOpen open = bt_hid_open_mesh_3120);
+    bool findMeshModule(int attempts, std::string_view tag, HidDevice module = HidDevice::Mesh3120Module);
 
     // The chunks of `data` as the mesh module takes them: command 0x06 with
     // [2] 0, [3] length, then its status. `check` (null: none) runs after
@@ -91,7 +91,7 @@ public:
 private:
     bool meshEarlyProtocol(std::span<const uint8_t> data);
     bool meshCrcProtocol(std::span<const uint8_t> data);
-    bool findDevice(int attempts, std::string_view tag, UpdateWorker::HidOpen open, bool mainUnit);
+    bool findDevice(int attempts, std::string_view tag, HidDevice device);
     bool fail(std::string_view tag);
     void releaseHeldPower();
 

@@ -1,7 +1,6 @@
 #include "update/engine/procedure_airoha_block.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,6 +44,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
+        if (!w_.requireImageBlocks(w_.imageBlockCount())) return w_.failureExit();
         if (form_ == Form::Second && !w_.backupSettings()) {
             // The "cannot make backup" status is written; nothing was sent.
             return w_.finish();
@@ -54,8 +54,8 @@ public:
         for (int i = 0; i < w_.imageBlockCount(); ++i) {
             fw_image_block block{};
             if (!w_.imageBlock(i, block)) {
-                // The loader validated the table; a record that does not lie
-                // inside the image is never sent.
+                // Checked before the writing began; a record that does not
+                // lie inside the image is never sent.
                 linkLog("update: block %d outside the image", i);
                 w_.writeFailureCannotGetStatus();
                 return w_.failureExit();
@@ -105,16 +105,15 @@ public:
         if (!send(hid::cmd62::kStartLoader, selector(), kPlainReplyCount, kLoaderWaitMs))
             return fail("runloader", "4");
 
+        // Whatever comes back must still be what was written to: a headset
+        // back as another product gets nothing more.
         char tag[64];
         if (firstTransport()) {
             std::snprintf(tag, sizeof tag, "[58][open][%d]", int(type_));
-            if (!w_.reopenWait(kReopenPauseSeconds, tag)) return false;
+            if (w_.reopenWait(kReopenPauseSeconds, tag) != OpenOutcome::Opened) return false;
         } else {
             std::snprintf(tag, sizeof tag, "[5][ai][%d]", int(type_));
-            if (!w_.reopenWait(target_.reopenSeconds, tag, target_.open)) return false;
-            // Whatever came back must still be what was written to: a headset
-            // back as another product gets nothing more.
-            if (target_.identifyAfterReopen && !w_.identifyFound()) return false;
+            if (w_.reopenWait(target_.reopenSeconds, tag, target_.device) != OpenOutcome::Opened) return false;
         }
 
         if (!send(hid::cmd62::kDfuResult, 0, kDfuReplyCount, kDfuResultWaitMs)) return fail("dfu", "6");
@@ -200,10 +199,9 @@ private:
     // The version goes to the log only; the QCC module's device must answer.
     bool firstFormVersion(uint8_t blockType) {
         if (form_ == Form::First && block_type_is_qcc(blockType)) {
+            // Not tested: a module that is not there fails the query below.
             bt_hid_close();
-            int code = 0;
-            std::array<char, kBtHidTextSize> text{};
-            (void)bt_hid_open_airoha_mesh_33f0(&code, text.data(), text.size());
+            (void)w_.openDevice(HidDevice::QccModule);
             bt_hid_command_report& c = w_.command();
             c.fill(0);
             c[0] = uint8_t(kBtHidReportId);
@@ -312,10 +310,9 @@ bool writeAirohaSecondFormBlock(UpdateWorker& worker, const fw_image_block& bloc
 
 bool writeAirohaMeshModuleBlock(UpdateWorker& worker, const fw_image_block& block) {
     AirohaSecondFormTarget module;
-    module.open = bt_hid_open_airoha_mesh_3220;
+    module.device = HidDevice::AirohaMeshModule;
     module.reopenSeconds = kMeshModuleLoaderPauseSeconds;
     module.skipAtImageVersion = false;
-    module.identifyAfterReopen = false;  // only the module answers that open
     return writeAirohaSecondFormBlock(worker, block, module);
 }
 

@@ -49,10 +49,9 @@ void runAirohaCameraProcedure(UpdateWorker& worker);
 
 // The device that takes a block the second form's way, and how it comes back.
 struct AirohaSecondFormTarget {
-    UpdateWorker::HidOpen open = bt_hid_open;  // the headset itself
-    int reopenSeconds = 6;                     // pause after the loader before the polls
-    bool skipAtImageVersion = true;            // skip an id-1 block already at the image's version
-    bool identifyAfterReopen = true;           // the reopened device must be the recognised product
+    HidDevice device = HidDevice::Headset;  // opened again after each loader, and checked
+    int reopenSeconds = 6;                  // pause after the loader before the polls
+    bool skipAtImageVersion = true;         // skip an id-1 block already at the image's version
 };
 
 // One block the second form's way (version query for id 1, erase, chunks

@@ -38,7 +38,7 @@ private:
             return false;
         }
         UpdateWorker::pauseMs(kMeshModePauseMs);
-        return mesh_.findMeshModule(kFindAttempts, "[8]", bt_hid_open_airoha_mesh_3220);
+        return mesh_.findMeshModule(kFindAttempts, "[8]", HidDevice::AirohaMeshModule);
     }
 
     bool writeMeshBlock() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
@@ -19,6 +20,8 @@ namespace {
 namespace cmd = hid::cmd;
 
 constexpr uint8_t kIm501Area = 1;  // byte 2 of the erase
+// The end of a run whose iM501 block never passed its check.
+constexpr std::string_view kIm501FailureTag = "[iM501]";
 // A type-1 record whose voice-prompt mount check keeps asking for it is
 // written again at most this often.
 constexpr int kMountRewriteLimit = 3;
@@ -35,14 +38,20 @@ public:
     void run() {
         if (!mesh_.openMainUnit(false)) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(im501Index_ + 1)) return w_.failureExit();
+        if (!w_.requireImageBlocks(recordsWritten())) return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting();
         if (!cameraStep()) return w_.failureExit();
         if (!mesh_.meshModuleSequence(meshIndex_)) return w_.failureExit();
-        im501Step();
+        const bool im501Written = im501Step();
         if (!mesh_.btModuleSequence(btRun())) return w_.failureExit();
         unitLanguage();
+        if (!im501Written) {
+            // The main unit has its firmware, but the voice processor's area
+            // may be empty: never a success.
+            w_.writeFailureCannotGetStatus(kIm501FailureTag);
+            return w_.failureExit();
+        }
         mesh_.completeUpdate("camera, mesh, iM501 and BT update");
     }
 
@@ -55,10 +64,17 @@ private:
         return runCameraVolumeStep(w_, CameraVolumeVariant::M);
     }
 
+    // Records 0 to the iM501 block's, and every record for the products whose
+    // main unit takes them all.
+    int recordsWritten() const {
+        const int needed = im501Index_ + 1;
+        return isMeshIm501AllBtRecordsProduct(target_) ? std::max(needed, w_.imageBlockCount()) : needed;
+    }
+
     // Through the mesh module, still open from the mesh sequence. Nothing here
-    // ends the run: a voice processor whose block never passes its check keeps
-    // what it ran before, and the final check's answer is logged.
-    void im501Step() {
+    // stops the main unit's blocks that follow; the final check's answer is
+    // logged. True when the block passed its whole-block check.
+    bool im501Step() {
         fw_image_block block{};
         w_.imageBlock(im501Index_, block);  // present: requireImageBlocks
         const std::span<const uint8_t> data = w_.imageData(block);
@@ -67,9 +83,10 @@ private:
         for (int attempt = 1; erased && !written && attempt <= kMeshBlockAttempts; ++attempt) {
             const std::size_t done = writeIm501Chunks(data);
             if (done < data.size()) {
-                // Never confirm part of a block: a fresh erase, then the next attempt.
+                // Never confirm part of a block: a fresh erase before the next
+                // attempt, none after the last.
                 linkLog("update: iM501 attempt %d broke off at %zu of %zu bytes", attempt, done, data.size());
-                erased = eraseIm501();
+                if (attempt < kMeshBlockAttempts) erased = eraseIm501();
                 continue;
             }
             written = mesh_.checkMeshBlock(im501Crc_);
@@ -79,6 +96,7 @@ private:
         const bool answered = mesh_.exchange();
         if (!answered || w_.status()[3] == 0)
             linkLog("update: iM501 update not confirmed (%s)", answered ? "check says no" : "no answer");
+        return written;
     }
 
     bool eraseIm501() {

@@ -1,6 +1,5 @@
 #include "update/engine/procedure_camera_module.h"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -49,10 +48,12 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
+        if (!w_.requireImageBlocks(w_.imageBlockCount())) return w_.failureExit();
         w_.enterWriting();
         for (int i = 0; i < w_.imageBlockCount(); ++i) {
             if (!w_.imageBlock(i, block_)) {
-                // A record that does not lie inside the image is never sent.
+                // Checked before the writing began; a record that does not
+                // lie inside the image is never sent.
                 linkLog("update: block %d outside the image", i);
                 w_.writeFailureCannotGetStatus();
                 return w_.failureExit();
@@ -78,7 +79,7 @@ private:
         }
         if (!(camera() ? writeCameraFile() : writeAirohaBlock())) return false;
         if (!send(hid::cmd62::kStartLoader, 0, kPlainReplyCount, kShortWaitMs)) return fail("[T2][run loader][%d]");
-        if (!reopen()) return fail("[T2][open after loader][%d]");
+        if (!reopen("[T2][open after loader][%d]")) return false;
         if (!send(hid::cmd62::kDfuResult, 0, kDfuReplyCount, kShortWaitMs)) return fail("[T2][dfu][%d]");
         const uint8_t result = reply_[4];
         if (result != kDfuSuccess) {
@@ -140,7 +141,7 @@ private:
         // Off, the headset seen again, and on: the camera takes the file.
         if (!send(hid::cmd62::kCameraOff, 0, kPlainReplyCount, kShortWaitMs))
             return removeFinalAnd("[T2][camera off][%d]");
-        if (!reopen()) return fail("[T2][open][%d]");
+        if (!reopen("[T2][open][%d]")) return false;
         if (!send(hid::cmd62::kCameraOn, 0, kPlainReplyCount, kShortWaitMs))
             return removeFinalAnd("[T2][camera on][%d]");
         UpdateWorker::pauseMs(1000);
@@ -161,19 +162,18 @@ private:
     }
 
     // Closes the link, gives the headset 5 s, then up to 500 opens a second
-    // apart (the first at once); a successful open stays open.
-    bool reopen() {
+    // apart (the first at once); the headset found stays open. One back as
+    // another product gets nothing more: the not-recognised line, result 2.
+    // Not back: "cannot get status" with `notBackTag`.
+    bool reopen(const char* notBackTag) {
         bt_hid_close();
         UpdateWorker::pauseMs(kReopenPauseMs);
-        for (int attempt = 0; attempt < kReopenAttempts; ++attempt) {
-            int code = 0;
-            std::array<char, kBtHidTextSize> text{};
-            if (bt_hid_open(&code, text.data(), text.size()) == 0) return true;
-            bt_hid_close();
-            UpdateWorker::pauseMs(1000);
+        switch (w_.findDevice(HidDevice::Headset, kReopenAttempts)) {
+        case OpenOutcome::Opened: return true;
+        case OpenOutcome::OtherProduct: return false;
+        case OpenOutcome::NotFound: break;
         }
-        linkLog("update: headset not back after %d opens", kReopenAttempts);
-        return false;
+        return fail(notBackTag);
     }
 
     bool versionsMatch() const {

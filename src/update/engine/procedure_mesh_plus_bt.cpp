@@ -1,7 +1,5 @@
 #include "update/engine/procedure_mesh_plus_bt.h"
 
-#include <array>
-
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
@@ -42,7 +40,7 @@ public:
         bt_hid_close();
         UpdateWorker::pauseMs(kMeshModePauseMs);
         setStage(kStageWriting);
-        if (!mesh_.findMeshModule(kModuleAttempts, "[8]", bt_hid_open_airoha_mesh_3220)) return w_.failureExit();
+        if (!mesh_.findMeshModule(kModuleAttempts, "[8]", HidDevice::AirohaMeshModule)) return w_.failureExit();
         if (!writeMeshBlock()) return w_.failureExit();
         if (!w_.openAndIdentify(true)) return w_.failureExit();
 
@@ -99,17 +97,12 @@ private:
         if (!w_.loadImage() || !imageHoldsItsBlocks()) return w_.failureExit();
         if (!w_.backupSettings()) return w_.finish();
         w_.enterWriting();
-        int code = 0;
-        std::array<char, kBtHidTextSize> text{};
-        if (bt_hid_open(&code, text.data(), text.size()) != 0) {
-            w_.writeFailureCannotGetStatus("[B][9]");
-            return w_.finish();
-        }
-        if (code != w_.app().state().usbStatus.load()) {
-            linkLog("update: found 0x%04X before the Bluetooth section", unsigned(code));
-            w_.shared().updateRestoreError.store(kUpdateNotRecognized);
-            w_.writeNotRecognized();
-            return w_.failureExit();
+        // The link is not closed first; what answers must be the recognised
+        // headset (result 2 otherwise).
+        switch (w_.openDevice(HidDevice::Headset)) {
+        case OpenOutcome::Opened: break;
+        case OpenOutcome::OtherProduct: return w_.failureExit();
+        case OpenOutcome::NotFound: w_.writeFailureCannotGetStatus("[B][9]"); return w_.finish();
         }
         fw_image_section section{};
         w_.imageSection(kBluetoothSectionD, section);

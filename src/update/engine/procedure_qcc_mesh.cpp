@@ -1,10 +1,8 @@
 #include "update/engine/procedure_qcc_mesh.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
-#include "app/texts/controller_texts.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
@@ -22,7 +20,7 @@ constexpr int kMeshSection = 1;
 constexpr int kModuleAttempts = 20;
 constexpr uint64_t kMeshModePauseMs = 2000;
 constexpr uint64_t kMeshLoaderPauseMs = 5000;
-constexpr uint64_t kAttemptPauseMs = 1000;
+constexpr std::string_view kMainUnitNotBackTag = "[M][6]";
 
 class QccMeshRun {
 public:
@@ -37,9 +35,9 @@ public:
 
         if (isQccMeshStateCheckProduct(w_.deviceTarget()) && !qccMeshStateIdle(w_)) return w_.failureExit();
         if (!qccExchange(w_, hid::cmd::kExposeMeshModule)) return fail("[1][74]");
-        if (!openModule()) return fail("[4]");
+        if (!found(openModule(), "[4]")) return w_.failureExit();
         if (!writeMeshSection()) return w_.failureExit();
-        if (!moduleBack()) return fail("[M][5]");
+        if (!found(moduleBack(), "[M][5]")) return w_.failureExit();
         if (!mainUnitBack()) return w_.failureExit();
         if (!qccExchange(w_, hid::cmd::kMeshModuleNormal)) return fail("[M][7]");
 
@@ -58,23 +56,18 @@ private:
         w_.failureExit();
     }
 
-    static bool tryOpenModule() {
-        int code = 0;
-        std::array<char, kBtHidTextSize> text{};
-        return bt_hid_open_qcc_mesh(&code, text.data(), text.size()) == 0;
+    // Not found: "cannot get status" with the step's tag. Another product
+    // has its line written already.
+    bool found(OpenOutcome outcome, std::string_view notFoundTag) {
+        if (outcome == OpenOutcome::NotFound) w_.writeFailureCannotGetStatus(notFoundTag);
+        return outcome == OpenOutcome::Opened;
     }
 
     // The module appears as its own device once the main unit let it go.
-    bool openModule() {
+    OpenOutcome openModule() {
         bt_hid_close();
         UpdateWorker::pauseMs(kMeshModePauseMs);
-        for (int a = 1; a <= kModuleAttempts; ++a) {
-            if (tryOpenModule()) return true;
-            bt_hid_close();
-            UpdateWorker::pauseMs(kAttemptPauseMs);
-        }
-        linkLog("update: mesh module not found in %d attempts", kModuleAttempts);
-        return false;
+        return w_.findDevice(HidDevice::QccMeshModule, kModuleAttempts);
     }
 
     // A 65-byte command with every byte after the command cleared.
@@ -117,32 +110,26 @@ private:
         return false;
     }
 
-    // The module restarts with its new firmware and shows up again.
-    bool moduleBack() {
+    // The module restarts with its new firmware and shows up again; it is
+    // not kept open.
+    OpenOutcome moduleBack() {
         bt_hid_close();
         UpdateWorker::pauseMs(kMeshLoaderPauseMs);
-        for (int a = 1; a <= kModuleAttempts; ++a) {
-            const bool seen = tryOpenModule();
-            bt_hid_close();
-            if (seen) return true;
-            UpdateWorker::pauseMs(kAttemptPauseMs);
-        }
-        linkLog("update: mesh module not back in %d attempts", kModuleAttempts);
-        return false;
+        const OpenOutcome back = w_.findDevice(HidDevice::QccMeshModule, kModuleAttempts);
+        bt_hid_close();
+        return back;
     }
 
     // The main unit must still be the recognised headset: it gets its own
-    // firmware next.
+    // firmware next. Not found counts the same.
     bool mainUnitBack() {
-        int code = 0;
-        std::array<char, kBtHidTextSize> text{};
-        if (bt_hid_open(&code, text.data(), text.size()) == 0 && code == w_.app().state().usbStatus.load())
-            return true;
-        linkLog("update: main unit not found again (0x%04X)", unsigned(code));
-        w_.shared().updateRestoreError.store(kUpdateNotRecognized);
-        w_.writeFailure([](int i) { return std::string(TavkTexts::tavk_string_not_recognized_device_in(i)); },
-                        "[M][6]");
-        return false;
+        const OpenOutcome found = w_.openDevice(HidDevice::Headset, kMainUnitNotBackTag);
+        if (found == OpenOutcome::NotFound) {
+            linkLog("update: main unit not found again");
+            w_.shared().updateRestoreError.store(kUpdateNotRecognized);
+            w_.writeNotRecognized(kMainUnitNotBackTag);
+        }
+        return found == OpenOutcome::Opened;
     }
 
     UpdateWorker& w_;

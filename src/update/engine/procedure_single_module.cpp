@@ -41,6 +41,7 @@ public:
             return w_.failureExit();
         }
         if (!w_.loadImage()) return w_.failureExit();
+        if (!w_.requireImageBlocks(blocksWritten())) return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting(kStageSingleModuleWriting);
 
@@ -77,13 +78,20 @@ private:
         return false;
     }
 
+    // The blocks that go to the headset, and for the camera products the
+    // camera block that goes to its volume.
+    int blocksWritten() const {
+        const int count = w_.imageBlockCount();
+        return isSingleModuleCameraProduct(target_) ? std::min(count, kCameraBlockIndex + 1) : count;
+    }
+
     bool writeBlocks() {
         const bool camera = isSingleModuleCameraProduct(target_);
         for (int i = 0; i < w_.imageBlockCount(); ++i) {
             if (camera && i == kCameraBlockIndex) break;
             fw_image_block block{};
-            // The loader checked the table it validates; a record that does
-            // not lie inside the image is never sent.
+            // Checked before the backup; a record that does not lie inside
+            // the image is never sent.
             if (!w_.imageBlock(i, block)) {
                 linkLog("update: block %d outside the image", i);
                 return fail();
@@ -155,7 +163,10 @@ private:
         UpdateWorker::pauseMs(kPauseBeforeReturnMs);
         if (ending_ == SingleModuleEnding::Boxed) openPowerCycleBox();
         s.openedMessageBox.store(true);
-        if (!w_.pollUntilBack(w_.limits().reopenMs)) {
+        switch (w_.pollUntilBack(w_.limits().reopenMs)) {
+        case OpenOutcome::Opened: break;
+        case OpenOutcome::OtherProduct: return w_.failureExit();  // written: result 2
+        case OpenOutcome::NotFound:
             // Blocks are written and the loader may still be running: the
             // failure says so, and the link is left closed.
             w_.writeFailureCannotGetStatus();

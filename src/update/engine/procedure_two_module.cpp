@@ -138,28 +138,22 @@ private:
         return false;
     }
 
-    // Every section the run will send, read from its table and inside the
-    // image; the first table is the one the loader checked, the extended one
-    // is checked here before anything is sent.
+    // Every section the run will send, read from its table: inside the
+    // image, and with its digest checked when the loader read the other
+    // table; checked here before anything is sent.
     bool readSections() {
         const int count = w_.imageBlockCount();
-        if (table_ == Table::B && !w_.requireImageBlocks(count)) return false;
+        if (!(table_ == Table::B ? w_.requireImageBlocks(count) : w_.requireImageSections(count))) return false;
         for (int i = 0; i < count; ++i) {
-            Section s;
             if (table_ == Table::B) {
                 fw_image_block b{};
                 w_.imageBlock(i, b);  // present: requireImageBlocks
-                s = {b.type, b.id, w_.imageData(b)};
+                sections_.push_back({b.type, b.id, w_.imageData(b)});
             } else {
                 fw_image_section a{};
-                if (!w_.imageSection(i, a)) {
-                    linkLog("update: section %d outside the image", i);
-                    w_.writeImageCorrupted();
-                    return false;
-                }
-                s = {a.type, a.id, w_.imageData(a)};
+                w_.imageSection(i, a);  // present: requireImageSections
+                sections_.push_back({a.type, a.id, w_.imageData(a)});
             }
-            sections_.push_back(s);
         }
         return true;
     }
@@ -211,9 +205,10 @@ private:
         s.addUpdateProcessed.store(kStageLoaderStarted);
         s.updateTimerProcessed.store(0);
         UpdateWorker::pauseMs(kPauseAfterLoaderMs);
-        if (!w_.pollUntilBack(w_.limits().reopenMs)) {
-            w_.writeFailureCannotGetStatus();
-            return w_.finish();
+        switch (w_.pollUntilBack(w_.limits().reopenMs)) {
+        case OpenOutcome::Opened: break;
+        case OpenOutcome::OtherProduct: return w_.failureExit();  // written: result 2
+        case OpenOutcome::NotFound: w_.writeFailureCannotGetStatus(); return w_.finish();
         }
         w_.successEnd(table_ == Table::A ? "two-module HID update, table A" : "two-module HID update, table B");
     }

@@ -29,9 +29,13 @@ bool qccMeshStateIdle(UpdateWorker& worker) {
 }
 
 QccStepEnd reopenRecognised(UpdateWorker& worker, int seconds, std::string_view tag) {
-    if (!worker.reopenWait(seconds, tag)) return QccStepEnd::Finish;
     // Whatever came back must be the headset being written.
-    return worker.identifyFound() ? QccStepEnd::Done : QccStepEnd::FailureExit;
+    switch (worker.reopenWait(seconds, tag)) {
+    case OpenOutcome::Opened: return QccStepEnd::Done;
+    case OpenOutcome::NotFound: return QccStepEnd::Finish;
+    case OpenOutcome::OtherProduct: break;
+    }
+    return QccStepEnd::FailureExit;
 }
 
 QccStepEnd writeQccSection(UpdateWorker& worker, uint8_t eraseArgument, std::span<const uint8_t> data,

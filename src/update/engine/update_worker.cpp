@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <system_error>
 
 #include "app/texts/controller_texts.h"
@@ -13,6 +14,7 @@
 #include "link/hid_catalogue.h"
 #include "link/hid_backend.h"
 #include "link/link_log.h"
+#include "products/link_products.h"
 #include "products/update_qcc_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_archive.h"
@@ -111,10 +113,18 @@ constexpr const char* kMsgCorrupted = "Firmware corrupted";
 
 }  // namespace
 
+int updateProcedureRow(int productCode) {
+    int row = 1;
+    for (const Row& r : kProcedureTable) {
+        if (inCodes(productCode, r.codes)) return row;
+        ++row;
+    }
+    return row;
+}
+
 UpdateProcedure updateProcedureFor(int productCode) {
-    for (const Row& row : kProcedureTable)
-        if (inCodes(productCode, row.codes)) return row.procedure;
-    return UpdateProcedure::CsrUsbDfu;
+    const auto row = std::size_t(updateProcedureRow(productCode));
+    return row <= std::size(kProcedureTable) ? kProcedureTable[row - 1].procedure : UpdateProcedure::CsrUsbDfu;
 }
 
 const char* updateProcedureName(UpdateProcedure procedure) {
@@ -249,6 +259,7 @@ void UpdateWorker::prologue() {
     fw_image_free(image_);
     image_ = nullptr;
     imageSize_ = 0;
+    otherTableChecked_.clear();
     finished_ = false;
 }
 
@@ -397,24 +408,21 @@ void UpdateWorker::writeLoaderMessage(const char* message) {
     });
 }
 
-void UpdateWorker::writeNotRecognized() {
-    writeFailure([](int i) { return std::string(TavkTexts::tavk_string_not_recognized_device_in(i)); });
+void UpdateWorker::writeNotRecognized(std::string_view tag) {
+    writeFailure([](int i) { return std::string(TavkTexts::tavk_string_not_recognized_device_in(i)); }, tag);
 }
 
 // ------------------------------------------------------------------ shared steps
 
 bool UpdateWorker::openAndIdentify(bool closeFirst) {
     if (closeFirst) bt_hid_close();
-    foundProductCode_ = 0;
-    const int rc = bt_hid_open(&foundProductCode_, resultText_.data(), resultText_.size());
-    if (rc != 0 || foundProductCode_ != app_.state().usbStatus.load()) {
-        linkLog("update: open %d, found 0x%04X, recognised 0x%04X", rc, unsigned(foundProductCode_),
-                unsigned(app_.state().usbStatus.load()));
+    const OpenOutcome found = openDevice(HidDevice::Headset);
+    if (found == OpenOutcome::NotFound) {
+        linkLog("update: no headset answered the open");
         shared_.updateRestoreError.store(kUpdateNotRecognized);
         writeNotRecognized();
-        return false;
     }
-    return true;
+    return found == OpenOutcome::Opened;
 }
 
 bool UpdateWorker::loadImage() {
@@ -432,6 +440,8 @@ bool UpdateWorker::loadImage() {
         writeLoaderMessage(message_.data());
         return false;
     }
+    loaderReadsExtended_ = fw_is_extended_layout(uint32_t(deviceTarget()));
+    otherTableChecked_.assign(std::size_t(imageBlockCount()), false);
     return true;
 }
 
@@ -488,42 +498,92 @@ void UpdateWorker::enterWriting(int writingStage) {
     shared_.updateTimerProcessed.store(0);
 }
 
-bool UpdateWorker::pollUntilBack(uint64_t boundMs, HidOpen open) {
+namespace {
+
+// The link's open of each device, and the codes it may answer with.
+using HidOpenFunction = int (*)(int* product_code, char* text, size_t text_size);
+
+HidOpenFunction openFunctionOf(HidDevice device) {
+    switch (device) {
+    case HidDevice::Headset: return bt_hid_open;
+    case HidDevice::Mesh3120Module: return bt_hid_open_mesh_3120;
+    case HidDevice::AirohaMeshModule: return bt_hid_open_airoha_mesh_3220;
+    case HidDevice::QccMeshModule: return bt_hid_open_qcc_mesh;
+    case HidDevice::QccModule: return bt_hid_open_airoha_mesh_33f0;
+    }
+    return bt_hid_open;
+}
+
+bool isModuleCode(HidDevice device, int code) {
+    switch (device) {
+    case HidDevice::Headset: break;
+    case HidDevice::Mesh3120Module: return code == kBtHidMesh3120Code;
+    case HidDevice::AirohaMeshModule: return code == kBtHidAirohaMesh3220Code;
+    case HidDevice::QccMeshModule:
+        return std::find(std::begin(kBtHidQccMeshCodes), std::end(kBtHidQccMeshCodes), code) !=
+               std::end(kBtHidQccMeshCodes);
+    case HidDevice::QccModule: return code == kBtHidAirohaMesh33F0Code;
+    }
+    return false;
+}
+
+constexpr uint64_t kOpenAttemptPauseMs = 1000;
+
+}  // namespace
+
+OpenOutcome UpdateWorker::openDevice(HidDevice device, std::string_view notRecognisedTag, bool reportOther) {
+    foundProductCode_ = 0;
+    resultText_.fill(0);
+    if (openFunctionOf(device)(&foundProductCode_, resultText_.data(), resultText_.size()) != 0)
+        return OpenOutcome::NotFound;
+    const int recognised = app_.state().usbStatus.load();
+    if (device == HidDevice::Headset ? foundProductCode_ == recognised : isModuleCode(device, foundProductCode_))
+        return OpenOutcome::Opened;
+    linkLog("update: open found 0x%04X, the run writes to 0x%04X: nothing more is sent", unsigned(foundProductCode_),
+            unsigned(recognised));
+    bt_hid_close();
+    if (reportOther) {
+        shared_.updateRestoreError.store(kUpdateNotRecognized);
+        writeNotRecognized(notRecognisedTag);
+    }
+    return OpenOutcome::OtherProduct;
+}
+
+OpenOutcome UpdateWorker::findDevice(HidDevice device, int attempts, bool reportOther) {
+    bt_hid_close();
+    for (int a = 0; a < attempts; ++a) {
+        const OpenOutcome found = openDevice(device, {}, reportOther);
+        if (found != OpenOutcome::NotFound) return found;
+        bt_hid_close();
+        pauseMs(kOpenAttemptPauseMs);
+    }
+    linkLog("update: not found within %d attempts", attempts);
+    return OpenOutcome::NotFound;
+}
+
+OpenOutcome UpdateWorker::pollUntilBack(uint64_t boundMs, HidDevice device) {
     const uint64_t deadline = clock().nowMs() + boundMs;
     while (clock().nowMs() < deadline) {
-        pauseMs(1000);
-        int code = 0;
-        std::array<char, kBtHidTextSize> text{};
-        const bool seen = open(&code, text.data(), text.size()) == 0;
+        pauseMs(kOpenAttemptPauseMs);
+        const OpenOutcome found = openDevice(device);
         bt_hid_close();
-        if (seen) return true;
+        if (found != OpenOutcome::NotFound) return found;
     }
     linkLog("update: nothing came back within %llu ms", static_cast<unsigned long long>(boundMs));
-    return false;
+    return OpenOutcome::NotFound;
 }
 
-bool UpdateWorker::reopenWaitQuiet(int seconds, HidOpen open) {
+OpenOutcome UpdateWorker::reopenWaitQuiet(int seconds, HidDevice device) {
     bt_hid_close();
     pauseMs(uint64_t(seconds) * 1000);
-    if (!pollUntilBack(limits_.reopenMs, open)) return false;
-    foundProductCode_ = 0;
-    return open(&foundProductCode_, resultText_.data(), resultText_.size()) == 0;
+    const OpenOutcome back = pollUntilBack(limits_.reopenMs, device);
+    return back == OpenOutcome::Opened ? openDevice(device) : back;
 }
 
-bool UpdateWorker::reopenWait(int seconds, std::string_view tag, HidOpen open) {
-    if (reopenWaitQuiet(seconds, open)) return true;
-    writeFailureCannotGetStatus(tag);
-    return false;
-}
-
-bool UpdateWorker::identifyFound() {
-    const int recognised = app_.state().usbStatus.load();
-    if (foundProductCode_ == recognised) return true;
-    linkLog("update: back as 0x%04X, recognised 0x%04X: nothing more is written", unsigned(foundProductCode_),
-            unsigned(recognised));
-    shared_.updateRestoreError.store(kUpdateNotRecognized);
-    writeNotRecognized();
-    return false;
+OpenOutcome UpdateWorker::reopenWait(int seconds, std::string_view tag, HidDevice device) {
+    const OpenOutcome back = reopenWaitQuiet(seconds, device);
+    if (back == OpenOutcome::NotFound) writeFailureCannotGetStatus(tag);
+    return back;
 }
 
 // ------------------------------------------------------------------ section write
@@ -537,6 +597,7 @@ const char* sectionWriteStepName(SectionWriteStep step) {
     case SectionWriteStep::Verify: return "verify";
     case SectionWriteStep::Loader: return "loader";
     case SectionWriteStep::Reopen: return "reopen";
+    case SectionWriteStep::OtherProduct: return "back as another product";
     case SectionWriteStep::UpdateResult: return "update result";
     }
     return "unknown";
@@ -592,7 +653,11 @@ SectionWriteResult UpdateWorker::writeSection(uint32_t sectionId, std::span<cons
     if (!send()) return fail(SectionWriteStep::Loader);
 
     if (!o.reopenAndReadResult) return result;
-    if (!reopenWaitQuiet(o.reopenSeconds)) return fail(SectionWriteStep::Reopen);
+    switch (reopenWaitQuiet(o.reopenSeconds)) {
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::NotFound: return fail(SectionWriteStep::Reopen);
+    case OpenOutcome::OtherProduct: return fail(SectionWriteStep::OtherProduct);
+    }
     begin(hid::cmd::kUpdateResult);
     if (!send()) return fail(SectionWriteStep::UpdateResult);
     result.updateResult = status_[3];
@@ -628,43 +693,67 @@ bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out
     return readRecord(image.data(), image.size(), at, out);
 }
 
+namespace {
+// Record `index` of the first table, only when it and its data lie inside the image.
+bool imageSectionOf(std::span<const uint8_t> image, int index, fw_image_section& out) {
+    if (index < 0 || index >= imageBlockCountOf(image)) return false;
+    return readRecord(image.data(), image.size(), kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(index),
+                      out);
+}
+}  // namespace
+
 int UpdateWorker::imageBlockCount() const {
     return image_ ? imageBlockCountOf({image_, imageSize_}) : 0;
 }
 
+bool UpdateWorker::otherTableChecked(bool extended, int index) const {
+    if (extended == loaderReadsExtended_) return true;  // the loader checked it
+    return index >= 0 && std::size_t(index) < otherTableChecked_.size() && otherTableChecked_[std::size_t(index)];
+}
+
 bool UpdateWorker::imageBlock(int index, fw_image_block& out) const {
-    return image_ && imageBlockOf({image_, imageSize_}, index, out);
+    return image_ && imageBlockOf({image_, imageSize_}, index, out) && otherTableChecked(true, index);
 }
-
-bool UpdateWorker::requireImageBlocks(int count) {
-    fw_image_block block{};
-    for (int i = 0; i < count; ++i) {
-        if (imageBlock(i, block)) continue;
-        linkLog("update: the image has no record %d (needs %d)", i, count);
-        writeImageCorrupted();
-        return false;
-    }
-    return true;
-}
-
-bool UpdateWorker::requireImageSections(int count) {
-    fw_image_section section{};
-    for (int i = 0; i < count; ++i) {
-        if (imageSection(i, section)) continue;
-        linkLog("update: the image has no section %d (needs %d)", i, count);
-        writeImageCorrupted();
-        return false;
-    }
-    return true;
-}
-
-void UpdateWorker::writeImageCorrupted() { writeLoaderMessage(kMsgCorrupted); }
 
 bool UpdateWorker::imageSection(int index, fw_image_section& out) const {
-    const int count = imageBlockCount();
-    if (index < 0 || index >= count) return false;
-    return readRecord(image_, imageSize_, kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(index),
-                      out);
+    return image_ && imageSectionOf({image_, imageSize_}, index, out) && otherTableChecked(false, index);
+}
+
+bool UpdateWorker::requireRecords(bool extended, int count) {
+    const char* table = extended ? "extended" : "first";
+    for (int i = 0; i < count; ++i) {
+        fw_image_block block{};
+        fw_image_section section{};
+        // Read without the digest rule: this is where the other table gets it.
+        const std::span<const uint8_t> image{image_, image_ ? imageSize_ : 0};
+        const bool inside = extended ? imageBlockOf(image, i, block) : imageSectionOf(image, i, section);
+        if (!inside) {
+            linkLog("update: the image has no record %d in its %s table (needs %d)", i, table, count);
+            refuseCorruptedImage();
+            return false;
+        }
+        if (extended == loaderReadsExtended_) continue;
+        uint8_t digest[16];
+        const uint8_t* stored = extended ? block.md5 : section.md5;
+        const std::span<const uint8_t> data = extended ? imageData(block) : imageData(section);
+        fw_md5(data.data(), data.size(), digest);
+        if (std::memcmp(digest, stored, sizeof digest) != 0) {
+            linkLog("update: record %d of the %s table does not match its digest", i, table);
+            refuseCorruptedImage();
+            return false;
+        }
+        otherTableChecked_[std::size_t(i)] = true;
+    }
+    return true;
+}
+
+bool UpdateWorker::requireImageBlocks(int count) { return requireRecords(true, count); }
+
+bool UpdateWorker::requireImageSections(int count) { return requireRecords(false, count); }
+
+void UpdateWorker::refuseCorruptedImage() {
+    shared_.updateRestoreError.store(kUpdateImageRejected);
+    writeLoaderMessage(kMsgCorrupted);
 }
 
 // ------------------------------------------------------------------ boxes and link

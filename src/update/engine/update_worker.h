@@ -12,6 +12,11 @@
 // Safety rules every procedure keeps:
 //  - nothing is written to a headset before it was opened, found to be the
 //    recognised one and the image passed its checks;
+//  - every open goes through openDevice(): a headset that comes back as
+//    another product, at any reopen, gets nothing more (result 2);
+//  - only records whose digest was checked are handed to a procedure, by
+//    the loader for the table it reads and by requireImageBlocks() or
+//    requireImageSections() for the other one (result 3);
 //  - on an update the settings backup is made before the first write, and a
 //    failed backup stops the run unless the user chose to go on without it;
 //  - every wait (headset polls, the user's answer to a box, the headset's
@@ -28,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/app_services.h"
 #include "link/hid_catalogue.h"
@@ -59,6 +65,23 @@ enum UpdateWorkerStage : int {
     kStageSingleModuleDone = 100,
 };
 
+// The devices a run opens over HID: the headset itself, or one of the
+// modules behind it, each by the link's open for it.
+enum class HidDevice {
+    Headset,           // bt_hid_open: must answer as the recognised product
+    Mesh3120Module,    // the mesh module of the mesh headsets (0x3120)
+    AirohaMeshModule,  // the Airoha mesh module (0x3220)
+    QccMeshModule,     // the QCC mesh module (one of the link's QCC mesh codes)
+    QccModule,         // the QCC module of the Airoha headsets (0x33F0)
+};
+
+// What one open found.
+enum class OpenOutcome {
+    Opened,        // the device expected, left open
+    NotFound,      // nothing answered; the caller writes its own status
+    OtherProduct,  // another product answered: see openDevice()
+};
+
 // The update procedures, one per row group of the table by product code.
 enum class UpdateProcedure {
     TwoModuleTableA,        // 0x4210
@@ -85,6 +108,9 @@ enum class UpdateProcedure {
 // The procedure that serves a product code (first matching row wins; every
 // code not listed is served by the CSR-era USB DFU procedure).
 UpdateProcedure updateProcedureFor(int productCode);
+// The row of that table that serves the code, from 1; the last row serves
+// every code no other row lists.
+int updateProcedureRow(int productCode);
 const char* updateProcedureName(UpdateProcedure procedure);
 
 // The update page's texts that the worker's status lines use, one operation
@@ -180,6 +206,7 @@ enum class SectionWriteStep {
     Verify,
     Loader,
     Reopen,       // the headset did not come back (the link is left closed)
+    OtherProduct, // it came back as another product: result 2 and its status written
     UpdateResult,
 };
 
@@ -262,7 +289,7 @@ public:
     // "%@. %@. %@." (failure, "cannot get status", "try again") followed by
     // `tag`: a device that did not appear within its attempts.
     void writeFailureTryAgain(std::string_view tag);
-    void writeNotRecognized();
+    void writeNotRecognized(std::string_view tag = {});
     // "%@. %@ <tag>. %@." : failure status, reason, tag, then "try again"
     // (the camera steps' lines).
     void writeTaggedFailureTryAgain(const std::function<std::string(int)>& reason, std::string_view tag);
@@ -287,23 +314,29 @@ public:
     // Write entry: stage 2 with the processing status, then the timer fields,
     // result 1 and `writingStage` (4, or 98 for the single-module procedures).
     void enterWriting(int writingStage = kStageWriting);
-    // Reopen wait of `seconds`: close, pause, poll the headset once a second
-    // (bounded), open it and keep it. False: "cannot get status" + tag written.
-    // `open` is the link's open of the device awaited (the headset itself, or
-    // a mesh module).
-    using HidOpen = int (*)(int* product_code, char* text, size_t text_size);
-    bool reopenWait(int seconds, std::string_view tag = {}, HidOpen open = bt_hid_open);
-    // The same without a status line: false when the device did not come back.
-    bool reopenWaitQuiet(int seconds, HidOpen open = bt_hid_open);
+    // Every open of a run goes through openDevice(), so that whatever
+    // answers is compared with what the run writes to: the headset must be
+    // the recognised product (`usbStatus`), a module must answer with its own
+    // code. Another product gets the not-recognised status (followed by
+    // `notRecognisedTag`) and result 2, and the link is closed at once, so
+    // nothing more reaches it; with `reportOther` false (an open made after
+    // the run's failure was written) only the link is closed.
+    OpenOutcome openDevice(HidDevice device = HidDevice::Headset, std::string_view notRecognisedTag = {},
+                           bool reportOther = true);
+    // Close, then up to `attempts` opens a second apart (the first at once);
+    // what was found stays open. NotFound writes nothing.
+    OpenOutcome findDevice(HidDevice device, int attempts, bool reportOther = true);
     // Polls for the device once a second (open, then close the link again)
-    // until an open succeeds or `boundMs` of vl::clock() passed: true when it
-    // answered. The link is left closed either way.
-    bool pollUntilBack(uint64_t boundMs, HidOpen open = bt_hid_open);
-    // The product code of the last open (open step or reopen wait).
+    // until it answers or `boundMs` of vl::clock() passed. The link is left
+    // closed either way; NotFound writes nothing.
+    OpenOutcome pollUntilBack(uint64_t boundMs, HidDevice device = HidDevice::Headset);
+    // Reopen wait of `seconds`: close, pause, poll (bounded), open the device
+    // and keep it. NotFound: "cannot get status" + tag written.
+    OpenOutcome reopenWait(int seconds, std::string_view tag = {}, HidDevice device = HidDevice::Headset);
+    // The same without a status line for a device that did not come back.
+    OpenOutcome reopenWaitQuiet(int seconds, HidDevice device = HidDevice::Headset);
+    // The product code of the last open.
     int foundProductCode() const { return foundProductCode_; }
-    // A headset that came back after its loader must still be the recognised
-    // product: otherwise result 2 with the not-recognised status.
-    bool identifyFound();
 
     // The section write on `options.slot`, with the run's command report.
     // Writes no status line: the caller writes its tag for the failed step.
@@ -315,19 +348,19 @@ public:
     std::size_t imageSize() const { return imageSize_; }
     // Block count of the image (0 when negative or no image).
     int imageBlockCount() const;
-    // Record i of the extended table, only when the record and its data lie
-    // inside the image.
-    bool imageBlock(int index, fw_image_block& out) const;
-    bool imageSection(int index, fw_image_section& out) const;  // table A, same checks
-    // The image must hold at least `count` records of the extended table, each
-    // inside the image. Otherwise the loader's "Firmware corrupted" line is
-    // written (the result stays 1) and false returned, before anything is
-    // sent for it.
+    // The image's records. The loader checked the digest of every record of
+    // the table it reads for the product; a record of the other table is
+    // handed out only once requireImageBlocks() or requireImageSections()
+    // checked its digest. Record i, only when it and its data lie inside the
+    // image and its digest was checked.
+    bool imageBlock(int index, fw_image_block& out) const;      // extended table
+    bool imageSection(int index, fw_image_section& out) const;  // first table
+    // The first `count` records of a table, each of which the procedure is
+    // about to write, must lie inside the image; records of the table the
+    // loader did not read must also match their digests. Called after the
+    // image step and before the backup. Otherwise the loader's "Firmware
+    // corrupted" line and result 3, before anything is sent for them.
     bool requireImageBlocks(int count);
-    // The loader's "Firmware corrupted" line, for a record found unfit
-    // before anything was sent for it (the result stays 1).
-    void writeImageCorrupted();
-    // The same for the first `count` sections of table A.
     bool requireImageSections(int count);
     // The data of a record that imageBlock() or imageSection() returned.
     template <class Record>
@@ -364,6 +397,12 @@ private:
     void runProcedure(UpdateProcedure procedure);
     void cleanUp();
     void writeLines(const std::function<std::string(int)>& line);
+    // Records of the table the loader did not read: inside the image and
+    // matching their digests, or the image is refused.
+    bool requireRecords(bool extended, int count);
+    bool otherTableChecked(bool extended, int index) const;
+    // The loader's "Firmware corrupted" line with result 3.
+    void refuseCorruptedImage();
 
     AppServices& app_;
     UpdateWorkerShared& shared_;
@@ -377,6 +416,10 @@ private:
     std::array<char, kFwMessageSize> message_{};
     uint8_t* image_ = nullptr;
     std::size_t imageSize_ = 0;
+    // The table the loader checked (the extended one for its products), and
+    // which records of the other table passed their digest check since.
+    bool loaderReadsExtended_ = false;
+    std::vector<bool> otherTableChecked_;
     uint64_t boxTicket_ = 0;
     bool finished_ = false;
     bt_hid_command_report command_{};
