@@ -105,21 +105,24 @@ TEST_F(LinkSessionCheck, ACallOutsideTheSessionAbortsNamingTheFunction) {
     }
 }
 
+// Another thread takes the session and keeps it while this one closes the link.
+void closeWhileAnotherThreadHoldsTheSession() {
+    std::atomic<bool> taken{false};
+    std::atomic<bool> done{false};
+    std::thread holder([&] {
+        vl::LinkSession session;
+        taken = true;
+        while (!done) std::this_thread::yield();
+    });
+    while (!taken) std::this_thread::yield();
+    bt_hid_close();
+    done = true;
+    holder.join();
+}
+
 TEST_F(LinkSessionCheck, ASessionTakenOnAnotherThreadDoesNotCount) {
-    EXPECT_DEATH(
-        {
-            std::atomic<bool> taken{false}, done{false};
-            std::thread holder([&] {
-                vl::LinkSession session;
-                taken = true;
-                while (!done) std::this_thread::yield();
-            });
-            while (!taken) std::this_thread::yield();
-            bt_hid_close();
-            done = true;
-            holder.join();
-        },
-        "bt_hid_close: called on a thread that does not hold the link session");
+    EXPECT_DEATH(closeWhileAnotherThreadHoldsTheSession(),
+                 "bt_hid_close: called on a thread that does not hold the link session");
 }
 
 TEST_F(LinkSessionCheck, OnlyTheThreadThatTookTheSessionMayEndIt) {
