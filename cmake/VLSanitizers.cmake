@@ -1,4 +1,12 @@
 # VL_SANITIZE selects one sanitizer build for the whole tree.
+#
+# The sanitizer and fuzz trees also check the link's session: every bt_
+# function that touches the link state aborts, naming itself, when the calling
+# thread does not hold the vl::LinkSession (link/link_session.h). Release and
+# the other builds compile the check away.
+if(VL_SANITIZE OR VL_FUZZ)
+  add_compile_definitions(VL_LINK_SESSION_CHECK)
+endif()
 if(VL_SANITIZE)
   string(REPLACE ";" "," _vl_san "${VL_SANITIZE}")
   add_compile_options(-fsanitize=${_vl_san} -fno-omit-frame-pointer -g)

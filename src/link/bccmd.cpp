@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "link/link_session.h"
 #include "link/usb_link.h"
 #include "link/usb_state.h"
 
@@ -71,6 +72,7 @@ size_t bt_bccmd_build_packet(uint8_t* packet, uint16_t type, uint16_t seq, uint1
 }
 
 int bt_csr_bccmd(uint16_t type, uint16_t seq, uint16_t varid, uint8_t* payload, size_t length) {
+    VL_REQUIRE_LINK_SESSION();
     std::array<uint8_t, kBccmdPacketSize> packet{};
     const size_t sendLength = bt_bccmd_build_packet(packet.data(), type, seq, varid, payload, length);
     if (sendLength == 0) return fail(EINVAL);
@@ -117,14 +119,17 @@ int bt_csr_bccmd(uint16_t type, uint16_t seq, uint16_t varid, uint8_t* payload, 
 }
 
 int bt_csr_bccmd_get(uint16_t varid, uint8_t* payload, size_t length) {
+    VL_REQUIRE_LINK_SESSION();
     return bt_csr_bccmd(BT_BCCMD_GET, vl::usbLinkState().bccmd_seq++, varid, payload, length);
 }
 
 int bt_csr_bccmd_set(uint16_t varid, uint8_t* payload, size_t length) {
+    VL_REQUIRE_LINK_SESSION();
     return bt_csr_bccmd(BT_BCCMD_SET, vl::usbLinkState().bccmd_seq++, varid, payload, length);
 }
 
 int bt_csr_ps_key_read(uint16_t key, uint8_t* out, size_t out_size, int* count) {
+    VL_REQUIRE_LINK_SESSION();
     if (count) *count = 0;
     std::array<uint8_t, kBccmdMaxPayload> p{};
     put16(p.data(), key);
@@ -147,6 +152,7 @@ int bt_csr_ps_key_read(uint16_t key, uint8_t* out, size_t out_size, int* count) 
 }
 
 int bt_csr_ps_key_write(uint16_t key, const uint16_t* words, int count) {
+    VL_REQUIRE_LINK_SESSION();
     if (count < 0 || 2 * static_cast<size_t>(count) + 6 > kBccmdMaxPayload || (count > 0 && !words))
         return fail(EINVAL);
     std::array<uint8_t, kBccmdMaxPayload> p{};
@@ -158,22 +164,26 @@ int bt_csr_ps_key_write(uint16_t key, const uint16_t* words, int count) {
 }
 
 uint16_t bt_csr_ps_key_get(uint16_t key, uint8_t* out, size_t out_size) {
+    VL_REQUIRE_LINK_SESSION();
     int count = 0;
     if (bt_csr_ps_key_read(key, out, out_size, &count) != 0) return 0;
     return static_cast<uint16_t>(count);
 }
 
 uint32_t bt_csr_ps_key_get_int(uint16_t key, uint8_t* out, size_t out_size) {
+    VL_REQUIRE_LINK_SESSION();
     int count = 0;
     if (bt_csr_ps_key_read(key, out, out_size, &count) != 0) return 0;
     return static_cast<uint32_t>(count);
 }
 
 int bt_csr_read_device_name(uint8_t* out, size_t out_size) {
+    VL_REQUIRE_LINK_SESSION();
     return bt_csr_ps_key_get(BT_PS_KEY_DEVICE_NAME, out, out_size);
 }
 
 int bt_csr_read_bd_address(uint8_t* out, size_t out_size) {
+    VL_REQUIRE_LINK_SESSION();
     return bt_csr_ps_key_get(BT_PS_KEY_BDADDR, out, out_size);
 }
 
@@ -235,6 +245,7 @@ int clearVersionKey() {
 }  // namespace
 
 int bt_csr_read_product_id() {
+    VL_REQUIRE_LINK_SESSION();
     std::array<uint8_t, 256> b{};
     int count = 0;
     int fallback;
@@ -255,6 +266,7 @@ int bt_csr_read_product_id() {
 }
 
 int bt_csr_read_firmware_version(int product, int* major, int* minor, int* secondary_type, int* secondary) {
+    VL_REQUIRE_LINK_SESSION();
     int ma = 0, mi = 0, stype = 0, sec = 0;
     auto finish = [&](int n, int result) {
         if (n > 0) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/vendor.h"
+#include "link/link_session.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ int bt_dfu_find_interface(const vl::Usb0Device& device) {
 }
 
 int bt_dfu_enumerate(int mode, bt_dfu_device* out, int n) {
+    VL_REQUIRE_LINK_SESSION();
     if (n <= 0 || !out) return 0;
     std::vector<bt_dfu_device> kept = search(mode);
     const int m = std::min(n, static_cast<int>(kept.size()));
@@ -99,6 +101,7 @@ int bt_dfu_enumerate(int mode, bt_dfu_device* out, int n) {
 }
 
 int bt_dfu_open(int mode, bt_dfu_handle* handles, int n) {
+    VL_REQUIRE_LINK_SESSION();
     if (n <= 0 || !handles) return 0;
     std::vector<bt_dfu_device> found = search(mode);
     int k = 0;

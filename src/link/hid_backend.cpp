@@ -14,9 +14,4 @@ HidBackend& hidBackend() {
 
 void setHidBackend(HidBackend* backend) { g_backend.store(backend, std::memory_order_release); }
 
-std::mutex& linkSessionMutex() {
-    static std::mutex m;
-    return m;
-}
-
 }  // namespace vl

@@ -2,9 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "link/link_session.h"
 
 // The HID half of the link's backend seam. The bt_hid_ functions reach a
 // headset only through these interfaces: production uses hidapi's hidraw
@@ -65,21 +66,5 @@ void setHidBackend(HidBackend* backend);
 
 // The production backend over hidapi-hidraw (created on first use).
 HidBackend& hidapiBackend();
-
-// The link's process-wide state is unguarded and meant for one worker at a
-// time. A worker holds a LinkSession for its whole use of the link (from its
-// first close/open to its last close) so two workers can never interleave.
-std::mutex& linkSessionMutex();
-
-class LinkSession {
-public:
-    LinkSession() : lock_(linkSessionMutex()) {}
-    // Takes the link only when it is free; held() tells.
-    explicit LinkSession(std::try_to_lock_t) : lock_(linkSessionMutex(), std::try_to_lock) {}
-    bool held() const { return lock_.owns_lock(); }
-
-private:
-    std::unique_lock<std::mutex> lock_;
-};
 
 }  // namespace vl

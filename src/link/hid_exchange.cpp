@@ -6,6 +6,7 @@
 #include "link/clock.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
+#include "link/link_session.h"
 
 namespace vl {
 namespace {
@@ -106,9 +107,13 @@ int hidKeyReadWords(const bt_hid_status_report& status, uint16_t* words, size_t 
 
 // ------------------------------------------------------------ 1023/67 shape
 
-int bt_hid_send_command(int slot, const bt_hid_command_report& command) { return vl::sendReport(slot, command); }
+int bt_hid_send_command(int slot, const bt_hid_command_report& command) {
+    VL_REQUIRE_LINK_SESSION();
+    return vl::sendReport(slot, command);
+}
 
 int bt_hid_exchange(int slot, const bt_hid_command_report& command, bt_hid_status_report& status) {
+    VL_REQUIRE_LINK_SESSION();
     int length = 0;
     if (!vl::writeThenRead(slot, command, status, length)) return 0;
     vl::linkLog("com[%d] lsatcom[%d] status[%d]\n", command[1], status[1], status[2]);
@@ -120,10 +125,14 @@ int bt_hid_exchange(int slot, const bt_hid_command_report& command, bt_hid_statu
     return 1;
 }
 
-int bt_hid_wait_status(int slot) { return vl::waitStatus<kBtHidStatusReportSize>(slot); }
+int bt_hid_wait_status(int slot) {
+    VL_REQUIRE_LINK_SESSION();
+    return vl::waitStatus<kBtHidStatusReportSize>(slot);
+}
 
 int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid_status_report& status,
                           int count) {
+    VL_REQUIRE_LINK_SESSION();
     vl::HidHandle* h = vl::slotHandle(slot);
     if (!h) return 0;
     status[2] = BT_HID_STATUS_NO_REPLY;
@@ -177,11 +186,18 @@ void bt_hid_swap_status_words(bt_hid_status_report& status) {
 
 // --------------------------------------------------------------- 65 shape
 
-int bt_hid_send_command_65(int slot, const bt_hid_command_report_65& command) { return vl::sendReport(slot, command); }
+int bt_hid_send_command_65(int slot, const bt_hid_command_report_65& command) {
+    VL_REQUIRE_LINK_SESSION();
+    return vl::sendReport(slot, command);
+}
 
-int bt_hid_wait_status_65(int slot) { return vl::waitStatus<kBtHidReport65Size>(slot); }
+int bt_hid_wait_status_65(int slot) {
+    VL_REQUIRE_LINK_SESSION();
+    return vl::waitStatus<kBtHidReport65Size>(slot);
+}
 
 int bt_hid_exchange_65(int slot, const bt_hid_command_report_65& command, bt_hid_status_report_65& status) {
+    VL_REQUIRE_LINK_SESSION();
     int length = 0;
     if (!vl::writeThenRead(slot, command, status, length)) return 0;
     return status[2] == BT_HID_STATUS_OK ? 1 : 0;

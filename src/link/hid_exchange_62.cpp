@@ -6,6 +6,7 @@
 #include "link/clock.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
+#include "link/link_session.h"
 
 const std::array<bt_hid_reply_length_entry, 27> bt_hid_reply_length_table = {{
     {0x00, 0}, {0x01, 5}, {0x01, 8}, {0x02, 6}, {0x03, 58}, {0x04, 0}, {0x05, 0},
@@ -95,12 +96,14 @@ int bt_hid_reply_length_62(int command) {
 }
 
 int bt_hid_send_command_62(int slot, bt_hid_command_report_62& command) {
+    VL_REQUIRE_LINK_SESSION();
     vl::HidHandle* h = vl::slotHandle62(slot);
     if (!h) return 0;
     return vl::write62(h, command);
 }
 
 int bt_hid_read_reply_62(int slot, bt_hid_reply_62& reply, int count) {
+    VL_REQUIRE_LINK_SESSION();
     vl::HidHandle* h = vl::slotHandle62(slot);
     if (!h) return 0;
     const int expected = reply[1];
@@ -126,6 +129,7 @@ int bt_hid_read_reply_62(int slot, bt_hid_reply_62& reply, int count) {
 }
 
 int bt_hid_exchange_62(int slot, bt_hid_command_report_62& command, bt_hid_reply_62& reply, int timeout_ms) {
+    VL_REQUIRE_LINK_SESSION();
     vl::HidHandle* h = vl::slotHandle62(slot);
     if (!h) return 0;
     const int expected = reply[1];
@@ -167,6 +171,7 @@ int bt_hid_exchange_62(int slot, bt_hid_command_report_62& command, bt_hid_reply
 }
 
 int bt_hid_request_62(int slot, bt_hid_command_report_62& command, bt_hid_reply_62& reply) {
+    VL_REQUIRE_LINK_SESSION();
     vl::HidHandle* h = vl::slotHandle62(slot);
     if (!h) return 0;
     for (const auto& entry : bt_hid_reply_length_table) {

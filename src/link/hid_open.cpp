@@ -7,6 +7,7 @@
 #include "config/vendor.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
+#include "link/link_session.h"
 #include "link/open_refusal.h"
 
 bt_link_state_t bt_link_state;
@@ -68,39 +69,49 @@ void setHidOpenCodes(const uint16_t* codes, size_t count) { openCodes().assign(c
 
 void resetHidOpenCodes() { openCodes().assign(std::begin(kBtHidOpenCodes), std::end(kBtHidOpenCodes)); }
 
-bool hidSlotOpen(int slot) { return (slot == 0 || slot == 1) && bt_link_state.hid_slots[slot] != nullptr; }
+bool hidSlotOpen(int slot) {
+    VL_REQUIRE_LINK_SESSION();
+    return (slot == 0 || slot == 1) && bt_link_state.hid_slots[slot] != nullptr;
+}
 
 }  // namespace vl
 
 void bt_hid_close() {
+    VL_REQUIRE_LINK_SESSION();
     for (auto& slot : bt_link_state.hid_slots) slot.reset();
     vl::hidBackend().exit();
 }
 
 int bt_hid_open(int* product_code, char* text, size_t text_size) {
+    VL_REQUIRE_LINK_SESSION();
     return vl::openSingle({vl::openCodes(), nullptr, true, false}, product_code, text, text_size);
 }
 
 int bt_hid_open_mesh_3120(int* product_code, char* text, size_t text_size) {
+    VL_REQUIRE_LINK_SESSION();
     static constexpr uint16_t codes[] = {kBtHidMesh3120Code};
     return vl::openSingle({codes, "62wmesh pid[%04X]\n", false, false}, product_code, text, text_size);
 }
 
 int bt_hid_open_qcc_mesh(int* product_code, char* text, size_t text_size) {
+    VL_REQUIRE_LINK_SESSION();
     return vl::openSingle({vl::kBtHidQccMeshCodes, "qcc mesh pid[%04X]\n", false, false}, product_code, text, text_size);
 }
 
 int bt_hid_open_airoha_mesh_3220(int* product_code, char* text, size_t text_size) {
+    VL_REQUIRE_LINK_SESSION();
     static constexpr uint16_t codes[] = {kBtHidAirohaMesh3220Code};
     return vl::openSingle({codes, "airoha mesh pid[%04X]\n", false, true}, product_code, text, text_size);
 }
 
 int bt_hid_open_airoha_mesh_33f0(int* product_code, char* text, size_t text_size) {
+    VL_REQUIRE_LINK_SESSION();
     static constexpr uint16_t codes[] = {kBtHidAirohaMesh33F0Code};
     return vl::openSingle({codes, "airoha mesh pid[%04X]\n", false, true}, product_code, text, text_size);
 }
 
 int bt_hid_open_pair(int product_codes[2], char* text, size_t text_size, int unit_type) {
+    VL_REQUIRE_LINK_SESSION();
     auto& slots = bt_link_state.hid_slots;
     // Both slots are about to be filled: close what they hold instead of leaking it.
     slots[0].reset();

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/vendor.h"
 #include "link/clock.h"
 #include "link/libusb1_backend.h"
+#include "link/link_session.h"
 #include "link/open_refusal.h"
 #include "link/usb_backend.h"
 #include "link/usb_state.h"
@@ -191,11 +193,13 @@ int openCompatProbe(int codes[2], char* text, size_t textSize) {
 const std::array<bt_usb_product_entry, 122> bt_usb_product_table = makeTable();
 
 int bt_usb_open(int codes[2], char* text, size_t text_size, int mode) {
+    VL_REQUIRE_LINK_SESSION();
     if (mode == BT_USB_OPEN_COMPAT_PROBE) return openCompatProbe(codes, text, text_size);
     return openLibusb1(codes, text, text_size);
 }
 
 int bt_usb_open_retry(int codes[2], char* text, size_t text_size, int tries, int mode) {
+    VL_REQUIRE_LINK_SESSION();
     int used = 0;
     for (;;) {
         int r = bt_usb_open(codes, text, text_size, mode);
@@ -207,6 +211,7 @@ int bt_usb_open_retry(int codes[2], char* text, size_t text_size, int tries, int
 }
 
 void bt_usb_close() {
+    VL_REQUIRE_LINK_SESSION();
     auto& st = vl::usbLinkState();
     for (auto& h : st.usb_handles) {
         if (!h) continue;
@@ -218,6 +223,7 @@ void bt_usb_close() {
 }
 
 void bt_usb_compat_close() {
+    VL_REQUIRE_LINK_SESSION();
     auto& st = vl::usbLinkState();
     if (st.compat_handle) {
         // The probe may have claimed another interface than 0: release that one.
@@ -228,15 +234,20 @@ void bt_usb_compat_close() {
     st.compat_interface = -1;
 }
 
-int bt_usb_handle_count() { return vl::usbLinkState().usb_handle_count; }
+int bt_usb_handle_count() {
+    VL_REQUIRE_LINK_SESSION();
+    return vl::usbLinkState().usb_handle_count;
+}
 
 int bt_usb_select_handle(int index) {
+    VL_REQUIRE_LINK_SESSION();
     if (index != 0 && index != 1) return 0;
     vl::usbLinkState().usb_current = index;
     return 1;
 }
 
 int bt_usb_interrupt_read(uint8_t* buffer, int length, unsigned timeout_ms) {
+    VL_REQUIRE_LINK_SESSION();
     auto& st = vl::usbLinkState();
     st.transfer_done = 0;
     if (!buffer || length <= 0) return 0;
@@ -260,6 +271,11 @@ UsbLinkState& usbLinkState() {
 }
 
 void usbLinkShutdown() {
+    // The program's last use of the link, on the thread that ends it. The
+    // session is taken when it is free; a worker still inside its own at this
+    // point is a fault, which the checked builds report from the closes.
+    std::optional<LinkSession> session;
+    if (!linkSessionHeldHere()) session.emplace(std::try_to_lock);
     bt_usb_close();
     bt_usb_compat_close();
     libusb1Exit();

@@ -334,6 +334,7 @@ TEST_F(HidLinkTest, HeadsetRestartsAfterAnsweringTheLoaderCommand) {
 // Two workers never interleave on the link: each holds the session for its
 // whole use, from its first open to its last close.
 TEST_F(HidLinkTest, WorkersTakeTurnsOnTheLink) {
+    session.reset();  // the two workers take it in turn
     auto headset = hub.emplace<HidSimDevice>(0x5623);
     auto worker = [] {
         for (int round = 0; round < 20; ++round) {

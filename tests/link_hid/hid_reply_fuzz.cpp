@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const vl::sim::HidShape shape = selector < 3 ? vl::sim::HidShape::Report1023
                                     : selector < 6 ? vl::sim::HidShape::Report62
                                                    : vl::sim::HidShape::Report65;
+    vl::LinkSession session;  // one input is one worker's use of the link
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
     auto device = hub.emplace<Scripted>(0x5623, shape);

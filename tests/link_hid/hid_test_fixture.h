@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,16 @@
 #include "sim/virtual_clock.h"
 
 // A virtual clock, a simulated hub installed as the HID backend, and the
-// link's debug lines captured.
+// link's debug lines captured. The case uses the link as a worker does,
+// holding the link session on its own thread; a case that starts workers of
+// its own lets it go first.
 class HidLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vl::setLinkLogSink([this](const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {
+        if (!session) session.emplace();
         bt_hid_close();
         vl::setLinkLogSink({});
         vl::resetHidOpenCodes();
@@ -56,6 +60,7 @@ protected:
 
     uint64_t now() { return clock->nowMs(); }
 
+    std::optional<vl::LinkSession> session{std::in_place};
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
     std::vector<std::string> lines;

@@ -146,6 +146,7 @@ protected:
         if (testbed_) g_object_unref(testbed_);
     }
 
+    vl::LinkSession session_;  // the case uses the link as a worker does
     UMockdevTestbed* testbed_ = nullptr;
     std::shared_ptr<vl::sim::HidSimDevice> headset_;
     std::unique_ptr<HidrawBridge> bridge_;

@@ -12,6 +12,7 @@
 
 #include "config/vendor.h"
 #include "link/bccmd.h"
+#include "link/link_session.h"
 #include "link/usb_backend.h"
 #include "link/usb_link.h"
 
@@ -75,6 +76,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzBackend backend;
+    vl::LinkSession session;  // one input is one worker's use of the link
     vl::setUsb1Backend(&backend);
     g_script = Script{data, size, 0, {}};
     int codes[2] = {0, 0};

@@ -12,6 +12,7 @@
 #include "link/bccmd.h"
 #include "link/dfu.h"
 #include "link/libusb1_backend.h"
+#include "link/link_session.h"
 #include "link/open_refusal.h"
 #include "link/usb_link.h"
 #include "sim/csr_headset.h"
@@ -66,6 +67,7 @@ protected:
         return d;
     }
 
+    vl::LinkSession session;  // the case uses the link as a worker does
     UmockdevUsb usb;
     std::shared_ptr<CsrHeadset> headset = std::make_shared<CsrHeadset>(0x4D10);
     std::shared_ptr<DfuSimDevice> loader = std::make_shared<DfuSimDevice>(vl::kMakerVendorId, 0xDF00);

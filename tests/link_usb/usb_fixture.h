@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/bccmd.h"
+#include "link/link_session.h"
 #include "link/usb_link.h"
 #include "link/usb_state.h"
 #include "sim/csr_headset.h"
@@ -14,7 +15,8 @@
 #include "sim/virtual_clock.h"
 
 // A simulated bus installed as the process's USB, on virtual time, with the
-// link's USB state closed before and after each case.
+// link's USB state closed before and after each case. The case uses the link
+// as a worker does, holding the link session.
 class UsbLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,6 +43,7 @@ protected:
         ASSERT_EQ(bt_usb_open(codes, text, sizeof text, BT_USB_OPEN_LIBUSB1), 0) << text;
     }
 
+    vl::LinkSession session;
     vl::sim::ScopedVirtualClock clock;
     vl::sim::UsbSimBus bus{&*clock};
 };

@@ -24,6 +24,7 @@ protected:
         EXPECT_EQ(bt_hid_open(&found, text, sizeof text), 0);
         return d;
     }
+    vl::LinkSession session;  // the case runs the stage as the worker does, holding the link
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
 };

@@ -45,6 +45,7 @@ protected:
         return holds;
     }
 
+    vl::LinkSession session;  // the probe's caller holds the link for it
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
     std::vector<std::string> lines;

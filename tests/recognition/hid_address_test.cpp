@@ -42,6 +42,7 @@ protected:
         return out;
     }
 
+    vl::LinkSession session;  // the case runs the stage as the worker does, holding the link
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
     vl::HidKeyRequests io;

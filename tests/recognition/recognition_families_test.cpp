@@ -250,6 +250,7 @@ TEST_F(FamiliesTest, SixtyTwoByteVersionTimingOutStillAsksForThePack) {
     auto h = plug(0x6A02, k62);
     h->injectFault(vl::sim::HidFault::NoReply, 1);
     vl::HidKeyRequests io;
+    holdLink();
     int found = 0;
     char text[kBtHidTextSize];
     ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
@@ -528,6 +529,7 @@ TEST_P(SwitchWordTest, ReadsAndSwitchValues) {
     if (!c.key04.empty()) d->setKeyWords(0x04, c.key04);
     if (!c.key07.empty()) d->setKeyWords(0x07, c.key07);
     if (!c.key1C.empty()) d->setKeyWords(0x1C, c.key1C);
+    holdLink();
     int found = 0;
     char text[kBtHidTextSize];
     ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);
@@ -564,6 +566,7 @@ INSTANTIATE_TEST_SUITE_P(Branches, SwitchWordTest, ::testing::ValuesIn(switchWor
 }  // namespace
 
 TEST_F(FamiliesTest, Word1OfThe3070And5570BranchesOnFailure) {
+    holdLink();
     for (const auto& [code, word1] : {std::pair<uint16_t, int>{0x3070, 0x0020}, {0x5570, 0}}) {
         const uint16_t codes[] = {code};
         vl::setHidOpenCodes(codes, 1);

@@ -151,6 +151,7 @@ protected:
     // forgets the open's own requests.
     template <class Device = vl::sim::HidSimDevice>
     std::shared_ptr<vl::sim::HidSimDevice> openWith(uint16_t code, const std::map<uint8_t, Words>& keys) {
+        holdLink();
         const uint16_t codes[] = {code};
         vl::setHidOpenCodes(codes, 1);
         std::shared_ptr<vl::sim::HidSimDevice> d = hub.emplace<Device>(code);
@@ -594,6 +595,7 @@ TEST_P(SixtyTwoTableTest, ReadsAndRecordFields) {
         d->setKeyBytes62(0x09, c.key9);
         d->answered.push_back(0x09);
     }
+    holdLink();
     int found = 0;
     char text[kBtHidTextSize];
     ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);

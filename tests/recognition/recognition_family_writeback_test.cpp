@@ -77,6 +77,7 @@ protected:
         vl::resetHidOpenCodes();
     }
     std::shared_ptr<vl::sim::HidSimDevice> open(uint16_t code, vl::sim::HidShape shape = vl::sim::HidShape::Report1023) {
+        holdLink();
         const uint16_t codes[] = {code};
         vl::setHidOpenCodes(codes, 1);
         auto d = hub.emplace<vl::sim::HidSimDevice>(code, shape);
@@ -87,6 +88,7 @@ protected:
         return d;
     }
     bool writeBack(int code, const KUVOBluetoothDeviceData& backup, vl::sim::HidFirmware current = {2, 3}) {
+        holdLink();
         KUVOBluetoothDeviceData record;
         record.setDeviceVersionMajor_Minor(current.major, current.minor);
         record.setDeviceSecondaryVersionType(current.secondaryType);
@@ -373,6 +375,7 @@ TEST_F(FamilyWriteBackTest, RefusedWritesKeepTheBranchGoing) {
     const uint16_t codes[] = {0x5412};
     vl::setHidOpenCodes(codes, 1);
     auto d = hub.emplace<RefusesWrites>(0x5412);
+    holdLink();
     int found = 0;
     char text[kBtHidTextSize];
     ASSERT_EQ(bt_hid_open(&found, text, sizeof text), 0);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,22 @@ protected:
         app.state().mode = vl::kModeDeviceRecognition;
         usb.install();  // an empty USB bus: the USB road after a failed HID search finds nothing
     }
-    void TearDown() override { bt_hid_close(); }
+    void TearDown() override {
+        holdLink();
+        bt_hid_close();
+        session.reset();
+    }
 
-    // Runs the worker to its end on this thread.
+    // A case that runs one stage of the worker on the link itself holds the
+    // link session for it, as the worker does (kept until the case ends or
+    // runs the whole worker).
+    void holdLink() {
+        if (!session) session.emplace();
+    }
+
+    // Runs the worker to its end on this thread; the worker takes the link itself.
     int recognize(int callerMode = 0, std::shared_ptr<const KUVOBluetoothDeviceData> backup = nullptr) {
+        session.reset();
         vl::RecognitionRequest request;
         request.callerMode = callerMode;
         request.backup = std::move(backup);
@@ -52,6 +65,7 @@ protected:
         return out;
     }
 
+    std::optional<vl::LinkSession> session;
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
     vl::sim::UsbSimBus usb{&*clock};

@@ -65,6 +65,7 @@ protected:
     }
     void TearDown() override {
         delegate.reset();
+        vl::LinkSession session;  // the page's workers are done; close what they left
         bt_hid_close();
     }
     VIDADedozurezEreraraAppController* c() { return delegate->appController(); }

@@ -35,9 +35,12 @@ protected:
         app.state().mode = vl::kModeDeviceRecognition;
     }
     void TearDown() override {
-        bt_hid_close();
-        bt_usb_close();
-        bt_usb_compat_close();
+        {
+            vl::LinkSession session;
+            bt_hid_close();
+            bt_usb_close();
+            bt_usb_compat_close();
+        }
         // libusb-1.0 keeps the device list of the testbed it started in: the
         // next case starts it again in its own.
         vl::libusb1Exit();

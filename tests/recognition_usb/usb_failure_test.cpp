@@ -174,7 +174,7 @@ TEST_F(UsbRecognitionTest, AnotherProductThanTheSelectedOneGetsNothingWritten) {
     EXPECT_FALSE(run.recordComplete);
     EXPECT_FALSE(run.doWarnThreadRecognize);
     EXPECT_EQ(app.state().deviceTarget.load(), 0x4D10);
-    EXPECT_EQ(bt_usb_handle_count(), 0);
+    EXPECT_EQ(usbHandlesOpen(), 0);
 }
 
 TEST_F(UsbRecognitionTest, AnEquivalentProductCountsAsTheSelectedOne) {
@@ -294,7 +294,7 @@ TEST_F(UsbRecognitionTest, HeadsetVanishingAtEachRequest) {
         } else {
             EXPECT_EQ(r.result(), vl::kRecognitionRecognized);
         }
-        EXPECT_EQ(bt_usb_handle_count(), 0);
+        EXPECT_EQ(usbHandlesOpen(), 0);
     }
     bus.install();
 }
@@ -335,7 +335,7 @@ TEST_F(UsbRecognitionTest, WorkerThreadPublishesTheResultLast) {
     vl::applyRecognitionRun(app, run);
     worker.join();
     EXPECT_EQ(app.dataCopy().fmRadioMagicCode(), 0x56E9);
-    EXPECT_EQ(bt_usb_handle_count(), 0);
+    EXPECT_EQ(usbHandlesOpen(), 0);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     vl::threadMethodRecognize(app, run, request);
 
+    vl::LinkSession session;  // the run is over: the link as its next user finds it
     const int result = run.result();
     if (result < vl::kRecognitionOtherProduct || result > vl::kRecognitionFailed) std::abort();
     if (result == vl::kRecognitionRecognized && !run.recordComplete) std::abort();

@@ -24,14 +24,25 @@ protected:
     void SetUp() override {
         app.state().mode = vl::kModeDeviceRecognition;
         bus.install();
+        vl::LinkSession session;
         bt_usb_close();
         bt_usb_compat_close();
     }
     void TearDown() override {
-        bt_usb_close();
-        bt_usb_compat_close();
-        bt_hid_close();
+        {
+            vl::LinkSession session;
+            bt_usb_close();
+            bt_usb_compat_close();
+            bt_hid_close();
+        }
         vl::setMountedVolumeLister({});
+    }
+
+    // The plain-USB handles a run left open, looked at as the link's next
+    // user would, holding the session.
+    static int usbHandlesOpen() {
+        vl::LinkSession session;
+        return bt_usb_handle_count();
     }
 
     int recognize(int callerMode = 0, std::shared_ptr<const KUVOBluetoothDeviceData> backup = nullptr,

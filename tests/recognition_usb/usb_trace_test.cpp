@@ -158,7 +158,7 @@ TEST_P(UsbTrace, KeysSentAndRecordAfter) {
     EXPECT_EQ(run.tabModel.tabs[0], tabs.tabs[0]);
     EXPECT_EQ(app.state().deviceTarget.load(), c.code);
     // The link is closed before the result is out.
-    EXPECT_EQ(bt_usb_handle_count(), 0);
+    EXPECT_EQ(usbHandlesOpen(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, UsbTrace, ::testing::ValuesIn(traceCases()),

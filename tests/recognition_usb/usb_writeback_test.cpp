@@ -130,7 +130,7 @@ TEST_F(UsbRecognitionTest, RefusedWriteNamesTheSettingAndKeepsEarlierWrites) {
     EXPECT_EQ(headset->key(0x028E), (Keys{saved->getSettings40(), 0}));
     // Nothing is read after the refused write.
     EXPECT_EQ(vl::sim::csrTrace(*headset).back(), "W:029F");
-    EXPECT_EQ(bt_usb_handle_count(), 0);
+    EXPECT_EQ(usbHandlesOpen(), 0);
 }
 
 TEST_F(UsbRecognitionTest, WriteBackComesAfterThePowerTableAndBeforeTheRead) {

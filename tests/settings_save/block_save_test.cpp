@@ -203,7 +203,7 @@ TEST_F(BlockSaveTest, FmPersistentStore) {
             csr->failWrites(true);
             EXPECT_EQ(saveFm(), vl::kBlockSaveWriteFailed);
         }
-        EXPECT_EQ(bt_usb_handle_count(), 0);
+        EXPECT_EQ(usbHandlesOpen(), 0);
     }
     bus.install();
 }
@@ -216,7 +216,7 @@ TEST_F(BlockSaveTest, FmPersistentStoreFailures) {
     vl::sim::CsrHeadset::plug(bus, csr);
     recordFor(0x5040, {4, 3, 0, 0}, {});
     EXPECT_EQ(saveFm(), vl::kBlockSaveManagementMode);
-    EXPECT_EQ(bt_usb_handle_count(), 0);
+    EXPECT_EQ(usbHandlesOpen(), 0);
 }
 
 TEST_F(BlockSaveTest, FmSilentHeadsetFailsBounded) {
@@ -348,7 +348,7 @@ TEST_F(BlockSaveTest, DialsPersistentStore) {
     EXPECT_EQ(saveDials(), vl::kBlockSaveWriteFailed);
     ASSERT_EQ(other->writes().size(), 1u);
     EXPECT_EQ(other->writes()[0].key, 0x2280);
-    EXPECT_EQ(bt_usb_handle_count(), 0);
+    EXPECT_EQ(usbHandlesOpen(), 0);
     bus.install();
 }
 
@@ -382,6 +382,7 @@ TEST_F(BlockSaveTest, FamilyHeadsetReadsBackWhatWasSaved) {
         ASSERT_EQ(saveFm(), vl::kBlockSaveOK);
         ASSERT_EQ(saveDials(), vl::kBlockSaveOK);
 
+        vl::LinkSession session;  // the read-back uses the link as the next worker would
         int product = 0;
         char text[kBtHidTextSize];
         ASSERT_EQ(bt_hid_open(&product, text, sizeof text), 0);

@@ -101,7 +101,7 @@ TEST_F(TwoUnitSave, BothUnitsAreCheckedBeforeEitherIsWritten) {
             }
             EXPECT_EQ(run.result(), r.saved ? 0 : refused);
             timerStep(page, run.result());
-            EXPECT_EQ(bt_usb_handle_count(), 0);
+            EXPECT_EQ(usbHandlesOpen(), 0);
             if (!r.saved) {
                 EXPECT_TRUE(first->writes().empty()) << "the first unit was written before the second was checked";
                 EXPECT_TRUE(second->writes().empty());

@@ -29,13 +29,24 @@ protected:
 
     void SetUp() override {
         bus.install();
+        vl::LinkSession session;
         bt_usb_close();
         bt_hid_close();
     }
     void TearDown() override {
-        bt_hid_close();
-        bt_usb_close();
+        {
+            vl::LinkSession session;
+            bt_hid_close();
+            bt_usb_close();
+        }
         vl::resetHidOpenCodes();
+    }
+
+    // The plain-USB handles a save left open, looked at as the link's next
+    // user would, holding the session.
+    static int usbHandlesOpen() {
+        vl::LinkSession session;
+        return bt_usb_handle_count();
     }
 
     // A HID headset of `code` reporting firmware `fw`, made openable; the

@@ -242,7 +242,7 @@ TEST_F(SaveTest, PersistentStoreRefusedWritesGiveTheirKeysResult) {
         vl::SaveRun one;
         vl::threadMethodSave(app, one, request);
         EXPECT_EQ(one.result(), r.result);
-        EXPECT_EQ(bt_usb_handle_count(), 0);
+        EXPECT_EQ(usbHandlesOpen(), 0);
     }
     bus.install();
 }
@@ -290,7 +290,7 @@ TEST_F(SaveTest, PersistentStoreIdentity) {
         if (csr && r.result != vl::kSettingsSaveOK) {
             EXPECT_TRUE(csr->writes().empty());
         }
-        EXPECT_EQ(bt_usb_handle_count(), 0);
+        EXPECT_EQ(usbHandlesOpen(), 0);
     }
     bus.install();
 }
@@ -300,7 +300,7 @@ TEST_F(SaveTest, PersistentStoreManagementMode) {
     vl::sim::CsrHeadset::plug(bus, csr);
     recordFor(0x4D10, {4, 3, 0, 0}, {});
     EXPECT_EQ(saveMain(), vl::kSettingsSaveManagementMode);
-    EXPECT_EQ(bt_usb_handle_count(), 0);
+    EXPECT_EQ(usbHandlesOpen(), 0);
 }
 
 // A headset that leaves the bus at its n-th BCCMD request: the write fails
@@ -327,7 +327,7 @@ TEST_F(SaveTest, PersistentStoreHeadsetGoneMidWrite) {
         vl::threadMethodSave(app, one, request);
         EXPECT_NE(one.result(), vl::kSettingsSaveOK);
         EXPECT_LE(clock->nowMs() - start, 120'000u);
-        EXPECT_EQ(bt_usb_handle_count(), 0);
+        EXPECT_EQ(usbHandlesOpen(), 0);
     }
     bus.install();
 }

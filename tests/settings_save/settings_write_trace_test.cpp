@@ -265,7 +265,7 @@ TEST_P(PersistentStoreTrace, WritesOnlyWhatDiffers) {
     ASSERT_EQ(saveMain(), vl::kSettingsSaveOK);
     EXPECT_EQ(csr->writes(), expected);
     for (const auto& w : expected) EXPECT_EQ(csr->key(w.key), w.words);
-    EXPECT_EQ(bt_usb_handle_count(), 0) << "the handles are closed";
+    EXPECT_EQ(usbHandlesOpen(), 0) << "the handles are closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, PersistentStoreTrace, ::testing::ValuesIn(kPsCases),

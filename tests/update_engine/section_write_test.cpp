@@ -34,6 +34,7 @@ struct SectionWrite : ::testing::Test {
     }
     std::vector<vl::sim::HidSimRequest> writes() const { return r.unit->writes(); }
 
+    vl::LinkSession session;  // the frame's step runs inside the worker's session
     UpdateRun r;
     UpdateWorkerLimits limits{};
     UpdateWorker worker{r.app, r.shared, std::string(), nullptr, limits};

@@ -83,6 +83,7 @@ TEST(UnitLanguageWrite, SettingsBlockByWordCount) {
         device->fill = tc.tail ? 0xAB : 0x00;
         device->claimedCount = tc.claimedCount;
         device->setKeyWords(4, tc.words);
+        vl::LinkSession session;  // the step runs inside the worker's session
         int code = 0;
         char text[kBtHidTextSize];
         ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
@@ -119,6 +120,7 @@ TEST(UnitLanguageWrite, NineTFormUsesKey54AndByte8) {
         auto unit = hub.emplace<vl::sim::HidSimDevice>(0x5623);
         unit->setKeyWords(54, tc.words);
         unit->setKeyWords(4, {9, 9});
+        vl::LinkSession session;  // the step runs inside the worker's session
         int code = 0;
         char text[kBtHidTextSize];
         ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
@@ -139,6 +141,7 @@ TEST(UnitLanguageWrite, SilentHeadsetWritesNothing) {
     vl::sim::HidSimHub hub;
     auto unit = hub.emplace<vl::sim::HidSimDevice>(0x5623);
     unit->setKeyWords(4, {1, 2});
+    vl::LinkSession session;  // the step runs inside the worker's session
     int code = 0;
     char text[kBtHidTextSize];
     ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);

@@ -169,6 +169,7 @@ TEST(UpdateWorkerFrame, ReopenWaitKeepsTheReturnedHeadsetOrFailsBounded) {
         UpdateWorkerLimits limits;
         limits.reopenMs = 30'000;
         UpdateWorker worker(r.app, r.shared, std::string(), nullptr, limits);
+        vl::LinkSession session;  // the frame's step runs inside the worker's session
         const uint64_t start = r.clock->nowMs();
         EXPECT_EQ(worker.reopenWait(6, "[6]") == OpenOutcome::Opened, comesBack);
         const uint64_t took = r.clock->nowMs() - start;
