@@ -373,7 +373,8 @@ TEST(BackupRowValues, ASpeedDialIsOneLineAndLeftWholeForTheFieldToElide) {
         {"1\u20282\u20293\u00854\x7f" "5", "1 2 3 4 5"},  // line and paragraph separators, NEL, DEL
         {std::string(300, '9'), std::string(kBackupSpeedDialLongestText, '9') + "…"},
         {std::string(kBackupSpeedDialLongestText - 1, 'x') + "ä\n", std::string(kBackupSpeedDialLongestText - 1, 'x') + "ä…"},
-        {std::string("\xff\xe3\x80"), std::string("\xff\xe3\x80")},  // stray bytes kept, nothing read past the end
+        // Stray bytes, a sequence broken by a plain character, one cut at the end.
+        {std::string("1\xff\x80" "2\xe3" "A" "\xe3\x80"), "1\uFFFD\uFFFD" "2\uFFFD" "A\uFFFD\uFFFD"},
     };
     for (const auto& [stored, shown] : cases) EXPECT_EQ(backupSpeedDialText(stored), shown) << stored;
 

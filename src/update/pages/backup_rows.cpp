@@ -78,16 +78,21 @@ struct Utf8Character {
     std::size_t length;  // bytes, at least 1
 };
 
-// The character starting at byte i. A stray byte (the archive reader passes
-// only valid text) counts as one character, U+FFFD.
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The character starting at byte i. A stray byte (a property list's 8-bit
+// string may hold any) counts as one character, U+FFFD.
 Utf8Character utf8CharacterAt(std::string_view text, std::size_t i) {
-    constexpr char32_t kReplacement = 0xFFFD;
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) return {lead, 1};
     const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
-    if (length == 1 || i + length > text.size()) return {kReplacement, 1};
+    if (length == 1 || i + length > text.size()) return {kReplacementCharacter, 1};
     char32_t code = lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return {kReplacementCharacter, 1};
+        code = (code << 6) | (next & 0x3Fu);
+    }
     return {code, length};
 }
 
@@ -174,6 +179,7 @@ std::string backupSpeedDialText(const std::string& number) {
         const Utf8Character c = utf8CharacterAt(number, i);
         if (characters == kBackupSpeedDialLongestText) return out + "…";
         if (breaksTheLine(c.code)) out.push_back(' ');
+        else if (c.code == kReplacementCharacter) out += "\uFFFD";
         else out.append(number, i, c.length);
         ++characters;
         i += c.length;

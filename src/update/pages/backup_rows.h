@@ -79,8 +79,8 @@ std::string_view backupSpeedDialCaption(int language);  // "Speed Dial"
 std::string_view backupEmptyEntryText(int language);     // "Empty"
 std::string_view backupRadioRegionCaption(int language); // "Radio Region"
 
-// A backed-up speed-dial number as one line: line breaks and other control
-// characters become blanks. The page elides it by its field's width; only a
+// A backed-up speed-dial number as one line of valid UTF-8: line breaks and
+// other control characters become blanks, stray bytes U+FFFD. The page elides it by its field's width; only a
 // text far longer than any field (a damaged file; the headset holds 20) is cut
 // here first, after this many characters, with "…".
 inline constexpr std::size_t kBackupSpeedDialLongestText = 256;
