@@ -4,9 +4,9 @@
 #include <ctime>
 #include <exception>
 
+#include "app/product_rules.h"
 #include "app/texts/controller_texts.h"
 #include "app/texts/format_text.h"
-#include "app/product_rules.h"
 #include "app/texts/product_catalogue.h"
 
 namespace vl {

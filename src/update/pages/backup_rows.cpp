@@ -1,6 +1,5 @@
 #include "update/pages/backup_rows.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "app/texts/controller_texts.h"

@@ -1,5 +1,7 @@
 #include "update/pages/ui/elided_label.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFontMetrics>
 
