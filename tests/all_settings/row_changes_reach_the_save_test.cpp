@@ -194,7 +194,8 @@ TEST_P(RowChangesOfAProduct, ReachTheSaveOrTheRowIsDisabled) {
     const int code = GetParam();
     for (const Firmware fw : firmwareClasses()) {
         for (int pack : {0, 1, 2}) {
-            KUVOBluetoothDeviceData data = vl::test::headsetWithFirmware(fw.major, fw.minor, fw.secondaryType, fw.secondary);
+            KUVOBluetoothDeviceData data =
+                vl::test::headsetWithFirmware(fw.major, fw.minor, fw.secondaryType, fw.secondary);
             data.setDevicelanguagePackType(pack);
             data.setDeviceRecognized(code);
             SCOPED_TRACE(testing::Message() << fw.major << "." << fw.minor << "." << fw.secondaryType << "."

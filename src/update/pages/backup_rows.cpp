@@ -1,5 +1,6 @@
 #include "update/pages/backup_rows.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/texts/controller_texts.h"
@@ -287,7 +288,10 @@ std::string backupPresetText(int i, std::int32_t frequency, int language) {
         char number[48];
         const auto [end, ec] =
             std::to_chars(number, number + sizeof number, static_cast<double>(mhz), std::chars_format::fixed, 1);
-        value = (frequency < 10000 ? "  " : "") + std::string(number, ec == std::errc{} ? end : number) + " MHz";
+        // The written length, held to the buffer so the optimiser sees it bounded.
+        const std::size_t written = ec == std::errc{} ? std::min<std::size_t>(end - number, sizeof number) : 0;
+        const std::string_view digits(number, written);
+        value = std::string(frequency < 10000 ? "  " : "") + std::string(digits) + " MHz";
     } else {
         value = std::string(backupEmptyEntryText(language));
     }
