@@ -130,6 +130,15 @@ constexpr bool isAllSettingsProduct(int c) {
                        {0x6840, 0x6843}, {0x6846, 0x6853}, 0x6856, 0x6900, 0x6910, {0x6A01, 0x6A07}, 0x6A09, 0x6A0A,
                        {0x6A0C, 0x6A11}, {0x6A13, 0x6A15}, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A85, 0x6A86});
 }
+// All-settings rows whose setting the product's save never carries; the sheet
+// shows them disabled with the headset's value. The general settings word of
+// these units has no FM Station Guide bit:
+constexpr bool isFmStationGuideUnsavedProduct(int c) { return inCodes(c, {{0x5591, 0x5594}, 0x5597}); }
+// These units take their unit language from the firmware update; the language
+// handler writes nothing for them:
+constexpr bool isUnitLanguageUnsavedProduct(int c) {
+    return inCodes(c, {0x3116, 0x3118, 0x3124, 0x3126, 0x3136, 0x3140, 0x3144, 0x3152, 0x3800, 0x3802});
+}
 // All-settings products whose sheet has no Default and Cancel buttons.
 constexpr bool isWithoutDefaultAndCancel(int c) {
     return inCodes(c, {0x6816, 0x6823, 0x6829, 0x6831, 0x6834, 0x6836, 0x6837, 0x6839, 0x683A, 0x6840, 0x6841, 0x6843,

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "record/KUVOBluetoothDeviceData.h"
+
 namespace {
 
 // How a product's row builds its tabs after the main page.
@@ -73,10 +75,12 @@ const Row* findRow(int productCode) {
     return nullptr;
 }
 
-// The major difference, or the minor difference when the majors are equal;
-// minors compare as whole numbers (1.10 is newer than 1.2).
+// The record's comparison: the sign of the major difference, or of the minor
+// difference when the majors are equal (1.10 is newer than 1.2), for any
+// 32-bit version a backup may hold.
 int compareUpToMinor(int major, int minor, int withMajor, int withMinor) {
-    return major != withMajor ? major - withMajor : minor - withMinor;
+    return KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(major, minor, withMajor,
+                                                                                        withMinor);
 }
 
 }  // namespace

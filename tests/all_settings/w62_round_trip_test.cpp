@@ -28,15 +28,6 @@ struct Firmware {
 constexpr Firmware kFirmware[] = {{0, 9}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 0}, {2, 1},
                                   {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 0}, {3, 1}, {3, 3}, {3, 4}, {4, 3}};
 
-// The page's language handler writes nothing for these products.
-bool languageNotWritten(int code) {
-    for (int c : {0x3116, 0x3118, 0x3140, 0x3136, 0x3800, 0x3802, 0x3124, 0x3126, 0x3144, 0x3152})
-        if (c == code) return true;
-    return false;
-}
-
-bool isLanguageRow(const vl::RowKind& kind) { return kind.items == vl::ItemList::HeadsetLanguageNames; }
-
 TEST(Rows62WRoundTrip, EveryChoiceReadsBackAsMade) {
     for (int code : kCodes) {
         for (const Firmware fw : kFirmware) {
@@ -62,7 +53,8 @@ TEST(Rows62WRoundTrip, EveryChoiceReadsBackAsMade) {
                         for (int choice = 0; choice < choices; ++choice) {
                             const KUVOBluetoothDeviceData before = current;
                             vl::applyRowChange(*row, code, choice, current, data);
-                            if (isLanguageRow(kind) && languageNotWritten(code)) {
+                            if (row->unsaved) {
+                                // Shown disabled: nothing of it would be saved, so it changes nothing.
                                 EXPECT_TRUE(current == before) << "choice " << choice;
                                 continue;
                             }

@@ -181,4 +181,105 @@ TEST_F(SheetTest, LanguageAndUnlistedProduct) {
     EXPECT_EQ(host.app.boxCalls()[0].size, 2);
 }
 
+// Rows whose setting no save of the headset carries: shown disabled with the
+// value read from the headset, whatever the working copy holds, with their
+// information button.
+struct UnsavedRowSheet : testing::Test {
+    TestHost host;
+    std::unique_ptr<vl::AllSettingsSheet> sheet;
+
+    void open(int code, const KUVOBluetoothDeviceData& data) {
+        vl::test::qtApp();
+        host.app.setData(data);
+        host.app.state().deviceTarget = code;
+        host.app.state().fmRadioShowAndHide = 3;
+        host.current = data;
+        host.defaults = KUVOBluetoothDeviceData::makeDefaultDataWithSource(data);
+        sheet = std::make_unique<vl::AllSettingsSheet>(host);
+        sheet->moveToAllSettins();
+    }
+    int rowLabelled(const char* label) {
+        for (int r = 0; r < sheet->table()->rowCount(); ++r) {
+            QWidget* cell = sheet->table()->cellWidget(r, 0);
+            auto* text = cell ? cell->findChild<QLabel*>(QStringLiteral("textField")) : nullptr;
+            if (text && text->text() == QString::fromUtf8(label)) return r;
+        }
+        return -1;
+    }
+    template <class W>
+    W* in(int row, const char* name) {
+        QWidget* cell = sheet->table()->cellWidget(row, 0);
+        return cell ? cell->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
+};
+
+TEST_F(UnsavedRowSheet, FmStationGuideOf5591ShowsTheHeadsetsValueDisabled) {
+    KUVOBluetoothDeviceData data;
+    data.setDeviceVersionMajor(1);
+    data.setDeviceVersionMinor(0);
+    data.setFmStationGuide(1);
+    open(0x5591, data);
+    const int row = rowLabelled("FM Station Guide");
+    ASSERT_GE(row, 0);
+    const auto expectShown = [&] {
+        EXPECT_TRUE(in<QRadioButton>(row, "enablebtn")->isChecked()) << "the headset's value";
+        EXPECT_FALSE(in<QRadioButton>(row, "enablebtn")->isEnabled());
+        EXPECT_FALSE(in<QRadioButton>(row, "disablebtn")->isEnabled());
+        EXPECT_TRUE(in<QPushButton>(row, "infoOnOffBtn")->isVisible());
+        EXPECT_TRUE(in<QPushButton>(row, "infoOnOffBtn")->isEnabled());
+    };
+    expectShown();
+    EXPECT_TRUE(in<QRadioButton>(row - 1, "enablebtn")->isEnabled()) << "the row above is saved";
+    // Neither a change sent to the row nor Default moves what it shows.
+    sheet->allSettingsChange(row, 1);
+    EXPECT_EQ(host.current.fmStationGuide(), 1);
+    host.current.setFmStationGuide(0);
+    sheet->btnDefault()->click();
+    expectShown();
+    in<QPushButton>(row, "infoOnOffBtn")->click();
+    ASSERT_EQ(host.app.boxCalls().size(), 1u);
+    EXPECT_EQ(host.app.boxCalls()[0].purpose, vl::kPurposeAllSettingsInformation);
+
+    for (const auto& [language, name] : {std::pair{vl::kEnglish, "en"}, std::pair{vl::kJapanese, "ja"}}) {
+        host.app.state().languageManager = language;
+        sheet->callTableviewReloadDataForOutsideClass();
+        sheet->table()->scrollToBottom();
+        QApplication::processEvents();
+        expectShown();
+        const QRect cell = sheet->table()->visualRect(sheet->table()->model()->index(row, 0));
+        EXPECT_TRUE(sheet->table()->viewport()->rect().contains(cell)) << "the row is in the screenshot";
+        sheet->grab().toImage().save(
+            artifact((std::string("all_settings_sheet_5591_disabled_row_") + name + ".png").c_str()));
+    }
+}
+
+TEST_F(UnsavedRowSheet, PopUpsOfUnsavedSettingsShowTheHeadsetsItemDisabled) {
+    struct Case {
+        int code, major, minor;
+        const char* label;
+        void (*store)(KUVOBluetoothDeviceData&);
+        int item;
+    };
+    const Case cases[] = {
+        {0x5510, 1, 9, "Video Mode", [](KUVOBluetoothDeviceData& d) { d.setBasicSetting46QCameraVideoMode(1); }, 1},
+        {0x3116, 2, 0, "Unit Language", [](KUVOBluetoothDeviceData& d) { d.SetBasicSetting62WUnitLanguage(4); }, 4},
+        {0x3800, 1, 0, "Unit Language", [](KUVOBluetoothDeviceData& d) { d.SetBasicSetting62WUnitLanguage(2); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.code << " " << c.label);
+        KUVOBluetoothDeviceData data;
+        data.setDeviceVersionMajor(c.major);
+        data.setDeviceVersionMinor(c.minor);
+        c.store(data);
+        open(c.code, data);
+        const int row = rowLabelled(c.label);
+        ASSERT_GE(row, 0);
+        auto* popUp = in<QComboBox>(row, "popUpBtn");
+        ASSERT_NE(popUp, nullptr);
+        EXPECT_FALSE(popUp->isEnabled());
+        EXPECT_EQ(popUp->currentIndex(), c.item);
+        EXPECT_TRUE(in<QPushButton>(row, "infoOnOffBtn")->isEnabled());
+    }
+}
+
 }  // namespace

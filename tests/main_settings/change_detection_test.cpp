@@ -48,6 +48,7 @@ const Case kCases[] = {
     {"0x5310 is in no family", 0x5310, 1, 0, flipEdr, false},
     {"firmware management codes are in no family", 0xCD10, 1, 0, packedWord9, false},
     {"82T products compare every packed word", 0x4310, 1, 0, packedWord9, true},
+    {"0x3150 counts the packed words it saves with 0x3161", 0x3150, 1, 0, packedWord9, true},
     {"0x6A85 counts the TROLK radio switch", 0x6A85, 1, 0, trolkRadio, true},
     {"0x6A85 ignores the packed words", 0x6A85, 1, 0, packedWord9, false},
     {"0x6461 counts the background volume", 0x6461, 1, 0, backgroundVolume, true},

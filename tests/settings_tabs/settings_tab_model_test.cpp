@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -51,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Products, TabModelFill, ::testing::Values(
     Case{0x4111, 9, 9, 4, 1, {2, 0, 0}},
     Case{0x4D16, 1, 0, 3, 3, {1, 2, 3}},
     Case{0xCD16, 1, 0, 3, 0, {0, 0, 0}},   // firmware-management code: no pages
-    Case{0x1234, 1, 0, 3, 0, {0, 0, 0}}));
+    Case{0x1234, 1, 0, 3, 0, {0, 0, 0}},
+    // Versions from a damaged backup compare by sign, without overflow.
+    Case{0x4D10, INT_MIN, 0, 3, 1, {1, 0, 0}},
+    Case{0x4D10, INT_MAX, 0, 3, 2, {1, 2, 0}},
+    Case{0x4D10, 4, INT_MIN, 3, 1, {1, 0, 0}},
+    Case{0x4D10, 4, -1, 3, 1, {1, 0, 0}},
+    Case{0x4D05, 1, INT_MAX, 3, 2, {1, 2, 0}},
+    Case{0x6460, INT_MIN, INT_MIN, 3, 1, {2, 0, 0}},
+    Case{0x6480, INT_MAX, INT_MIN, 3, 2, {1, 2, 0}}));
 
 TEST(TabModelFill, LeavesUnwrittenEntriesAsTheyWere) {
     vl::SettingsTabModel m;

@@ -184,6 +184,33 @@ TEST_F(BackupReading, CompatibilityWithTheAttachedHeadset) {
     EXPECT_TRUE(setBackupInfo(0x4D55, 0x4D10, 0).ok());
 }
 
+TEST_F(BackupReading, ARecordOfAnotherProductIsNotCompatible) {
+    struct Case {
+        int32_t target, recorded;
+        bool same;
+    };
+    const Case cases[] = {
+        {0x4D10, 0x4D10, true},  {0x4D10, 0x4D30, true},  {0x4D10, 0x4D40, true},  // listed equivalents
+        {0x4D30, 0x4D10, true},  {0x4D20, 0x4D50, true},  {0x5040, 0x5050, true},  // one catalogue entry
+        {0x3142, 0x3143, true},  {0x4D10, 0x5623, false}, {0x4D10, 0x4D20, false}, {0x5010, 0x5020, false},
+        {0x4D10, 0, false},      {0x4D10, 0xCD10, false}, {0x4D10, -1, false},     {0x0001, 0x0002, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isBackupOfProduct(c.target, c.recorded), c.same) << std::hex << c.target << " " << c.recorded;
+
+    // 0x4D10's file holding a 0x5623 record: refused, and nothing of it kept.
+    writeBackup(backupOf(0x5623, 2, 0));
+    SettingsBackupInfo info = setBackupInfo(kTarget, kTarget, 0);
+    EXPECT_EQ(info.outcome, BackupReadingOutcome::fileNotCompatible);
+    EXPECT_EQ(info.readResult, BackupReadResult::ok);
+    EXPECT_FALSE(info.record.has_value());
+    EXPECT_TRUE(info.versionText.empty());
+    writeBackup(backupOf(0x4D40, 4, 2));
+    info = setBackupInfo(kTarget, kTarget, 0);
+    EXPECT_TRUE(info.ok());
+    EXPECT_EQ(info.record->deviceRecognized(), 0x4D40);
+}
+
 TEST_F(BackupReading, VersionTextByProduct) {
     struct Case {
         int32_t target;

@@ -361,16 +361,30 @@ TEST(BackupRowValues, ExtremeWordsOfADamagedBackupDoNotOverflow) {
     EXPECT_EQ(backupRowValue(BackupRowKind::ACT, r, kEnglish), "-2147483648 seconds");
 }
 
-TEST(BackupRowValues, ALongSpeedDialTextIsCutAfterTwentyCharacters) {
+TEST(BackupRowValues, ASpeedDialIsOneLineAndLeftWholeForTheFieldToElide) {
+    const std::string fullWidth20 = "０１２３４５６７８９０１２３４５６７８９";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(200, '7'), std::string(200, '7')},
+        {"ää" + std::string(30, '1'), "ää" + std::string(30, '1')},
+        {fullWidth20, fullWidth20},
+        {"😀+4930", "😀+4930"},
+        {"+49\n30", "+49 30"},
+        {"12\r\n34\t5", "12  34 5"},
+        {"1\u20282\u20293\u00854\x7f" "5", "1 2 3 4 5"},  // line and paragraph separators, NEL, DEL
+        {std::string(300, '9'), std::string(kBackupSpeedDialLongestText, '9') + "…"},
+        {std::string(kBackupSpeedDialLongestText - 1, 'x') + "ä\n", std::string(kBackupSpeedDialLongestText - 1, 'x') + "ä…"},
+        // Stray bytes, a sequence broken by a plain character, one cut at the end.
+        {std::string("1\xff\x80" "2\xe3" "A" "\xe3\x80"), "1\uFFFD\uFFFD" "2\uFFFD" "A\uFFFD\uFFFD"},
+    };
+    for (const auto& [stored, shown] : cases) EXPECT_EQ(backupSpeedDialText(stored), shown) << stored;
+
     Record r;
-    r.setSpeedDialAt_with(0, std::string(200, '7'));
-    r.setSpeedDialAt_with(1, std::string("ää") + std::string(30, '1'));
-    r.setSpeedDialAt_with(2, std::string(20, '9'));
-    const BackupRowsDisplay shown = backupRowsDisplay(0x5623, kTabSpeedDial, r, kEnglish);
-    EXPECT_EQ(shown.values[0], std::string(20, '7') + "…");
-    // Characters are counted, not bytes: no multi-byte character is split.
-    EXPECT_EQ(shown.values[1], "ää" + std::string(18, '1') + "…");
-    EXPECT_EQ(shown.values[2], std::string(20, '9')) << "twenty characters fit";
+    r.setSpeedDialAt_with(0, std::string("+49\n30"));
+    r.setSpeedDialAt_with(1, fullWidth20);
+    const BackupRowsDisplay rows = backupRowsDisplay(0x5623, kTabSpeedDial, r, kEnglish);
+    EXPECT_EQ(rows.values[0], "+49 30");
+    EXPECT_EQ(rows.values[1], fullWidth20);
+    EXPECT_EQ(rows.values[2], "Empty");
 }
 
 TEST(BackupRowValues, PresetsAboveTenThousandAndNegativeOnesAreWrittenWhole) {

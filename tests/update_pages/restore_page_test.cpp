@@ -177,6 +177,17 @@ protected:
         ASSERT_TRUE(archiveRecordToFile(r, settingsBackupFilePath(internalName(r.deviceRecognized())), ec))
             << ec.message();
     }
+    // A backup of our own design in the attached product's file, written by
+    // Python's plistlib; `keys` is a JSON object of the record's keys beyond
+    // the manager version.
+    void writeOddBackup(int target, const std::string& keys) {
+        const auto path = settingsBackupFilePath(internalName(target));
+        const std::string json = R"({"keyManagerVersionMajor": 1, "keyManagerVersionMinor": 6, )" + keys + "}";
+        const std::string command = "python3 '" VL_SOURCE_DIR
+                                    "/tests/update_pages/write_odd_backup_with_plistlib.py' '" +
+                                    path.string() + "' '" + json + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
     // Enters the page and waits for the revision catalogue's read to end.
     void enter() {
         page_->initializeObjectWithDefaultStatus(true);
@@ -525,6 +536,194 @@ TEST_F(RestorePageTest, TheFmFlagDecidesTheTableRowsOfAHeadsetWithARadio) {
             stationGuide |= page_->tableViewRestore()->settingNameText(i) == "FM Station Guide";
         }
         EXPECT_EQ(stationGuide, fm != kFmRadioHide);
+    }
+}
+
+// Backups no update of this manager writes, fed as plistlib files into the
+// attached product's backup: another product's record, equivalent products,
+// versions and dates at the ends of their ranges and values no headset sends.
+struct OddBackup {
+    const char* name;
+    int attached;  // deviceTarget and the application record's product
+    const char* keys;
+    const char* listed;  // the version the server lists for the attached product
+    bool read;           // the backup reading accepts it
+    bool restorePossible;
+    TabModel tabs;  // the restore page's tabs, from the record
+    const char* version = "";
+    const char* date = "";
+};
+
+void PrintTo(const OddBackup& c, std::ostream* os) { *os << c.name; }
+
+// 2023-03-08 20:26:40 UTC in seconds since 2001.
+#define VL_DATE R"("keyDateArchived": 700000000)"
+
+const OddBackup kOddBackups[] = {
+    {"another_product", 0x4D10, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, )" VL_DATE, "v2.0",
+     false, false, {0, {0, 0, 0}}},
+    {"no_product_key", 0x4D10, R"("keyDeviceVersionMajor": 4, "keyDeviceVersionMinor": 1, )" VL_DATE, "v4.1", false,
+     false, {0, {0, 0, 0}}},
+    {"equivalent_product", 0x4D10, R"("keyDeviceRecognized": 19760, "keyDeviceVersionMajor": 4, "keyDeviceVersionMinor": 1, )" VL_DATE,
+     "v4.1", true, true, {1, {1, 0, 0}}, "v4.1", "03/08/2023 20:26:40"},
+    {"same_file_other_way", 0x4D30, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 4, "keyDeviceVersionMinor": 3, )" VL_DATE,
+     "v4.3", true, true, {2, {1, 2, 0}}, "v4.3", "03/08/2023 20:26:40"},
+    {"same_catalogue_entry", 0x4D20, R"("keyDeviceRecognized": 19792, "keyDeviceVersionMajor": 5, )" VL_DATE, "v5.0",
+     true, true, {2, {1, 2, 0}}, "v5.0", "03/08/2023 20:26:40"},
+    {"major_int_min", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": -2147483648, )" VL_DATE, "v4.1",
+     true, false, {1, {1, 0, 0}}, "v-2147483648.0", "03/08/2023 20:26:40"},
+    {"major_int_max", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 2147483647, )" VL_DATE, "v4.1",
+     true, false, {2, {1, 2, 0}}, "v2147483647.0", "03/08/2023 20:26:40"},
+    {"negative_minor", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 4, "keyDeviceVersionMinor": -1, )" VL_DATE,
+     "v4.1", true, false, {1, {1, 0, 0}}, "v4.-1", "03/08/2023 20:26:40"},
+    {"minor_int_min", 0x4D05, R"("keyDeviceRecognized": 19717, "keyDeviceVersionMajor": 1, "keyDeviceVersionMinor": -2147483648, )" VL_DATE,
+     "v1.2", true, false, {1, {1, 0, 0}}, "v1.-2147483648", "03/08/2023 20:26:40"},
+    // The attached 0x5061 refuses backups older than 4.2; the oldest of all too.
+    {"refused_int_min", 0x5061, R"("keyDeviceRecognized": 20577, "keyDeviceVersionMajor": -2147483648, )" VL_DATE,
+     "v4.2", false, false, {1, {1, 0, 0}}},
+    {"date_2252", 0x5623, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, "keyDateArchived": 7921692800)",
+     "v2.0", true, true, {3, {1, 2, 3}}, "v2.0", "01/12/2252 06:13:20"},
+    {"date_1687", 0x5623, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, "keyDateArchived": -9878307200)",
+     "v2.0", true, true, {3, {1, 2, 3}}, "v2.0", "12/20/1687 17:46:40"},
+    // A date no clock holds makes the record unreadable, as a damaged file.
+    {"date_beyond_any_clock", 0x5623, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, "keyDateArchived": 1e300)",
+     "v2.0", false, false, {0, {0, 0, 0}}},
+    {"date_not_a_number", 0x5623, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, "keyDateArchived": "nan")",
+     "v2.0", false, false, {0, {0, 0, 0}}},
+    {"value_beyond_32_bits", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 4, "keyEDR": 1099511627776, )" VL_DATE,
+     "v4.0", false, false, {0, {0, 0, 0}}},
+};
+#undef VL_DATE
+
+class RestoreOddBackups : public RestorePageTest, public ::testing::WithParamInterface<OddBackup> {};
+
+TEST_P(RestoreOddBackups, AreReadCheckedAndShownWithinTheirBounds) {
+    const OddBackup& c = GetParam();
+    attach(c.attached);
+    writeOddBackup(c.attached, c.keys);
+    server_->writeListFile("Revisions", internalName(c.attached) + ":" + c.listed + ":old/odd.img\r\n");
+    enter();
+    const auto info = page_->lastBackupInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->ok(), c.read) << backupReadingReason(info->outcome);
+    EXPECT_EQ(page_->restorePossible(), c.restorePossible) << app_.stored(0);
+    EXPECT_EQ(page_->btnRestore()->isEnabled(), c.restorePossible);
+    EXPECT_EQ(page_->tabModel(), c.tabs);
+    if (c.read) {
+        EXPECT_EQ(info->versionText, c.version);
+        EXPECT_EQ(info->dateText, c.date);
+    }
+    if (!c.read) {
+        // Refused before the revision list is asked for; nothing to restore.
+        EXPECT_EQ(app_.stored(0), "Failed to restore firmware. NO backup firmware");
+        EXPECT_TRUE(app_.lastStatus().warning);
+        EXPECT_EQ(page_->state(), UpdateViewController::kIdle);
+    } else if (!c.restorePossible) {
+        EXPECT_EQ(app_.lastStatus().text, "Failed to restore firmware. Cannot get backup firmware");
+    } else {
+        EXPECT_TRUE(page_->tfRestoredDate()->isVisible());
+        EXPECT_EQ(page_->tfRestoredDate()->text(), c.date);
+    }
+    if (std::string_view(c.name) == "another_product") {
+        EXPECT_FALSE(info->record.has_value()) << "nothing of another product's record is kept";
+        EXPECT_FALSE(page_->scrollViewRestore()->isVisible());
+        EXPECT_EQ(rowsShown(), std::vector<bool>(6, false));
+    }
+    expectNothingClippedOrOverlapping(*page_, c.name);
+    screenshot(std::string("restore_page_odd_") + c.name + "_en.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreOddBackups, ::testing::ValuesIn(kOddBackups),
+                         [](const ::testing::TestParamInfo<OddBackup>& info) { return std::string(info.param.name); });
+
+TEST_F(RestorePageTest, AnotherProductsRecordIsNotWrittenBackAfterARecovery) {
+    // A recovery still restores the attached product's firmware; the headset
+    // then gets no settings from the other product's record.
+    attach(0x4D10);
+    writeOddBackup(0x4D10, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, "keyDateArchived": 700000000)");
+    app_.state().strRestartDFUFirmwareFile.set("/kept/restore.img");
+    page_->initializeObjectWithDefaultStatus(true);
+    ASSERT_TRUE(waitFor([&] { return page_->workerStarts > 0; }));
+    page_->shared().updateRestoreError = kUpdateSuccess;
+    page_->shared().updateProcessed = 100;
+    page_->shared().updateFinished.store(true, std::memory_order_release);
+    page_->timerMethodUpdate();
+    ASSERT_EQ(app_.recognitions.size(), 1u);
+    EXPECT_EQ(app_.recognitions[0].info, nullptr) << "recognition writes no settings back";
+}
+
+TEST_F(RestorePageTest, ExtremeValuesOfABackupAreShownWhole) {
+    attach(0x5623);
+    writeOddBackup(0x5623, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, "keyDateArchived": 700000000,
+        "keyAudioBoost": -2147483648, "keyBasicSetting46VVOXSensitivity01": -2147483648,
+        "keyFMRadioRegion": 99, "keyFMRadioPreset01": 2147483647, "keyFMRadioPreset02": -2147483648)");
+    server_->writeListFile("Revisions", internalName(0x5623) + ":v2.0:old/odd.img\r\n");
+    enter();
+    ASSERT_TRUE(page_->restorePossible()) << app_.stored(0);
+    const RestorePreviewView& table = *page_->tableViewRestore();
+    ASSERT_TRUE(table.isVisible());
+    ASSERT_EQ(table.settingNameText(7), "VOX Sensitivity");
+    EXPECT_EQ(table.settingValueText(7), "-2147483648");
+    EXPECT_EQ(table.settingValueText(0), "Enabled") << "an off flag of any value but 1 reads on";
+    expectNothingClippedOrOverlapping(*page_, "0x5623 extreme values");
+    screenshot("restore_page_odd_extreme_values_en.png");
+
+    selectTab(kTabFmRadio);
+    EXPECT_EQ(page_->tfRestoredDate()->text(), "Worldwide") << "a region outside the table reads the first";
+    EXPECT_EQ(rowCaption(0), QString(20, QLatin1Char(' ')) + "  1: 21474836.0 MHz");
+    EXPECT_EQ(rowValue(0), "  2:   -21474836.0 MHz");
+    expectNothingClippedOrOverlapping(*page_, "0x5623 extreme presets");
+    screenshot("restore_page_odd_extreme_presets_en.png");
+}
+
+TEST_F(RestorePageTest, ExtremeLevelsOfARadioHeadsetAreShownWhole) {
+    attach(0x5210);
+    writeOddBackup(0x5210, R"("keyDeviceRecognized": 21008, "keyDeviceVersionMajor": 2, "keyDateArchived": 700000000,
+        "keyRadioTransmitGain": 2147483647, "keyAudioChannelTimeout": -2147483648)");
+    server_->writeListFile("Revisions", internalName(0x5210) + ":v2.0:old/odd.img\r\n");
+    enter();
+    ASSERT_TRUE(page_->restorePossible()) << app_.stored(0);
+    EXPECT_EQ(rowsShown(), (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(rowCaption(0), "Radio Transmit Gain:");
+    EXPECT_EQ(rowValue(0), "Medium");
+    EXPECT_EQ(rowCaption(1), "Audio Channel Timeout:");
+    EXPECT_EQ(rowValue(1), "-2147483648 seconds");
+    expectNothingClippedOrOverlapping(*page_, "0x5210 extreme levels");
+    screenshot("restore_page_odd_extreme_levels_en.png");
+}
+
+// A damaged backup's speed dials: twenty full-width digits, a number with a
+// line break, and a text far longer than the field.
+TEST_F(RestorePageTest, SpeedDialsStayOnOneLineCutByTheFieldsWidth) {
+    attach(0x4D10);
+    const QString fullWidth = QStringLiteral("０１２３４５６７８９０１２３４５６７８９");
+    KUVOBluetoothDeviceData b = backupOf(0x4D10, 5, 0);
+    b.setSpeedDialAt_with(0, fullWidth.toStdString());
+    b.setSpeedDialAt_with(1, std::string("+4930\n5551234"));
+    b.setSpeedDialAt_with(2, std::string(120, '8'));
+    writeBackup(b);
+    server_->writeListFile("Revisions", internalName(0x4D10) + ":v5.0:old/tvq50.img\r\n");
+    enter();
+    ASSERT_TRUE(page_->restorePossible());
+    for (int language : {0, 4}) {
+        showIn(language);
+        selectTab(kTabSpeedDial);
+        EXPECT_EQ(rowsShown(), (std::vector<bool>{true, true, true, false, false, false}));
+        const QString stored[] = {fullWidth, QStringLiteral("+4930 5551234"), QString(120, QLatin1Char('8'))};
+        for (int row = 0; row < 3; ++row) {
+            const QLabel* value = page_->tfRestoredData(row);
+            const QString shown = value->text();
+            SCOPED_TRACE(shown.toStdString());
+            EXPECT_FALSE(shown.contains(QLatin1Char('\n')));
+            EXPECT_LE(value->fontMetrics().horizontalAdvance(shown), value->contentsRect().width());
+            if (shown != stored[row]) {
+                ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << "a cut text ends in an ellipsis";
+                EXPECT_TRUE(stored[row].startsWith(shown.chopped(1)));
+            }
+        }
+        EXPECT_NE(rowValue(2), QString(120, QLatin1Char('8'))) << "far wider than the field";
+        expectNothingClippedOrOverlapping(*page_, std::string("speed dials ") + languageName(language));
+        screenshot(std::string("restore_page_4d10_full_width_speed_dial_") + languageName(language) + ".png");
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include "record/KUVOBluetoothDeviceData.h"
@@ -17,6 +18,10 @@ const RowKind& nineTEqualizerKind();
 // Enabled unless the record's audioVelunde (Audio Concurra on these units) is exactly 1.
 inline constexpr EnableCondition kUnlessAudioVelunde{[](const KUVOBluetoothDeviceData& d) { return d.audioVelunde(); },
                                                      EnableCondition::Test::NotExactlyOne};
+
+// Marks the rows of these kinds in `out` unsaved: the product's save carries
+// nothing of their setting (AllSettingsRow::unsaved).
+void markUnsaved(std::vector<AllSettingsRow>& out, std::initializer_list<const RowKind*> kinds);
 
 bool hidSingleModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);
 bool cameraRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out);

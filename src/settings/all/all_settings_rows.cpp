@@ -1,5 +1,6 @@
 #include "settings/all/all_settings_rows.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "app/texts/controller_texts.h"
@@ -107,8 +108,13 @@ int selectionFor(const RowKind& kind, const KUVOBluetoothDeviceData& current) {
     return static_cast<int>(selection);
 }
 
+int rowSelection(const AllSettingsRow& row, const KUVOBluetoothDeviceData& current,
+                 const KUVOBluetoothDeviceData& data) {
+    return row.kind != nullptr ? selectionFor(*row.kind, row.unsaved ? data : current) : -1;
+}
+
 bool rowEnabled(const AllSettingsRow& row, const KUVOBluetoothDeviceData& current) {
-    return !row.disabledByFlag && (!row.enable || row.enable->holds(current));
+    return !row.disabledByFlag && !row.unsaved && (!row.enable || row.enable->holds(current));
 }
 
 std::string_view labelFor(const RowKind& kind, int language) {
@@ -195,7 +201,7 @@ void velundeAgainstHD(const RowKind& kind, KUVOBluetoothDeviceData& d) {
 
 bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, KUVOBluetoothDeviceData& current,
                     const KUVOBluetoothDeviceData& data) {
-    if (row.kind == nullptr) return false;
+    if (row.kind == nullptr || row.unsaved) return false;
     const RowKind& kind = *row.kind;
     if (const auto* onOff = std::get_if<OnOffSetting>(&kind.handler)) {
         applyOnOffChange(*onOff, deviceTarget, selection, current);
@@ -249,5 +255,14 @@ InformationBox informationFor(const std::optional<AllSettingsRow>& row, int lang
     box.text = formatText(pattern, std::span<const std::string_view>(fills.data(), fills.size()));
     return box;
 }
+
+namespace families {
+
+void markUnsaved(std::vector<AllSettingsRow>& out, std::initializer_list<const RowKind*> kinds) {
+    for (AllSettingsRow& row : out)
+        if (row.kind != nullptr && std::find(kinds.begin(), kinds.end(), row.kind) != kinds.end()) row.unsaved = true;
+}
+
+}  // namespace families
 
 }  // namespace vl

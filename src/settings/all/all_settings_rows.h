@@ -108,6 +108,10 @@ struct AllSettingsRow {
     std::optional<EnableCondition> enable{};
     // Disabled by an application flag read when the list was chosen.
     bool disabledByFlag = false;
+    // No save of this headset carries the setting: the row is disabled and
+    // shows the headset's value, so the sheet never offers a change that Save
+    // would drop while reporting success.
+    bool unsaved = false;
 };
 
 // What the row choice reads, afresh on every call.
@@ -146,6 +150,10 @@ std::optional<AllSettingsRow> allSettingsRowAt(const RowChoiceInputs& inputs, in
 // The column (0 Enable, 1 Disable) or item index the stored value selects;
 // an index outside the list is returned unchanged (the pop-up shows none).
 int selectionFor(const RowKind& kind, const KUVOBluetoothDeviceData& current);
+// The selection the row shows: of the working copy, or of the headset's record
+// `data` for an unsaved row.
+int rowSelection(const AllSettingsRow& row, const KUVOBluetoothDeviceData& current,
+                 const KUVOBluetoothDeviceData& data);
 bool rowEnabled(const AllSettingsRow& row, const KUVOBluetoothDeviceData& current);
 // Item texts of a pop-up row in the UI language.
 std::vector<std::string> itemTextsFor(const RowKind& kind, int language);
@@ -157,7 +165,8 @@ void traceCellBuilt(const RowKind& kind, const KUVOBluetoothDeviceData& data, co
 
 // The page's handler for the row with the user's column or item, then the
 // row's extra rule. Returns true when the table must be reloaded. `data` is
-// the headset's record (some level handlers read it).
+// the headset's record (some level handlers read it). An unsaved row changes
+// nothing.
 bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, KUVOBluetoothDeviceData& current,
                     const KUVOBluetoothDeviceData& data);
 

@@ -1,6 +1,7 @@
 // Rows of the 62W series: 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3140 and
 // 0x3146. Here Bluetooth Intercom Audio Concurra only disables HD Intercom;
 // it clears no other setting.
+#include "products/settings_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
 #include "settings/all/rows_62w_kinds.h"
@@ -67,9 +68,7 @@ void rows3110(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
                    .meshReachOut = !in.olderThan(3, 4)});
 }
 
-}  // namespace
-
-bool series62WRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
+bool seriesRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     switch (in.deviceTarget) {
         case 0x3110: rows3110(in, out); return true;
         case 0x3112:
@@ -94,6 +93,14 @@ bool series62WRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) 
             return true;
         default: return false;
     }
+}
+
+}  // namespace
+
+bool series62WRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
+    if (!seriesRows(in, out)) return false;
+    if (isUnitLanguageUnsavedProduct(in.deviceTarget)) markUnsaved(out, {&w62Kind(UnitLanguage)});
+    return true;
 }
 
 }  // namespace vl::families

@@ -1,13 +1,17 @@
 // Rows of the small 62W-family units: 0x3136, 0x3802 and 0x3800, the forestry
 // units 0x3142 and 0x3143, and 0x3124, 0x3144, 0x3126, 0x3152 and 0x3128.
+#include "products/settings_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
 #include "settings/all/rows_62w_kinds.h"
 
 namespace vl::families {
 
-bool small62WRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
-    using enum W62;
+namespace {
+
+using enum W62;
+
+bool smallUnitRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     const bool fmShown = in.fmRadioShowAndHide != 4;
     switch (in.deviceTarget) {
         // 0x3802 shows the six rows it has cells for, with no empty rows after them.
@@ -40,6 +44,14 @@ bool small62WRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
             return true;
         default: return false;
     }
+}
+
+}  // namespace
+
+bool small62WRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
+    if (!smallUnitRows(in, out)) return false;
+    if (isUnitLanguageUnsavedProduct(in.deviceTarget)) markUnsaved(out, {&w62Kind(UnitLanguage)});
+    return true;
 }
 
 }  // namespace vl::families

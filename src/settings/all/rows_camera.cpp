@@ -161,6 +161,8 @@ bool cameraRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
             if (in.olderThan(2, 0)) {
                 put(out, {t(AB), t(VPh), t(VIc), t(VPr), t(HQ), t(ST), t(HC)});
                 cameraRowsOf5510(out, false);
+                // The save sends the camera word holding the video mode from firmware 2.0 only.
+                markUnsaved(out, {&cam(Cam::VideoMode2)});
             } else if (in.olderThan(3, 0)) {
                 put(out, {t(AB), t(VPh), t(VIc), t(HDI), t(VPr)});
                 if (!in.olderThan(2, 2)) put(out, {t(FMG)});

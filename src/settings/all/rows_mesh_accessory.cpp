@@ -138,6 +138,8 @@ bool meshAccessoryRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& o
             putCommonTail(out, true, false, true);
             appendRows(out, {w62Row(VoiceAssistant), w62Row(MeshReachOut)});
             showRows(out, (type07 ? 15 : 17) + (in.olderThan(2, 5) ? 0 : 2));
+            // Below firmware 1.1 the save sends four packed words; the accessories live in the fifth.
+            if (in.olderThan(1, 1)) markUnsaved(out, {&w62Kind(MicSelect), &w62Kind(Speakers)});
             return true;
         default: return false;
     }

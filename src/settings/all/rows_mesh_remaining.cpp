@@ -35,6 +35,13 @@ void putSettings(std::vector<AllSettingsRow>& out, bool withVoiceAssistant) {
                      w62Row(VelundeSensitivity)});
 }
 
+// Below firmware 1.1 the save sends four packed words; these live in the fifth.
+void markFifthWordRowsOf3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
+    if (in.olderThan(1, 1))
+        markUnsaved(out, {&w62Kind(MicSelect), &w62Kind(Speakers), &w62Kind(SpeakersWordBit),
+                          &w62Kind(MeshReachOutWide)});
+}
+
 void rows3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     const Version newCoding{2, 4};
     const int a = in.olderThan(2, 1) ? 1 : 0;
@@ -45,6 +52,7 @@ void rows3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
         putSettings(out, false);
         appendRows(out, {w62Row(MeshReachOutWide), w62Row(SpeakersWordBit)});
         showRows(out, 16 + a + b);
+        markFifthWordRowsOf3217(in, out);
         return;
     }
     appendRows(out, {languageRow(in, newCoding, HeadsetLanguageUnitTextListA, HeadsetLanguageUnitTextListB),
@@ -53,6 +61,7 @@ void rows3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     putSettings(out, false);
     out.push_back(w62Row(MeshReachOutWide));
     showRows(out, 18 + a);
+    markFifthWordRowsOf3217(in, out);
 }
 
 void rows3170(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {

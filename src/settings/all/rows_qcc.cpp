@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "link/link_log.h"
+#include "products/settings_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
 #include "settings/all/all_settings_labels.h"
@@ -223,6 +224,7 @@ bool qccRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
         case 0x5592:
         case 0x5594:
             put(out, {t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr), t(FMG)}, fmShown);
+            if (isFmStationGuideUnsavedProduct(c)) markUnsaved(out, {&singleModuleKind(FMG)});
             return true;
         case 0x4023:
         case 0x4025:

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 
+#include "app/product_rules.h"
 #include "app/texts/controller_texts.h"
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
@@ -45,6 +46,12 @@ std::string_view backupReadingReason(BackupReadingOutcome outcome) {
         break;
     }
     return {};
+}
+
+bool isBackupOfProduct(int32_t deviceTarget, int32_t recordProduct) {
+    if (isDeviceTargetSameAs(deviceTarget, recordProduct)) return true;
+    const auto targetName = productInternalName(deviceTarget);
+    return targetName && productInternalName(recordProduct) == targetName;
 }
 
 bool isSettingsBackupCompatible(int32_t attachedProduct, const KUVOBluetoothDeviceData& backup) {
@@ -143,6 +150,11 @@ SettingsBackupInfo checkSettingsBackup(BackupRead read, int32_t deviceTarget, in
     // A record that names no manager version was not written by an update.
     if (KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(
             backup.managerVersionMajor(), backup.managerVersionMinor(), 0, 0) == 0) {
+        return info;
+    }
+    if (!isBackupOfProduct(deviceTarget, backup.deviceRecognized())) {
+        info.outcome = BackupReadingOutcome::fileNotCompatible;
+        info.record.reset();
         return info;
     }
     if (!isSettingsBackupCompatible(attachedProduct, backup)) {

@@ -18,7 +18,9 @@ namespace vl {
 enum class BackupReadingOutcome {
     ok,
     noFileToUnarchive,  // missing, unreadable, damaged, not a record, or written by manager 0.0
-    fileNotCompatible,  // the attached headset's product refuses backups of that firmware
+    // The attached headset's product refuses backups of that firmware, or the
+    // record is another product's (see isBackupOfProduct).
+    fileNotCompatible,
 };
 
 // "NoUnarchiveException" / "NotCompatibleException", empty for ok.
@@ -32,7 +34,8 @@ struct SettingsBackupInfo {
     BackupReadResult readResult = BackupReadResult::missing;
     std::filesystem::path path;  // the archive looked for; empty without an internal name
     // dataToUnarchive: the decoded record, or nothing when the file gave none.
-    // A record that fails a later check is kept.
+    // A record that fails a later check is kept, except another product's:
+    // nothing of it may reach the page's tabs, its table or a write-back.
     std::optional<KUVOBluetoothDeviceData> record;
     // The rows, only for an accepted backup.
     std::string versionText;  // "v1.2"
@@ -51,6 +54,12 @@ SettingsBackupInfo readSettingsBackup(const std::filesystem::path& path, int32_t
 // The checks and rows for an already decoded archive.
 SettingsBackupInfo checkSettingsBackup(BackupRead read, int32_t deviceTarget, int32_t attachedProduct,
                                        int language);
+
+// The record's product would be stored under the file name of `deviceTarget`:
+// the same code, one of its listed equivalents, or a code of the same catalogue
+// entry (one internal name). Any other product's settings layout must never be
+// restored into this headset.
+bool isBackupOfProduct(int32_t deviceTarget, int32_t recordProduct);
 
 // False when the attached product refuses a backup of that firmware: 0x4D35
 // and 0x4D55 before 1.2; 0x4D30, 0x4D40, 0x5060, 0x5061, 0x5070, 0x5080 before 4.2.

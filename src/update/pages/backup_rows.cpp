@@ -1,5 +1,6 @@
 #include "update/pages/backup_rows.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/texts/controller_texts.h"
@@ -72,21 +73,38 @@ std::string_view captionText(BackupRowKind kind, int language) {
     return {};
 }
 
-// Cuts a text after `limit` characters (UTF-8 code points), marking the cut.
-std::string shortened(const std::string& text, std::size_t limit) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
-        if (characters == limit) return text.substr(0, i) + "…";
-        ++characters;
+struct Utf8Character {
+    char32_t code;
+    std::size_t length;  // bytes, at least 1
+};
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The character starting at byte i. A stray byte (a property list's 8-bit
+// string may hold any) counts as one character, U+FFFD.
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+    if (length == 1 || i + length > text.size()) return {kReplacementCharacter, 1};
+    char32_t code = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return {kReplacementCharacter, 1};
+        code = (code << 6) | (next & 0x3Fu);
     }
-    return text;
+    return {code, length};
 }
+
+// The characters a text field would break a line at or not draw as text:
+// C0 controls, DEL, the C1 controls (NEL among them) and the Unicode line and
+// paragraph separators.
+bool breaksTheLine(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
 
 std::string speedDialValue(const Record& backup, int index, int language) {
     const RecordText& number = backup.speedDialAt(index);
     if (!number || number->empty()) return std::string(backupEmptyEntryText(language));
-    return shortened(*number, kBackupSpeedDialShownLength);
+    return backupSpeedDialText(*number);
 }
 
 void writeMainRows(BackupRowsDisplay& out, Family family, const Record& backup, int language) {
@@ -153,6 +171,21 @@ FamilyTabs familyTabs(Family family) {
 }
 
 }  // namespace
+
+std::string backupSpeedDialText(const std::string& number) {
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < number.size();) {
+        const Utf8Character c = utf8CharacterAt(number, i);
+        if (characters == kBackupSpeedDialLongestText) return out + "…";
+        if (breaksTheLine(c.code)) out.push_back(' ');
+        else if (c.code == kReplacementCharacter) out += "\uFFFD";
+        else out.append(number, i, c.length);
+        ++characters;
+        i += c.length;
+    }
+    return out;
+}
 
 std::string_view backupSpeedDialCaption(int language) { return kSpeedDialCaption.in(language); }
 std::string_view backupEmptyEntryText(int language) { return kEmptyEntry.in(language); }
@@ -255,7 +288,10 @@ std::string backupPresetText(int i, std::int32_t frequency, int language) {
         char number[48];
         const auto [end, ec] =
             std::to_chars(number, number + sizeof number, static_cast<double>(mhz), std::chars_format::fixed, 1);
-        value = (frequency < 10000 ? "  " : "") + std::string(number, ec == std::errc{} ? end : number) + " MHz";
+        // The written length, held to the buffer so the optimiser sees it bounded.
+        const std::size_t written = ec == std::errc{} ? std::min<std::size_t>(end - number, sizeof number) : 0;
+        const std::string_view digits(number, written);
+        value = std::string(frequency < 10000 ? "  " : "") + std::string(digits) + " MHz";
     } else {
         value = std::string(backupEmptyEntryText(language));
     }

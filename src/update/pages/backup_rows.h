@@ -79,8 +79,11 @@ std::string_view backupSpeedDialCaption(int language);  // "Speed Dial"
 std::string_view backupEmptyEntryText(int language);     // "Empty"
 std::string_view backupRadioRegionCaption(int language); // "Radio Region"
 
-// A backed-up speed-dial number is shown up to this many characters (the
-// headset holds 20); a longer text from a damaged file is cut with "…".
-inline constexpr std::size_t kBackupSpeedDialShownLength = 20;
+// A backed-up speed-dial number as one line of valid UTF-8: line breaks and
+// other control characters become blanks, stray bytes U+FFFD. The page elides it by its field's width; only a
+// text far longer than any field (a damaged file; the headset holds 20) is cut
+// here first, after this many characters, with "…".
+inline constexpr std::size_t kBackupSpeedDialLongestText = 256;
+std::string backupSpeedDialText(const std::string& number);
 
 }  // namespace vl

@@ -182,8 +182,10 @@ void AllSettingsSheet::fillRow(int row, const std::optional<AllSettingsRow>& ent
     cell->label->setText(qs(labelFor(kind, l)));
     cell->info->setVisible(kind.hasInfoButton);
     cell->info->setEnabled(kind.hasInfoButton);
+    AppServices* app = host_.allSettingsApp();
+    const KUVOBluetoothDeviceData data = app ? app->dataCopy() : KUVOBluetoothDeviceData{};
     const bool enabled = rowEnabled(*entry, current);
-    const int selection = selectionFor(kind, current);
+    const int selection = rowSelection(*entry, current, data);
     if (cell->group) {
         cell->enable->setText(qs(TavkTexts::tavk_string_enable_in(l)));
         cell->disable->setText(qs(TavkTexts::tavk_string_disable_in(l)));
@@ -199,10 +201,7 @@ void AllSettingsSheet::fillRow(int row, const std::optional<AllSettingsRow>& ent
         cell->popUp->setCurrentIndex(selection >= 0 && selection < cell->popUp->count() ? selection : -1);
         cell->popUp->setEnabled(enabled);
     }
-    if (kind.traceCell != nullptr) {
-        AppServices* app = host_.allSettingsApp();
-        traceCellBuilt(kind, app ? app->dataCopy() : KUVOBluetoothDeviceData{}, current);
-    }
+    if (kind.traceCell != nullptr) traceCellBuilt(kind, data, current);
 }
 
 void AllSettingsSheet::allSettingsChange(int row, int selection) {

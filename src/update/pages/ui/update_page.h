@@ -31,6 +31,7 @@ class PageCanvas;
 }
 
 namespace vl {
+class ElidedLabel;
 class RestorePreviewView;
 struct RestoreLayout;
 }
@@ -242,7 +243,7 @@ private:
     QLabel* lblRestoredDate_ = nullptr;
     QLabel* tfRestoredDate_ = nullptr;
     std::array<QLabel*, 6> lblRestoredData_{};
-    std::array<QLabel*, 6> tfRestoredData_{};
+    std::array<vl::ElidedLabel*, 6> tfRestoredData_{};
     QFrame* scrollViewRestore_ = nullptr;
     vl::RestorePreviewView* tableViewRestore_ = nullptr;
     QProgressBar* piProcessingCircular_ = nullptr;

@@ -14,6 +14,7 @@
 #include "update/pages/backup_rows.h"
 #include "app/ui/page_base/page_layout.h"
 #include "update/pages/restore_page_layout.h"
+#include "update/pages/ui/elided_label.h"
 #include "update/pages/ui/restore_preview_view.h"
 #include "update/pages/ui/update_page.h"
 
@@ -69,7 +70,10 @@ void UpdateViewController::buildRestoreLayout() {
     for (std::size_t i = 0; i < lblRestoredData_.size(); ++i) {
         lblRestoredData_[i] = plainLabel(this, QStringLiteral("lblRestoredData%1").arg(i + 1));
         lblRestoredData_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tfRestoredData_[i] = plainLabel(this, QStringLiteral("tfRestoredData%1").arg(i + 1));
+        // A value stays on one line, cut by its field's width (a damaged
+        // backup's speed dial can be long, wide or hold line breaks).
+        tfRestoredData_[i] = new vl::ElidedLabel(this);
+        tfRestoredData_[i]->setObjectName(QStringLiteral("tfRestoredData%1").arg(i + 1));
         lblRestoredData_[i]->hide();
         tfRestoredData_[i]->hide();
     }
@@ -147,7 +151,7 @@ void UpdateViewController::writeBackupRows() {
     for (std::size_t i = 0; i < 6; ++i) {
         if (i < 5) lblRestoredData_[i]->setAlignment(captions);
         if (rows.captions[i]) lblRestoredData_[i]->setText(QString::fromStdString(*rows.captions[i]));
-        if (rows.values[i]) tfRestoredData_[i]->setText(QString::fromStdString(*rows.values[i]));
+        if (rows.values[i]) tfRestoredData_[i]->setFullText(QString::fromStdString(*rows.values[i]));
     }
     if (rows.dateCaption) lblRestoredDate_->setText(QString::fromStdString(*rows.dateCaption));
     if (rows.dateValue) tfRestoredDate_->setText(QString::fromStdString(*rows.dateValue));

@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes one settings backup of our own design with Python's plistlib (a
+writer independent of ours), laid out as the keyed archiver does it:
+
+    write_odd_backup_with_plistlib.py <out.tavkarch> '<JSON object>'
+
+The JSON object gives the record's keys. Integers go in as they are (any
+64-bit value, so that a test can store what no headset sends), texts as string
+objects referred to by UID, and "keyDateArchived" as an NSDate holding the
+given seconds since 2001-01-01 (a number, or "nan" / "inf").
+"""
+import json
+import math
+import plistlib
+import sys
+from pathlib import Path
+
+
+def main():
+    out = Path(sys.argv[1])
+    keys = json.loads(sys.argv[2])
+    out.parent.mkdir(parents=True, exist_ok=True)
+    uid = plistlib.UID
+    objects = ["$null", None,
+               {"$classname": "KUVOBluetoothDeviceData", "$classes": ["KUVOBluetoothDeviceData", "NSObject"]},
+               {"$classname": "NSDate", "$classes": ["NSDate", "NSObject"]}]
+    root = {"$class": uid(2)}
+    for key, value in keys.items():
+        if key == "keyDateArchived":
+            seconds = float(value)
+            assert math.isfinite(seconds) or value in ("nan", "inf", "-inf")
+            objects.append({"NS.time": seconds, "$class": uid(3)})
+            root[key] = uid(len(objects) - 1)
+        elif isinstance(value, str):
+            objects.append(value)
+            root[key] = uid(len(objects) - 1)
+        else:
+            root[key] = int(value)
+    objects[1] = root
+    top = {"$archiver": "NSKeyedArchiver", "$version": 100000, "$top": {"root": uid(1)}, "$objects": objects}
+    out.write_bytes(plistlib.dumps(top, fmt=plistlib.FMT_BINARY))
+    # Read back with plistlib: the file is what was asked for.
+    back = plistlib.loads(out.read_bytes())
+    assert back["$objects"][1].keys() == root.keys()
+
+
+if __name__ == "__main__":
+    main()
