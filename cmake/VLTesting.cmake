@@ -21,6 +21,23 @@
 set(VL_TEST_ARTIFACTS ${CMAKE_BINARY_DIR}/test-artifacts)
 file(MAKE_DIRECTORY ${VL_TEST_ARTIFACTS})
 
+# The shared folder (samples written by other tools) stands beside the main
+# checkout; a git worktree elsewhere finds it beside the checkout that holds
+# the repository.
+set(_vl_shared ${PROJECT_SOURCE_DIR}/../shared)
+if(NOT EXISTS ${_vl_shared})
+  execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --path-format=absolute --git-common-dir
+    OUTPUT_VARIABLE _vl_git_common OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _vl_git_rc)
+  if(_vl_git_rc EQUAL 0 AND _vl_git_common)
+    get_filename_component(_vl_main ${_vl_git_common} DIRECTORY)
+    if(EXISTS ${_vl_main}/../shared)
+      set(_vl_shared ${_vl_main}/../shared)
+    endif()
+  endif()
+endif()
+get_filename_component(_vl_shared ${_vl_shared} ABSOLUTE)
+set(VL_SHARED_DIR ${_vl_shared} CACHE PATH "The shared folder of samples written by other tools")
+
 function(vl_add_gtest name)
   cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_QT AND NOT VL_WITH_QT)
@@ -36,7 +53,7 @@ function(vl_add_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE VL_TEST_ARTIFACTS="${VL_TEST_ARTIFACTS}"
-    VL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+    VL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VL_SHARED_DIR="${VL_SHARED_DIR}")
   if(T_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()

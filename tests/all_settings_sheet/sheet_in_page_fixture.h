@@ -6,12 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QThread>
 #include <memory>
 
 #include "app/page_fakes.h"
@@ -48,13 +46,10 @@ protected:
         controller_.reset();
         SaveTest::TearDown();
     }
-    void waitWhileProcessing(int limitMs = 8000) {
-        QElapsedTimer t;
-        t.start();
-        while (controller_->state().onProcessing.load() && t.elapsed() < limitMs) {
-            QApplication::processEvents();
-            QThread::msleep(5);
-        }
+    // Lets the save's timer run until processing ends.
+    void waitWhileProcessing() {
+        EXPECT_TRUE(test::waitUntil([this] { return !controller_->state().onProcessing.load(); }))
+            << "the save still runs";
     }
     void enter() {
         const int code = request.deviceTarget;

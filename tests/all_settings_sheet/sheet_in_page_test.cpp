@@ -36,12 +36,7 @@ TEST_F(SheetInPageTest, OpenedFromThePageEditsItsWorkingCopyAndSavesThroughIt) {
     sheet->btnSave()->click();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(controller_->state().onProcessing.load());
-    QElapsedTimer t;
-    t.start();
-    while (controller_->state().onProcessing.load() && t.elapsed() < 8000) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
+    waitWhileProcessing();
     EXPECT_EQ(page->rcThreadSave(), kSettingsSaveOK);
     EXPECT_FALSE(headset->writes().empty());
     EXPECT_EQ(controller_->dataCopy().handsfreeVOX(), 1) << "the record takes the saved copy";

@@ -15,13 +15,11 @@
 #include "sim/usb_sim.h"
 #include "sim/virtual_clock.h"
 
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 
 #include "app/manager_update_worker.h"
 #include "app/texts/controller_texts.h"
@@ -44,17 +42,6 @@ std::vector<uint8_t> bytes(std::size_t n, uint8_t seed) {
     std::vector<uint8_t> out(n);
     for (std::size_t i = 0; i < n; ++i) out[i] = uint8_t(i * 17 + seed);
     return out;
-}
-
-// Waits on the main thread's events (the page's real 1 s timer) for `done`.
-template <class Done>
-bool waitFor(Done done, int ms = 60'000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) {
-        vl::test::processEvents();
-        QThread::msleep(10);
-    }
-    return done();
 }
 
 class CameraUpdateWindow : public ::testing::TestWithParam<int> {
@@ -86,7 +73,7 @@ protected:
         vl::test::processEvents();
     }
     void TearDown() override {
-        waitFor([this] { return !c()->state().onProcessing.load(); });
+        vl::test::waitUntil([this] { return !c()->state().onProcessing.load(); });
         delegate.reset();  // joins the workers while the simulated devices are still there
         vl::setSiteSettings(site_);
     }
@@ -129,7 +116,7 @@ TEST_P(CameraUpdateWindow, PageStopsAtTheCameraBoxAndItsOkFinishesTheUpdate) {
     r.setDeviceSecondaryVersion(2);
     c()->setData(r);
     c()->setFirmwareUpdateWithStatus(true);
-    ASSERT_TRUE(waitFor([this] { return !c()->state().onProcessing.load(); })) << "the catalogue read ended";
+    ASSERT_TRUE(vl::test::waitUntil([this] { return !c()->state().onProcessing.load(); })) << "the catalogue read ended";
     auto* page = dynamic_cast<UpdateViewController*>(c()->pages().firmwareUpdate);
     ASSERT_NE(page, nullptr);
 
@@ -138,7 +125,7 @@ TEST_P(CameraUpdateWindow, PageStopsAtTheCameraBoxAndItsOkFinishesTheUpdate) {
     // The box asks for the camera's steps; the run is not over until its OK.
     // Opening it is queued to the main thread: it is on screen a little later.
     auto* box = w->sheetMessageBox;
-    ASSERT_TRUE(waitFor([this, box] {
+    ASSERT_TRUE(vl::test::waitUntil([this, box] {
         return c()->messageBoxStatus() == vl::kPurposeEndCameraUpdate && box->isVisible();
     })) << w->tfStatus->text().toStdString();
     const std::string name(vl::productDisplayName(0x3020).value_or(""));
@@ -153,7 +140,7 @@ TEST_P(CameraUpdateWindow, PageStopsAtTheCameraBoxAndItsOkFinishesTheUpdate) {
     // The page's timer shows the run's line and bar meanwhile.
     const QString processing = QString::fromStdString(std::string(
         vl::TavkTexts::tavk_status_processing_usb_in(vl::kModeFirmwareUpdate, 0x3020, language).value_or("")));
-    EXPECT_TRUE(waitFor([&] { return w->tfStatus->text() == processing && page->piProcessing()->isVisibleTo(page); }))
+    EXPECT_TRUE(vl::test::waitUntil([&] { return w->tfStatus->text() == processing && page->piProcessing()->isVisibleTo(page); }))
         << w->tfStatus->text().toStdString();
     // The window with its box where it stands over the page.
     QImage shot = w->grab().toImage();
@@ -165,7 +152,7 @@ TEST_P(CameraUpdateWindow, PageStopsAtTheCameraBoxAndItsOkFinishesTheUpdate) {
     EXPECT_TRUE(shot.save(artifact("update_camera_box_3020_lang" + std::to_string(language) + ".png")));
 
     box->btnMessageBoxOK()->click();
-    ASSERT_TRUE(waitFor([this] { return c()->mode() == vl::kModeDeviceRecognition; }))
+    ASSERT_TRUE(vl::test::waitUntil([this] { return c()->mode() == vl::kModeDeviceRecognition; }))
         << "the page's timer took the confirmed run as finished";
     EXPECT_EQ(c()->messageBoxStatus(), 0);
 }

@@ -2,7 +2,6 @@
 // opening and closing it from a worker thread while the main loop runs.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
@@ -178,29 +177,28 @@ TEST_F(MessageBox, WorkerOpensWaitsAndClosesWhileTheMainLoopRuns) {
         // Ask the user; wait for the answer polling through the (real) clock.
         uint64_t t = controller->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
             "Settings backup failed. Go on?", true, "Cancel", "OK", 3, vl::kPurposeSkipSettingsBackup);
-        answer = static_cast<int>(vl::waitForMessageBoxAnswer(*controller, t, 10, 20000));
+        answer = static_cast<int>(vl::waitForMessageBoxAnswer(*controller, t, 10, vl::test::kWaitBoundMs));
         // An instruction without buttons, taken down by the worker itself.
         t = controller->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
             "Hold the button", false, "", "", 0, vl::kPurposeInstruction);
         // Bounded: an instruction that never shows fails the test, not the run.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(vl::test::kWaitBoundMs);
         while (!instructionShown.load() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         controller->closeMessageBox();
         done = true;
     });
-    QElapsedTimer timer;
-    timer.start();
+    // The main loop runs, and the user answers each box once it shows.
     bool answered = false;
-    while (!done.load() && timer.elapsed() < 20000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(vl::test::waitUntil([&] {
         if (!answered && box()->isVisible() && box()->btnMessageBoxOK()->isEnabled()) {
             box()->btnMessageBoxOK()->click();
             answered = true;
         }
         if (answered && box()->isVisible() && box()->tfMessageBox()->text() == QStringLiteral("Hold the button"))
             instructionShown = true;
-    }
+        return done.load();
+    })) << "the worker ended";
     worker.join();
     vl::test::processEvents();
     EXPECT_EQ(answer.load(), static_cast<int>(vl::MessageBoxAnswer::OK));

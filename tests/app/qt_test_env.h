@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/wait_until.h"
 #include "config/data_paths.h"
 
 namespace vl::test {
@@ -40,7 +41,8 @@ private:
     std::filesystem::path path_;
 };
 
-// Lets queued main-thread work run.
+// Lets work already queued to the main thread run (layout, a shown box);
+// never a wait for a worker or a timer: that is waitUntil().
 inline void processEvents(int rounds = 3) {
     for (int i = 0; i < rounds; ++i) QApplication::processEvents();
 }

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -63,14 +62,13 @@ protected:
     UpdateViewController* updatePage() { return static_cast<UpdateViewController*>(c()->pages().firmwareUpdate); }
     VIDADedozurezEreraraMessageBox* box() { return c()->window()->sheetMessageBox; }
 
-    // Runs the main loop until `done` holds or `ms` of real time passed.
+    // Runs the main loop until `done` holds (see waitUntil), then lets what
+    // the last tick queued land.
     template <typename F>
-    bool waitFor(F done, int ms = 20'000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    bool waitFor(F done) {
+        const bool held = waitUntil(done);
         processEvents();
-        return done();
+        return held && done();
     }
     void showInLanguage(const ShotLanguage& l) {
         c()->state().languageManager = l.language;

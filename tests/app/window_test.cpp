@@ -1,7 +1,6 @@
 // The real window with the real pages, offscreen.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -9,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <QMenuBar>
-#include <QThread>
 #include <set>
 
 #include "app/manager_update_worker.h"
@@ -135,13 +133,9 @@ TEST_F(RealWindow, RecognisedStateOnTheUpdatePage) {
     ASSERT_EQ(c()->mode(), vl::kModeFirmwareUpdate);
     EXPECT_TRUE(c()->state().onProcessing.load()) << "the catalogue read runs";
     EXPECT_FALSE(w->btnDeviceSettings->isEnabled()) << "no navigation while it runs";
-    const QDeadlineTimer deadline(10'000);
-    while (c()->state().onProcessing.load() && !deadline.hasExpired()) {
-        vl::test::processEvents();
-        QThread::msleep(20);
-    }
+    const bool ended = vl::test::waitUntil([this] { return !c()->state().onProcessing.load(); });
     vl::setSiteSettings(saved);
-    ASSERT_FALSE(c()->state().onProcessing.load()) << "the catalogue read ended";
+    ASSERT_TRUE(ended) << "the catalogue read ended";
     vl::test::processEvents();
     EXPECT_EQ(w->lblProduct->text(), QStringLiteral("VK46Y"));
     EXPECT_EQ(w->lblVersion->text(), QStringLiteral("v1.2.3"));
@@ -482,11 +476,7 @@ TEST_F(RealWindow, PagesFillTheBoxWithTheirButtonsOnOneRow) {
     site.firmwareServerBase = site.firmwareServerBaseChina = "https://127.0.0.1:1/";
     vl::setSiteSettings(site);
     auto settle = [&] {
-        const QDeadlineTimer deadline(10'000);
-        while (c()->state().onProcessing.load() && !deadline.hasExpired()) {
-            vl::test::processEvents();
-            QThread::msleep(20);
-        }
+        EXPECT_TRUE(vl::test::waitUntil([this] { return !c()->state().onProcessing.load(); }));
         vl::test::processEvents();
     };
     struct Shown {

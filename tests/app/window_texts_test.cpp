@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
-#include <QThread>
 
 #include "app/manager_update_worker.h"
 #include "app/shell_texts.h"
@@ -65,11 +63,7 @@ protected:
     VIDADedozurezEreraraMainWindow* w() { return c()->window(); }
 
     void waitWhileProcessing() {
-        const QDeadlineTimer deadline(10'000);
-        while (c()->state().onProcessing.load() && !deadline.hasExpired()) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
+        EXPECT_TRUE(vl::test::waitUntil([this] { return !c()->state().onProcessing.load(); }));
         vl::test::processEvents();
     }
 

@@ -13,14 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "app/manager_update_worker.h"
 #include "app/net/server_base.h"
 #include "app/texts/controller_texts.h"
+#include "app/wait_until.h"
 #include "app/ui/page_base/app_controller_interface.h"
 #include "config/site_settings.h"
 #include "dormant/password_codec.h"
@@ -432,12 +431,7 @@ protected:
         setSiteSettings(saved_);
     }
     void runToEnd() {
-        const auto start = std::chrono::steady_clock::now();
-        while (page_->checkRunning() && std::chrono::steady_clock::now() - start < std::chrono::seconds(15)) {
-            QApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_FALSE(page_->checkRunning());
+        EXPECT_TRUE(test::waitUntil([this] { return !page_->checkRunning(); })) << "the check still runs";
     }
 
     test::HttpsTestServer* server_ = nullptr;

@@ -6,12 +6,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 #include <map>
 #include <memory>
 
@@ -99,13 +97,10 @@ protected:
         page->row(r).cells[column]->click();
         test::processEvents();
     }
-    void waitWhileProcessing(int limitMs = 8000) {
-        QElapsedTimer t;
-        t.start();
-        while (controller_->state().onProcessing.load() && t.elapsed() < limitMs) {
-            QApplication::processEvents();
-            QThread::msleep(5);
-        }
+    // Lets the save's timer run until processing ends.
+    void waitWhileProcessing() {
+        EXPECT_TRUE(test::waitUntil([this] { return !controller_->state().onProcessing.load(); }))
+            << "the save still runs";
     }
     void screenshot(const char* name) {
         test::processEvents();

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <chrono>
-#include <thread>
 
 #include "app/manager_update_worker.h"
 #include "app/net/server_base.h"
@@ -69,10 +68,7 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(runner.checkManagerUpdate(controller_.get(), [refreshed] { *refreshed = true; }));
         EXPECT_TRUE(controller_->state().onProcessing.load()) << "navigation is refused while the check runs";
-        while (runner.running() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-            QApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        EXPECT_TRUE(test::waitUntil([&] { return !runner.running(); })) << "the check still runs";
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 

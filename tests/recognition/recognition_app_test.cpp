@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -47,15 +46,11 @@ protected:
     DeviceRecognitionViewController* page() {
         return static_cast<DeviceRecognitionViewController*>(c()->pages().deviceRecognition);
     }
-    // Lets the page's timer run until the run is over (at most 10 s of real time).
+    // Lets the page's timer run until the run is over.
     bool waitForRunEnd() {
-        QElapsedTimer t;
-        t.start();
-        while (c()->state().onProcessing.load() && t.elapsed() < 10000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
+        const bool ended = vl::test::waitUntil([this] { return !c()->state().onProcessing.load(); });
         vl::test::processEvents();
-        return !c()->state().onProcessing.load();
+        return ended && !c()->state().onProcessing.load();
     }
     // Device selection, Next: the recognition page waits for Next.
     void selectAndGoToRecognition() {

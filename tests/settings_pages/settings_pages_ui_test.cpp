@@ -19,10 +19,10 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QKeyEvent>
-#include <QThread>
 #include <memory>
 
 #include "app/page_fakes.h"
+#include "app_fakes/worker_gate.h"
 #include "app/qt_test_env.h"
 #include "app/ui/app_controller.h"
 #include "app/ui/main_window.h"
@@ -46,6 +46,25 @@ void keyClicks(QWidget* w, const QString& text) {
     }
 }
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// A headset that holds the save's worker at its first command until the test
+// lets it go: the save is then under way for certain, however the machine
+// schedules the threads (the worker's waits are virtual and it would
+// otherwise often be done before the test looks).
+class HeldHeadset : public sim::SettingsHidHeadset {
+public:
+    using SettingsHidHeadset::SettingsHidHeadset;
+    void handleCommand(const sim::HidSimRequest& request, sim::HidSimReply& reply) override {
+        if (!gate.reached()) gate.hold();
+        SettingsHidHeadset::handleCommand(request, reply);
+    }
+    test::WorkerGate gate;
+};
+// Lets a held worker go on however the test ends.
+struct GateOpener {
+    test::WorkerGate& gate;
+    ~GateOpener() { gate.open(); }
+};
 
 class PagesTest : public SaveTest {
 protected:
@@ -124,13 +143,9 @@ protected:
     }
 
     // Lets the save's one-second timer run until processing ends.
-    void waitWhileProcessing(int limitMs = 8000) {
-        QElapsedTimer t;
-        t.start();
-        while (controller_->state().onProcessing.load() && t.elapsed() < limitMs) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
+    void waitWhileProcessing() {
+        EXPECT_TRUE(test::waitUntil([this] { return !controller_->state().onProcessing.load(); }))
+            << "the save still runs";
     }
     // The window, or a sheet (a window of its own).
     void screenshot(const char* name, QWidget* sheet = nullptr) {
@@ -385,7 +400,8 @@ TEST_F(PagesTest, FmLeaveCheckNoDiscards) {
 }
 
 TEST_F(PagesTest, FmLeaveCheckYesSavesIntoTheHeadset) {
-    auto headset = plugHid(0x3310, {1, 0});
+    auto headset = plugHid<HeldHeadset>(0x3310, {1, 0});
+    const GateOpener opener{headset->gate};
     fmRecord(0x3310, 4, {8800});
     enter(kModeDeviceSettingsSecond);
     editPreset(1, "101.1");
@@ -393,13 +409,17 @@ TEST_F(PagesTest, FmLeaveCheckYesSavesIntoTheHeadset) {
     ASSERT_EQ(controller_->messageBoxStatus(), kPurposeSaveFmRadio);
     const KUVOBluetoothDeviceData edited = fm->dataCurrent();
     test::processEvents();
+    // Measured from before the Yes that starts the save and its timer, so a
+    // busy machine only lengthens what is measured; 900 leaves room for a
+    // coarse timer, which may fire up to 5% early.
+    QElapsedTimer waited;
+    waited.start();
     controller_->messageBoxOK();
     EXPECT_TRUE(controller_->state().onProcessing.load());
     EXPECT_FALSE(button(fm, "btnSave")->isEnabled());
     EXPECT_FALSE(box(1)->isEnabled());
-    EXPECT_EQ(fm->rcThreadSave(), kBlockSaveRunning);
-    QElapsedTimer waited;
-    waited.start();
+    EXPECT_EQ(fm->rcThreadSave(), kBlockSaveRunning);  // held at its first command
+    headset->gate.open();
     waitWhileProcessing();
     EXPECT_GE(waited.elapsed(), 900);  // the result is taken on the one-second tick
     EXPECT_EQ(fm->rcThreadSave(), kBlockSaveOK);

@@ -51,11 +51,11 @@ protected:
 
     // A HID headset of `code` reporting firmware `fw`, made openable; the
     // request's records say it was recognised with that firmware (main and
-    // chip 01; chip 02 as given).
-    std::shared_ptr<vl::sim::SettingsHidHeadset> plugHid(uint16_t code, Quad fw,
-                                                         vl::sim::HidShape shape = vl::sim::HidShape::Report1023,
-                                                         Quad chip02 = {2, 2, 0, 0}) {
-        auto h = std::make_shared<vl::sim::SettingsHidHeadset>(code, shape);
+    // chip 01; chip 02 as given). `Headset` may be a test's own kind of it.
+    template <class Headset = vl::sim::SettingsHidHeadset>
+    std::shared_ptr<Headset> plugHid(uint16_t code, Quad fw, vl::sim::HidShape shape = vl::sim::HidShape::Report1023,
+                                     Quad chip02 = {2, 2, 0, 0}) {
+        auto h = std::make_shared<Headset>(code, shape);
         h->version[0] = static_cast<uint8_t>(fw.major);
         h->version[1] = static_cast<uint8_t>(fw.minor);
         h->version[2] = static_cast<uint8_t>(fw.type);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -318,12 +319,18 @@ TEST_F(SingleModuleUpdate, CameraProductWhoseCameraNeverComesOnStopsBeforeWritin
 }
 
 // The page's timer on its own thread reads the fields while the worker runs.
+// It ticks in real time, as the page's timer does: the virtual clock is the
+// worker's alone. Were this thread to sleep on it, it would advance the
+// worker's time too, a thousand virtual seconds in a real millisecond, and
+// run out the worker's bounds (minutes for the ready flag or a busy headset)
+// whenever the worker's thread is held off the processor.
 TEST_F(SingleModuleUpdate, TimerOnAnotherThreadSeesAFinishedRunWhole) {
     prepare(0x5623);
     const auto image = writeImage(0x5623, threeBlocks());
     std::thread worker = startUpdateWorker(app, shared, image.string());
     int lastStage = 0, lastPercent = 0;
-    while (!shared.updateFinished.load(std::memory_order_acquire)) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!shared.updateFinished.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < giveUp) {
         const int stage = shared.addUpdateProcessed.load();
         const int percent = shared.updateProcessed.load();
         EXPECT_GE(stage, lastStage);
@@ -331,9 +338,10 @@ TEST_F(SingleModuleUpdate, TimerOnAnotherThreadSeesAFinishedRunWhole) {
         lastStage = stage;
         lastPercent = percent;
         (void)shared.status();
-        clock->sleepMs(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateSuccess);
+    EXPECT_TRUE(shared.updateFinished.load(std::memory_order_acquire)) << "the run still goes on";
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateSuccess) << shared.status()[0];
     EXPECT_EQ(shared.updateProcessed.load(), 100);
     worker.join();
 }

@@ -218,7 +218,9 @@ TEST_F(TwoModuleUpdate, EmptySecondSlotStillTakesAnImageForModule01Only) {
     EXPECT_TRUE(module02->writes().empty());
 }
 
-// The Part's edge cases of routing and marks.
+// Routing by section type, and the loader starts that follow: types 0 and 2
+// go to module 01, 1 and 3 or higher to module 02, and only a type 0 or 1
+// section starts its module's loader; an image without sections writes nothing.
 TEST(TwoModuleUpdateCases, LoadersStartOnlyForModulesThatGotATypeZeroOrOneSection) {
     struct Case {
         const char* name;

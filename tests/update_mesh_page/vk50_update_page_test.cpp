@@ -120,7 +120,7 @@ TEST_F(Vk50UpdatePage, SelectRecognisePickALocalImageAndUpdate) {
     // The run goes on, ends, and the headset is recognised again.
     gate.open();
     ASSERT_TRUE(waitFor([&] { return unit->loaderStarts() == 1; }));
-    ASSERT_TRUE(waitFor([&] { return idleOnTheUpdatePage() && c()->state().recognized.load(); }, 30'000));
+    ASSERT_TRUE(waitFor([&] { return idleOnTheUpdatePage() && c()->state().recognized.load(); }));
     EXPECT_EQ(unit->flash().at(1), records[0].data);
     EXPECT_EQ(unit->flash().at(2), records[1].data);
     EXPECT_EQ(unit->airohaMesh()->flash().at(0), records[2].data);

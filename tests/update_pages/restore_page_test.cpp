@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,6 +18,7 @@
 #include <ctime>
 
 #include "app/texts/product_catalogue.h"
+#include "app/wait_until.h"
 #include "app/ui/main_window.h"
 #include "config/data_paths.h"
 #include "https_server/https_test_server.h"
@@ -50,12 +50,10 @@ const char* languageName(int language) {
     }
 }
 
+// The main loop runs (the page's timer, the download's replies) until `done`.
 template <typename F>
 bool waitFor(F done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 20'000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
+    return test::waitUntil(done);
 }
 
 std::string internalName(int target) { return std::string(*productInternalName(target)); }

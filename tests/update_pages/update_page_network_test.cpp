@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "app/net/server_base.h"
 #include "app/texts/controller_texts.h"
 #include "app/texts/product_catalogue.h"
+#include "app/wait_until.h"
 #include "config/data_paths.h"
 #include "https_server/https_test_server.h"
 #include "link/link_log.h"
@@ -38,15 +38,10 @@ std::string readAll(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Runs the event loop until `done` or 20 s.
+// The main loop runs (the page's timer, the download's replies) until `done`.
 template <typename F>
 bool waitFor(F done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 20'000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return done();
+    return test::waitUntil(done);
 }
 
 class UpdatePageNetworkTest : public ::testing::Test {
@@ -261,7 +256,8 @@ TEST_F(UpdatePageNetworkTest, ASlowDownloadShowsItsProgressWhileTheTimerWaits) {
     EXPECT_EQ(page_->state(), UpdateViewController::kDownloadingLatest);
     EXPECT_LT(page_->downloadReceived(), german_.size());
     EXPECT_EQ(page_->downloadExpected(), static_cast<int64_t>(german_.size()));
-    QApplication::processEvents(QEventLoop::AllEvents, 150);
+    // The download's 100 ms poll shows the share received so far.
+    ASSERT_TRUE(waitFor([&] { return page_->piProcessingCircular()->value() > 0; }));
     const int shown = page_->piProcessingCircular()->value();
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 100);

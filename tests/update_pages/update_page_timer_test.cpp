@@ -2,9 +2,6 @@
 // page's shared fields.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/texts/controller_texts.h"
+#include "app/wait_until.h"
 #include "sim/virtual_clock.h"
 #include "test_page.h"
 
@@ -353,10 +351,11 @@ TEST(UpdatePageRealWorker, AMissingHeadsetEndsTheRunWithTheDeviceSelectionBox) {
     page.setFirmwareFile("/nonexistent/firmware.img");
     page.updateFirmware();
     ASSERT_EQ(page.state(), UpdateViewController::kUpdating);
-    for (int tick = 0; tick < 600 && page.state() == UpdateViewController::kUpdating; ++tick) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The test is the page's timer: a tick until the run is over.
+    EXPECT_TRUE(test::waitUntil([&] {
         page.timerMethodUpdate();
-    }
+        return page.state() != UpdateViewController::kUpdating;
+    })) << "the worker still runs";
     ASSERT_EQ(page.state(), UpdateViewController::kIdle);
     EXPECT_FALSE(app.state().onProcessing.load());
     EXPECT_NE(page.shared().updateRestoreError.load(), kUpdateSuccess);

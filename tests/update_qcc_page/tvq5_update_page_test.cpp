@@ -125,7 +125,7 @@ TEST_F(Tvq5UpdatePage, FirstButtonBoxInEachLanguage) {
         screenshot(std::string("update_page_tvq5_first_button_") + l.shot + ".png");
 
         gate.open();
-        ASSERT_TRUE(waitFor([&] { return idleOnTheUpdatePage(); }, 60'000));
+        ASSERT_TRUE(waitFor([&] { return idleOnTheUpdatePage(); }));
         EXPECT_FALSE(box()->isVisible());
         EXPECT_EQ(updatePage()->shared().updateRestoreError.load(), vl::kUpdateFailed);
         const std::string line = updatePage()->shared().status()[std::size_t(l.language)];
@@ -152,7 +152,7 @@ TEST_F(Tvq5UpdatePage, WholeButtonRoad) {
     };
     unit->readyAfterPolls = 2;
     gate.open();
-    ASSERT_TRUE(waitFor([&] { return second.reached(); }, 60'000));
+    ASSERT_TRUE(waitFor([&] { return second.reached(); }));
     ASSERT_TRUE(waitFor([&] { return box()->isVisible(); }));
     for (int tick = 0; tick < 3; ++tick) updatePage()->timerMethodUpdate();
     vl::test::processEvents();
@@ -168,8 +168,7 @@ TEST_F(Tvq5UpdatePage, WholeButtonRoad) {
         [&] {
             return unit->completionPolls() > unit->completionAfterPolls && idleOnTheUpdatePage() &&
                    c()->state().recognized.load();
-        },
-        60'000));
+        }));
     EXPECT_FALSE(box()->isVisible());
     EXPECT_FALSE(c()->statusWithWarning()) << c()->window()->tfStatus->text().toStdString();
     EXPECT_EQ(unit->loaderStarts(), 1);
