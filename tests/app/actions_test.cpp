@@ -1,9 +1,7 @@
 // The window's own actions: main buttons, shortcuts, status, help, tabs.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDialog>
-#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <thread>
@@ -236,12 +234,7 @@ TEST_F(Actions, WindowCloseRefusedWhileProcessingThenDoneWhenItEnds) {
     EXPECT_FALSE(w->close()) << "asked again, still waiting";
     EXPECT_EQ(quits, 0);
     st().onProcessing = false;
-    const QDeadlineTimer deadline(10'000);
-    while (w->isVisible() && !deadline.hasExpired()) {
-        vl::test::processEvents();
-        QThread::msleep(5);
-    }
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(vl::test::waitUntil([&] { return !w->isVisible(); })) << "the window closes once the operation ended";
     EXPECT_EQ(quits, 1);
     // Not processing: the window closes at once.
     w->show();

@@ -185,12 +185,7 @@ TEST_P(WindowTexts, TheStatusLineHoldsTheCloseNotice) {
     for (const vl::test::TextProblem& p : vl::test::textProblems(w()))
         ADD_FAILURE() << kLanguageNames[n] << ", close notice: " << p.widget << " \"" << p.text << "\": " << p.why;
     c()->state().onProcessing = false;
-    const QDeadlineTimer deadline(10'000);
-    while (w()->isVisible() && !deadline.hasExpired()) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    EXPECT_FALSE(w()->isVisible());
+    EXPECT_TRUE(vl::test::waitUntil([&] { return !w()->isVisible(); })) << "the window closes once the operation ended";
     EXPECT_EQ(quits, 1);
 }
 
