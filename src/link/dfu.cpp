@@ -100,7 +100,7 @@ int bt_dfu_enumerate(int mode, bt_dfu_device* out, int n) {
     return m;
 }
 
-int bt_dfu_open(int mode, bt_dfu_handle* handles, int n) {
+int bt_dfu_open(int mode, bt_dfu_handle* handles, int n, bt_dfu_device* devices) {
     VL_REQUIRE_LINK_SESSION();
     if (n <= 0 || !handles) return 0;
     std::vector<bt_dfu_device> found = search(mode);
@@ -111,7 +111,10 @@ int bt_dfu_open(int mode, bt_dfu_handle* handles, int n) {
         handles[0] = found[0]->open(err);
         if (!handles[0]) return 0;
         int rc = handles[0]->claimInterface(k);
-        if (rc >= 0) break;
+        if (rc >= 0) {
+            if (devices) devices[0] = found[0];
+            break;
+        }
         handles[0]->close();
         handles[0].reset();
         if (k > 10 || (k == 0 && !first)) return 0;
@@ -128,6 +131,7 @@ int bt_dfu_open(int mode, bt_dfu_handle* handles, int n) {
             handles[i].reset();
             return i;
         }
+        if (devices) devices[i] = found[static_cast<size_t>(i)];
     }
     return m;
 }

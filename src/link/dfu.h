@@ -48,5 +48,7 @@ int bt_dfu_find_interface(const vl::Usb0Device& device);
 // the mode filter into `out`; the number copied.
 int bt_dfu_enumerate(int mode, bt_dfu_device* out, int n);
 // Opens and claims at most n of them into `handles`; the number opened. The
-// caller releases, resets and closes them.
-int bt_dfu_open(int mode, bt_dfu_handle* handles, int n);
+// caller releases, resets and closes them. With `devices`, the device each
+// handle was opened on goes into the same index, so that the caller can tell
+// what it opened before it sends anything.
+int bt_dfu_open(int mode, bt_dfu_handle* handles, int n, bt_dfu_device* devices = nullptr);

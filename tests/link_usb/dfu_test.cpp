@@ -178,9 +178,28 @@ TEST_F(DfuTest, SearchAndOpenCopyAtMostN) {
         EXPECT_FALSE(handles[1]);
     }
     bt_dfu_handle handles[2];
-    EXPECT_EQ(bt_dfu_open(BT_DFU_MODE_MANAGEMENT, handles, 2), 2);
+    bt_dfu_device opened[2];
+    EXPECT_EQ(bt_dfu_open(BT_DFU_MODE_MANAGEMENT, handles, 2, opened), 2);
     EXPECT_EQ(bus.claimedInterfaces(first), std::vector<int>{0});
     EXPECT_EQ(bus.claimedInterfaces(second), std::vector<int>{1});  // its DFU interface
+    // Each handle's device, in the same order, for the caller to tell what it opened.
+    ASSERT_TRUE(opened[0] && opened[1]);
+    EXPECT_EQ(opened[0]->descriptor().productId, 0xCD10);
+    EXPECT_EQ(opened[1]->descriptor().productId, 0xCD30);
+}
+
+TEST_F(DfuTest, OpenNamesOnlyTheDevicesItOpened) {
+    const int loader = plugDfu(vl::kMakerVendorId, 0xCD10);
+    const int other = plugWith(0xCD30, {{0xE0, 1, 1}, {0xFE, 1, 0}});
+    bus.failOpens(other, 1);
+    bt_dfu_handle handles[2];
+    bt_dfu_device opened[2];
+    EXPECT_EQ(bt_dfu_open(BT_DFU_MODE_MANAGEMENT, handles, 2, opened), 1);
+    ASSERT_TRUE(opened[0]);
+    EXPECT_EQ(opened[0]->descriptor().productId, 0xCD10);
+    EXPECT_FALSE(opened[1]) << "a device whose open failed is not named";
+    EXPECT_EQ(bus.openHandles(loader), 1);
+    EXPECT_EQ(bus.openHandles(other), 0);
 }
 
 struct ClaimCase {

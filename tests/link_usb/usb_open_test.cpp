@@ -336,4 +336,41 @@ TEST_F(UsbLinkTest, ProbeRetryStopsWhenTheDeviceAppears) {
     EXPECT_EQ(r.codes[0], 0xD010);
 }
 
+// The simulated bus's "back as another product": after the opens asked for,
+// the first rescan that finds no handle of the device open lists it as the
+// other product (its loader under the other's loader code); traffic that
+// reaches it from then on is counted, what came before is not.
+TEST_F(UsbLinkTest, SimulatedHeadsetListedAsAnotherProductAfterItsOpens) {
+    int id = 0;
+    auto headset = plugHeadset(0x4D10, &id);
+    bus.listAsAfterOpens(id, 1, 0x4D40, 0xCD40);
+    OpenResult r = openMode(BT_USB_OPEN_LIBUSB1);
+    ASSERT_EQ(r.result, 0);
+    EXPECT_EQ(r.codes[0], 0x4D10);
+    EXPECT_EQ(bus.opens(id), 1);
+    // A rescan while the handle is open: still the headset itself.
+    vl::usb0Backend().findDevices();
+    EXPECT_EQ(vl::usb0Backend().busses()[0].devices[0]->descriptor().productId, 0x4D10);
+    EXPECT_FALSE(bus.listedAsOther(id));
+    bt_csr_read_product_id();
+    bt_usb_close();
+    EXPECT_EQ(bus.trafficAsOther(id), 0);
+
+    r = openMode(BT_USB_OPEN_LIBUSB1);
+    ASSERT_EQ(r.result, 0);
+    EXPECT_EQ(r.codes[0], 0x4D40);
+    EXPECT_TRUE(bus.listedAsOther(id));
+    bt_csr_read_product_id();
+    bt_usb_close();
+    EXPECT_GT(bus.trafficAsOther(id), 0);
+    EXPECT_EQ(bus.descriptorOf(id).productId, 0x4D10) << "the device itself is unchanged";
+
+    // In its loader it shows the other product's loader.
+    ASSERT_EQ(headset->dfu().request(0x21, 0, 5000, nullptr, 0), 0);
+    headset->usbReset();
+    clock->advance(2000);
+    vl::usb0Backend().findDevices();
+    EXPECT_EQ(vl::usb0Backend().busses()[0].devices[0]->descriptor().productId, 0xCD40);
+}
+
 }  // namespace

@@ -8,7 +8,14 @@ int DfuTap::plug(UsbSimBus& bus, const std::shared_ptr<DfuTap>& tap) {
     tap->id_ = bus.plug(tap->headset_->descriptor(), tap->headset_->configs(), tap);
     // The headset re-enumerates itself (detach, reboot) through the tap's port.
     tap->headset_->setPort(tap->port());
+    if (tap->relistAfterOpens_ >= 0) tap->listAsAfterOpens(tap->relistAfterOpens_, tap->relistAs_);
     return tap->id_;
+}
+
+void DfuTap::listAsAfterOpens(int opens, uint16_t product) {
+    relistAfterOpens_ = opens;
+    relistAs_ = product;
+    if (id_ != 0) bus_.listAsAfterOpens(id_, opens, product, csrManagementCode(product));
 }
 
 void DfuTap::vanish() {

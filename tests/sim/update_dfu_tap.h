@@ -36,6 +36,14 @@ public:
     // Called at every USB reset that reaches the tap, before the headset sees it.
     std::function<void()> onReset;
 
+    // Coming back as another product: once the bus has seen the headset
+    // opened `opens` times it lists it as `product`, its loader as that
+    // product's loader (UsbSimBus::listAsAfterOpens); set before the tap is
+    // plugged, it takes effect when it is.
+    void listAsAfterOpens(int opens, uint16_t product);
+    // The headset's id on the bus (0 before it is plugged).
+    int id() const { return id_; }
+
     int blocksSeen() const { return blocks_.load(); }
     bool gone() const { return gone_.load(); }
 
@@ -54,6 +62,8 @@ private:
     int vanishAt_ = 0;
     bool vanishAtReboot_ = false;
     int ignoreResets_ = 0;
+    int relistAfterOpens_ = -1;
+    uint16_t relistAs_ = 0;
     std::atomic<int> blocks_{0};
     std::atomic<bool> gone_{false};
 };

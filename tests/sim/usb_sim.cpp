@@ -24,6 +24,26 @@ struct UsbSimBus::Node {
     std::map<int, int> claimed;  // interface -> handles holding it
     int openHandles = 0;
     int resets = 0;
+    // Listed as another product (see listAsAfterOpens).
+    int opens = 0;
+    int relistAfterOpens = -1;
+    uint16_t relistApplication = 0, relistLoader = 0;
+    bool listedAsOther = false;
+    int trafficAsOther = 0;
+
+    // Under the bus lock: a rescan sees the device.
+    void rescanned() {
+        if (relistAfterOpens >= 0 && opens >= relistAfterOpens && openHandles == 0) listedAsOther = true;
+    }
+    // Under the bus lock: the descriptor a rescan lists.
+    UsbDeviceDesc listed() const {
+        UsbDeviceDesc d = desc;
+        if (listedAsOther) {
+            const bool loader = (d.productId & 0x8000) != 0 || d.productId == 0;
+            d.productId = loader ? relistLoader : relistApplication;
+        }
+        return d;
+    }
 };
 
 struct UsbSimBus::Core : std::enable_shared_from_this<UsbSimBus::Core> {
@@ -137,6 +157,7 @@ public:
         : core_(std::move(core)), node_(std::move(node)), generation_(generation) {
         std::lock_guard lock(core_->mutex);
         node_->openHandles++;
+        node_->opens++;
     }
     ~HandleCore() { close(); }
 
@@ -165,18 +186,19 @@ public:
         claims_.erase(it);
         return core_->release(*node_, generation_, iface);
     }
-    std::shared_ptr<UsbFunction> function() {
+    std::shared_ptr<UsbFunction> function(bool traffic = false) {
         std::lock_guard lock(core_->mutex);
         if (closed_ || !UsbSimBus::Core::alive(*node_, generation_)) return nullptr;
+        if (traffic && node_->listedAsOther) node_->trafficAsOther++;
         return node_->function;
     }
     int control(uint8_t type, uint8_t req, uint16_t value, uint16_t index, uint8_t* data, uint16_t length) {
-        auto fn = function();
+        auto fn = function(true);
         if (!fn) return -ENODEV;
         return fn->control(type, req, value, index, data, length);
     }
     int reset() {
-        auto fn = function();
+        auto fn = function(true);
         if (!fn) return -ENODEV;
         {
             std::lock_guard lock(core_->mutex);
@@ -233,7 +255,7 @@ public:
     int deviceDescriptor(UsbDeviceDesc& out) override {
         std::lock_guard lock(core_->mutex);
         if (!UsbSimBus::Core::alive(*node_, gen_)) return -4;
-        out = node_->desc;
+        out = node_->listed();
         return 0;
     }
     int open(std::unique_ptr<Usb1DeviceHandle>& out) override {
@@ -261,8 +283,10 @@ public:
     int deviceList(std::vector<std::shared_ptr<Usb1Device>>& out) override {
         out.clear();
         std::lock_guard lock(core_->mutex);
-        for (auto& n : core_->nodes)
+        for (auto& n : core_->nodes) {
+            n->rescanned();
             if (n->attached) out.push_back(std::make_shared<SimDevice1>(core_, n, n->generation));
+        }
         return static_cast<int>(out.size());
     }
     std::string errorText(int code) override {
@@ -345,8 +369,10 @@ public:
         std::lock_guard lock(core_->mutex);
         int changes = 0;
         std::vector<std::pair<NodePtr, int>> now;
-        for (auto& n : core_->nodes)
+        for (auto& n : core_->nodes) {
+            n->rescanned();
             if (n->attached) now.emplace_back(n, n->generation);
+        }
         for (auto& e : now)
             if (std::find(core_->scan.begin(), core_->scan.end(), e) == core_->scan.end()) changes++;
         for (auto& e : core_->scan)
@@ -358,7 +384,8 @@ public:
         std::lock_guard lock(core_->mutex);
         Usb0Bus bus;
         bus.dirname = "001";
-        for (auto& [n, gen] : core_->scan) bus.devices.push_back(std::make_shared<SimDevice0>(core_, n, gen, n->desc, n->configs));
+        for (auto& [n, gen] : core_->scan)
+            bus.devices.push_back(std::make_shared<SimDevice0>(core_, n, gen, n->listed(), n->configs));
         return {bus};
     }
     std::string lastErrorText() override {
@@ -457,6 +484,33 @@ int UsbSimBus::resets(int id) const {
     std::lock_guard lock(core_->mutex);
     auto n = core_->find(id);
     return n ? n->resets : 0;
+}
+
+void UsbSimBus::listAsAfterOpens(int id, int opens, uint16_t applicationCode, uint16_t loaderCode) {
+    std::lock_guard lock(core_->mutex);
+    if (auto n = core_->find(id)) {
+        n->relistAfterOpens = opens;
+        n->relistApplication = applicationCode;
+        n->relistLoader = loaderCode;
+    }
+}
+
+int UsbSimBus::opens(int id) const {
+    std::lock_guard lock(core_->mutex);
+    auto n = core_->find(id);
+    return n ? n->opens : 0;
+}
+
+bool UsbSimBus::listedAsOther(int id) const {
+    std::lock_guard lock(core_->mutex);
+    auto n = core_->find(id);
+    return n && n->listedAsOther;
+}
+
+int UsbSimBus::trafficAsOther(int id) const {
+    std::lock_guard lock(core_->mutex);
+    auto n = core_->find(id);
+    return n ? n->trafficAsOther : 0;
 }
 
 Usb1Backend& UsbSimBus::usb1() { return *usb1_; }

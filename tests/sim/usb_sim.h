@@ -72,6 +72,19 @@ public:
     int openHandles(int id) const;
     int resets(int id) const;
 
+    // Coming back as another product: once the device has been opened
+    // `opens` times, the first rescan of the bus that finds none of its
+    // handles open lists it as another product from then on, whatever the
+    // device does: as `applicationCode` while its own descriptor shows its
+    // application, as `loaderCode` while it shows its loader (bit 15 set, or
+    // code 0). The device behind it answers as before.
+    void listAsAfterOpens(int id, int opens, uint16_t applicationCode, uint16_t loaderCode);
+    int opens(int id) const;  // successful opens so far, through either library
+    bool listedAsOther(int id) const;
+    // Control transfers and resets that reached the device while it was
+    // listed as the other product.
+    int trafficAsOther(int id) const;
+
     Usb1Backend& usb1();
     Usb0Backend& usb0();
     // Installs this bus as the process-wide USB backends; its destructor

@@ -177,6 +177,48 @@ TEST_F(CsrDfuUpdate, AlternateNameIsAcceptedOnTheSecondTry) {
     EXPECT_EQ(headset->installedImage(), sent());
 }
 
+// The headset's return after the download is compared with the unit the run
+// identified (0x4D40 here, written with the file named for its alternate
+// 0x4D30): the product the file was made for is that unit with its new
+// firmware; any other product is not, and the run ends as not recognised
+// with the image written, never as a success, nothing sent to it.
+struct ReturnCase {
+    const char* name;
+    uint16_t backAs;
+    bool theUnit;
+    friend void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
+};
+class CsrDfuReturn : public CsrDfuUpdate, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(CsrDfuReturn, HeadsetBackAfterTheDownloadIsComparedWithTheUnit) {
+    const ReturnCase& c = GetParam();
+    prepare(0x4D40);
+    // From the first block on, the next rescan that finds no handle of the
+    // headset open (the wait for its return) lists it as `backAs`.
+    tap->onBlock = [&](int count, uint16_t) {
+        if (count == 0)
+            bus.listAsAfterOpens(tapId, bus.opens(tapId), c.backAs, vl::sim::csrManagementCode(c.backAs));
+    };
+    run(dfuFile(1200, nameText(0x4D40, 0x4D30)));
+    expectEndedWithoutBox();
+    EXPECT_EQ(headset->installedImage(), sent());
+    EXPECT_TRUE(bus.listedAsOther(tapId));
+    EXPECT_EQ(bus.openHandles(tapId), 0);
+    if (c.theUnit) {
+        EXPECT_EQ(shared.updateProcessed.load(), 100) << line();
+        return;
+    }
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateNotRecognized);
+    EXPECT_EQ(line(), english(TavkTexts::tavk_string_not_recognized_device_in(0)));
+    EXPECT_NE(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(bus.trafficAsOther(tapId), 0) << "sent to the other product";
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, CsrDfuReturn,
+                         ::testing::Values(ReturnCase{"TheProductOfItsFile", 0x4D30, true},
+                                           ReturnCase{"AnotherProduct", 0x4D50, false}),
+                         [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
+
 TEST(CsrDfuNames, NameTextsAndAlternates) {
     EXPECT_EQ(csrDfuNameText(0x4D10, 0x4D10), "TVQ10#4D10");
     EXPECT_EQ(csrDfuNameText(0x4D40, 0x4D30), "TVQ10#4D30");

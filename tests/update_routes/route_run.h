@@ -110,6 +110,10 @@ private:
     std::string cameraFile_;
 };
 
+// The product the USB DFU road's headset comes back as: a CSR product that the
+// link's plain-USB open admits, its loader under its own loader code.
+inline constexpr uint16_t kOtherUsbProduct = 0x4D40;
+
 // One whole run of the USB DFU road (the CSR-era products, and the
 // download-mode products that reach it over HID first): a CSR headset behind
 // its DFU loader on the simulated USB bus, firmware 4.3 recorded as

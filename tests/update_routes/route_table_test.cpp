@@ -7,8 +7,9 @@
 //    comes from, refuses the image ("Firmware corrupted", result 3) before
 //    anything is erased or backed up;
 //  - a headset that comes back as another product at any of the road's
-//    opens ends the run with result 2 and the not-recognised line, and
-//    nothing more reaches any device.
+//    opens (over HID, and over USB for the DFU road) ends the run with
+//    result 2 and the not-recognised line, and nothing more reaches any
+//    device.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -200,6 +201,38 @@ TEST_P(UsbDfuRoute, OneChangedByteRefusesTheFileBeforeAnythingIsSent) {
     EXPECT_EQ(r.tap->blocksSeen(), 0);
     EXPECT_TRUE(r.csr->installedImage().empty());
     EXPECT_FALSE(r.backupWritten());
+}
+
+// The USB opens of the road after the first (the DFU stage's search, the
+// loader found after the detach, the headset's return after the download
+// and the open that reads its new version), each in turn finding another
+// product: result 2 and the not-recognised line, and nothing reaches the
+// device once it is listed as the other product. The clean run's opens give
+// the cases, so an open added to the road gets its own.
+TEST_P(UsbDfuRoute, HeadsetBackAsAnotherProductAtAnyUsbOpenGetsNothingMore) {
+    const int opens = [&] {
+        UsbRouteRun clean(GetParam().code);
+        clean.run(clean.dfuFile());
+        EXPECT_EQ(clean.shared.updateProcessed.load(), 100) << clean.english();
+        return clean.bus.opens(clean.tap->id());
+    }();
+    ASSERT_GT(opens, 0);
+    const std::string notRecognized = std::string(TavkTexts::tavk_string_not_recognized_device_in(0));
+    for (int before = 0; before < opens; ++before) {
+        SCOPED_TRACE(testing::Message() << "another product from USB open " << before + 1 << " of " << opens);
+        UsbRouteRun r(GetParam().code);
+        r.tap->listAsAfterOpens(before, kOtherUsbProduct);
+        r.run(r.dfuFile());
+        const int id = r.tap->id();
+        EXPECT_TRUE(r.shared.updateFinished.load());
+        EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateNotRecognized) << r.english();
+        EXPECT_EQ(r.english().rfind(r.failureWith(notRecognized), 0), 0u) << r.english();
+        EXPECT_NE(r.shared.updateProcessed.load(), 100);
+        ASSERT_TRUE(r.bus.listedAsOther(id)) << "the headset never came back as another product";
+        EXPECT_EQ(r.bus.trafficAsOther(id), 0) << "sent after the open that found another product";
+        EXPECT_EQ(r.bus.openHandles(id), 0);
+        EXPECT_EQ(r.hub.openHandles(), 0);
+    }
 }
 
 // The road's one HID open (the download-mode products') finds another

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "app/texts/controller_texts.h"
@@ -218,6 +219,8 @@ private:
             return notRecognized(Exit::Finish);
         }
 
+        for (int k = 0; k < n_; ++k) unit_.push_back(productOf(codes[k]));
+
         if (found >= 1 && found < kFirmwareManagementBit) {
             const KUVOBluetoothDeviceData data = w_.app().dataCopy();
             for (int k = 0; k < n_; ++k) {
@@ -239,6 +242,52 @@ private:
             bt_usb_select_handle(0);  // the key fix-ups go to the first device
         }
         return true;
+    }
+
+    // ---------------------------------------------------------------- the unit after a reopen
+
+    // The product a USB code stands for: bit 15 marks its loader, and the
+    // download-mode products show the next code while in their download mode.
+    static int productOf(int code) {
+        const int c = code & ~kFirmwareManagementBit;
+        return inCodes(c - 1, kCsrDfuDownloadModeProducts) ? c - 1 : c;
+    }
+
+    // A device of the unit the first open identified: the maker's vendor id
+    // (the plain-USB open admits no other) and the product of one of the
+    // unit's devices, in its application or as its loader. A loader that
+    // enumerates with code 0, which the DFU search takes for a loader too,
+    // names no product: only its vendor can be compared.
+    bool ofTheUnit(const UsbDeviceDesc& d) const {
+        if (d.vendorId != kMakerVendorId) return false;
+        if (d.productId == 0) return true;
+        return std::find(unit_.begin(), unit_.end(), productOf(d.productId)) != unit_.end();
+    }
+
+    // The step after every reopen of the headset over USB: each device found
+    // is compared with the unit the run identified. Another product ends the
+    // run with result 2 and the not-recognised line, and nothing more is sent
+    // to it: the handles opened on the found devices (`opened`) are closed
+    // without a request or a reset.
+    bool reidentified(const std::vector<UsbDeviceDesc>& found, std::span<bt_dfu_handle> opened = {}) {
+        for (const UsbDeviceDesc& d : found) {
+            if (ofTheUnit(d)) continue;
+            linkLog("update: reopened device %04X:%04X is not the headset identified", unsigned(d.vendorId),
+                    unsigned(d.productId));
+            for (auto& h : opened) {
+                if (h) h->close();
+                h.reset();
+            }
+            return notRecognized(Exit::Finish);
+        }
+        return true;
+    }
+
+    static std::vector<UsbDeviceDesc> descriptorsOf(std::span<const bt_dfu_device> devices) {
+        std::vector<UsbDeviceDesc> out;
+        for (const auto& d : devices)
+            if (d) out.push_back(d->descriptor());
+        return out;
     }
 
     // ---------------------------------------------------------------- B. image
@@ -310,10 +359,17 @@ private:
         if (r == kCameraProduct && !splitCameraContainer()) return false;
         const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
         size_ = tryLoad(r, code);
+        fileCode_ = code;
         if (size_ == 0) {
-            if (const int alternate = csrDfuAlternateCode(r)) size_ = tryLoad(r, alternate);
+            if (const int alternate = csrDfuAlternateCode(r)) {
+                size_ = tryLoad(r, alternate);
+                fileCode_ = alternate;
+            }
         }
-        if (size_ == 0 && (r == 0x5010 || r == 0x5060)) size_ = tryLoad(r, 0x5060);
+        if (size_ == 0 && (r == 0x5010 || r == 0x5060)) {
+            size_ = tryLoad(r, 0x5060);
+            fileCode_ = 0x5060;
+        }
         if (size_ == 0) return rejectImage(r);
         linkLog("update: DFU file of %zu bytes to send", size_);
         return true;
@@ -411,6 +467,7 @@ private:
         const int m = bt_dfu_enumerate(BT_DFU_MODE_ANY, list.data(), n_);
         if (m != n_) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_device_in), tag(" [%d / %d]", m, n_), Exit::Finish);
         dropAll();
+        if (!reidentified(descriptorsOf(std::span(list.data(), std::size_t(m))))) return false;
         for (int i = 0; i < m; ++i) {
             DfuDevice d;
             d.device = list[std::size_t(i)];
@@ -512,6 +569,7 @@ private:
                          Exit::ReleasePasses),
                     -1);
         }
+        if (!reidentified(descriptorsOf(collected))) return -1;
         // 2: the same devices once more, without the wait; each pass counts
         // a failed claim, and the count ends the run at the third.
         int ready = 2;
@@ -694,6 +752,9 @@ private:
             sleepMs(1000);
         }
         s_.updateProcessed.store(endOfDownload());
+        // From here the unit may come back as the product its new firmware
+        // was made for (a file named for the alternate code).
+        unit_.push_back(productOf(fileCode_));
         return true;
     }
 
@@ -779,9 +840,14 @@ private:
 
     // ---------------------------------------------------------------- J. the headset's return
 
-    static int openAndReset(int mode, bool request7) {
+    // Opens the devices of `mode` and resets them (request 7 first when
+    // asked): the count, or -1 when another product was among them and the
+    // run has ended.
+    int openAndReset(int mode, bool request7) {
         std::array<bt_dfu_handle, kMaxDevices> handles;
-        const int c = bt_dfu_open(mode, handles.data(), kMaxDevices);
+        std::array<bt_dfu_device, kMaxDevices> opened;
+        const int c = bt_dfu_open(mode, handles.data(), kMaxDevices, opened.data());
+        if (!reidentified(descriptorsOf(opened), handles)) return -1;
         for (int i = 0; i < c && i < kMaxDevices; ++i) {
             auto& h = handles[std::size_t(i)];
             if (!h) continue;
@@ -798,8 +864,9 @@ private:
     // which the box names, and its OK ends the run on the page.
     void waitForCameraProductReturn() {
         for (int pass = 0;; ++pass) {
-            openAndReset(BT_DFU_MODE_MANAGEMENT, true);
+            if (openAndReset(BT_DFU_MODE_MANAGEMENT, true) < 0) return;
             const int m = openAndReset(BT_DFU_MODE_NORMAL, false);
+            if (m < 0) return;
             if (m == n_ || pass >= kCameraReturnPasses) break;
             sleepMs(1000);
         }
@@ -831,7 +898,8 @@ private:
             if (twoDevices() && sum > n_ && !boxOpen())
                 openBox(TavkTexts::getMessageBoxFirstButton(target_, language()), 0);
             const int c = openAndReset(BT_DFU_MODE_MANAGEMENT, false);
-            if (c <= 0) break;
+            if (c < 0) return;
+            if (c == 0) break;
             sum += c;
             sleepMs(1000);
         }
@@ -844,8 +912,9 @@ private:
         for (int counter = 0;; ++counter) {
             if (twoDevices() && (withSome > 10 || withNone > 10) && !boxOpen())
                 openBox(TavkTexts::getMessageBoxSecondButton(target_, language(), name), 0);
-            openAndReset(BT_DFU_MODE_MANAGEMENT, true);
+            if (openAndReset(BT_DFU_MODE_MANAGEMENT, true) < 0) return;
             const int m = openAndReset(BT_DFU_MODE_NORMAL, false);
+            if (m < 0) return;
             if (m == n_) {
                 back = true;
                 break;
@@ -869,7 +938,7 @@ private:
             fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", 0, n_), Exit::Finish);
             return;
         }
-        readReturnedVersion();
+        if (!readReturnedVersion()) return;
         s_.updateProcessed.store(100);
         if (twoDevices()) sleepMs(1000);
         linkLog("update: CSR DFU update finished");
@@ -877,14 +946,24 @@ private:
     }
 
     // The version the returned headset reports goes into the record, so the
-    // page shows what is now installed.
-    void readReturnedVersion() {
+    // page shows what is now installed. False when the run ended: another
+    // product answered the open (the image is written, so it is a failure).
+    bool readReturnedVersion() {
         int codes[2] = {0, 0};
         char text[kBtUsbTextSize] = {};
         if (bt_usb_open_retry(codes, text, sizeof text, kOpenTries, BT_USB_OPEN_LIBUSB1) != 0) {
             linkLog("update: returned headset not opened for its version");
-            return;
+            return true;
         }
+        // The plain-USB open admits only the maker's products.
+        std::vector<UsbDeviceDesc> found;
+        for (int k = 0; k < bt_usb_handle_count() && k < kMaxDevices; ++k) {
+            UsbDeviceDesc d;
+            d.vendorId = kMakerVendorId;
+            d.productId = uint16_t(codes[k]);
+            found.push_back(d);
+        }
+        if (!reidentified(found)) return false;
         bt_usb_select_handle(0);
         int p = bt_csr_read_product_id();
         if (p < 1) p = 0x4D10;
@@ -894,7 +973,7 @@ private:
         const int recognized = w_.app().dataCopy().deviceRecognized();
         if (rc != 0 || p != recognized) {
             linkLog("update: returned headset 0x%04X gave no version (%d)", unsigned(p), rc);
-            return;
+            return true;
         }
         linkLog("update: headset back with %d.%d.%d.%d", v[0], v[1], v[2], v[3]);
         w_.app().updateData([&](KUVOBluetoothDeviceData& data) {
@@ -903,6 +982,7 @@ private:
             data.setDeviceSecondaryVersionType(v[2]);
             data.setDeviceSecondaryVersion(v[3]);
         });
+        return true;
     }
 
     UpdateWorker& w_;
@@ -912,6 +992,11 @@ private:
     const int target_;
     int n_ = 0;
     int firstCode_ = 0;
+    // The products of the unit's devices as the first open identified them
+    // (productOf), compared after every reopen.
+    std::vector<int> unit_;
+    // The code the accepted DFU file is named for.
+    int fileCode_ = 0;
     uint8_t* image_ = nullptr;
     std::size_t size_ = 0;
     std::array<char, kFwMessageSize> message_{};
