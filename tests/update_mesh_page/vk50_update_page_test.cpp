@@ -189,7 +189,7 @@ TEST_F(Vk50UpdatePage, CloseButtonDuringTheWriteClosesOnlyWhenTheUpdateIsOver) {
     EXPECT_TRUE(c()->state().onProcessing.load());
 
     gate.open();
-    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 60'000)) << w->tfStatus->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); })) << w->tfStatus->text().toStdString();
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(c()->state().onProcessing.load());
     EXPECT_EQ(unit->flash().at(1), records[0].data) << "the whole image was written first";
