@@ -1,13 +1,11 @@
 #include "update/pages/firmware_version_text.h"
 
 #include "app/texts/format_text.h"
+#include "products/update_page_products.h"
 
 namespace vl {
 
 namespace {
-
-// The product whose versions always carry their secondary version.
-constexpr int32_t kSecondaryShownProduct = 0x5345;
 
 std::string dec(long long v) { return decimalText(v); }
 
@@ -29,7 +27,7 @@ std::string latestVersionText(int32_t target, const CatalogueVersion& v) {
 }
 
 std::string newVersionText(int32_t target, const CatalogueVersion& v) {
-    return catalogueVersionText(target, v, target == kSecondaryShownProduct);
+    return catalogueVersionText(target, v, inCodes(target, kSecondaryVersionShownProducts));
 }
 
 std::string currentVersionText(int32_t target, const KUVOBluetoothDeviceData& d) {
@@ -38,7 +36,9 @@ std::string currentVersionText(int32_t target, const KUVOBluetoothDeviceData& d)
                                            dec(d.deviceVersionMajor()), dec(d.deviceVersionMinor())});
     }
     const std::string base = formatText("v%@.%@", {dec(d.deviceVersionMajor()), dec(d.deviceVersionMinor())});
-    if (target == kSecondaryShownProduct) return formatText("%@.%@", {base, dec(d.deviceSecondaryVersion())});
+    if (inCodes(target, kSecondaryVersionShownProducts)) {
+        return formatText("%@.%@", {base, dec(d.deviceSecondaryVersion())});
+    }
     if (d.deviceSecondaryVersionType() == 1) {
         return base + "rc" + (d.deviceSecondaryVersion() != 0 ? dec(d.deviceSecondaryVersion()) : std::string());
     }

@@ -119,8 +119,8 @@ void RestorePageView::relayout() {
 
 int RestorePageView::restoreSelectedTab() const {
     const int index = tabModel_.tabIndexSelected;
-    return index >= 0 && index < static_cast<int>(tabModel_.tabs.size()) ? tabModel_.tabs[static_cast<std::size_t>(index)]
-                                                                          : kTabNone;
+    const bool known = index >= 0 && index < static_cast<int>(tabModel_.tabs.size());
+    return known ? tabModel_.tabs[static_cast<std::size_t>(index)] : kTabNone;
 }
 
 void RestorePageView::readBackup() {

@@ -224,9 +224,10 @@ void UpdatePageTimer::endRestoreCatalogue() {
         const bool replied = catalogue_.replied();
         host_.writeStatus(
             [&](int i) {
-                return formatText("%@. %@", {TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or(""),
-                                             replied ? UpdatePageTexts::tavk_string_cannot_get_backup_firmware_in(i)
-                                                     : UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(i)});
+                const std::string_view reason = replied
+                                                    ? UpdatePageTexts::tavk_string_cannot_get_backup_firmware_in(i)
+                                                    : UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(i);
+                return formatText("%@. %@", {TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or(""), reason});
             },
             true);
     } else if (fields_.writeDefaultStatus) {

@@ -58,9 +58,9 @@ void UpdatePageView::buildUpdateLayout() {
     place(ui_.piProcessing, 20, 95, 420, 18);
     place(ui_.tfProcessing, 445, 95, 40, 18);
     place(ui_.tfPercent, 485, 95, 20, 18);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.lblRestoreLanguageVoicePrompt, ui_.lblBackupFirmwareInformation,
-                                                      ui_.lblRestoredVersion, ui_.tfRestoredVersion,
-                                                      ui_.lblRestoredDate, ui_.tfRestoredDate}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.lblRestoreLanguageVoicePrompt,
+                                                      ui_.lblBackupFirmwareInformation, ui_.lblRestoredVersion,
+                                                      ui_.tfRestoredVersion, ui_.lblRestoredDate, ui_.tfRestoredDate}) {
         w->hide();
     }
 }
@@ -120,7 +120,8 @@ void UpdatePageView::setControlsFirmwareUpdate() {
         const std::string version = latestVersionText(target, v);
         setOrange(ui_.tfLatestVersion, false);
         if (ui_.popUpLanguageFirmware->count() <= 1) {
-            ui_.tfLatestVersion->setText(QString::fromStdString(caption + ": " + version + " (" + latest.fileName + ")"));
+            ui_.tfLatestVersion->setText(
+                QString::fromStdString(caption + ": " + version + " (" + latest.fileName + ")"));
             ui_.popUpLanguageFirmware->hide();
             place(ui_.btnDownload, 400, 194, 115, 19);
             ui_.lblUpdateLanguageVoicePrompt->hide();
