@@ -155,36 +155,35 @@ bool VIDADedozurezEreraraAppController::openUrl(const QUrl& url) {
 // ---------------------------------------------------------------------------
 // Window actions
 
-void VIDADedozurezEreraraAppController::deviceSelection() {
+// Every window action but aboutOK and changeSelectionListTabs: ignored while
+// an operation runs, and an open tab list closes first.
+void VIDADedozurezEreraraAppController::actWhenIdle(const std::function<void()>& action) {
     if (state().onProcessing.load()) return;
     closeListTabs();
-    setDeviceSelection();
+    action();
+}
+
+void VIDADedozurezEreraraAppController::deviceSelection() {
+    actWhenIdle([this] { setDeviceSelection(); });
 }
 
 void VIDADedozurezEreraraAppController::deviceRecognition() {
-    if (state().onProcessing.load()) return;
-    closeListTabs();
-    setDeviceRecognitionWithStatus_info_from(true, nullptr, 0);
+    actWhenIdle([this] { setDeviceRecognitionWithStatus_info_from(true, nullptr, 0); });
 }
 
 void VIDADedozurezEreraraAppController::firmwareUpdate() {
-    if (state().onProcessing.load()) return;
-    closeListTabs();
-    setFirmwareUpdateWithStatus(true);
+    actWhenIdle([this] { setFirmwareUpdateWithStatus(true); });
 }
 
 void VIDADedozurezEreraraAppController::firmwareRestore() {
-    if (state().onProcessing.load()) return;
-    closeListTabs();
-    setFirmwareRestoreWithStatus(true);
+    actWhenIdle([this] { setFirmwareRestoreWithStatus(true); });
 }
 
 void VIDADedozurezEreraraAppController::deviceSettings() {
-    if (state().onProcessing.load()) return;
-    closeListTabs();
-    showFirstSettingsPage();
+    actWhenIdle([this] { showFirstSettingsPage(); });
 }
 
+// The shortcut captions toggle without closing the tab list.
 void VIDADedozurezEreraraAppController::changeShortcuts() {
     if (state().onProcessing.load()) return;
     state().showShortcuts = !state().showShortcuts.load();
@@ -192,24 +191,21 @@ void VIDADedozurezEreraraAppController::changeShortcuts() {
 }
 
 void VIDADedozurezEreraraAppController::about() {
-    if (state().onProcessing.load()) return;
-    closeListTabs();
-    about_.about(state().languageManager.load());
+    actWhenIdle([this] { about_.about(state().languageManager.load()); });
 }
 
 void VIDADedozurezEreraraAppController::showStatus() {
-    if (state().onProcessing.load()) return;
-    closeListTabs();
-    const int lang = state().languageManager.load();
-    const std::string text = vl::formatText("[%@]\n%@", {vl::shell_texts::modeName(mode(), lang), getStrStatus()});
-    openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        text, statusWithWarning(), "", vl::shell_texts::ok(lang), 1, vl::kPurposeInformation);
+    actWhenIdle([this] {
+        const int lang = state().languageManager.load();
+        const std::string text =
+            vl::formatText("[%@]\n%@", {vl::shell_texts::modeName(mode(), lang), getStrStatus()});
+        openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+            text, statusWithWarning(), "", vl::shell_texts::ok(lang), 1, vl::kPurposeInformation);
+    });
 }
 
 void VIDADedozurezEreraraAppController::showOnlineHelp() {
-    if (state().onProcessing.load()) return;
-    closeListTabs();
-    openUrl(QUrl(qs(vl::siteSettings().helpOverviewUrl)));
+    actWhenIdle([this] { openUrl(QUrl(qs(vl::siteSettings().helpOverviewUrl))); });
 }
 
 // ---------------------------------------------------------------------------

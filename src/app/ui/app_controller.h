@@ -159,6 +159,7 @@ public:
     int beepCount() const { return router_.beepCount(); }
 
 private:
+    void actWhenIdle(const std::function<void()>& action);
     void connectWindow();
     void connectMainButtons();
     void loadConfiguration();

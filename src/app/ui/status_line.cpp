@@ -55,27 +55,16 @@ void StatusLine::setStatusLines_withWarning(const vl::StatusLines& lines, bool w
     setStatus_withWarning(getStrStatus(), warning);
 }
 
-void StatusLine::fillStatus(std::string (*text)(int, int, int)) {
+std::string StatusLine::fillStatus(std::string (*text)(int, int, int)) {
     const int m = state_.mode.load(), usb = state_.usbStatus.load();
     for (int i = 0; i < vl::kLanguageCount; ++i) store_.set(text(m, usb, i), i);
+    return getStrStatus();
 }
 
-std::string StatusLine::getStatusDefault() {
-    fillStatus(&vl::shell_texts::statusDefault);
-    return getStrStatus();
-}
-std::string StatusLine::getStatusProcessing() {
-    fillStatus(&vl::shell_texts::statusProcessing);
-    return getStrStatus();
-}
-std::string StatusLine::getStatusSuccess() {
-    fillStatus(&vl::shell_texts::statusSuccess);
-    return getStrStatus();
-}
-std::string StatusLine::getStatusFailure() {
-    fillStatus(&vl::shell_texts::statusFailure);
-    return getStrStatus();
-}
+std::string StatusLine::getStatusDefault() { return fillStatus(&vl::shell_texts::statusDefault); }
+std::string StatusLine::getStatusProcessing() { return fillStatus(&vl::shell_texts::statusProcessing); }
+std::string StatusLine::getStatusSuccess() { return fillStatus(&vl::shell_texts::statusSuccess); }
+std::string StatusLine::getStatusFailure() { return fillStatus(&vl::shell_texts::statusFailure); }
 
 void StatusLine::setStatusWithDefault() {
     const int usb = state_.usbStatus.load();

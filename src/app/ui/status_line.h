@@ -39,7 +39,8 @@ public:
     void clear();
 
 private:
-    void fillStatus(std::string (*text)(int mode, int usb, int lang));
+    // Stores `text` for the page on screen in every language; returns the current one.
+    std::string fillStatus(std::string (*text)(int mode, int usb, int lang));
     void runOnMainThread(std::function<void()> work);
 
     QObject& mainThread_;
