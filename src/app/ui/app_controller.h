@@ -165,7 +165,9 @@ private:
     void loadConfiguration();
     bool openUrl(const QUrl& url);
 
-    // The window first: the parts hold references to it and to the pages.
+    // The window first: the parts hold references to it and to the pages. The
+    // status line and the message box queue their window work on this object,
+    // so work still queued ends with the controller.
     std::unique_ptr<VIDADedozurezEreraraMainWindow> window_;
     vl::PageSet pages_;
     vl::LiveRecord record_;
