@@ -46,6 +46,10 @@ inline constexpr int kModeFirmwareRestore = 6;
 inline constexpr int kModeDeviceSettings = 7;
 inline constexpr int kModeDeviceSettingsSecond = 8;    // FM radio
 inline constexpr int kModeDeviceSettingsSpeedDial = 9;
+// The three settings pages share the settings tabs.
+inline constexpr bool isSettingsMode(int mode) {
+    return mode >= kModeDeviceSettings && mode <= kModeDeviceSettingsSpeedDial;
+}
 inline constexpr int kLanguageCount = 13;
 
 // Product codes at or above this are units in firmware management mode.

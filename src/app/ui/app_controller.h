@@ -1,46 +1,36 @@
 #pragma once
 #include <QObject>
-#include <QPointer>
-#include <array>
 #include <functional>
 #include <memory>
-#include <mutex>
 
-#include "app/message_box_ledger.h"
+#include "app/live_record.h"
 #include "app/net/server_base.h"
-#include "app/status_store.h"
+#include "app/ui/about_sheet.h"
+#include "app/ui/close_when_idle.h"
+#include "app/ui/message_box_answers.h"
+#include "app/ui/message_box_keeper.h"
 #include "app/ui/page_base/app_controller_interface.h"
-#include "app/ui/page_base/page_roles.h"
-#include "app/window_state.h"
-#include "record/KUVOBluetoothDeviceData.h"
+#include "app/ui/page_router.h"
+#include "app/ui/page_set.h"
+#include "app/ui/status_line.h"
+#include "app/ui/tab_navigation.h"
+#include "app/ui/window_refresh.h"
 
 class VIDADedozurezEreraraMainWindow;
-class CloseWhenIdle;
-class QDialog;
-class QLabel;
-class QPushButton;
 class QUrl;
 
-namespace vl {
-// The eight pages by mode; the controller takes them over for the whole run.
-struct PageSet {
-    DetailViewController* managerUpdate = nullptr;
-    DeviceSelectionPage* deviceSelection = nullptr;
-    DeviceRecognitionPage* deviceRecognition = nullptr;
-    FirmwarePage* firmwareUpdate = nullptr;
-    FirmwarePage* firmwareRestore = nullptr;
-    SettingsPage* deviceSettings = nullptr;
-    SettingsPage* deviceSettingsSecond = nullptr;
-    SettingsPage* deviceSettingsSpeedDial = nullptr;
-};
-using PageFactory = std::function<PageSet()>;
-// The application's own pages.
-PageSet makeApplicationPages();
-}  // namespace vl
-
-// The hub of the application: owns the window, the eight pages and the
-// application's device record; switches pages, keeps the status line and the
-// message box, and carries the state fields workers share.
+// The hub of the application: owns the window, the eight pages, the device
+// record and the parts that do the work, wires the window's buttons, menus
+// and shortcuts to them, and brings the application up. What pages and
+// workers ask of it is handed on to the part named at each call:
+//   router_      page switching, Next and Back        (page_router)
+//   refresh_     the window's frame and tab list       (window_refresh)
+//   tabs_        the settings tab navigation           (tab_navigation)
+//   status_      the status line                       (status_line)
+//   box_         the message box                       (message_box_keeper)
+//   answers_     what a box's OK and Cancel do         (message_box_answers)
+//   about_       the About sheet                       (about_sheet)
+//   record_      the application's device record       (live_record)
 class VIDADedozurezEreraraAppController : public QObject, public vl::AppControllerInterface {
     Q_OBJECT
 public:
@@ -58,62 +48,71 @@ public:
     void saveConfiguration();
 
     // --- Page switching ---
-    void setMode(int mode) override;
-    void setDetailViewController(int mode) override;
-    void setManagerUpdate() override;
-    void setDeviceSelection() override;
-    void setDeviceSelectionOnStartUp(bool startUp) override;
+    void setMode(int mode) override { router_.setMode(mode); }
+    void setDetailViewController(int mode) override { router_.setDetailViewController(mode); }
+    void setManagerUpdate() override { router_.setManagerUpdate(); }
+    void setDeviceSelection() override { router_.setDeviceSelection(); }
+    void setDeviceSelectionOnStartUp(bool startUp) override { router_.setDeviceSelectionOnStartUp(startUp); }
     void setDeviceRecognitionWithStatus_info_from(bool status, std::shared_ptr<const KUVOBluetoothDeviceData> info,
-                                                  int callerMode) override;
-    void setFirmwareUpdateWithStatus(bool status) override;
-    void setFirmwareRestoreWithStatus(bool status) override;
-    void setDeviceSettingsWithStatus(bool status) override;
-    void setDeviceSettingsSecondWithStatus(bool status) override;
-    void setDeviceSettingsSpeedDialWithStatus(bool status) override;
-    bool showFirstSettingsPage() override;
-    DetailViewController* currentDetailViewController() const;
-    // Mode of the page on screen (equals `mode` except while a page that
-    // announced its departure with setMode is being left).
-    int shownMode() const { return shownMode_; }
-    // Next and Back of the menu and keyboard shortcuts.
-    void goNext();
-    void goBack();
+                                                  int callerMode) override {
+        router_.setDeviceRecognitionWithStatus_info_from(status, std::move(info), callerMode);
+    }
+    void setFirmwareUpdateWithStatus(bool status) override { router_.setFirmwareUpdateWithStatus(status); }
+    void setFirmwareRestoreWithStatus(bool status) override { router_.setFirmwareRestoreWithStatus(status); }
+    void setDeviceSettingsWithStatus(bool status) override { router_.setDeviceSettingsWithStatus(status); }
+    void setDeviceSettingsSecondWithStatus(bool status) override {
+        router_.setDeviceSettingsSecondWithStatus(status);
+    }
+    void setDeviceSettingsSpeedDialWithStatus(bool status) override {
+        router_.setDeviceSettingsSpeedDialWithStatus(status);
+    }
+    bool showFirstSettingsPage() override { return router_.showFirstSettingsPage(); }
+    DetailViewController* currentDetailViewController() const { return router_.currentDetailViewController(); }
+    int shownMode() const { return router_.shownMode(); }
+    void goNext() { router_.goNext(); }
+    void goBack() { router_.goBack(); }
 
     // --- Window ---
-    void setControls() override;
-    // What the last refresh showed.
-    const vl::WindowState& windowState() const { return windowState_; }
-    // The refresh as a function of the controller's state.
-    vl::WindowState computeWindowState() const;
-    void setTitle() override;
-    void reflectShortcuts() override;
-    void setShowShortcuts(bool show) override;
-    void closeListTabs() override;
-    void initTabData();
-    void enableListTabsTo(bool open);
+    void setControls() override { refresh_.setControls(); }
+    const vl::WindowState& windowState() const { return refresh_.windowState(); }
+    vl::WindowState computeWindowState() const { return refresh_.computeWindowState(); }
+    void setTitle() override { refresh_.setTitle(); }
+    void reflectShortcuts() override { refresh_.reflectShortcuts(router_.currentDetailViewController()); }
+    void setShowShortcuts(bool show) override { refresh_.setShowShortcuts(show); }
+    void closeListTabs() override { refresh_.closeListTabs(); }
+    void initTabData() { refresh_.initTabData(); }
+    void enableListTabsTo(bool open) { refresh_.enableListTabsTo(open); }
+    void setControlsFont() { refresh_.setControlsFont(); }
 
     // --- Status line ---
-    void setStatus_withWarning(const std::string& text, bool warning) override;
-    void setStrStatus_In(const std::string& text, int language) override;
-    std::string getStrStatus() const override;
-    void setStatusLines_withWarning(const vl::StatusLines& lines, bool warning) override;
-    void setStatusWithDefault() override;
-    std::string getStatusDefault() override;
-    std::string getStatusProcessing() override;
-    std::string getStatusSuccess() override;
-    std::string getStatusFailure() override;
-    void updateStatusInManagerLanguage();
-    bool statusWithWarning() const { return statusWithWarning_.load(); }
+    void setStatus_withWarning(const std::string& text, bool warning) override {
+        status_.setStatus_withWarning(text, warning);
+    }
+    void setStrStatus_In(const std::string& text, int language) override { status_.setStrStatus_In(text, language); }
+    std::string getStrStatus() const override { return status_.getStrStatus(); }
+    void setStatusLines_withWarning(const vl::StatusLines& lines, bool warning) override {
+        status_.setStatusLines_withWarning(lines, warning);
+    }
+    void setStatusWithDefault() override { status_.setStatusWithDefault(); }
+    std::string getStatusDefault() override { return status_.getStatusDefault(); }
+    std::string getStatusProcessing() override { return status_.getStatusProcessing(); }
+    std::string getStatusSuccess() override { return status_.getStatusSuccess(); }
+    std::string getStatusFailure() override { return status_.getStatusFailure(); }
+    void updateStatusInManagerLanguage() { status_.updateStatusInManagerLanguage(); }
+    bool statusWithWarning() const { return status_.statusWithWarning(); }
 
     // --- Message box ---
     uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
         const std::string& message, bool warning, const std::string& cancelCaption, const std::string& okCaption,
-        int size, int purpose) override;
-    int closeMessageBox() override;
-    int messageBoxStatus() const override { return ledger_.status(); }
-    vl::MessageBoxAnswer messageBoxAnswer(uint64_t ticket) const override { return ledger_.answer(ticket); }
-    void messageBoxOK();
-    void messageBoxCancel();
+        int size, int purpose) override {
+        return box_.openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
+            message, warning, cancelCaption, okCaption, size, purpose);
+    }
+    int closeMessageBox() override { return box_.closeMessageBox(); }
+    int messageBoxStatus() const override { return box_.messageBoxStatus(); }
+    vl::MessageBoxAnswer messageBoxAnswer(uint64_t ticket) const override { return box_.messageBoxAnswer(ticket); }
+    void messageBoxOK() { box_.messageBoxOK(); }
+    void messageBoxCancel() { box_.messageBoxCancel(); }
 
     // --- Window actions (ignored while processing, except aboutOK and
     // changeSelectionListTabs) ---
@@ -124,16 +123,15 @@ public:
     void deviceSettings();
     void changeShortcuts();
     void about();
-    void aboutOK();
+    void aboutOK() { about_.aboutOK(); }
     void showStatus();
     void showOnlineHelp();
-    void moveToFirstPage();
-    void moveToSecondPage();
-    void changeSelectionListTabs(int listIndex);
+    void moveToFirstPage() { tabs_.moveToFirstPage(); }
+    void moveToSecondPage() { tabs_.moveToSecondPage(); }
+    void changeSelectionListTabs(int listIndex) { tabs_.changeSelectionListTabs(listIndex); }
     // The interface language changed (language sheet): texts, fonts, status line.
     void setLanguageManager(int language);
-    void setControlsFont();
-    QDialog* aboutSheet() const { return aboutSheet_; }
+    QDialog* aboutSheet() const { return about_.sheet(); }
 
     // What the language and diagnostic-log menu items and the language button open.
     void setLanguageSheetHandler(std::function<void()> h) { languageSheetHandler_ = std::move(h); }
@@ -142,9 +140,9 @@ public:
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
 
     // --- Record ---
-    KUVOBluetoothDeviceData dataCopy() const override;
-    void setData(const KUVOBluetoothDeviceData& record) override;
-    void updateData(const std::function<void(KUVOBluetoothDeviceData&)>& edit) override;
+    KUVOBluetoothDeviceData dataCopy() const override { return record_.dataCopy(); }
+    void setData(const KUVOBluetoothDeviceData& record) override { record_.setData(record); }
+    void updateData(const std::function<void(KUVOBluetoothDeviceData&)>& edit) override { record_.updateData(edit); }
 
     void deleteTampFile() override;
     // True when the local time zone lies in mainland China: the firmware server's
@@ -155,66 +153,36 @@ public:
 
     // --- Test seams ---
     // Replaces the check that ends text editing before a page leaves the screen.
-    void setEndEditingHook(std::function<bool()> hook) { endEditingHook_ = std::move(hook); }
+    void setEndEditingHook(std::function<bool()> hook) { router_.setEndEditingHook(std::move(hook)); }
     // Replaces what stopManager does once it decided to end the application.
     void setQuitHook(std::function<void()> hook) { quitHook_ = std::move(hook); }
-    int beepCount() const { return beeps_; }
+    int beepCount() const { return router_.beepCount(); }
 
 private:
-    enum class Switch { Checked, Unchecked };
-    bool leaveChecksPass(int target, bool startUp);
-    bool canLeaveShownPage();
-    // Beeps and keeps the page when the page on screen will not give up its editing.
-    bool refusedByEditor();
-    void routeNextBack(bool next);
-    void refuseSwitch();
-    void forgetDevice(bool resetRecord);
-    void showPage(DetailViewController* page);
-    void switchToDeviceSelection(bool startUp, Switch checks);
-    void switchToRecognition(bool status, std::shared_ptr<const KUVOBluetoothDeviceData> info, int callerMode,
-                             Switch checks);
-    void switchToDevicePage(int target, bool status);
-    void fillStatus(std::string (*text)(int mode, int usb, int lang));
-    void runOnMainThread(std::function<void()> work);
-    void showMessageBoxNow(uint64_t ticket, const QString& message, bool warning, const QString& cancel,
-                           const QString& ok, int size);
-    void hideMessageBoxNow(uint64_t ticket);
-    void answerShownBox(vl::MessageBoxAnswer how);
-    void actOnAnswer(int purpose, bool ok);
-    void applyWindowState(const vl::WindowState& s);
+    void actWhenIdle(const std::function<void()>& action);
     void connectWindow();
+    void connectMainButtons();
     void loadConfiguration();
-    vl::TabModel navigationTabs() const;
-    void selectTab(int index);
-    void showTabPage(int index);
     bool openUrl(const QUrl& url);
 
+    // The window first: the parts hold references to it and to the pages. The
+    // status line and the message box queue their window work on this object,
+    // so work still queued ends with the controller.
     std::unique_ptr<VIDADedozurezEreraraMainWindow> window_;
     vl::PageSet pages_;
-    std::array<DetailViewController*, 8> pageByMode_{};
-    int shownMode_ = 0;
+    vl::LiveRecord record_;
+    // A close of the window asked for while an operation runs.
+    CloseWhenIdle closeWhenIdle_;
+    StatusLine status_;
+    MessageBoxAnswers answers_;
+    MessageBoxKeeper box_;
+    WindowRefresh refresh_;
+    PageRouter router_;
+    TabNavigation tabs_;
+    AboutSheet about_;
 
-    mutable std::mutex dataMutex_;
-    KUVOBluetoothDeviceData data_;
-
-    vl::StatusStore status_;
-    std::atomic<bool> statusWithWarning_{false};
-    std::atomic<uint64_t> statusSeq_{0};
-    vl::MessageBoxLedger ledger_;
-    bool firstSheetShown_ = false;
-    uint64_t shownSheetTicket_ = 0;
-    int shownSheetPurpose_ = 0;
-    vl::WindowState windowState_;
-
-    QDialog* aboutSheet_ = nullptr;
-    QLabel* aboutText_ = nullptr;
-    QPushButton* aboutOKButton_ = nullptr;
     std::function<void()> languageSheetHandler_;
     std::function<void()> diagnosticLogHandler_;
     std::function<bool(const QUrl&)> urlOpener_;
-    std::function<bool()> endEditingHook_;
     std::function<void()> quitHook_;
-    int beeps_ = 0;
-    // A close of the window asked for while an operation runs.
-    CloseWhenIdle* closeWhenIdle_ = nullptr;
 };

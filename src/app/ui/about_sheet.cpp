@@ -1,0 +1,49 @@
+#include "app/ui/about_sheet.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/shell_texts.h"
+#include "app/ui/dialog_frame.h"
+#include "app/ui/images.h"
+#include "app/ui/qt_text.h"
+
+using vl::ui::qs;
+
+void AboutSheet::build() {
+    sheet_ = new QDialog(&window_);
+    vl::ui::useDialogFrame(sheet_);
+    sheet_->setObjectName(QStringLiteral("sheetAbout"));
+    sheet_->setWindowModality(Qt::WindowModal);
+    sheet_->setFixedSize(540, 150);
+    auto* picture = new QLabel(sheet_);
+    picture->setGeometry(20, 35, 72, 72);
+    picture->setAlignment(Qt::AlignCenter);
+    QPixmap emblem = vl::ui::loadImage(QStringLiteral("vostrelin.icns"));
+    if (!emblem.isNull()) picture->setPixmap(emblem.scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    text_ = new QLabel(sheet_);
+    text_->setObjectName(QStringLiteral("tfAbout"));
+    text_->setGeometry(105, 150 - 57 - 51, 430, 51);  // x 105, y 57 from the bottom, 430 x 51
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setWordWrap(true);
+    okButton_ = new QPushButton(sheet_);
+    okButton_->setGeometry(540 - 110, 150 - 40, 96, 30);
+    okButton_->setDefault(true);
+    QObject::connect(okButton_, &QPushButton::clicked, sheet_, [this] { aboutOK(); });
+}
+
+void AboutSheet::about(int language) {
+    if (!sheet_) build();
+    text_->setText(QStringLiteral("%1 %2 %3\n© Vostrelin. %4")
+                       .arg(qs(vl::shell_texts::title()), qs(vl::shell_texts::version(language)),
+                            QStringLiteral("1.6.2"), qs(vl::shell_texts::aboutLine(language))));
+    okButton_->setText(qs(vl::shell_texts::ok(language)));
+    sheet_->setWindowTitle(qs(vl::shell_texts::menuAbout(language)));
+    sheet_->show();
+    sheet_->raise();
+}
+
+void AboutSheet::aboutOK() {
+    if (sheet_) sheet_->hide();
+}
