@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "products/app_products.h"
+#include "products/camera_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
@@ -94,7 +95,7 @@ std::string devicePanelVersion(int product, const KUVOBluetoothDeviceData& r) {
     const int minor = chip01 ? r.deviceVersionMinor01() : r.deviceVersionMinor();
     const int type = chip01 ? r.deviceSecondaryVersionType01() : r.deviceSecondaryVersionType();
     const int secondary = chip01 ? r.deviceSecondaryVersion01() : r.deviceSecondaryVersion();
-    if (product == 0x3020) {
+    if (product == kTarnelProductCode) {
         char buf[80];
         std::snprintf(buf, sizeof buf, "v%d.%d.%d.%d", type, secondary, major, minor);
         return buf;

@@ -6,6 +6,7 @@
 #include "app/product_rules.h"
 #include "app/shell_texts.h"
 #include "app/texts/product_images.h"
+#include "products/camera_products.h"
 
 namespace vl {
 namespace {
@@ -77,7 +78,7 @@ void fillPanel(WindowState& s, const WindowInputs& in) {
             return;
         }
         s.panel.picture = PanelPicture::Product;
-        if (product == 0x3020) {
+        if (product == kTarnelProductCode) {
             char buf[80];
             std::snprintf(buf, sizeof buf, "v%d.%d.%d.%d", in.restartVersion[0], in.restartVersion[1],
                           in.restartVersion[2], in.restartVersion[3]);

@@ -8,6 +8,7 @@
 #include "link/link_session.h"
 #include "link/usb_link.h"
 #include "link/usb_state.h"
+#include "products/camera_products.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ int bt_csr_read_firmware_version(int product, int* major, int* minor, int* secon
     int count = 0;
     const bool four = bt_csr_ps_key_read(BT_PS_KEY_FIRMWARE_VERSION, b.data(), b.size(), &count) == 0 && count == 4;
     if (four) {
-        if (product == 0x3020) {
+        if (product == vl::kTarnelProductCode) {
             ma = b[3];
             mi = b[2];
             stype = b[1];
@@ -307,7 +308,7 @@ int bt_csr_read_firmware_version(int product, int* major, int* minor, int* secon
         if (n != 0) return finish(n, 0);
     }
 
-    if (product == 0x3020) {
+    if (product == vl::kTarnelProductCode) {
         ma = 1;
         mi = 0;
         stype = 1;

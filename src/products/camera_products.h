@@ -6,6 +6,11 @@
 
 namespace vl {
 
+// The CSR camera product, the Tarnel: its image container holds the DFU file
+// and the camera firmware, and its versions carry their build type and number
+// first (type.secondary.major.minor).
+inline constexpr int kTarnelProductCode = 0x3020;
+
 // The file or folder, relative to the top of the volume, that only the
 // product's camera volume carries; empty for a product without a camera
 // volume (it never finds one).

@@ -8,9 +8,6 @@ namespace vl {
 
 inline constexpr int kHidFixedNameCode = 0x5345;
 
-// Switch-word products with a smart volume key (0x03).
-constexpr bool hasSmartVolumeKey(int code) { return inCodes(code, {0x5622, 0x5624}); }
-
 // CSR products that take the second power table when their address is not
 // above the threshold.
 constexpr bool hasSecondPowerTable(int code) { return inCodes(code, {0x4D35, 0x4D55}); }

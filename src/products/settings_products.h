@@ -46,10 +46,8 @@ constexpr bool isVk1SmartVolumeProduct(int c) {
 // row and save use that word as they do for its voice prompt.
 constexpr bool isAirohaVoxPhoneProduct(int c) { return isAirohaSetAProduct(c) || c == 0x6824; }
 // Smart Volume Control in the VK1 word: the VK1 smart-volume set and the
-// 0x5424 group, whose all-settings row and save (key 0x03) use that word.
-constexpr bool isVk1SmartVolumeWordProduct(int c) {
-    return isVk1SmartVolumeProduct(c) || inCodes(c, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436});
-}
+// 0x5424 set, whose all-settings row and save (key 0x03) use that word.
+constexpr bool isVk1SmartVolumeWordProduct(int c) { return isVk1SmartVolumeProduct(c) || is5424SetProduct(c); }
 // Equalizer in the 9T words.
 constexpr bool is9TEqualizerProduct(int c) {
     return inCodes(c, {0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3300, {0x3340, 0x3343}, 0x3350, 0x3360, 0x3370,

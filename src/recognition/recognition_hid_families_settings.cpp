@@ -88,7 +88,7 @@ Branch branchOf(int code) {
     if (code == 0x5532) return Branch::B5532;
     if (code == 0x5536) return Branch::B5536;
     if (code == 0x5550) return Branch::B5550;
-    if (inCodes(code, {0x5560, 0x5562})) return Branch::B5560;
+    if (is5560SetProduct(code)) return Branch::B5560;
     if (inCodes(code, {0x5570, 0x5580})) return Branch::B5570;
     if (code == 0x5576) return Branch::B5576;
     if (inCodes(code, {0x5710, 0x5910, 0x5920})) return Branch::B5710;
@@ -158,13 +158,13 @@ constexpr uint8_t kMeshVolume2Key = 0x1E;
 enum class Qcc { Plain, B5552, B5630, B6038, Background, WordList, B4D06, B3500, B3560, B3570, None };
 
 Qcc qccBranchOf(int code) {
-    if (inCodes(code, {0x5552, 0x5553})) return Qcc::B5552;
-    if (inCodes(code, {0x5630, 0x5632})) return Qcc::B5630;
-    if (inCodes(code, {0x6038, 0x6039})) return Qcc::B6038;
-    if (inCodes(code, {0x6461, 0x6481, 0x6491, 0x6620})) return Qcc::Background;
+    if (is5552SetProduct(code)) return Qcc::B5552;
+    if (is5630SetProduct(code)) return Qcc::B5630;
+    if (is6038SetProduct(code)) return Qcc::B6038;
+    if (isBackgroundVolumeProduct(code)) return Qcc::Background;
     if (inCodes(code, {0x3150, 0x3161, 0x6500, 0x6510})) return Qcc::WordList;
     if (inCodes(code, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) return Qcc::B4D06;
-    if (inCodes(code, {0x3500, 0x3540})) return Qcc::B3500;
+    if (is3500SetProduct(code)) return Qcc::B3500;
     if (code == 0x3560) return Qcc::B3560;
     if (code == 0x3570) return Qcc::B3570;
     if (inCodes(code, {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x321B, 0x321B},
@@ -290,7 +290,7 @@ Words wordBranchOf(int code) {
     if (inCodes(code, {0x3110, 0x3124, 0x3126, 0x3128, 0x3144, 0x3146, 0x3148, 0x3152, 0x3154, 0x3156, 0x3213, 0x3240,
                      0x3310, 0x3320, 0x3330}))
         return Words::B3110;
-    if (inCodes(code, {0x3112, 0x3114})) return Words::B3112;
+    if (is3112SetProduct(code)) return Words::B3112;
     if (code == 0x3116) return Words::B3116;
     if (inCodes(code, {0x3118, 0x3136, 0x3800, 0x3802})) return Words::B3118;
     if (code == 0x3140) return Words::B3140;
@@ -298,7 +298,7 @@ Words wordBranchOf(int code) {
                         {0x321C, 0x321C}, {0x3223, 0x3223}, {0x3232, 0x3233}, {0x3260, 0x3260}, {0x3264, 0x3264},
                         {0x3900, 0x3900}}))
         return Words::SpeakerType;
-    if (inCodes(code, {0x3142, 0x3143})) return Words::B3142;
+    if (is62VProduct(code)) return Words::B3142;
     return Words::None;
 }
 
@@ -370,12 +370,12 @@ bool readWordListSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData&
 enum class Cmd10 { B5410, B5424, B6010, B6014, B6028, B6020, None };
 
 Cmd10 cmd10BranchOf(int code) {
-    if (inCodes(code, {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420})) return Cmd10::B5410;
-    if (inCodes(code, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436})) return Cmd10::B5424;
+    if (is5410SetProduct(code)) return Cmd10::B5410;
+    if (is5424SetProduct(code)) return Cmd10::B5424;
     if (inCodes(code, {0x6010, 0x6012})) return Cmd10::B6010;
     if (inCodes(code, {0x6014, 0x6016, 0x6018, 0x6026})) return Cmd10::B6014;
     if (inCodes(code, {0x6028, 0x6030, 0x6032, 0x6034, 0x6036})) return Cmd10::B6028;
-    if (inCodes(code, {0x6020, 0x6022, 0x6024})) return Cmd10::B6020;
+    if (is6020SetProduct(code)) return Cmd10::B6020;
     return Cmd10::None;
 }
 

@@ -11,6 +11,7 @@
 #include "link/link_log.h"
 #include "link/open_refusal.h"
 #include "link/usb_link.h"
+#include "products/camera_products.h"
 #include "recognition/recognition_csr_rules.h"
 #include "recognition/recognition_csr_texts.h"
 #include "recognition/recognition_csr_unit.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kOpenTries = 20;
 constexpr int kProbeFoundNothing = 1;
 constexpr int kCardMissingCode = 1000;
-constexpr int kCameraProduct = 0x3020;
 // The link's code for a second unit that does not match the first.
 constexpr int kUnitMismatchCode = -5;
 
@@ -154,7 +154,7 @@ UsbRecognition::Unit UsbRecognition::recognizeUnit(int i, int count) {
     }
     // The camera product is read only with its card mounted, found by the
     // same lookup as the update's camera steps.
-    if (target() == kCameraProduct && !getCameraDiskPath(target())) {
+    if (target() == kTarnelProductCode && !getCameraDiskPath(target())) {
         codeLines(RecognitionTexts::checkSdCard, kCardMissingCode);
         return failWithoutUnit(0);
     }

@@ -2,6 +2,7 @@
 // record) and the settings words that the HID settings commands carry.
 #include <chrono>
 
+#include "products/common_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 void KUVOBluetoothDeviceData::copyWithSource_version(const KUVOBluetoothDeviceData& source, bool withVersions) {
@@ -229,17 +230,13 @@ uint16_t KUVOBluetoothDeviceData::getSettings40() const {
 }
 
 uint16_t KUVOBluetoothDeviceData::getSettings40Second() const {
-  switch (f_.deviceRecognized) {
-    case 0x5576:
-      return bitIfOn(f_.autoStartRecording, 0);
-    case 0x6038: case 0x6039: {
-      // The unit language sits from bit 4 upwards, as given.
-      const uint32_t language = static_cast<uint32_t>(f_.T475Language) << 4;
-      return static_cast<uint16_t>((bitIfOn(f_.simpleUI, 10) | bitIfOn(f_.autoOff, 11)) + language);
-    }
-    default:
-      return 0;
+  if (f_.deviceRecognized == 0x5576) return bitIfOn(f_.autoStartRecording, 0);
+  if (vl::is6038SetProduct(f_.deviceRecognized)) {
+    // The unit language sits from bit 4 upwards, as given.
+    const uint32_t language = static_cast<uint32_t>(f_.T475Language) << 4;
+    return static_cast<uint16_t>((bitIfOn(f_.simpleUI, 10) | bitIfOn(f_.autoOff, 11)) + language);
   }
+  return 0;
 }
 
 uint16_t KUVOBluetoothDeviceData::getSettingsTROLK() const {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "products/camera_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_bits.h"
 
@@ -141,5 +142,5 @@ int32_t KUVOBluetoothDeviceData::compareVersionWithVersionMajor_Minor_SecondaryV
     int32_t major, int32_t minor, int32_t type, int32_t secondary) const {
   return compareVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_WithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_ForTarnel(
       f_.deviceVersionMajor, f_.deviceVersionMinor, f_.deviceSecondaryVersionType, f_.deviceSecondaryVersion, major,
-      minor, type, secondary, f_.deviceRecognized == 0x3020);
+      minor, type, secondary, f_.deviceRecognized == vl::kTarnelProductCode);
 }

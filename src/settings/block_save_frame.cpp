@@ -1,12 +1,9 @@
 #include "settings/block_save_frame.h"
 
+#include "products/common_products.h"
 #include "settings/save_link_steps.h"
 
 namespace vl::save {
-
-namespace {
-constexpr CodeRange kReadyQueryProducts[] = {{0x6500, 0x6500}, {0x6510, 0x6510}};
-}
 
 BlockPath blockPathOf(const BlockPathTable& t, int product) {
     if (inCodes(product, t.twoModule)) return BlockPath::TwoModule;
@@ -32,7 +29,7 @@ int blockHidPrologue(const BlockPathTable& t, BlockPath path, const SettingsSave
         return hidVersionMatches(0, expected) ? 0 : kBlockSaveNotRecognized;
     }
     case BlockPath::KeyWithoutCheck:
-        if (inCodes(r.deviceTarget, kReadyQueryProducts) && !hidReadyQuery()) return kBlockSaveWriteFailed;
+        if (is6500SetProduct(r.deviceTarget) && !hidReadyQuery()) return kBlockSaveWriteFailed;
         return 0;
     default: return 0;
     }

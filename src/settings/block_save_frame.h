@@ -12,7 +12,7 @@ namespace vl::save {
 enum class BlockPath {
     TwoModule,        // A: HID, version of both modules
     Report62,         // B: 62-byte reports, no version check
-    KeyWithoutCheck,  // C: HID key writes, the ready query for 0x6500 / 0x6510
+    KeyWithoutCheck,  // C: HID key writes, the ready query for the 0x6500 set
     KeyWithVersion,   // D: HID key writes after the version check
     PersistentStore,  // E: CSR persistent-store keys over plain USB
 };

@@ -1,6 +1,7 @@
 #include "settings/settings_change_detection.h"
 
 #include "record/KUVOBluetoothDeviceData.h"
+#include "products/record_products.h"
 #include "products/settings_products.h"
 
 namespace vl {
@@ -57,7 +58,7 @@ bool isSettingsChanged(int target, const KUVOBluetoothDeviceData& data, const KU
                          {0x5589, 0x5598}, 0x5630, 0x5632, 0x6042, 0x6043, 0x6310, 0x6320, 0x6330, 0x6335, 0x6900,
                          0x6910}))
         return x.s() || x.words();
-    if (inCodes(target, {0x3142, 0x3143})) return x.t() || x.words();
+    if (is62VProduct(target)) return x.t() || x.words();
     if (inCodes(target, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50, 0x5010, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060,
                          0x5061, 0x5070, 0x5080})) {
         if (x.below(4, 0))
@@ -68,19 +69,17 @@ bool isSettingsChanged(int target, const KUVOBluetoothDeviceData& data, const KU
     if (target == 0x5210)
         return dataCurrent.radioTransmitGain() != data.radioTransmitGain() ||
                dataCurrent.audioChannelTimeout() != data.audioChannelTimeout();
-    if (inCodes(target, {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420})) return x.s() || x.vox() || x.volume();
-    if (inCodes(target, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436}))
-        return x.s() || x.words() || x.vox() || x.volume();
+    if (is5410SetProduct(target)) return x.s() || x.vox() || x.volume();
+    if (is5424SetProduct(target)) return x.s() || x.words() || x.vox() || x.volume();
     if (target == 0x5510) return x.s() || x.camera();
     if (inCodes(target, {0x5520, 0x5526, 0x5720, 0x5722, 0x6020, 0x6022, 0x6024, 0x6112, 0x6114, 0x6400}))
         return x.s() || x.vox();
     if (target == 0x5576) return x.s() || x.ss();
-    if (inCodes(target, {0x5622, 0x5624})) return x.s() || x.volume() || (!x.below(1, 1) && x.vox());
+    if (hasSmartVolumeKey(target)) return x.s() || x.volume() || (!x.below(1, 1) && x.vox());
     if (target == 0x5623) return x.s() || (!x.below(1, 1) && x.vox());
-    if (inCodes(target, {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}))
-        return x.s() || x.words() || x.vox();
-    if (inCodes(target, {0x6038, 0x6039})) return x.s() || x.ss() || x.words() || x.vox();
-    if (inCodes(target, {0x6461, 0x6481, 0x6491, 0x6620}))
+    if (isSixPresetProduct(target)) return x.s() || x.words() || x.vox();
+    if (is6038SetProduct(target)) return x.s() || x.ss() || x.words() || x.vox();
+    if (isBackgroundVolumeProduct(target))
         return x.s() || x.words() || dataCurrent.backgroundVolume() != data.backgroundVolume();
     if (target == 0x6A85)
         return dataCurrent.TROLKFMRadio() != data.TROLKFMRadio() ||

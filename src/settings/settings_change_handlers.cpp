@@ -21,7 +21,7 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
             break;
         case S::HVOX:
             if (twoModule) d.setBasicSetting82TVOXPhone(on0);
-            else if (is62WCoreProduct(c) || inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x6500, 0x6510}))
+            else if (is62WCoreProduct(c) || is62WPackedProduct(c) || is6500SetProduct(c))
                 d.SetBasicSetting62WVOXPhone(on0);
             else if (isAirohaVoxPhoneProduct(c)) d.SetBasicSettingAirohaVOXPhone(on0);
             else d.setHandsfreeVOX(on0);
@@ -39,7 +39,7 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::MicrophoneBoost: d.setMicrophoneBoost(on0); break;
         case S::Sidetone:
             if (twoModule) d.setBasicSetting82TSidetone(on0);
-            else if (is62WCoreProduct(c) || is62WPackedProduct(c) || inCodes(c, {0x3142, 0x3143})) d.SetBasicSetting62WSidetone(on0);
+            else if (is62WCoreProduct(c) || is62WPackedProduct(c) || is62VProduct(c)) d.SetBasicSetting62WSidetone(on0);
             else if (is6ASeriesProduct(c) || inCodes(c, {{0x6801, 0x6803}, 0x6816, 0x6824, 0x6828, 0x6831, 0x6838, 0x6839,
                                                 0x6840, 0x684D, 0x6851}))
                 d.SetBasicSettingAirohaSidetone(on0);
@@ -59,7 +59,7 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::AudioBoost:
             if (twoModule) d.setBasicSetting82TAudioBoost(on0);
             else if (is62WCoreProduct(c)) d.SetBasicSetting62WAudioBoost(on1);
-            else if (c == 0x6821 || c == 0x6825) d.SetBasicSettingAirohaAudioBoost(on0);
+            else if (is6821SetProduct(c)) d.SetBasicSettingAirohaAudioBoost(on0);
             else d.setAudioBoost(on1);
             break;
         case S::HDSpeakerAccessory:
@@ -84,7 +84,8 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::NavigationAppOverlay: d.setBasicSetting82TNavigationAppOverlay(on0); break;
         case S::VoicePrompt:
             if (twoModule) d.setBasicSetting82TVoicePrompt(on0);
-            else if (is62WCoreProduct(c) || inCodes(c, {0x3150, 0x3161, 0x6500, 0x6510})) d.SetBasicSetting62WVoicePrompt(on1);
+            else if (is62WCoreProduct(c) || inCodes(c, {0x3150, 0x3161}) || is6500SetProduct(c))
+                d.SetBasicSetting62WVoicePrompt(on1);
             else if (isAirohaSetAProduct(c) || inCodes(c, {{0x6801, 0x6803}, 0x6814, 0x6816, 0x6824, 0x6831, 0x6850, 0x6851}))
                 d.SetBasicSettingAirohaVoicePrompt(on0);
             else d.setVoicePrompt(on1);
@@ -101,24 +102,24 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::EightWayIntercom: d.setBasicSetting82TEightWayIntercom(on0); break;
         case S::FMStationGuide:
             if (twoModule) d.setBasicSetting82TFMStationGuide(on0);
-            else if (is62WCoreProduct(c) || inCodes(c, {0x3142, 0x3143, 0x3150, 0x3161, 0x6500, 0x6510}))
+            else if (is62WCoreProduct(c) || is62VProduct(c) || inCodes(c, {0x3150, 0x3161}) || is6500SetProduct(c))
                 d.SetBasicSetting62WFMStationGuide(on0);
             else if (c == 0x6806) d.SetBasicSettingAirohaFMStation(on0);
             else d.setFmStationGuide(on0);
             break;
         case S::HDVoice:
             if (is74SeriesProduct(c)) d.SetBasicSetting74THDVoice(on0);
-            else if (c == 0x6500 || c == 0x6510) d.SetBasicSettingQCCHDVoice(on0);
+            else if (is6500SetProduct(c)) d.SetBasicSettingQCCHDVoice(on0);
             else d.setHdVoice(on0);
             break;
         case S::AudioVelunde:
-            if (is62WCoreProduct(c) || c == 0x3142 || c == 0x3143) d.SetBasicSetting62WAudioVelunde(on0);
+            if (is62WCoreProduct(c) || is62VProduct(c)) d.SetBasicSetting62WAudioVelunde(on0);
             else d.setAudioVelunde(on0);
             break;
         case S::AutoOff:
             if (inCodes(c, {0x6838, 0x683A, {0x6846, 0x6848}, 0x684D, 0x6852, 0x6853})) d.SetBasicSettingAirohaAutoOff(on0);
-            else if (c == 0x6042 || c == 0x6043) d.SetBasicSettingQccAutoOff(on0);
-            else if (c == 0x6821 || c == 0x6825) d.SetBasicSettingAirohaAutoOnOff(on0);
+            else if (is6042SetProduct(c)) d.SetBasicSettingQccAutoOff(on0);
+            else if (is6821SetProduct(c)) d.SetBasicSettingAirohaAutoOnOff(on0);
             else d.setAutoOff(on0);
             break;
         case S::SimpleUI: d.setSimpleUI(on0); break;
@@ -137,8 +138,8 @@ bool applyOnOffChange(OnOffSetting s, int c, int column, KUVOBluetoothDeviceData
         case S::PhoneOnTrolk: d.setTROLKSmartphoneConnet(on0); break;
         case S::AudioVelundeVolumeManagement:
             if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaAudioVelundeVolumeManagement(on0);
-            else if (c == 0x3142 || c == 0x3143) d.SetBasicSetting62WAudioVelundeVolumeManagement(on0);
-            else if (c == 0x6500 || c == 0x6510) d.SetBasicSettingQCCAudioVelundeVolumeManagement(on1);
+            else if (is62VProduct(c)) d.SetBasicSetting62WAudioVelundeVolumeManagement(on0);
+            else if (is6500SetProduct(c)) d.SetBasicSettingQCCAudioVelundeVolumeManagement(on1);
             else d.SetBasicSetting62WAudioVelundeVolumeManagement(on1);
             break;
         case S::VoiceCommand:
@@ -166,7 +167,7 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
         case L::MotionSensorSensitivity: d.setBasicSetting82TMotionSensorSensitivity(v(i + 1)); break;
         case L::AudioConcurraSensitivity:
             if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaIntercomAudioVelundeSensitivity(v(i));
-            else if (is62WCoreProduct(c) || c == 0x3142 || c == 0x3143) d.SetBasicSetting62WAudioVelundeSensitivity(v(i + 1));
+            else if (is62WCoreProduct(c) || is62VProduct(c)) d.SetBasicSetting62WAudioVelundeSensitivity(v(i + 1));
             else if (isQccSetProduct(c)) d.SetBasicSettingQCCAudioVelundeSensitivity(v(i + 1));
             else d.setBasicSetting82TAudioConcurraSensitivity(v(10u - i));
             break;
@@ -201,7 +202,7 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
             if (isAirohaSetAProduct(c)) d.SetBasicSettingAirohaVoxSensitivity(v(i));
             else if (is62WCoreProduct(c)) d.SetBasicSetting62WVoxSensitivity(v(i + 1));
             else if (isVelkornVoxProduct(c)) d.SetBasicSettingVELKORNVOXSensitivity(v(i + 1));
-            else if (c == 0x6500 || c == 0x6510) d.SetBasicSettingQCCVOXSensitivity(v(i + 1));
+            else if (is6500SetProduct(c)) d.SetBasicSettingQCCVOXSensitivity(v(i + 1));
             else d.setBasicSetting46VVOXSensitivity_with(0, v(i + 1));
             break;
         case L::MeshMode: d.SetBasicSetting62WMeshMode(v(i)); break;
@@ -228,11 +229,11 @@ void applyLevelChange(LevelSetting s, int c, int index, KUVOBluetoothDeviceData&
             else if (c == 0x321D) below(1, 1) ? d.SetBasicSetting62WUnitLanguage(x) : d.SetBasicSettingVK2UnitLanguage(x);
             else if (c == 0x3217) below(2, 4) ? d.SetBasicSetting62WUnitLanguage(x) : d.SetBasicSettingVK2UnitLanguage(x);
             else if (c == 0x5596) d.SetBasicSettingN57UnitLanguage_device(x, c);
-            else if (inCodes(c, {0x3310, 0x3320, 0x3330})) d.SetBasicSettingDmestaUnitLanguage_device(x, c);
+            else if (isDmestaProduct(c)) d.SetBasicSettingDmestaUnitLanguage_device(x, c);
             else if (c == 0x3170) below(1, 5) ? d.SetBasicSetting62WUnitLanguage(x) : d.SetBasicSettingVK2UnitLanguage(x);
-            else if (c == 0x5630 || c == 0x5632) d.SetBasicSettingDVLXSWEVOUnitLanguage_device(x, c);
-            else if (c == 0x5552 || c == 0x5553) d.SetBasicSettingGRELTUnitLanguage_device(x, c);
-            else if (c == 0x6038 || c == 0x6039) d.SetBasicSettingT475RUnitLanguage_device(x, c);
+            else if (is5630SetProduct(c)) d.SetBasicSettingDVLXSWEVOUnitLanguage_device(x, c);
+            else if (is5552SetProduct(c)) d.SetBasicSettingGRELTUnitLanguage_device(x, c);
+            else if (is6038SetProduct(c)) d.SetBasicSettingT475RUnitLanguage_device(x, c);
             else if (is9TLanguageProduct(c)) d.SetBasicSetting9TUnitLanguage_device(x, c);
             else if (isAirohaLanguageProduct(c)) d.SetBasicSettingAirohaUnitLanguage(x);
             else if (c == 0x6811) d.SetBasicSettingAirohaUnitLanguageDMESTA8R_PackType(x, data.devicelanguagePackType());

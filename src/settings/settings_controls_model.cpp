@@ -240,7 +240,7 @@ RowSet allSettingsRowsOldSystem(int c, const KUVOBluetoothDeviceData& data) {
                    ? rowsOf({R::HandsfreeVOX, R::Sidetone, R::AudioConcurra, R::AudioConcurraSensitivity})
                    : six;
     if (is3030SetProduct(c) || is5522SetProduct(c)) return rowsOf({R::BitpoolRate, R::HushwellControl, R::AudioBoost});
-    if (c == 0x5560 || c == 0x5562) return {};
+    if (is5560SetProduct(c)) return {};
     return rowsOf({R::HandsfreeVOX, R::IntercomVOX, R::BitpoolRate, R::Sidetone, R::HushwellControl, R::AudioBoost});
 }
 

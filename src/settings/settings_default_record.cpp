@@ -4,6 +4,7 @@
 
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "products/record_products.h"
 #include "products/settings_products.h"
 
 namespace vl {
@@ -78,19 +79,19 @@ bool prepareDefaultRecord(int c, const KUVOBluetoothDeviceData& data, KUVOBlueto
         copy({3});
         d.SetBasicSetting62WHDSpeakerAccessory(0);
         d.SetBasicSetting62Equalizer(0);
-    } else if (inCodes(c, {0x3142, 0x3143})) {
+    } else if (is62VProduct(c)) {
         copy({3});
         d.setTROLKFMRadio(1);
         d.setTROLKSmartphoneConnet(1);
     } else if (inCodes(c, {0x3116, 0x3118, 0x3124, 0x3126, 0x3136, 0x3140, 0x3144, 0x3152, 0x3800, 0x3802})) {
         copy({3});
-    } else if (inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) {
+    } else if (is62WPackedProduct(c)) {
         copy({0, 1});
         d.SetBasicSetting62WVOXPhone(1);
         d.SetBasicSettingEDR(0);
         d.SetBasicSetting62WHighQulityA2DP(1);
         d.SetBasicSetting62WSidetone(0);
-    } else if (inCodes(c, {0x3112, 0x3114})) {
+    } else if (is3112SetProduct(c)) {
         if (from(3, 0)) {
             copy({3});
             d.SetBasicSetting62WHDSpeakerAccessory(0);
@@ -100,7 +101,7 @@ bool prepareDefaultRecord(int c, const KUVOBluetoothDeviceData& data, KUVOBlueto
         copy({1});
         d.SetBasicSettingQCCAudioEqualizer(0);
         d.SetBasicSetting74THDVoice(0);
-    } else if (inCodes(c, {0x6042, 0x6043})) {
+    } else if (is6042SetProduct(c)) {
         copy({1});
         d.SetBasicSettingQCCAudioEqualizer(0);
         d.SetBasicSettingQccAutoOff(1);
@@ -116,7 +117,7 @@ bool prepareDefaultRecord(int c, const KUVOBluetoothDeviceData& data, KUVOBlueto
         copy({1});
         d.SetBasicSetting9TEqualizer(0);
         d.SetBasicSettingVELKORNVOXSensitivity(3);
-    } else if (inCodes(c, {0x6461, 0x6481, 0x6491, 0x6620})) {
+    } else if (isBackgroundVolumeProduct(c)) {
         copy({1});
         d.setBackgroundVolume(4);
     } else if (inCodes(c, {0x5595, 0x5598})) {
@@ -126,7 +127,7 @@ bool prepareDefaultRecord(int c, const KUVOBluetoothDeviceData& data, KUVOBlueto
         copy({1});
     } else if (c == 0x4210) {
         copy({4});
-    } else if (inCodes(c, {0x6821, 0x6825})) {
+    } else if (is6821SetProduct(c)) {
         copy({2});
         d.SetBasicSettingAirohaAutoOnOff(1);
     } else if (c == 0x6806) {

@@ -20,7 +20,6 @@ constexpr std::array<W, 10> kW0toW9 = {W::W0, W::W1, W::W2, W::W3, W::W4, W::W5,
 // ---- product codes of the families
 constexpr CodeRange k3560[] = {{0x3560, 0x3560}};
 constexpr CodeRange k3570[] = {{0x3570, 0x3570}};
-constexpr CodeRange k3500[] = {{0x3500, 0x3500}, {0x3540, 0x3540}};
 constexpr CodeRange k6A85[] = {{0x6A85, 0x6A85}};
 constexpr CodeRange k62Settings[] = {
     {0x6800, 0x6806}, {0x6808, 0x6808}, {0x6810, 0x6812}, {0x6814, 0x6817}, {0x6821, 0x6825}, {0x6828, 0x6829},
@@ -29,10 +28,6 @@ constexpr CodeRange k62Settings[] = {
     {0x6A86, 0x6A86}};
 constexpr CodeRange k36Plain[] = {{0x3150, 0x3150}, {0x3161, 0x3161}, {0x4D06, 0x4D06},
                                   {0x4D16, 0x4D16}, {0x4D76, 0x4D76}, {0x4D86, 0x4D86}};
-constexpr CodeRange k6500[] = {{0x6500, 0x6500}, {0x6510, 0x6510}};
-constexpr CodeRange k5630[] = {{0x5630, 0x5630}, {0x5632, 0x5632}};
-constexpr CodeRange k5552[] = {{0x5552, 0x5553}};
-constexpr CodeRange k6038[] = {{0x6038, 0x6039}};
 constexpr CodeRange k36Switch[] = {
     {0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x321B, 0x321B}, {0x3340, 0x3343},
     {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380}, {0x3400, 0x3400}, {0x3410, 0x3410},
@@ -46,12 +41,6 @@ constexpr CodeRange kChip01[] = {
     {0x3142, 0x3144}, {0x3146, 0x3146}, {0x3148, 0x3148}, {0x3152, 0x3152}, {0x3154, 0x3154}, {0x3156, 0x3156},
     {0x3170, 0x3170}, {0x3210, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}, {0x3232, 0x3233}, {0x3240, 0x3240},
     {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3320, 0x3320}, {0x3800, 0x3800}, {0x3802, 0x3802}, {0x3900, 0x3900}};
-constexpr CodeRange kTrolkFirst[] = {{0x3142, 0x3143}};
-constexpr CodeRange k6020[] = {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}};
-constexpr CodeRange k5410[] = {{0x5410, 0x5410}, {0x5412, 0x5412}, {0x5414, 0x5414},
-                               {0x5416, 0x5416}, {0x5418, 0x5418}, {0x5420, 0x5420}};
-constexpr CodeRange k5424[] = {{0x5424, 0x5424}, {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430},
-                               {0x5432, 0x5432}, {0x5434, 0x5434}, {0x5436, 0x5436}};
 constexpr CodeRange k3070[] = {{0x3070, 0x3070}, {0x3080, 0x3080}, {0x3300, 0x3300}, {0x4050, 0x4050},
                                {0x5534, 0x5534}, {0x5538, 0x5538}, {0x5564, 0x5564}, {0x5570, 0x5570},
                                {0x5580, 0x5580}, {0x6310, 0x6310}, {0x6320, 0x6320}, {0x6330, 0x6330},
@@ -65,7 +54,6 @@ constexpr CodeRange k3030[] = {
 constexpr CodeRange kCamera[] = {{0x5510, 0x5510}};
 constexpr CodeRange kVoxAfterWord[] = {{0x5520, 0x5520}, {0x5526, 0x5526}, {0x5720, 0x5720}, {0x5722, 0x5722},
                                        {0x6112, 0x6112}, {0x6114, 0x6114}, {0x6400, 0x6400}};
-constexpr CodeRange kSmartVolume[] = {{0x5622, 0x5622}, {0x5624, 0x5624}};
 constexpr CodeRange kVoxFrom11[] = {{0x5622, 0x5624}};
 
 // ---- blocks
@@ -86,7 +74,7 @@ constexpr SaveBlock k6038Blocks[] = {{0x36, 2, words({W::S, W::SS})}, {0x17, 1, 
 constexpr SaveBlock k36SwitchBlocks[] = {{0x36, 2, words({W::S, W::W1})}};
 constexpr SaveBlock kWordList4Blocks[] = {{0x04, 4, words({W::W0, W::W1, W::W2, W::W3})}};
 constexpr SaveBlock kChip01Blocks[] = {
-    {0x09, 1, words({W::T}), false, SaveGate::Always, kTrolkFirst},
+    {0x09, 1, words({W::T}), false, SaveGate::Always, k62VProducts},
     {0x04, 10, kW0toW9, false, SaveGate::Always, {}, SaveCount::Chip01Group}};
 constexpr SaveBlock k6010Blocks[] = {{0x04, 4, words({W::S, W::Zero, W::W2, W::Zero}), true},
                                      {0x14, 1, words({W::V}), true}};
@@ -103,7 +91,7 @@ constexpr SaveBlock k3030Blocks[] = {
     {0x07, 2, words({W::CW0, W::CW1}), false, SaveGate::Always, kCamera},
     {0x1C, 2, words({W::CW2, W::CW3}), false, SaveGate::From2_0, kCamera},
     {0x14, 1, words({W::V}), false, SaveGate::Always, kVoxAfterWord},
-    {0x03, 1, words({W::SV}), false, SaveGate::Always, kSmartVolume},
+    {0x03, 1, words({W::SV}), false, SaveGate::Always, kSmartVolumeKeyProducts},
     {0x14, 1, words({W::V}), false, SaveGate::From1_1, kVoxFrom11}};
 
 using C = SaveCheck;
@@ -112,21 +100,21 @@ constexpr SaveFamily kFamilies[] = {
     {"two-module", kTwoModuleProducts, C::VersionTwoModule, H::Hid1023, 1, kTwoModuleBlocks},
     {"0x3560", k3560, C::VersionChip01, H::Hid1023, 0, k3560Blocks},
     {"0x3570", k3570, C::VersionChip01, H::Hid1023, 0, k3570Blocks},
-    {"0x3500", k3500, C::VersionChip01, H::Hid1023, 0, k3500Blocks},
+    {"0x3500", k3500SetProducts, C::VersionChip01, H::Hid1023, 0, k3500Blocks},
     {"TROLK 62-byte", k6A85, C::None, H::Hid62Exchange, 0, k6A85Blocks},
     {"62-byte settings", k62Settings, C::None, H::Hid62Request, 0, k62Blocks},
     {"key 0x36 words", k36Plain, C::None, H::Hid1023, 0, k36Blocks},
-    {"key 0x36 words, ready", k6500, C::ReadyQuery, H::Hid1023, 0, k36Blocks},
-    {"0x5630", k5630, C::ReadyQuery, H::Hid1023, 0, k5630Blocks},
-    {"0x5552", k5552, C::ReadyQuery, H::Hid1023, 0, k5552Blocks},
-    {"0x6038", k6038, C::ReadyQuery, H::Hid1023, 0, k6038Blocks},
+    {"key 0x36 words, ready", k6500SetProducts, C::ReadyQuery, H::Hid1023, 0, k36Blocks},
+    {"0x5630", k5630SetProducts, C::ReadyQuery, H::Hid1023, 0, k5630Blocks},
+    {"0x5552", k5552SetProducts, C::ReadyQuery, H::Hid1023, 0, k5552Blocks},
+    {"0x6038", k6038SetProducts, C::ReadyQuery, H::Hid1023, 0, k6038Blocks},
     {"key 0x36 switch word", k36Switch, C::ReadyQuery, H::Hid1023, 0, k36SwitchBlocks, kBackgroundVolumeProducts},
     {"word list, main version", kWordList4, C::VersionMain, H::Hid1023, 0, kWordList4Blocks},
     {"word list, chip 01", kChip01, C::VersionChip01, H::Hid1023, 0, kChip01Blocks},
     {"0x6010", kSixPresetProducts, C::VersionMain, H::Hid1023, 0, k6010Blocks},
-    {"0x6020", k6020, C::VersionMain, H::Hid1023, 0, k6020Blocks},
-    {"0x5410", k5410, C::VersionMain, H::Hid1023, 0, k5410Blocks},
-    {"0x5424", k5424, C::VersionMain, H::Hid1023, 0, k5424Blocks},
+    {"0x6020", k6020SetProducts, C::VersionMain, H::Hid1023, 0, k6020Blocks},
+    {"0x5410", k5410SetProducts, C::VersionMain, H::Hid1023, 0, k5410Blocks},
+    {"0x5424", k5424SetProducts, C::VersionMain, H::Hid1023, 0, k5424Blocks},
     {"switch word and word 1", k3070, C::VersionMain, H::Hid1023, 0, k3070Blocks},
     {"switch words", k3030, C::VersionMain, H::Hid1023, 0, k3030Blocks},
 };

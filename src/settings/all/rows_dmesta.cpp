@@ -1,5 +1,6 @@
 // Rows of the DMESTA units 0x3320, 0x3310 and 0x3330: the same lists on every
 // firmware; the Unit Language items follow the headset's language pack.
+#include "products/common_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
 #include "settings/all/rows_62w_kinds.h"
@@ -9,7 +10,7 @@ namespace vl::families {
 bool dmestaRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     using enum W62;
     const int code = in.deviceTarget;
-    if (code != 0x3320 && code != 0x3310 && code != 0x3330) return false;
+    if (!isDmestaProduct(code)) return false;
     const int pack = in.data != nullptr ? in.data->devicelanguagePackType() : 0;
     out.push_back(AllSettingsRow{&dmestaLanguageKind(pack, code)});
     if (code == 0x3320)

@@ -1,5 +1,6 @@
 #include "update/engine/procedure_csr_dfu.h"
 
+#include "products/camera_products.h"
 #include "products/update_products.h"
 
 #include <algorithm>
@@ -44,8 +45,7 @@ constexpr int kReleasePasses = 5;
 constexpr int kResetPasses = 10;
 constexpr int kProbeTries = 20;
 constexpr int kOpenTries = 5;
-// The camera product: its container holds the DFU file and the camera part.
-constexpr int kCameraProduct = 0x3020;
+// The Tarnel's container holds the DFU file and the camera part.
 constexpr int kCameraContainerParts = 2;
 // Passes, a second apart, before the camera product's last box.
 constexpr int kCameraReturnPasses = 10;
@@ -323,12 +323,12 @@ private:
     bool splitCameraContainer() {
         message_.fill(0);
         uint8_t* container = nullptr;
-        const std::size_t size = fw_image_load(path_.c_str(), &container, message_.data(), kCameraProduct);
+        const std::size_t size = fw_image_load(path_.c_str(), &container, message_.data(), kTarnelProductCode);
         message_.back() = 0;
         s_.updateProcessed.store(1);
         if (size == 0 || !container) {
             fw_image_free(container);
-            return rejectImage(kCameraProduct);
+            return rejectImage(kTarnelProductCode);
         }
         const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(container, fw_image_free);
         // Both parts are read from the table the loader checked (offsets
@@ -338,7 +338,7 @@ private:
         std::memcpy(&count, container + kFwImageSectionCountOffset, sizeof count);
         if (count < kCameraContainerParts) {
             std::snprintf(message_.data(), message_.size(), "Firmware corrupted");
-            return rejectImage(kCameraProduct);
+            return rejectImage(kTarnelProductCode);
         }
         for (int k = 0; k < kCameraContainerParts; ++k)
             std::memcpy(&parts[k], container + kFwImageHeaderSize + kFwImageSectionSize * std::size_t(k),
@@ -356,7 +356,7 @@ private:
 
     bool loadImage() {
         const int r = w_.app().dataCopy().deviceRecognized();
-        if (r == kCameraProduct && !splitCameraContainer()) return false;
+        if (r == kTarnelProductCode && !splitCameraContainer()) return false;
         const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
         size_ = tryLoad(r, code);
         fileCode_ = code;
@@ -817,7 +817,7 @@ private:
         s_.updateTimerProcessTime.store(0);
         s_.updateTimerPercentToProcess.store(ceiling() - p);
         s_.updateTimerProcessed.store(p);
-        if (target_ == kCameraProduct) {
+        if (target_ == kTarnelProductCode) {
             cameraHandedOver_ = updateTarnelFirmware(target_);
             // The DFU part is in: nothing is left to recover at the next start.
             auto& state = w_.app().state();
@@ -889,7 +889,7 @@ private:
     }
 
     void waitForReturn() {
-        if (target_ == kCameraProduct) return waitForCameraProductReturn();
+        if (target_ == kTarnelProductCode) return waitForCameraProductReturn();
         if (twoDevices()) s_.addUpdateProcessed.store(kStageFinishing);
         // Loaders still present after the reset are reset once more, a second
         // apart, up to the bound.

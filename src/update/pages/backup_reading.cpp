@@ -8,6 +8,7 @@
 #include "app/texts/controller_texts.h"
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
+#include "products/camera_products.h"
 
 namespace vl {
 namespace {
@@ -73,7 +74,7 @@ bool isSettingsBackupCompatible(int32_t attachedProduct, const KUVOBluetoothDevi
 
 std::string settingsBackupVersionText(int32_t deviceTarget, const KUVOBluetoothDeviceData& b) {
     char buf[64];
-    if (deviceTarget == 0x3020) {
+    if (deviceTarget == kTarnelProductCode) {
         std::snprintf(buf, sizeof buf, "v%d.%d.%d.%d", b.deviceSecondaryVersionType(), b.deviceSecondaryVersion(),
                       b.deviceVersionMajor(), b.deviceVersionMinor());
     } else if (deviceTarget == 0x5345) {

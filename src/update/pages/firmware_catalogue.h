@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "products/camera_products.h"
 #include "products/update_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
@@ -41,9 +42,6 @@ inline constexpr size_t kCatalogueMaxLines = 50'000;
 // One variant per voice-prompt language the headsets know.
 inline constexpr size_t kCatalogueMaxVariants = 36;
 inline constexpr int32_t kCatalogueMaxVersionNumber = 0xFFFF;
-
-// The product whose versions carry their build type and number first.
-inline constexpr int32_t kTarnelProductCode = 0x3020;
 
 // A firmware version as the catalogue gives it.
 struct CatalogueVersion {
