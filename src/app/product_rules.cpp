@@ -4,6 +4,7 @@
 
 #include "products/app_products.h"
 #include "products/camera_products.h"
+#include "products/common_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
@@ -100,7 +101,7 @@ std::string devicePanelVersion(int product, const KUVOBluetoothDeviceData& r) {
         std::snprintf(buf, sizeof buf, "v%d.%d.%d.%d", type, secondary, major, minor);
         return buf;
     }
-    if (product == 0x5345) {
+    if (showsSecondaryVersion(product)) {
         std::string text = printf3("v%d.%d.%d", major, minor, secondary);
         if (r.deviceVersionMajor02() != major || r.deviceVersionMinor02() != minor ||
             r.deviceSecondaryVersion02() != secondary)

@@ -29,6 +29,12 @@ constexpr bool is4110SetProduct(int c) { return inCodes(c, {{0x4110, 0x4113}}); 
 constexpr bool is6110SetProduct(int c) { return inCodes(c, {0x6110, 0x6111, 0x6120, 0x6121}); }
 constexpr bool is6420SetProduct(int c) { return inCodes(c, {0x6420, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490}); }
 
+// Products whose firmware version always reads with its secondary version,
+// "v1.2.3" also when that is 0: the device panel, the settings backup's
+// version and the update page's version captions.
+inline constexpr CodeRange kSecondaryVersionShownProducts[] = {0x5345};
+constexpr bool showsSecondaryVersion(int c) { return inCodes(c, kSecondaryVersionShownProducts); }
+
 // ---- product groups that one row serves in the per-product tables of several
 // subsystems (factory values, recognition's settings branch, change detection,
 // the save's words, the all-settings rows), named by their first code as those

@@ -9,6 +9,7 @@
 #include "app/texts/format_text.h"
 #include "app/texts/product_catalogue.h"
 #include "products/camera_products.h"
+#include "products/common_products.h"
 
 namespace vl {
 namespace {
@@ -77,7 +78,7 @@ std::string settingsBackupVersionText(int32_t deviceTarget, const KUVOBluetoothD
     if (deviceTarget == kTarnelProductCode) {
         std::snprintf(buf, sizeof buf, "v%d.%d.%d.%d", b.deviceSecondaryVersionType(), b.deviceSecondaryVersion(),
                       b.deviceVersionMajor(), b.deviceVersionMinor());
-    } else if (deviceTarget == 0x5345) {
+    } else if (showsSecondaryVersion(deviceTarget)) {
         std::snprintf(buf, sizeof buf, "v%d.%d.%d", b.deviceVersionMajor(), b.deviceVersionMinor(),
                       b.deviceSecondaryVersion());
     } else {

@@ -1,7 +1,7 @@
 #include "update/pages/firmware_version_text.h"
 
 #include "app/texts/format_text.h"
-#include "products/update_page_products.h"
+#include "products/common_products.h"
 
 namespace vl {
 
@@ -27,7 +27,7 @@ std::string latestVersionText(int32_t target, const CatalogueVersion& v) {
 }
 
 std::string newVersionText(int32_t target, const CatalogueVersion& v) {
-    return catalogueVersionText(target, v, inCodes(target, kSecondaryVersionShownProducts));
+    return catalogueVersionText(target, v, showsSecondaryVersion(target));
 }
 
 std::string currentVersionText(int32_t target, const KUVOBluetoothDeviceData& d) {
@@ -36,7 +36,7 @@ std::string currentVersionText(int32_t target, const KUVOBluetoothDeviceData& d)
                                            dec(d.deviceVersionMajor()), dec(d.deviceVersionMinor())});
     }
     const std::string base = formatText("v%@.%@", {dec(d.deviceVersionMajor()), dec(d.deviceVersionMinor())});
-    if (inCodes(target, kSecondaryVersionShownProducts)) {
+    if (showsSecondaryVersion(target)) {
         return formatText("%@.%@", {base, dec(d.deviceSecondaryVersion())});
     }
     if (d.deviceSecondaryVersionType() == 1) {
