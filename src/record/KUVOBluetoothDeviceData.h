@@ -1,6 +1,7 @@
 #pragma once
 #include "config/ui_languages.h"
 #include "products/record_products.h"
+#include "record/record_volumes.h"
 // The record of one recognised headset: identity, firmware versions, every
 // setting, FM radio presets and speed dials. A plain value type without
 // threads or device access; workers and pages hand it over as copies.
@@ -609,8 +610,8 @@ class KUVOBluetoothDeviceData {
   // zero padded; returns twice the bytes taken, 0 for an absent or empty
   // text (the units are then left alone).
   static int32_t getSpeedDialArray_FromString(std::span<uint16_t> units, const vl::RecordText& text);
-  // Mounted camera volume of the product, with a trailing "/".
-  static vl::RecordText getTarnelDiskPathWithDevice(int32_t device);
+  // Mounted camera volume of the product, with a trailing "/", found by `search`.
+  static vl::RecordText getTarnelDiskPathWithDevice(int32_t device, const vl::VolumeSearch& search);
 
  private:
   // Packed words, FM fields and speed dials: shared by both copies.

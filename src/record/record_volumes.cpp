@@ -17,8 +17,8 @@ const char* tarnelVolumeMarker(int32_t device) {
 
 }  // namespace vl
 
-vl::RecordText KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(int32_t device) {
+vl::RecordText KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(int32_t device, const vl::VolumeSearch& search) {
   const char* marker = vl::tarnelVolumeMarker(device);
-  if (marker == nullptr) return std::nullopt;
-  return vl::volumeCarrying(marker);
+  if (marker == nullptr || !search) return std::nullopt;
+  return search(marker);
 }

@@ -9,7 +9,7 @@
 #include "link/hid_link.h"
 #include "link/usb_link.h"
 #include "recognition/recognition_worker.h"
-#include "record/record_volumes.h"
+#include "volumes/mounted_volumes.h"
 #include "sim/csr_families.h"
 #include "sim/hid_sim.h"
 #include "sim/usb_sim.h"

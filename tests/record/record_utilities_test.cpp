@@ -7,6 +7,7 @@
 
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/record_volumes.h"
+#include "volumes/mounted_volumes.h"
 
 namespace {
 
@@ -172,11 +173,11 @@ class TarnelVolumes : public ::testing::Test {
 };
 
 TEST_F(TarnelVolumes, MarkerPicksTheVolume) {
-  EXPECT_EQ(R::getTarnelDiskPathWithDevice(0x5510), (root_ / "cam").string() + "/");
-  EXPECT_EQ(R::getTarnelDiskPathWithDevice(0x5576), (root_ / "cam").string() + "/");
-  EXPECT_FALSE(R::getTarnelDiskPathWithDevice(0x6A10).has_value());  // no marker for it here
-  EXPECT_FALSE(R::getTarnelDiskPathWithDevice(0x3232).has_value());
-  EXPECT_FALSE(R::getTarnelDiskPathWithDevice(0x3020).has_value());  // marker absent
+  EXPECT_EQ(R::getTarnelDiskPathWithDevice(0x5510, vl::volumeCarrying), (root_ / "cam").string() + "/");
+  EXPECT_EQ(R::getTarnelDiskPathWithDevice(0x5576, vl::volumeCarrying), (root_ / "cam").string() + "/");
+  EXPECT_FALSE(R::getTarnelDiskPathWithDevice(0x6A10, vl::volumeCarrying).has_value());  // no marker for it here
+  EXPECT_FALSE(R::getTarnelDiskPathWithDevice(0x3232, vl::volumeCarrying).has_value());
+  EXPECT_FALSE(R::getTarnelDiskPathWithDevice(0x3020, vl::volumeCarrying).has_value());  // marker absent
   EXPECT_STREQ(vl::tarnelVolumeMarker(0x3040), "Z5ura.bin");
   EXPECT_STREQ(vl::tarnelVolumeMarker(0x5580), "46dari.bin");
   EXPECT_EQ(vl::tarnelVolumeMarker(0x6835), nullptr);

@@ -103,9 +103,9 @@ TEST_F(CameraVolumeLookup, TheRecordsOwnSearchKeepsItsNarrowerTable) {
     volumes.addCard(0x3232)->mountNow();
     volumes.addCard(0x6A10)->mountNow();
     EXPECT_TRUE(getCameraDiskPath(0x3232).has_value());
-    EXPECT_FALSE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x3232).has_value());
-    EXPECT_FALSE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x6A10).has_value());
-    EXPECT_TRUE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x3060).has_value()) << "the same marker";
+    EXPECT_FALSE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x3232, volumeCarrying).has_value());
+    EXPECT_FALSE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x6A10, volumeCarrying).has_value());
+    EXPECT_TRUE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x3060, volumeCarrying).has_value()) << "the same marker";
 }
 
 }  // namespace
