@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/texts/product_catalogue.h"
-#include "app/texts/product_images.h"
+#include "core/texts/product_catalogue.h"
+#include "core/texts/product_images.h"
 #include "resources/flag_pictures.h"
 #include "resources/sign_pictures.h"
 

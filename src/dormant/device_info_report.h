@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/net/https_client.h"
+#include "core/net/https_client.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {

@@ -1,6 +1,6 @@
 #include "recognition/recognition_csr_texts.h"
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 
 namespace vl::RecognitionTexts {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/texts/product_catalogue.h"
+#include "core/app_state.h"
+#include "core/texts/product_catalogue.h"
 #include "link/clock.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"

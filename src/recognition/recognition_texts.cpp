@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <span>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
-#include "app/texts/text_macros.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
+#include "core/texts/text_macros.h"
 #include "config/install_names.h"
 #include "config/site_settings.h"
 #include "link/hid_link.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/product_rules.h"
-#include "app/texts/format_text.h"
+#include "core/product_rules.h"
+#include "core/texts/format_text.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "link/open_refusal.h"
@@ -17,7 +17,7 @@
 #include "recognition/recognition_csr_unit.h"
 #include "recognition/recognition_texts.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 #include "volumes/camera_volume.h"
 
 namespace vl {
@@ -213,13 +213,9 @@ void UsbRecognition::storeFirst(int u, int count) {
     usbStatus_ = u;
     run_.usbStatus = u;
     if (count == 1) {
-        SettingsTabModel tabs;
-        resetTabModel(tabs);
-        fillTabModel(tabs, r.deviceRecognized(), r.deviceVersionMajor(), r.deviceVersionMinor(),
+        resetTabModel(run_.tabModel);
+        fillTabModel(run_.tabModel, r.deviceRecognized(), r.deviceVersionMajor(), r.deviceVersionMinor(),
                      app_.state().fmRadioShowAndHide.load());
-        run_.tabModel.tabCount = tabs.tabCount;
-        for (size_t k = 0; k < 3; ++k) run_.tabModel.tabs[k] = tabs.tabs[k];
-        run_.tabModel.tabIndexSelected = tabs.tabIndexSelected;
     }
     run_.record = r;
     run_.recordComplete = true;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/app_services.h"
+#include "core/app_services.h"
 #include "recognition/recognition_worker.h"
 
 namespace vl {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <span>
 
-#include "app/product_rules.h"
-#include "app/texts/format_text.h"
+#include "core/product_rules.h"
+#include "core/texts/format_text.h"
 #include "link/clock.h"
 #include "link/hid_backend.h"
 #include "link/hid_catalogue.h"
@@ -23,7 +23,7 @@
 #include "recognition/recognition_hid_writeback_families.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_usb_path.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 
 namespace vl {
 namespace {
@@ -512,13 +512,9 @@ int HidRecognition::complete() {
     record_.setDeviceRecognized(app_.state().deviceTarget.load());
     run_.recognized = true;
     run_.usbStatus = code_;
-    SettingsTabModel tabs;
-    resetTabModel(tabs);
-    fillTabModel(tabs, record_.deviceRecognized(), record_.deviceVersionMajor(), record_.deviceVersionMinor(),
-                 app_.state().fmRadioShowAndHide.load());
-    run_.tabModel.tabCount = tabs.tabCount;
-    for (size_t i = 0; i < 3; ++i) run_.tabModel.tabs[i] = tabs.tabs[i];
-    run_.tabModel.tabIndexSelected = tabs.tabIndexSelected;
+    resetTabModel(run_.tabModel);
+    fillTabModel(run_.tabModel, record_.deviceRecognized(), record_.deviceVersionMajor(),
+                 record_.deviceVersionMinor(), app_.state().fmRadioShowAndHide.load());
 
     const int mode = app_.state().mode.load();
     for (int n = 0; n < kLanguageCount; ++n) {

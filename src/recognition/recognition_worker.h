@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/app_services.h"
-#include "app/app_state.h"
+#include "core/app_services.h"
+#include "core/app_state.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 // The recognition worker: finds the attached headset, identifies it and reads

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 
 namespace vl {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/texts/text_registry.h"
+#include "core/texts/text_registry.h"
 
 class KUVOBluetoothDeviceData;
 

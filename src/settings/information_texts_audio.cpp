@@ -1,7 +1,7 @@
 // Information texts of the audio settings: overlaid audio (Audio Concurra™,
 // Audio Velunde™), boost, volume, equalizer and the speaker and microphone
 // accessories.
-#include "app/texts/text_macros.h"
+#include "core/texts/text_macros.h"
 #include "settings/information_texts.h"
 #include "settings/information_text_registry.h"
 

@@ -1,5 +1,5 @@
 // Information texts of the camera settings (46Q camera units).
-#include "app/texts/text_macros.h"
+#include "core/texts/text_macros.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/information_texts.h"
 #include "settings/information_text_registry.h"

@@ -1,5 +1,5 @@
 // Information texts of the intercom, VOX and mesh settings.
-#include "app/texts/text_macros.h"
+#include "core/texts/text_macros.h"
 #include "settings/information_texts.h"
 #include "settings/information_text_registry.h"
 

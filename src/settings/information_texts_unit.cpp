@@ -1,6 +1,6 @@
 // Information texts of the unit's own behaviour: power, prompts, buttons,
 // voice control, languages and the brake light.
-#include "app/texts/text_macros.h"
+#include "core/texts/text_macros.h"
 #include "settings/information_texts.h"
 #include "settings/information_text_registry.h"
 

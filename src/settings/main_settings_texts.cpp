@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
-#include "app/texts/text_macros.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
+#include "core/texts/text_macros.h"
 #include "settings/information_text_registry.h"
 
 namespace vl::MainSettingsTexts {

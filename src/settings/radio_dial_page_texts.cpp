@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/texts/format_text.h"
-#include "app/texts/text_macros.h"
+#include "core/texts/format_text.h"
+#include "core/texts/text_macros.h"
 
 namespace vl::RadioDialTexts {
 namespace {

@@ -1,7 +1,7 @@
 #include "settings/save_result_timer.h"
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_save_texts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/app_services.h"
+#include "core/app_services.h"
 
 class KUVOBluetoothDeviceData;
 

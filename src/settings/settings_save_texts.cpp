@@ -1,7 +1,7 @@
 #include "settings/settings_save_texts.h"
 
-#include "app/texts/format_text.h"
-#include "app/texts/text_macros.h"
+#include "core/texts/format_text.h"
+#include "core/texts/text_macros.h"
 
 namespace vl::SettingsSaveTexts {
 namespace {

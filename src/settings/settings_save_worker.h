@@ -1,7 +1,7 @@
 #pragma once
 #include <atomic>
 
-#include "app/app_services.h"
+#include "core/app_services.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/save_result_timer.h"
 

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "app/qt_test_env.h"
 #include "app_fakes/recording_app_services.h"
 #include "record/KUVOBluetoothDeviceData.h"

@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <string>
 
-#include "app/texts/controller_texts.h"
-#include "app/ui/message_box.h"
+#include "core/texts/controller_texts.h"
+#include "shell/message_box.h"
 #include "settings/all/all_settings_rows.h"
 
 namespace vl {

@@ -14,10 +14,10 @@
 
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
-#include "app/ui/app_controller.h"
-#include "app/ui/main_window.h"
+#include "shell/app_controller.h"
+#include "shell/main_window.h"
 #include "settings/all/ui/all_settings_sheet.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 #include "settings/ui/device_settings_page.h"
 
 namespace vl::test {

@@ -1,6 +1,6 @@
 #include "sheet_in_page_fixture.h"
 
-#include "app/ui/message_box.h"
+#include "shell/message_box.h"
 #include "information_texts/row_kind_walk.h"
 #include "settings/information_text_registry.h"
 

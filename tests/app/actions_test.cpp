@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "app/shell_texts.h"
-#include "app/ui/main_window.h"
-#include "app/ui/message_box.h"
+#include "core/shell_texts.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
 #include "config/site_settings.h"
 #include "page_fakes.h"
 #include "qt_test_env.h"

@@ -6,10 +6,10 @@
 
 #include <thread>
 
-#include "app/message_box_ledger.h"
-#include "app/product_rules.h"
-#include "app/status_store.h"
-#include "app/system_version.h"
+#include "core/message_box_ledger.h"
+#include "core/product_rules.h"
+#include "core/status_store.h"
+#include "core/system_version.h"
 #include "products/update_products.h"
 #include "settings/settings_controls_model.h"
 #include "app_fakes/recording_app_services.h"

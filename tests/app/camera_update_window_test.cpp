@@ -21,12 +21,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/manager_update_worker.h"
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
-#include "app/ui/app_delegate.h"
-#include "app/ui/main_window.h"
-#include "app/ui/message_box.h"
+#include "core/manager_update_worker.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
+#include "shell/app_delegate.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
 #include "config/site_settings.h"
 #include "qt_test_env.h"
 #include "update/engine/camera_handoff.h"

@@ -2,7 +2,7 @@
 // reaches its state field and comes back from it unchanged.
 #include <gtest/gtest.h>
 
-#include "app/configuration_fields.h"
+#include "core/configuration_fields.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <set>
 #include <string>
 
-#include "app/manager_update_worker.h"
-#include "app/ui/app_delegate.h"
-#include "app/ui/main_window.h"
+#include "core/manager_update_worker.h"
+#include "shell/app_delegate.h"
+#include "shell/main_window.h"
 #include "qt_test_env.h"
 #include "../texts/source_texts.h"
 

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "app/ui/main_window.h"
+#include "shell/main_window.h"
 #include "config/site_settings.h"
-#include "app/ui/message_box.h"
+#include "shell/message_box.h"
 #include "page_fakes.h"
 #include "qt_test_env.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/app_controller.h"
+#include "shell/app_controller.h"
 
 namespace vl::test {
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "app/ui/main_window.h"
+#include "shell/main_window.h"
 #include "page_fakes.h"
 #include "qt_test_env.h"
 

@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "app/configuration_archive.h"
-#include "app/ui/app_delegate.h"
-#include "app/ui/main_window.h"
+#include "core/configuration_archive.h"
+#include "shell/app_delegate.h"
+#include "shell/main_window.h"
 #include "config/data_paths.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_rows.h"

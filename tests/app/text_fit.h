@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/main_button.h"
+#include "shell/main_button.h"
 
 namespace vl::test {
 

@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "app/manager_update_worker.h"
+#include "core/manager_update_worker.h"
 #include "app/qt_test_env.h"
-#include "app/ui/app_delegate.h"
-#include "app/ui/main_window.h"
-#include "app/ui/message_box.h"
+#include "shell/app_delegate.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
 #include "config/site_settings.h"
 #include "sim/hid_sim.h"
 #include "sim/usb_sim.h"

@@ -1,7 +1,7 @@
 // The window refresh as a function of the controller's state.
 #include <gtest/gtest.h>
 
-#include "app/window_state.h"
+#include "core/window_state.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <QMenuBar>
 #include <set>
 
-#include "app/manager_update_worker.h"
+#include "core/manager_update_worker.h"
 #include "config/site_settings.h"
-#include "app/ui/app_delegate.h"
-#include "app/shell_texts.h"
-#include "app/ui/device_selection_page.h"
-#include "app/ui/images.h"
-#include "app/ui/language_sheet.h"
-#include "app/ui/main_window.h"
-#include "app/ui/message_box.h"
+#include "shell/app_delegate.h"
+#include "core/shell_texts.h"
+#include "shell/device_selection_page.h"
+#include "shell/images.h"
+#include "shell/language_sheet.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
 #include "app/whole_app_fixture.h"
 #include "qt_test_env.h"
 #include "sim/hid_sim.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/message_box_ledger.h"
-#include "app/status_store.h"
+#include "core/app_services.h"
+#include "core/message_box_ledger.h"
+#include "core/status_store.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl::test {

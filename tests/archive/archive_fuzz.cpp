@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "app/configuration_archive.h"
+#include "core/configuration_archive.h"
 #include "record/keyed_archive.h"
 #include "record/record_archive.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/configuration_archive.h"
+#include "core/configuration_archive.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl::test {

@@ -2,7 +2,7 @@
 // defaults, and damaged files.
 #include <gtest/gtest.h>
 
-#include "app/configuration_archive.h"
+#include "core/configuration_archive.h"
 #include "archive_test_support.h"
 #include "config/data_paths.h"
 #include "record/keyed_archive.h"

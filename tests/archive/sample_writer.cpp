@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/configuration_archive.h"
+#include "core/configuration_archive.h"
 #include "archive_test_support.h"
 #include "record/record_archive.h"
 

@@ -1,6 +1,6 @@
 #include "resources/product_pixmap.h"
 
-#include "app/texts/product_images.h"
+#include "core/texts/product_images.h"
 
 #include <gtest/gtest.h>
 

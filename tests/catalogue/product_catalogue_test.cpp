@@ -1,4 +1,4 @@
-#include "app/texts/product_catalogue.h"
+#include "core/texts/product_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/texts/product_images.h"
+#include "core/texts/product_images.h"
 
-#include "app/texts/product_catalogue.h"
+#include "core/texts/product_catalogue.h"
 
 #include <gtest/gtest.h>
 

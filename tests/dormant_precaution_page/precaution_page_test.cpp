@@ -16,11 +16,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/manager_update_worker.h"
-#include "app/net/server_base.h"
-#include "app/texts/controller_texts.h"
+#include "core/manager_update_worker.h"
+#include "core/net/server_base.h"
+#include "core/texts/controller_texts.h"
 #include "app/wait_until.h"
-#include "app/ui/page_base/app_controller_interface.h"
+#include "shell/page_base/app_controller_interface.h"
 #include "config/site_settings.h"
 #include "dormant/password_codec.h"
 #include "dormant/ui/precaution_settings.h"

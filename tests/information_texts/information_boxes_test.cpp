@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/texts/format_text.h"
+#include "core/texts/format_text.h"
 #include "information_texts/row_kind_walk.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_rows.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/texts/format_text.h"
+#include "core/texts/format_text.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/information_text_registry.h"
 #include "settings/information_texts.h"

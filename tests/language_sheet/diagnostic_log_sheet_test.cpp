@@ -1,5 +1,5 @@
 // The "Diagnostic Log" menu item on the offscreen main window: save panel, file written.
-#include "app/ui/diagnostic_log_sheet.h"
+#include "shell/diagnostic_log_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
-#include "app/ui/app_controller.h"
-#include "app/ui/main_window.h"
+#include "shell/app_controller.h"
+#include "shell/main_window.h"
 
 namespace vl {
 namespace {

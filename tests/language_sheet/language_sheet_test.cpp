@@ -1,6 +1,6 @@
 // The language sheet on the main window, offscreen: preview, OK and Cancel,
 // and every page following the new language.
-#include "app/ui/language_sheet.h"
+#include "shell/language_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
-#include "app/shell_texts.h"
-#include "app/ui/language_sheet_texts.h"
-#include "app/ui/app_controller.h"
-#include "app/ui/main_window.h"
-#include "app/ui/manager_update_page.h"
+#include "core/shell_texts.h"
+#include "shell/language_sheet_texts.h"
+#include "shell/app_controller.h"
+#include "shell/main_window.h"
+#include "shell/manager_update_page.h"
 
 namespace vl {
 namespace {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/manager_update_worker.h"
-#include "app/net/server_base.h"
+#include "core/manager_update_worker.h"
+#include "core/net/server_base.h"
 #include "https_server/https_test_server.h"
 
 namespace vl {

@@ -1,8 +1,8 @@
-#include "app/manager_update_texts.h"
+#include "core/manager_update_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "app/texts/format_text.h"
+#include "core/texts/format_text.h"
 
 namespace vl {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/manager_update_worker.h"
-#include "app/net/https_client.h"
+#include "core/manager_update_worker.h"
+#include "core/net/https_client.h"
 #include "config/site_settings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/manager_update_worker.h"
+#include "core/manager_update_worker.h"
 #include "config/site_settings.h"
 
 namespace vl {

@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <chrono>
 
-#include "app/manager_update_worker.h"
-#include "app/net/server_base.h"
+#include "core/manager_update_worker.h"
+#include "core/net/server_base.h"
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
-#include "app/shell_texts.h"
-#include "app/ui/app_controller.h"
-#include "app/ui/manager_update_page.h"
-#include "app/ui/main_window.h"
+#include "core/shell_texts.h"
+#include "shell/app_controller.h"
+#include "shell/manager_update_page.h"
+#include "shell/main_window.h"
 #include "https_server/https_test_server.h"
 
 namespace vl {

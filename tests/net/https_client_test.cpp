@@ -1,4 +1,4 @@
-#include "app/net/https_client.h"
+#include "core/net/https_client.h"
 
 #include <gtest/gtest.h>
 

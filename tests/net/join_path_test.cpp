@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/net/https_client.h"
+#include "core/net/https_client.h"
 
 namespace vl::net {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/net/server_base.h"
+#include "core/net/server_base.h"
 
 #include <gtest/gtest.h>
 

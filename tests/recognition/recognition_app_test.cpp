@@ -11,12 +11,12 @@
 #include <QTextBrowser>
 
 #include "../app/qt_test_env.h"
-#include "app/manager_update_worker.h"
-#include "app/shell_texts.h"
-#include "app/ui/app_delegate.h"
-#include "app/ui/device_selection_page.h"
-#include "app/ui/main_window.h"
-#include "app/texts/text_table.h"
+#include "core/manager_update_worker.h"
+#include "core/shell_texts.h"
+#include "shell/app_delegate.h"
+#include "shell/device_selection_page.h"
+#include "shell/main_window.h"
+#include "core/texts/text_table.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_worker.h"
 #include "recognition/ui/device_recognition_page.h"

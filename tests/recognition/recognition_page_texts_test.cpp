@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
 #include "config/site_settings.h"
 #include "recognition/recognition_texts.h"
 

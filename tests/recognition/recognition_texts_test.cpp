@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/texts/format_text.h"
+#include "core/texts/format_text.h"
 #include "recognition/recognition_texts.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "recognition/recognition_fixture.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 
 namespace {
 

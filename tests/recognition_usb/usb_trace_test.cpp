@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "recognition/recognition_csr_rules.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 #include "usb_recognition_fixture.h"
 
 namespace {

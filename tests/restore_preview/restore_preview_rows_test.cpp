@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/texts/text_table.h"
+#include "core/texts/text_table.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "update/pages/restore_preview_rows.h"
 #include "update/pages/restore_preview_table.h"

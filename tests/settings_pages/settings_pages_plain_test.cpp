@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/texts/text_table.h"
+#include "core/texts/text_table.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/fm_radio_presets.h"
 #include "settings/radio_dial_page_texts.h"

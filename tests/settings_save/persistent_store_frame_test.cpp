@@ -2,7 +2,7 @@
 // decides before anything is checked, and both units of the two-unit headset
 // are checked before either is written. A refused save leaves the headset and
 // the application's record as they were.
-#include "app/texts/text_table.h"
+#include "core/texts/text_table.h"
 #include "save_fixture.h"
 #include "settings/save_link_steps.h"
 #include "settings/save_result_timer.h"

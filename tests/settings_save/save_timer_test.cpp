@@ -2,7 +2,7 @@
 // their status lines.
 #include <gtest/gtest.h>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "app_fakes/recording_app_services.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/save_result_timer.h"

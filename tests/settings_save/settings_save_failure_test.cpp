@@ -3,7 +3,7 @@
 // persistent-store failures with their result codes.
 #include <thread>
 
-#include "app/texts/text_table.h"
+#include "core/texts/text_table.h"
 #include "save_fixture.h"
 #include "settings/save_link_steps.h"
 #include "settings/save_result_timer.h"

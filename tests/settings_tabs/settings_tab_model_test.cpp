@@ -1,4 +1,4 @@
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 
 #include <gtest/gtest.h>
 

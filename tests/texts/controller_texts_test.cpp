@@ -1,4 +1,4 @@
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 
 #include <gtest/gtest.h>
 

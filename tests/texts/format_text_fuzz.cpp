@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
 
 namespace {
 

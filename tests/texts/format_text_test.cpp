@@ -1,4 +1,4 @@
-#include "app/texts/format_text.h"
+#include "core/texts/format_text.h"
 
 #include <gtest/gtest.h>
 

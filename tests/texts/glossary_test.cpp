@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/texts/language_names.h"
-#include "app/texts/text_table.h"
+#include "core/texts/language_names.h"
+#include "core/texts/text_table.h"
 #include "texts/source_texts.h"
 
 namespace {

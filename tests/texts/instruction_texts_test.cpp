@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <climits>
 #include <string>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/language_names.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/language_names.h"
 #include "texts/text_check.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/texts/format_text.h"
-#include "app/texts/text_registry.h"
+#include "core/texts/format_text.h"
+#include "core/texts/text_registry.h"
 #include "texts/text_check.h"
 
 namespace {

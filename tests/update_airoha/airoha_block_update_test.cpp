@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "config/data_paths.h"
 #include "link/clock.h"
 #include "link/hid_catalogue.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "config/data_paths.h"
 #include "link/hid_link.h"
 #include "record/record_archive.h"

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "app/texts/product_catalogue.h"
+#include "core/texts/product_catalogue.h"
 #include "config/data_paths.h"
 
 namespace vl {

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 
 namespace vl {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/net/https_client.h"
+#include "core/net/https_client.h"
 #include "update/pages/firmware_catalogue.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/net/server_base.h"
-#include "app/texts/product_catalogue.h"
+#include "core/net/server_base.h"
+#include "core/texts/product_catalogue.h"
 #include "config/site_settings.h"
 #include "https_server/https_test_server.h"
 

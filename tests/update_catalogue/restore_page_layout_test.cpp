@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 
 namespace vl {
 namespace {

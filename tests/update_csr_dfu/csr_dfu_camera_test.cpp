@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "csr_dfu_fixture.h"
 #include "sim/camera_container.h"
 #include "sim/camera_volume_sim.h"

@@ -16,8 +16,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "app_fakes/recording_app_services.h"
 #include "config/data_paths.h"
 #include "image_checks/image_builder.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <thread>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "csr_dfu_fixture.h"
 #include "link/clock.h"
 #include "link/link_log.h"

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <map>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "app_fakes/recording_app_services.h"
 #include "config/data_paths.h"
 #include "record/record_archive.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "link/hid_catalogue.h"
 #include "sim/update_download_mode.h"
 #include "update_run_fixture.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <thread>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "link/hid_catalogue.h"
 #include "config/data_paths.h"
 #include "record/record_archive.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "update/engine/procedure_two_module.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "update/engine/update_worker.h"
 #include "update_run_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "link/hid_catalogue.h"
 #include "mesh_run_fixture.h"
 #include "update/engine/image_checks.h"

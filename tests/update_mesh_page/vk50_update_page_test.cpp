@@ -15,10 +15,10 @@
 #include <fstream>
 
 #include "app/file_dialog_answer.h"
-#include "app/shell_texts.h"
-#include "app/ui/app_delegate.h"
-#include "app/ui/device_selection_page.h"
-#include "app/ui/main_window.h"
+#include "core/shell_texts.h"
+#include "shell/app_delegate.h"
+#include "shell/device_selection_page.h"
+#include "shell/main_window.h"
 #include "app/whole_app_fixture.h"
 #include "app_fakes/worker_gate.h"
 #include "image_checks/image_builder.h"

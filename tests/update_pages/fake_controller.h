@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/message_box_ledger.h"
-#include "app/status_store.h"
-#include "app/ui/page_base/app_controller_interface.h"
+#include "core/message_box_ledger.h"
+#include "core/status_store.h"
+#include "shell/page_base/app_controller_interface.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl::test {

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/net/server_base.h"
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/net/server_base.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "app/wait_until.h"
 #include "config/data_paths.h"
 #include "https_server/https_test_server.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
-#include "app/texts/text_table.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
+#include "core/texts/text_table.h"
 #include "update/pages/ui/update_page.h"
 
 namespace vl {

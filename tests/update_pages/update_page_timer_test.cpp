@@ -8,7 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "app/wait_until.h"
 #include "sim/virtual_clock.h"
 #include "test_page.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "products/update_qcc_products.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "config/data_paths.h"
 #include "link/clock.h"
 #include "link/hid_link.h"

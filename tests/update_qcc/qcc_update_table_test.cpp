@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "link/hid_catalogue.h"
 #include "qcc_run_fixture.h"
 

@@ -16,12 +16,12 @@
 #include <fstream>
 
 #include "app/file_dialog_answer.h"
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "app/whole_app_fixture.h"
 #include "app_fakes/worker_gate.h"
-#include "app/ui/main_window.h"
-#include "app/ui/message_box.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
 #include "image_checks/image_builder.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"

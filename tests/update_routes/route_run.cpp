@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "config/data_paths.h"
 #include "image_checks/image_builder.h"
 #include "link/hid_link.h"

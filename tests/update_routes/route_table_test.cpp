@@ -15,7 +15,7 @@
 #include <map>
 #include <ostream>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "route_run.h"
 #include "update/engine/update_worker.h"
 

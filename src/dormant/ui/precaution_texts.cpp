@@ -1,6 +1,6 @@
 #include "dormant/ui/precaution_texts.h"
 
-#include "app/texts/text_macros.h"
+#include "core/texts/text_macros.h"
 
 // Translations in language order from French: French, German, Italian,
 // Japanese, Korean, Spanish, Dutch, Russian, Chinese, and Finnish for the

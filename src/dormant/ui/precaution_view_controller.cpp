@@ -16,18 +16,20 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/app_services.h"
-#include "app/texts/controller_texts.h"
-#include "app/ui/page_base/app_controller_interface.h"
+#include "core/app_services.h"
+#include "core/texts/controller_texts.h"
+#include "shell/page_base/app_controller_interface.h"
 #include "dormant/password_codec.h"
 #include "dormant/ui/precaution_settings.h"
 #include "dormant/ui/precaution_texts.h"
+#include "shell/page_base/qt_text.h"
+
+using vl::qtText;
 
 namespace {
 
 using vl::PrecautionTexts;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* wrappedLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -153,7 +155,7 @@ void PrecautionViewController::buildSheet() {
 // --- Texts ---
 
 #define VL_PAGE_TEXT(op) \
-    QString PrecautionViewController::op() const { return qs(PrecautionTexts::op(languageManager())); }
+    QString PrecautionViewController::op() const { return qtText(PrecautionTexts::op(languageManager())); }
 VL_PAGE_TEXT(stringPrecaution)
 VL_PAGE_TEXT(stringMakeSafe)
 VL_PAGE_TEXT(stringEnterPassword)
@@ -227,9 +229,9 @@ void PrecautionViewController::setShortcuts() {
     }
     const int lang = languageManager();
     btnMore_->setText(stringMore());
-    btnOK_->setText(qs(vl::TavkTexts::tavk_string_ok_in(lang)));
-    yesInput_->setText(qs(vl::TavkTexts::tavk_string_yes_in(lang)));
-    noInput_->setText(qs(vl::TavkTexts::tavk_string_no_in(lang)));
+    btnOK_->setText(qtText(vl::TavkTexts::tavk_string_ok_in(lang)));
+    yesInput_->setText(qtText(vl::TavkTexts::tavk_string_yes_in(lang)));
+    noInput_->setText(qtText(vl::TavkTexts::tavk_string_no_in(lang)));
     btnShowPrecaution_->setText(stringShowPrecaution());
 }
 
@@ -290,7 +292,7 @@ void PrecautionViewController::showAboutConvertDevice() {
     if (processing()) return;
     tfAboutDeviceConversionPrecaution_->setText(stringAboutDeviceConversionPrecaution());
     tfAboutDeviceConversionNote_->setText(stringAboutDeviceConversionNote());
-    btnAboutDeviceConversionOK_->setText(qs(vl::TavkTexts::tavk_string_ok_in(languageManager())));
+    btnAboutDeviceConversionOK_->setText(qtText(vl::TavkTexts::tavk_string_ok_in(languageManager())));
     sheetAboutDeviceConversion_->open();
     sheetAboutDeviceConversion_->activateWindow();
 }

@@ -2,8 +2,8 @@
 #include <QString>
 #include <memory>
 
-#include "app/manager_update_worker.h"
-#include "app/ui/page_base/detail_view_controller.h"
+#include "core/manager_update_worker.h"
+#include "shell/page_base/detail_view_controller.h"
 
 class QButtonGroup;
 class QCheckBox;

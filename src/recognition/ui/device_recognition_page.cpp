@@ -1,4 +1,4 @@
-#include "app/ui/page_base/page_layout.h"
+#include "shell/page_base/page_layout.h"
 #include "recognition/ui/device_recognition_page.h"
 
 #include <QDesktopServices>
@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 #include <thread>
 
-#include "app/shell_texts.h"
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
+#include "core/shell_texts.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
 #include "config/site_settings.h"
 #include "link/hid_backend.h"
 #include "recognition/drk_hold.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/ui/page_base/page_roles.h"
+#include "core/app_services.h"
+#include "shell/page_base/page_roles.h"
 
 class QIODevice;
 class QLabel;

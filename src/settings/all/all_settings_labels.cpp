@@ -1,6 +1,6 @@
 #include "settings/all/all_settings_labels.h"
 
-#include "app/texts/text_macros.h"
+#include "core/texts/text_macros.h"
 #include "settings/all/all_settings_rows.h"
 
 // Language order of every table: French, German, Italian, Japanese, Korean,

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/texts/text_table.h"
+#include "core/texts/text_table.h"
 
 // Row labels and item texts of the all-settings table, thirteen languages
 // each. Feature names with a trademark sign stay as they are in every language.

@@ -3,7 +3,7 @@
 // the small 62W-family units); they share Advanced features, Mesh Reach-Out
 // and Mesh Intercom Vox Sensitivity with the QCC and Airoha rows. Model names
 // and the CH numbers stay as they are in every language.
-#include "app/texts/text_macros.h"
+#include "core/texts/text_macros.h"
 #include "settings/all/all_settings_labels.h"
 
 // Language order of every table: French, German, Italian, Japanese, Korean,

@@ -1,5 +1,5 @@
 // Row labels of the QCC, Airoha and 0x55xx-0x61xx units' all-settings rows.
-#include "app/texts/text_macros.h"
+#include "core/texts/text_macros.h"
 #include "settings/all/all_settings_labels.h"
 
 // Language order of every table: French, German, Italian, Japanese, Korean,

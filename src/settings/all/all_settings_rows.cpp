@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
 #include "settings/all/all_settings_labels.h"

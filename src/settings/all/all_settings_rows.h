@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/texts/text_table.h"
+#include "core/texts/text_table.h"
 #include "settings/settings_change_handlers.h"
 
 class KUVOBluetoothDeviceData;

@@ -5,15 +5,13 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "app/texts/controller_texts.h"
-#include "app/window_state.h"
+#include "core/texts/controller_texts.h"
+#include "core/window_state.h"
 #include "settings/radio_dial_page_texts.h"
+#include "shell/page_base/qt_text.h"
 
 namespace vl {
 
-namespace {
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 BlockSettingsPage::BlockSettingsPage(int pageMode, SavePage kind, SaveWorker worker, QWidget* parent)
     : SettingsPage(pageMode, parent), kind_(kind), saveWorker_(worker) {
@@ -182,11 +180,11 @@ void BlockSettingsPage::setButtonCaptions() {
         btnCancel_->setText(QStringLiteral("[C]-C"));
         return;
     }
-    btnBack_->setText(q(TavkTexts::tavk_string_back_in(lang)));
-    btnNewDevice_->setText(q(TavkTexts::tavk_string_new_device_in(lang)));
-    btnSave_->setText(q(RadioDialTexts::tavk_string_save_in(lang)));
-    btnDefault_->setText(q(RadioDialTexts::tavk_string_default_in(lang)));
-    btnCancel_->setText(q(TavkTexts::tavk_string_cancel_in(lang)));
+    btnBack_->setText(qtText(TavkTexts::tavk_string_back_in(lang)));
+    btnNewDevice_->setText(qtText(TavkTexts::tavk_string_new_device_in(lang)));
+    btnSave_->setText(qtText(RadioDialTexts::tavk_string_save_in(lang)));
+    btnDefault_->setText(qtText(RadioDialTexts::tavk_string_default_in(lang)));
+    btnCancel_->setText(qtText(TavkTexts::tavk_string_cancel_in(lang)));
 }
 
 void BlockSettingsPage::enableButtons() {

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/texts/controller_texts.h"
-#include "app/ui/page_base/page_layout.h"
-#include "app/window_state.h"
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "shell/page_base/page_layout.h"
+#include "core/window_state.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
 #include "config/site_settings.h"
 #include "settings/main_settings_texts.h"
 #include "settings/radio_dial_page_texts.h"
@@ -23,10 +23,13 @@
 #include "settings/settings_change_detection.h"
 #include "settings/settings_change_handlers.h"
 #include "settings/settings_default_record.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
+#include "shell/page_base/qt_text.h"
 
 using vl::BasicRow;
 namespace T = vl::MainSettingsTexts;
+
+using vl::qtText;
 
 namespace {
 
@@ -34,7 +37,6 @@ namespace {
 constexpr int kCanvasWidth = 520;
 constexpr int kCanvasHeight = 270;
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr BasicRow kAllRows[] = {
     BasicRow::IntercomVOX,     BasicRow::HandsfreeVOX,          BasicRow::EDR,
@@ -428,14 +430,14 @@ void DeviceSettingsViewController::setControls() {
     if (!app) return;
     const int l = language();
     setShortcuts();
-    lblNoteEDR_->setText(q(T::stringNoteEDR(l)));
-    lblNoteApply_->setText(q(T::stringNoteApply(l)));
+    lblNoteEDR_->setText(qtText(T::stringNoteEDR(l)));
+    lblNoteApply_->setText(qtText(T::stringNoteApply(l)));
     if (QComboBox* motion = row(BasicRow::MotionSensorSensitivity).popUp) {
-        motion->setItemText(0, q(vl::TavkTexts::tavk_string_disable_in(l)));
-        motion->setItemText(1, q(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(12, l)));
-        motion->setItemText(2, q(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(17, l)));
+        motion->setItemText(0, qtText(vl::TavkTexts::tavk_string_disable_in(l)));
+        motion->setItemText(1, qtText(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(12, l)));
+        motion->setItemText(2, qtText(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(17, l)));
     }
-    lblACTUnit_->setText(q(T::stringACTUnit(l)));
+    lblACTUnit_->setText(qtText(T::stringACTUnit(l)));
 
     vl::RefreshInputs in;
     in.deviceTarget = deviceTarget();
@@ -497,22 +499,22 @@ void DeviceSettingsViewController::setShortcuts() {
     const bool hints = app->state().showShortcuts.load();
     for (BasicRow r : kAllRows) {
         if (r == BasicRow::EDRNote) continue;
-        rows_[static_cast<int>(r)].label->setText(q(T::rowLabel(r, l)));
+        rows_[static_cast<int>(r)].label->setText(qtText(T::rowLabel(r, l)));
     }
     for (const Row& row : rows_) {
         if (!row.group || row.cells[2]) continue;
-        row.cells[0]->setText(q(vl::TavkTexts::tavk_string_enable_in(l)));
-        row.cells[1]->setText(q(vl::TavkTexts::tavk_string_disable_in(l)));
+        row.cells[0]->setText(qtText(vl::TavkTexts::tavk_string_enable_in(l)));
+        row.cells[1]->setText(qtText(vl::TavkTexts::tavk_string_disable_in(l)));
     }
     const Row& rtg = row(BasicRow::RTG);
     const int gains[3] = {12, 15, 17};
-    for (int c = 0; c < 3; ++c) rtg.cells[c]->setText(q(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(gains[c], l)));
-    btnBack_->setText(q(vl::TavkTexts::tavk_string_back_in(l)));
-    btnNewDevice_->setText(q(vl::TavkTexts::tavk_string_new_device_in(l)));
-    btnCancel_->setText(q(vl::TavkTexts::tavk_string_cancel_in(l)));
-    btnAllSettings_->setText(q(T::tavk_string_more_settings_in(l)));
-    btnSave_->setText(q(vl::RadioDialTexts::tavk_string_save_in(l)));
-    btnDefault_->setText(q(vl::RadioDialTexts::tavk_string_default_in(l)));
+    for (int c = 0; c < 3; ++c) rtg.cells[c]->setText(qtText(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(gains[c], l)));
+    btnBack_->setText(qtText(vl::TavkTexts::tavk_string_back_in(l)));
+    btnNewDevice_->setText(qtText(vl::TavkTexts::tavk_string_new_device_in(l)));
+    btnCancel_->setText(qtText(vl::TavkTexts::tavk_string_cancel_in(l)));
+    btnAllSettings_->setText(qtText(T::tavk_string_more_settings_in(l)));
+    btnSave_->setText(qtText(vl::RadioDialTexts::tavk_string_save_in(l)));
+    btnDefault_->setText(qtText(vl::RadioDialTexts::tavk_string_default_in(l)));
     if (!hints) {
         for (const Row& r : rows_) layoutCells(r);
         return;

@@ -1,4 +1,4 @@
-#include "app/ui/page_base/page_layout.h"
+#include "shell/page_base/page_layout.h"
 #include "settings/ui/fm_radio_settings_page.h"
 
 #include <QButtonGroup>
@@ -17,15 +17,16 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "settings/fm_radio_presets.h"
 #include "settings/fm_radio_save_worker.h"
 #include "settings/radio_dial_page_texts.h"
+#include "shell/page_base/qt_text.h"
+
+using vl::qtText;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The region pop-up tells the page when its menu opens (it closes the tab list).
 class RegionPopUp : public QComboBox {
@@ -224,8 +225,8 @@ void DeviceSettingsSecondViewController::setControlsWithData() {
         stepper->setValue(set ? preset : 0);
         stepper->setMinimum(set ? band.lowest : 0);
         stepper->setSingleStep(band.step);
-        btnFMRadioPresets_[i]->setText(set ? q(vl::RadioDialTexts::presetMHz(preset))
-                                           : q(vl::RadioDialTexts::empty(lang)));
+        btnFMRadioPresets_[i]->setText(set ? qtText(vl::RadioDialTexts::presetMHz(preset))
+                                           : qtText(vl::RadioDialTexts::empty(lang)));
     }
     (dataCurrent_.fmRadioRDS() ? enableFMRadioRDS_ : disableFMRadioRDS_)->setChecked(true);
     filling_ = false;
@@ -238,9 +239,9 @@ void DeviceSettingsSecondViewController::setControls() {
     const bool regionShown = product() != 0x3128;
     lblFMRadioRegion_->setVisible(regionShown);
     popUpFMRadioRegion_->setVisible(regionShown);
-    lblFMRadioRegion_->setText(q(vl::RadioDialTexts::region(lang)));
+    lblFMRadioRegion_->setText(qtText(vl::RadioDialTexts::region(lang)));
     for (int r = 0; r < vl::kFmRegionCount; ++r)
-        popUpFMRadioRegion_->setItemText(r, q(vl::RadioDialTexts::regionName(r, lang)));
+        popUpFMRadioRegion_->setItemText(r, qtText(vl::RadioDialTexts::regionName(r, lang)));
     const int shown = presetCount();
     for (int i = 0; i < kPresetSlots; ++i) {
         const bool visible = i < shown;
@@ -267,15 +268,15 @@ void DeviceSettingsSecondViewController::setShortcuts() {
     setButtonCaptions();
     const int lang = languageManager();
     if (shortcutsShown()) {
-        lblFMRadioPresets_->setText(q(vl::RadioDialTexts::stringShortCutFMRadioPreset(lang)));
+        lblFMRadioPresets_->setText(qtText(vl::RadioDialTexts::stringShortCutFMRadioPreset(lang)));
         lblFMRadioRDS_->setText(QStringLiteral("[O][C]-A"));
         enableFMRadioRDS_->setText(QStringLiteral("[O]-A"));
         disableFMRadioRDS_->setText(QStringLiteral("[S][O]-A"));
     } else {
-        lblFMRadioPresets_->setText(q(vl::RadioDialTexts::fmRadioPresets(lang)));
-        lblFMRadioRDS_->setText(q(vl::RadioDialTexts::rdsCaption(lang)));
-        enableFMRadioRDS_->setText(q(vl::TavkTexts::tavk_string_enable_in(lang)));
-        disableFMRadioRDS_->setText(q(vl::TavkTexts::tavk_string_disable_in(lang)));
+        lblFMRadioPresets_->setText(qtText(vl::RadioDialTexts::fmRadioPresets(lang)));
+        lblFMRadioRDS_->setText(qtText(vl::RadioDialTexts::rdsCaption(lang)));
+        enableFMRadioRDS_->setText(qtText(vl::TavkTexts::tavk_string_enable_in(lang)));
+        disableFMRadioRDS_->setText(qtText(vl::TavkTexts::tavk_string_disable_in(lang)));
     }
 }
 
@@ -312,16 +313,16 @@ void DeviceSettingsSecondViewController::openFMRadioPresetEdit(int index) {
     const int lang = languageManager();
     const vl::FmRegionBand& band = bandOf(dataCurrent_.fmRadioRegion());
     const double low = band.lowest / 100.0, high = band.highest / 100.0;
-    lblFMRadioPresetEditRange_->setText(q(vl::RadioDialTexts::presetRange(low, high)));
+    lblFMRadioPresetEditRange_->setText(qtText(vl::RadioDialTexts::presetRange(low, high)));
     lblFMRadioPresetEditRange_->setStyleSheet(QStringLiteral("color: black;"));
-    btnFMRAdioPresetEditWarning_->setText(q(vl::RadioDialTexts::stringMessageFMRadioPreset(low, high, lang)));
+    btnFMRAdioPresetEditWarning_->setText(qtText(vl::RadioDialTexts::stringMessageFMRadioPreset(low, high, lang)));
     indexSelectedForFMRadioEdit_ = index;
     lblFMRadioPresetEditNumber_->setText(QString::number(index + 1));
     warnFMRadioPresetEdit();  // the edit view
     tfFMRadioPresetEdit_->setText(btnFMRadioPresets_[index]->text());
     tfFMRadioPresetEdit_->selectAll();
-    btnFMRadioPresetEditOK_->setText(q(vl::TavkTexts::tavk_string_ok_in(lang)));
-    btnFMRadioPresetEditCancel_->setText(q(vl::TavkTexts::tavk_string_cancel_in(lang)));
+    btnFMRadioPresetEditOK_->setText(qtText(vl::TavkTexts::tavk_string_ok_in(lang)));
+    btnFMRadioPresetEditCancel_->setText(qtText(vl::TavkTexts::tavk_string_cancel_in(lang)));
     sheetFMRadioPresetEdit_->open();
     sheetFMRadioPresetEdit_->activateWindow();
     tfFMRadioPresetEdit_->setFocus();

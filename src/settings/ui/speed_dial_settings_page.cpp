@@ -1,4 +1,4 @@
-#include "app/ui/page_base/page_layout.h"
+#include "shell/page_base/page_layout.h"
 #include "settings/ui/speed_dial_settings_page.h"
 
 #include <QDialog>
@@ -11,14 +11,16 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "settings/radio_dial_page_texts.h"
 #include "settings/speed_dial_number_format.h"
 #include "settings/speed_dial_save_worker.h"
+#include "shell/page_base/qt_text.h"
+
+using vl::qtText;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The entry field's formatter: a keystroke that would break the speed-dial
 // number rules is refused.
@@ -108,7 +110,7 @@ void DeviceSettingsSpeedDialViewController::setControlsWithData() {
     const int lang = languageManager();
     for (int i = 0; i < kEntries; ++i) {
         const vl::RecordText& entry = dataCurrent_.speedDialAt(i);
-        btnSpeedDials_[i]->setText(isEmptyEntry(entry) ? q(vl::RadioDialTexts::empty(lang))
+        btnSpeedDials_[i]->setText(isEmptyEntry(entry) ? qtText(vl::RadioDialTexts::empty(lang))
                                                        : QString::fromStdString(*entry));
     }
 }
@@ -146,15 +148,15 @@ void DeviceSettingsSpeedDialViewController::openSpeedDialEdit(int index) {
     const int lang = languageManager();
     indexSelectedSpeedDialEdit_ = index;
     // The number alone names the entry; the title says what it is a number of.
-    lblSpeedDialEditTitle_->setText(q(vl::RadioDialTexts::speedDial(lang)));
+    lblSpeedDialEditTitle_->setText(qtText(vl::RadioDialTexts::speedDial(lang)));
     sheetSpeedDialEdit_->setWindowTitle(QString::fromStdString(vl::RadioDialTexts::speedDialCaption(index + 1, lang)));
     lblSpeedDialEditNumber_->setText(QString::number(index + 1));
     // An empty entry opens with an empty field, never with "Empty".
     tfSpeedDialEdit_->setText(isEmptyEntry(dataCurrent_.speedDialAt(index)) ? QString()
                                                                            : btnSpeedDials_[index]->text());
     tfSpeedDialEdit_->selectAll();
-    btnSpeedDialEditOK_->setText(q(vl::TavkTexts::tavk_string_ok_in(lang)));
-    btnSpeedDialEditCancel_->setText(q(vl::TavkTexts::tavk_string_cancel_in(lang)));
+    btnSpeedDialEditOK_->setText(qtText(vl::TavkTexts::tavk_string_ok_in(lang)));
+    btnSpeedDialEditCancel_->setText(qtText(vl::TavkTexts::tavk_string_cancel_in(lang)));
     sheetSpeedDialEdit_->open();
     sheetSpeedDialEdit_->activateWindow();
     tfSpeedDialEdit_->setFocus();

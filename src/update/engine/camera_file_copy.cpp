@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "link/clock.h"
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"

@@ -15,9 +15,9 @@
 #include <span>
 #include <vector>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
 #include "config/vendor.h"
 #include "link/bccmd.h"
 #include "link/clock.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "link/clock.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/texts/controller_texts.h"
+#include "core/texts/controller_texts.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/net/https_client.h"
+#include "core/net/https_client.h"
 #include "update/engine/image_checks.h"
 
 namespace vl {

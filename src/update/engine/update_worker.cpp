@@ -7,9 +7,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
 #include "link/clock.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_backend.h"

@@ -35,7 +35,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/app_services.h"
+#include "core/app_services.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "update/engine/image_checks.h"

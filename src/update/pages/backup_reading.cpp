@@ -4,10 +4,10 @@
 #include <ctime>
 #include <exception>
 
-#include "app/product_rules.h"
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
+#include "core/product_rules.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
 #include "products/camera_products.h"
 #include "products/common_products.h"
 

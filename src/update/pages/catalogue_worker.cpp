@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "app/net/server_base.h"
-#include "app/texts/product_catalogue.h"
+#include "core/net/server_base.h"
+#include "core/texts/product_catalogue.h"
 
 namespace vl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "app/net/https_client.h"
+#include "core/net/https_client.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "update/pages/firmware_catalogue.h"
 

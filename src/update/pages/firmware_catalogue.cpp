@@ -4,8 +4,8 @@
 #include <cctype>
 #include <iostream>
 
-#include "app/net/https_client.h"
-#include "app/texts/controller_texts.h"
+#include "core/net/https_client.h"
+#include "core/texts/controller_texts.h"
 
 namespace vl {
 namespace {

@@ -1,6 +1,6 @@
 #include "update/pages/firmware_version_text.h"
 
-#include "app/texts/format_text.h"
+#include "core/texts/format_text.h"
 #include "products/common_products.h"
 
 namespace vl {

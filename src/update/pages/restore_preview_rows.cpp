@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/text_macros.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/text_macros.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {

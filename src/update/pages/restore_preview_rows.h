@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/texts/text_table.h"
+#include "core/texts/text_table.h"
 
 class KUVOBluetoothDeviceData;
 

@@ -11,17 +11,17 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/app_services.h"
-#include "app/texts/controller_texts.h"
+#include "core/app_services.h"
+#include "core/texts/controller_texts.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_labels.h"
 #include "settings/radio_dial_page_texts.h"
+#include "shell/page_base/qt_text.h"
 
 namespace vl {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // One row's cell: the label, the control of its kind and the info button.
 // The widgets keep their object names so tests and the row actions find them.
@@ -131,10 +131,10 @@ RowChoiceInputs AllSettingsSheet::choice(const KUVOBluetoothDeviceData& data) co
 
 void AllSettingsSheet::setCaptions() {
     const int l = language();
-    btnSave_->setText(qs(RadioDialTexts::tavk_string_save_in(l)));
-    btnDefault_->setText(qs(RadioDialTexts::tavk_string_default_in(l)));
-    btnOriginal_->setText(qs(TavkTexts::tavk_string_cancel_in(l)));
-    btnClose_->setText(qs(labels::Close.in(l)));
+    btnSave_->setText(qtText(RadioDialTexts::tavk_string_save_in(l)));
+    btnDefault_->setText(qtText(RadioDialTexts::tavk_string_default_in(l)));
+    btnOriginal_->setText(qtText(TavkTexts::tavk_string_cancel_in(l)));
+    btnClose_->setText(qtText(labels::Close.in(l)));
 }
 
 void AllSettingsSheet::moveToAllSettins() {
@@ -179,7 +179,7 @@ void AllSettingsSheet::fillRow(int row, const std::optional<AllSettingsRow>& ent
     }
     const int l = language();
     const KUVOBluetoothDeviceData& current = host_.allSettingsWorkingCopy();
-    cell->label->setText(qs(labelFor(kind, l)));
+    cell->label->setText(qtText(labelFor(kind, l)));
     cell->info->setVisible(kind.hasInfoButton);
     cell->info->setEnabled(kind.hasInfoButton);
     AppServices* app = host_.allSettingsApp();
@@ -187,8 +187,8 @@ void AllSettingsSheet::fillRow(int row, const std::optional<AllSettingsRow>& ent
     const bool enabled = rowEnabled(*entry, current);
     const int selection = rowSelection(*entry, current, data);
     if (cell->group) {
-        cell->enable->setText(qs(TavkTexts::tavk_string_enable_in(l)));
-        cell->disable->setText(qs(TavkTexts::tavk_string_disable_in(l)));
+        cell->enable->setText(qtText(TavkTexts::tavk_string_enable_in(l)));
+        cell->disable->setText(qtText(TavkTexts::tavk_string_disable_in(l)));
         const QSignalBlocker block(cell->group);
         (selection == 0 ? cell->enable : cell->disable)->setChecked(true);
         cell->enable->setEnabled(enabled);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/net/https_client.h"
+#include "core/net/https_client.h"
 
 class QTimer;
 class QWidget;

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
 #include "resources/product_pixmap.h"
 #include "update/pages/firmware_version_text.h"
-#include "update/pages/ui/qt_text.h"
+#include "shell/page_base/qt_text.h"
 #include "update/pages/ui/update_page_texts.h"
 
 namespace vl {

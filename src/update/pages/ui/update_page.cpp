@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/product_rules.h"
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
+#include "core/product_rules.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
 #include "config/data_paths.h"
 #include "products/update_products.h"
-#include "settings/settings_tab_model.h"
+#include "core/settings_tab_model.h"
 
 using vl::TavkTexts;
 using vl::UpdatePageTexts;
@@ -125,16 +125,12 @@ void UpdateViewController::initializeObjectWithDefaultStatus(bool defaultStatus)
 }
 
 void UpdateViewController::fillTabModelFromBackup() {
-    vl::SettingsTabModel m;
-    vl::resetTabModel(m);
+    vl::resetTabModel(tabModel_);
     const std::optional<vl::SettingsBackupInfo>& backupInfo = fields_.backupInfo;
     const KUVOBluetoothDeviceData backup =
         (backupInfo && backupInfo->record) ? *backupInfo->record : KUVOBluetoothDeviceData{};
-    vl::fillTabModel(m, backup.deviceRecognized(), backup.deviceVersionMajor(), backup.deviceVersionMinor(),
+    vl::fillTabModel(tabModel_, backup.deviceRecognized(), backup.deviceVersionMajor(), backup.deviceVersionMinor(),
                      app() ? app()->state().fmRadioShowAndHide.load() : 0);
-    tabModel_.tabCount = m.tabCount;
-    tabModel_.tabs = {m.tabs[0], m.tabs[1], m.tabs[2]};
-    tabModel_.tabIndexSelected = m.tabIndexSelected;
 }
 
 void UpdateViewController::readLatest() {

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "app/net/server_base.h"
-#include "app/ui/page_base/app_controller_interface.h"
+#include "core/net/server_base.h"
+#include "shell/page_base/app_controller_interface.h"
 #include "update/pages/ui/update_page_fields.h"
 #include "update/pages/ui/update_page_host.h"
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "app/product_rules.h"
+#include "core/product_rules.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "app/texts/controller_texts.h"
-#include "app/ui/page_base/app_controller_interface.h"
+#include "core/texts/controller_texts.h"
+#include "shell/page_base/app_controller_interface.h"
 #include "products/update_products.h"
-#include "update/pages/ui/qt_text.h"
+#include "shell/page_base/qt_text.h"
 #include "update/pages/ui/update_page_controls.h"
 #include "update/pages/ui/update_page_host.h"
 #include "update/pages/ui/update_page_texts.h"

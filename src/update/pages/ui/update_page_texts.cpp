@@ -3,10 +3,10 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/texts/controller_texts.h"
-#include "app/texts/format_text.h"
-#include "app/texts/product_catalogue.h"
-#include "app/texts/text_table.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/format_text.h"
+#include "core/texts/product_catalogue.h"
+#include "core/texts/text_table.h"
 
 namespace vl {
 namespace {
