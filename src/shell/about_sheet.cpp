@@ -7,7 +7,7 @@
 #include "core/shell_texts.h"
 #include "shell/dialog_frame.h"
 #include "shell/images.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 
 using vl::qtText;
 

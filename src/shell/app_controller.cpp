@@ -16,7 +16,7 @@
 #include "shell/images.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 #include "config/data_paths.h"
 #include "config/site_settings.h"
 

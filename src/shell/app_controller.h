@@ -9,7 +9,7 @@
 #include "shell/close_when_idle.h"
 #include "shell/message_box_answers.h"
 #include "shell/message_box_keeper.h"
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "shell/page_router.h"
 #include "shell/page_set.h"
 #include "shell/status_line.h"

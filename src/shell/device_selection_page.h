@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/page_base/page_roles.h"
+#include "page_base/page_roles.h"
 
 class QPushButton;
 class QProgressBar;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/texts/controller_texts.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 
 namespace vl::language_sheet_texts {
 

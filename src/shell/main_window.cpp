@@ -10,7 +10,7 @@
 
 #include "shell/images.h"
 #include "shell/message_box.h"
-#include "shell/page_base/detail_view_controller.h"
+#include "page_base/detail_view_controller.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/page_base/page_layout.h"
+#include "page_base/page_layout.h"
 #include "shell/manager_update_page.h"
 
 #include <QDesktopServices>
@@ -13,9 +13,9 @@
 
 #include "core/app_state.h"
 #include "core/manager_update_texts.h"
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "core/texts/controller_texts.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 
 using vl::qtText;
 

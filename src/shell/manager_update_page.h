@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/manager_update_worker.h"
-#include "shell/page_base/detail_view_controller.h"
+#include "page_base/detail_view_controller.h"
 
 class QLabel;
 class QPushButton;

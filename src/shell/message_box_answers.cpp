@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "shell/page_set.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 #include "config/site_settings.h"
 
 using vl::qtText;

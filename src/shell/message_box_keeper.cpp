@@ -4,7 +4,7 @@
 #include <QObject>
 
 #include "shell/message_box.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 
 using vl::qtText;
 

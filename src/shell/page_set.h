@@ -2,7 +2,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/page_base/page_roles.h"
+#include "page_base/page_roles.h"
 
 namespace vl {
 // The eight pages by mode; the controller takes them over for the whole run.

@@ -7,8 +7,8 @@
 #include "core/shell_texts.h"
 #include "shell/close_when_idle.h"
 #include "shell/main_window.h"
-#include "shell/page_base/page_roles.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/page_roles.h"
+#include "page_base/qt_text.h"
 
 using vl::qtText;
 

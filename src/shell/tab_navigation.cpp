@@ -1,6 +1,6 @@
 #include "shell/tab_navigation.h"
 
-#include "shell/page_base/page_roles.h"
+#include "page_base/page_roles.h"
 #include "shell/page_router.h"
 #include "shell/window_refresh.h"
 #include "core/window_state.h"

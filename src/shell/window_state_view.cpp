@@ -7,7 +7,7 @@
 #include "core/texts/product_images.h"
 #include "shell/images.h"
 #include "shell/main_window.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl::ui {

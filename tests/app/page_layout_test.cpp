@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "shell/page_base/page_layout.h"
+#include "page_base/page_layout.h"
 #include "qt_test_env.h"
 
 namespace {

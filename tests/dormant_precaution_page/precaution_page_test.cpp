@@ -20,7 +20,7 @@
 #include "core/net/server_base.h"
 #include "core/texts/controller_texts.h"
 #include "app/wait_until.h"
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "config/site_settings.h"
 #include "dormant/password_codec.h"
 #include "dormant/ui/precaution_settings.h"

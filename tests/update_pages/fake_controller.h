@@ -10,7 +10,7 @@
 
 #include "core/message_box_ledger.h"
 #include "core/status_store.h"
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl::test {

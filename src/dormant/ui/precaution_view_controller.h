@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/manager_update_worker.h"
-#include "shell/page_base/detail_view_controller.h"
+#include "page_base/detail_view_controller.h"
 
 class QButtonGroup;
 class QCheckBox;

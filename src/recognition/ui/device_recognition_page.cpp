@@ -1,4 +1,4 @@
-#include "shell/page_base/page_layout.h"
+#include "page_base/page_layout.h"
 #include "recognition/ui/device_recognition_page.h"
 
 #include <QDesktopServices>

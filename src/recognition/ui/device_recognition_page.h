@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/app_services.h"
-#include "shell/page_base/page_roles.h"
+#include "page_base/page_roles.h"
 
 class QIODevice;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <thread>
 
-#include "shell/page_base/page_roles.h"
+#include "page_base/page_roles.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/save_result_timer.h"
 #include "settings/settings_save_worker.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/texts/controller_texts.h"
-#include "shell/page_base/page_layout.h"
+#include "page_base/page_layout.h"
 #include "core/window_state.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
@@ -24,7 +24,7 @@
 #include "settings/settings_change_handlers.h"
 #include "settings/settings_default_record.h"
 #include "core/settings_tab_model.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 
 using vl::BasicRow;
 namespace T = vl::MainSettingsTexts;

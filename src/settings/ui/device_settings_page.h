@@ -3,8 +3,8 @@
 #include <memory>
 #include <thread>
 
-#include "shell/page_base/page_layout.h"
-#include "shell/page_base/page_roles.h"
+#include "page_base/page_layout.h"
+#include "page_base/page_roles.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_controls_model.h"
 #include "settings/settings_save_worker.h"

@@ -1,4 +1,4 @@
-#include "shell/page_base/page_layout.h"
+#include "page_base/page_layout.h"
 #include "settings/ui/fm_radio_settings_page.h"
 
 #include <QButtonGroup>
@@ -21,7 +21,7 @@
 #include "settings/fm_radio_presets.h"
 #include "settings/fm_radio_save_worker.h"
 #include "settings/radio_dial_page_texts.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 
 using vl::qtText;
 

@@ -1,4 +1,4 @@
-#include "shell/page_base/page_layout.h"
+#include "page_base/page_layout.h"
 #include "settings/ui/speed_dial_settings_page.h"
 
 #include <QDialog>
@@ -15,7 +15,7 @@
 #include "settings/radio_dial_page_texts.h"
 #include "settings/speed_dial_number_format.h"
 #include "settings/speed_dial_save_worker.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 
 using vl::qtText;
 

@@ -16,7 +16,7 @@
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_labels.h"
 #include "settings/radio_dial_page_texts.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 
 namespace vl {
 

@@ -8,7 +8,7 @@
 
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "update/pages/ui/update_page_catalogue.h"
 #include "update/pages/ui/update_page_controls.h"
 #include "update/pages/ui/update_page_fields.h"

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "core/texts/controller_texts.h"
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "core/settings_tab_model.h"
 #include "update/pages/backup_rows.h"
 #include "update/pages/restore_page_layout.h"
 #include "update/pages/ui/elided_label.h"
 #include "update/pages/ui/firmware_download.h"
-#include "shell/page_base/qt_text.h"
+#include "page_base/qt_text.h"
 #include "update/pages/ui/restore_preview_view.h"
 #include "update/pages/ui/update_page_controls.h"
 #include "update/pages/ui/update_page_fields.h"

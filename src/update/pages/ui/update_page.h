@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "shell/page_base/page_roles.h"
+#include "page_base/page_roles.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "update/pages/ui/firmware_download.h"
 #include "update/pages/ui/new_firmware_sheet.h"

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "core/net/server_base.h"
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "update/pages/ui/update_page_fields.h"
 #include "update/pages/ui/update_page_host.h"
 

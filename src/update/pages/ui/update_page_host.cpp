@@ -1,6 +1,6 @@
 #include "update/pages/ui/update_page_host.h"
 
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 
 namespace vl {
 

@@ -7,7 +7,7 @@
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 #include "link/link_log.h"
 #include "update/pages/ui/new_firmware_sheet.h"
 #include "update/pages/ui/update_page_catalogue.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/app_state.h"
-#include "shell/page_base/detail_view_controller.h"
+#include "page_base/detail_view_controller.h"
 
 class KUVOBluetoothDeviceData;
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/page_base/app_controller_interface.h"
+#include "page_base/app_controller_interface.h"
 
 class QLabel;
 

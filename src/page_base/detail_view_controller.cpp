@@ -1,4 +1,4 @@
-#include "shell/page_base/detail_view_controller.h"
+#include "page_base/detail_view_controller.h"
 
 #include <QApplication>
 #include <QLabel>

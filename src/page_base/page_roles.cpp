@@ -1,4 +1,4 @@
-#include "shell/page_base/page_roles.h"
+#include "page_base/page_roles.h"
 
 namespace vl {
 
