@@ -4,9 +4,9 @@
 #include <iostream>
 #include <vector>
 
+#include "config/site_settings.h"
 #include "core/net/https_client.h"
 #include "core/net/server_base.h"
-#include "config/site_settings.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <span>
 
+#include "config/install_names.h"
+#include "config/site_settings.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
 #include "core/texts/text_macros.h"
-#include "config/install_names.h"
-#include "config/site_settings.h"
 #include "link/hid_link.h"
 
 namespace vl::RecognitionTexts {

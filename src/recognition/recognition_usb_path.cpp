@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/product_rules.h"
+#include "core/settings_tab_model.h"
 #include "core/texts/format_text.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
@@ -17,7 +18,6 @@
 #include "recognition/recognition_csr_unit.h"
 #include "recognition/recognition_texts.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "core/settings_tab_model.h"
 #include "volumes/camera_volume.h"
 
 namespace vl {

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/product_rules.h"
+#include "core/settings_tab_model.h"
 #include "core/texts/format_text.h"
 #include "link/clock.h"
 #include "link/hid_backend.h"
@@ -23,7 +24,6 @@
 #include "recognition/recognition_hid_writeback_families.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_usb_path.h"
-#include "core/settings_tab_model.h"
 
 namespace vl {
 namespace {

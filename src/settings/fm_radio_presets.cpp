@@ -4,8 +4,8 @@
 #include <cmath>
 #include <charconv>
 
-#include "record/KUVOBluetoothDeviceData.h"
 #include "core/settings_tab_model.h"
+#include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
 namespace {

@@ -2,8 +2,8 @@
 // Audio Velunde™), boost, volume, equalizer and the speaker and microphone
 // accessories.
 #include "core/texts/text_macros.h"
-#include "settings/information_texts.h"
 #include "settings/information_text_registry.h"
+#include "settings/information_texts.h"
 
 namespace vl::MainSettingsTexts {
 

@@ -1,8 +1,8 @@
 // Information texts of the camera settings (46Q camera units).
 #include "core/texts/text_macros.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/information_texts.h"
 #include "settings/information_text_registry.h"
+#include "settings/information_texts.h"
 
 namespace vl::MainSettingsTexts {
 

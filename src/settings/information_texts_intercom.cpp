@@ -1,7 +1,7 @@
 // Information texts of the intercom, VOX and mesh settings.
 #include "core/texts/text_macros.h"
-#include "settings/information_texts.h"
 #include "settings/information_text_registry.h"
+#include "settings/information_texts.h"
 
 namespace vl::MainSettingsTexts {
 

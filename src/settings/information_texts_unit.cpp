@@ -1,8 +1,8 @@
 // Information texts of the unit's own behaviour: power, prompts, buttons,
 // voice control, languages and the brake light.
 #include "core/texts/text_macros.h"
-#include "settings/information_texts.h"
 #include "settings/information_text_registry.h"
+#include "settings/information_texts.h"
 
 namespace vl::MainSettingsTexts {
 

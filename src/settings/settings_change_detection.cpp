@@ -1,8 +1,8 @@
 #include "settings/settings_change_detection.h"
 
-#include "record/KUVOBluetoothDeviceData.h"
 #include "products/record_products.h"
 #include "products/settings_products.h"
+#include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
 

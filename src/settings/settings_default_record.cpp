@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "link/link_log.h"
-#include "record/KUVOBluetoothDeviceData.h"
 #include "products/record_products.h"
 #include "products/settings_products.h"
+#include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
 

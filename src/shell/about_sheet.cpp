@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "core/shell_texts.h"
+#include "page_base/qt_text.h"
 #include "shell/dialog_frame.h"
 #include "shell/images.h"
-#include "page_base/qt_text.h"
 
 using vl::qtText;
 

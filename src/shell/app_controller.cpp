@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "config/data_paths.h"
+#include "config/site_settings.h"
 #include "core/configuration_fields.h"
 #include "core/shell_texts.h"
 #include "core/system_version.h"
 #include "core/texts/format_text.h"
+#include "page_base/qt_text.h"
 #include "shell/images.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "page_base/qt_text.h"
-#include "config/data_paths.h"
-#include "config/site_settings.h"
 
 using vl::qtText;
 

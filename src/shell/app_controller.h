@@ -5,11 +5,11 @@
 
 #include "core/live_record.h"
 #include "core/net/server_base.h"
+#include "page_base/app_controller_interface.h"
 #include "shell/about_sheet.h"
 #include "shell/close_when_idle.h"
 #include "shell/message_box_answers.h"
 #include "shell/message_box_keeper.h"
-#include "page_base/app_controller_interface.h"
 #include "shell/page_router.h"
 #include "shell/page_set.h"
 #include "shell/status_line.h"

@@ -4,11 +4,11 @@
 #include <QProcess>
 #include <cstdio>
 
+#include "link/usb_backend.h"
+#include "settings/all/all_settings_rows.h"
 #include "shell/diagnostic_log_sheet.h"
 #include "shell/language_sheet.h"
 #include "shell/main_window.h"
-#include "link/usb_backend.h"
-#include "settings/all/all_settings_rows.h"
 
 bool VIDADedozurezEreraraAppDelegate::startDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);

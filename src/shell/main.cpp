@@ -1,10 +1,10 @@
 // The device manager's entry: one window, no command-line options.
 #include <QApplication>
 
+#include "config/install_names.h"
 #include "core/shell_texts.h"
 #include "shell/app_delegate.h"
 #include "shell/images.h"
-#include "config/install_names.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

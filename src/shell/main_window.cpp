@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "page_base/detail_view_controller.h"
 #include "shell/images.h"
 #include "shell/message_box.h"
-#include "page_base/detail_view_controller.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "core/app_state.h"
 #include "core/manager_update_texts.h"
-#include "page_base/app_controller_interface.h"
 #include "core/texts/controller_texts.h"
+#include "page_base/app_controller_interface.h"
 #include "page_base/qt_text.h"
 
 using vl::qtText;

@@ -2,10 +2,10 @@
 
 #include <QUrl>
 
-#include "page_base/app_controller_interface.h"
-#include "shell/page_set.h"
-#include "page_base/qt_text.h"
 #include "config/site_settings.h"
+#include "page_base/app_controller_interface.h"
+#include "page_base/qt_text.h"
+#include "shell/page_set.h"
 
 using vl::qtText;
 

@@ -3,8 +3,8 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "shell/message_box.h"
 #include "page_base/qt_text.h"
+#include "shell/message_box.h"
 
 using vl::qtText;
 

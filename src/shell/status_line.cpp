@@ -5,10 +5,10 @@
 #include <QThread>
 
 #include "core/shell_texts.h"
-#include "shell/close_when_idle.h"
-#include "shell/main_window.h"
 #include "page_base/page_roles.h"
 #include "page_base/qt_text.h"
+#include "shell/close_when_idle.h"
+#include "shell/main_window.h"
 
 using vl::qtText;
 

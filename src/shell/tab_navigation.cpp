@@ -1,9 +1,9 @@
 #include "shell/tab_navigation.h"
 
+#include "core/window_state.h"
 #include "page_base/page_roles.h"
 #include "shell/page_router.h"
 #include "shell/window_refresh.h"
-#include "core/window_state.h"
 
 TabNavigation::TabNavigation(vl::AppState& state, vl::FirmwarePage* restore, PageRouter& router,
                              WindowRefresh& refresh)

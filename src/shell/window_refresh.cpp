@@ -4,9 +4,9 @@
 
 #include "core/live_record.h"
 #include "core/shell_texts.h"
-#include "shell/main_window.h"
 #include "page_base/page_roles.h"
 #include "page_base/qt_text.h"
+#include "shell/main_window.h"
 #include "shell/window_state_view.h"
 
 using vl::qtText;

@@ -5,10 +5,10 @@
 
 #include "core/shell_texts.h"
 #include "core/texts/product_images.h"
-#include "shell/images.h"
-#include "shell/main_window.h"
 #include "page_base/qt_text.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "shell/images.h"
+#include "shell/main_window.h"
 
 namespace vl::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/all/all_settings_rows.h"
 #include "row_list_check.h"
+#include "settings/all/all_settings_rows.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "core/texts/controller_texts.h"
 #include "app/qt_test_env.h"
 #include "app_fakes/recording_app_services.h"
+#include "core/texts/controller_texts.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/ui/all_settings_sheet.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/texts/controller_texts.h"
-#include "shell/message_box.h"
 #include "settings/all/all_settings_rows.h"
+#include "shell/message_box.h"
 
 namespace vl {
 namespace {

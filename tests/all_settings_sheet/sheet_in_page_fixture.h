@@ -14,11 +14,11 @@
 
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
+#include "core/settings_tab_model.h"
+#include "settings/all/ui/all_settings_sheet.h"
+#include "settings/ui/device_settings_page.h"
 #include "shell/app_controller.h"
 #include "shell/main_window.h"
-#include "settings/all/ui/all_settings_sheet.h"
-#include "core/settings_tab_model.h"
-#include "settings/ui/device_settings_page.h"
 
 namespace vl::test {
 

@@ -1,8 +1,8 @@
 #include "sheet_in_page_fixture.h"
 
-#include "shell/message_box.h"
 #include "information_texts/row_kind_walk.h"
 #include "settings/information_text_registry.h"
+#include "shell/message_box.h"
 
 namespace vl {
 namespace {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <thread>
 
-#include "core/shell_texts.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
 #include "config/site_settings.h"
+#include "core/shell_texts.h"
 #include "page_fakes.h"
 #include "qt_test_env.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <thread>
 
+#include "app_fakes/recording_app_services.h"
 #include "core/message_box_ledger.h"
 #include "core/product_rules.h"
 #include "core/status_store.h"
 #include "core/system_version.h"
 #include "products/update_products.h"
 #include "settings/settings_controls_model.h"
-#include "app_fakes/recording_app_services.h"
 #include "sim/virtual_clock.h"
 
 namespace {

@@ -21,14 +21,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "config/site_settings.h"
 #include "core/manager_update_worker.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
+#include "qt_test_env.h"
 #include "shell/app_delegate.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "config/site_settings.h"
-#include "qt_test_env.h"
 #include "update/engine/camera_handoff.h"
 #include "update/pages/ui/update_page.h"
 

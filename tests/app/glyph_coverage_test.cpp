@@ -16,11 +16,11 @@
 #include <set>
 #include <string>
 
+#include "../texts/source_texts.h"
 #include "core/manager_update_worker.h"
+#include "qt_test_env.h"
 #include "shell/app_delegate.h"
 #include "shell/main_window.h"
-#include "qt_test_env.h"
-#include "../texts/source_texts.h"
 
 namespace {
 

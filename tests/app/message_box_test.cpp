@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <thread>
 
-#include "shell/main_window.h"
 #include "config/site_settings.h"
-#include "shell/message_box.h"
 #include "page_fakes.h"
 #include "qt_test_env.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "shell/main_window.h"
 #include "page_fakes.h"
 #include "qt_test_env.h"
+#include "shell/main_window.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 
 #include <fstream>
 
-#include "core/configuration_archive.h"
-#include "shell/app_delegate.h"
-#include "shell/main_window.h"
 #include "config/data_paths.h"
+#include "core/configuration_archive.h"
+#include "page_fakes.h"
+#include "qt_test_env.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_rows.h"
 #include "settings/information_text_registry.h"
-#include "page_fakes.h"
-#include "qt_test_env.h"
+#include "shell/app_delegate.h"
+#include "shell/main_window.h"
 
 namespace {
 

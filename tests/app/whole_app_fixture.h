@@ -16,12 +16,12 @@
 #include <memory>
 #include <string>
 
-#include "core/manager_update_worker.h"
 #include "app/qt_test_env.h"
+#include "config/site_settings.h"
+#include "core/manager_update_worker.h"
 #include "shell/app_delegate.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "config/site_settings.h"
 #include "sim/hid_sim.h"
 #include "sim/usb_sim.h"
 #include "sim/virtual_clock.h"

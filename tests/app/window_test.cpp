@@ -10,17 +10,17 @@
 #include <QMenuBar>
 #include <set>
 
-#include "core/manager_update_worker.h"
+#include "app/whole_app_fixture.h"
 #include "config/site_settings.h"
-#include "shell/app_delegate.h"
+#include "core/manager_update_worker.h"
 #include "core/shell_texts.h"
+#include "qt_test_env.h"
+#include "shell/app_delegate.h"
 #include "shell/device_selection_page.h"
 #include "shell/images.h"
 #include "shell/language_sheet.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "app/whole_app_fixture.h"
-#include "qt_test_env.h"
 #include "sim/hid_sim.h"
 #include "sim/usb_sim.h"
 #include "sim/virtual_clock.h"

@@ -7,17 +7,17 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "config/site_settings.h"
 #include "core/manager_update_worker.h"
+#include "core/settings_tab_model.h"
 #include "core/shell_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/text_table.h"
+#include "qt_test_env.h"
+#include "recognition/recognition_texts.h"
+#include "record/KUVOBluetoothDeviceData.h"
 #include "shell/app_delegate.h"
 #include "shell/main_window.h"
-#include "config/site_settings.h"
-#include "qt_test_env.h"
-#include "record/KUVOBluetoothDeviceData.h"
-#include "recognition/recognition_texts.h"
-#include "core/settings_tab_model.h"
 #include "text_fit.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // defaults, and damaged files.
 #include <gtest/gtest.h>
 
-#include "core/configuration_archive.h"
 #include "archive_test_support.h"
 #include "config/data_paths.h"
+#include "core/configuration_archive.h"
 #include "record/keyed_archive.h"
 
 namespace vl {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/configuration_archive.h"
 #include "archive_test_support.h"
+#include "core/configuration_archive.h"
 #include "record/record_archive.h"
 
 int main(int argc, char** argv) {

@@ -16,17 +16,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/wait_until.h"
+#include "config/site_settings.h"
 #include "core/manager_update_worker.h"
 #include "core/net/server_base.h"
 #include "core/texts/controller_texts.h"
-#include "app/wait_until.h"
-#include "page_base/app_controller_interface.h"
-#include "config/site_settings.h"
 #include "dormant/password_codec.h"
 #include "dormant/ui/precaution_settings.h"
 #include "dormant/ui/precaution_texts.h"
 #include "dormant/ui/precaution_view_controller.h"
 #include "https_server/https_test_server.h"
+#include "page_base/app_controller_interface.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {

@@ -14,8 +14,8 @@
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
 #include "core/shell_texts.h"
-#include "shell/language_sheet_texts.h"
 #include "shell/app_controller.h"
+#include "shell/language_sheet_texts.h"
 #include "shell/main_window.h"
 #include "shell/manager_update_page.h"
 

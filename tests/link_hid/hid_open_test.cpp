@@ -2,9 +2,9 @@
 #include <thread>
 
 #include "config/vendor.h"
+#include "hid_test_fixture.h"
 #include "link/open_refusal.h"
 #include "link/usb_state.h"
-#include "hid_test_fixture.h"
 
 using vl::sim::HidShape;
 using vl::sim::HidSimDevice;

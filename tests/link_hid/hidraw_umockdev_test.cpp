@@ -22,10 +22,10 @@
 
 #include "config/vendor.h"
 #include "hidraw_testbed.h"
-#include "link/open_refusal.h"
-#include "link_usb/refused_node.h"
 #include "link/hid_backend.h"
 #include "link/hid_link.h"
+#include "link/open_refusal.h"
+#include "link_usb/refused_node.h"
 #include "sim/hid_sim.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "link/link_session.h"
 #include "link/open_refusal.h"
 #include "link/usb_link.h"
+#include "refused_node.h"
 #include "sim/csr_headset.h"
 #include "sim/dfu_device.h"
-#include "refused_node.h"
 #include "umockdev_usb.h"
 
 namespace {

@@ -15,14 +15,14 @@
 
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
-#include "shell/app_controller.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "core/settings_tab_model.h"
 #include "core/texts/text_table.h"
 #include "settings/information_text_registry.h"
 #include "settings/settings_controls_model.h"
-#include "core/settings_tab_model.h"
 #include "settings/ui/device_settings_page.h"
+#include "shell/app_controller.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
 
 namespace vl {
 namespace {

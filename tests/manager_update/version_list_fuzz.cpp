@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "config/site_settings.h"
 #include "core/manager_update_worker.h"
 #include "core/net/https_client.h"
-#include "config/site_settings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/manager_update_worker.h"
 #include "config/site_settings.h"
+#include "core/manager_update_worker.h"
 
 namespace vl {
 namespace {

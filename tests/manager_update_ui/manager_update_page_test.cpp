@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <chrono>
 
-#include "core/manager_update_worker.h"
-#include "core/net/server_base.h"
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
+#include "core/manager_update_worker.h"
+#include "core/net/server_base.h"
 #include "core/shell_texts.h"
-#include "shell/app_controller.h"
-#include "shell/manager_update_page.h"
-#include "shell/main_window.h"
 #include "https_server/https_test_server.h"
+#include "shell/app_controller.h"
+#include "shell/main_window.h"
+#include "shell/manager_update_page.h"
 
 namespace vl {
 namespace {

@@ -4,9 +4,9 @@
 // silent or short-answering headset of each family leaves.
 #include <gmock/gmock.h>
 
-#include "recognition/recognition_fixture.h"
 #include "recognition/capability_probes.h"
 #include "recognition/hid_address.h"
+#include "recognition/recognition_fixture.h"
 #include "recognition/recognition_hid_families.h"
 #include "recognition/recognition_hid_families_settings.h"
 #include "sim/hid_families_other.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <optional>
 
-#include "recognition/recognition_fixture.h"
 #include "recognition/hid_address.h"
+#include "recognition/recognition_fixture.h"
 #include "recognition/recognition_hid_families.h"
 #include "recognition/recognition_hid_families_settings.h"
 #include "sim/hid_families_other.h"

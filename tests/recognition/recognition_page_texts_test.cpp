@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "config/site_settings.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
-#include "config/site_settings.h"
 #include "recognition/recognition_texts.h"
 
 namespace {

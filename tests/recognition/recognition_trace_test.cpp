@@ -2,8 +2,8 @@
 // headset, in order, and what the record holds afterwards.
 #include <gmock/gmock.h>
 
-#include "recognition/recognition_fixture.h"
 #include "core/settings_tab_model.h"
+#include "recognition/recognition_fixture.h"
 
 namespace {
 

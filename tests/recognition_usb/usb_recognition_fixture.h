@@ -9,11 +9,11 @@
 #include "link/hid_link.h"
 #include "link/usb_link.h"
 #include "recognition/recognition_worker.h"
-#include "volumes/mounted_volumes.h"
 #include "sim/csr_families.h"
 #include "sim/hid_sim.h"
 #include "sim/usb_sim.h"
 #include "sim/virtual_clock.h"
+#include "volumes/mounted_volumes.h"
 
 // A recognition run with no HID headset and simulated CSR headsets on the
 // plain-USB bus, on virtual time, with the recording application in place of

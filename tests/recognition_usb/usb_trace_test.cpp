@@ -2,8 +2,8 @@
 // product family reads and writes, in order, and what the record holds after.
 #include <gmock/gmock.h>
 
-#include "recognition/recognition_csr_rules.h"
 #include "core/settings_tab_model.h"
+#include "recognition/recognition_csr_rules.h"
 #include "usb_recognition_fixture.h"
 
 namespace {

@@ -22,15 +22,15 @@
 #include <memory>
 
 #include "app/page_fakes.h"
-#include "app_fakes/worker_gate.h"
 #include "app/qt_test_env.h"
-#include "shell/app_controller.h"
-#include "shell/main_window.h"
-#include "settings/fm_radio_save_worker.h"
+#include "app_fakes/worker_gate.h"
 #include "core/settings_tab_model.h"
+#include "settings/fm_radio_save_worker.h"
 #include "settings/speed_dial_save_worker.h"
 #include "settings/ui/fm_radio_settings_page.h"
 #include "settings/ui/speed_dial_settings_page.h"
+#include "shell/app_controller.h"
+#include "shell/main_window.h"
 
 namespace vl {
 namespace {

@@ -2,8 +2,8 @@
 // their status lines.
 #include <gtest/gtest.h>
 
-#include "core/texts/controller_texts.h"
 #include "app_fakes/recording_app_services.h"
+#include "core/texts/controller_texts.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/save_result_timer.h"
 #include "settings/settings_save_texts.h"

@@ -11,13 +11,13 @@
 #include <ostream>
 #include <string>
 
-#include "core/texts/controller_texts.h"
+#include "airoha_run_fixture.h"
 #include "config/data_paths.h"
+#include "core/texts/controller_texts.h"
 #include "link/clock.h"
 #include "link/hid_catalogue.h"
-#include "update/engine/procedure_airoha_block.h"
 #include "sim/update_single_module.h"
-#include "airoha_run_fixture.h"
+#include "update/engine/procedure_airoha_block.h"
 
 namespace vl::test {
 namespace {

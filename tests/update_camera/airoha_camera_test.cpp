@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "link/hid_catalogue.h"
 #include "camera_run_fixture.h"
+#include "link/hid_catalogue.h"
 
 namespace vl::test {
 namespace {

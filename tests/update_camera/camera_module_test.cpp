@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "camera_run_fixture.h"
 #include "link/hid_catalogue.h"
 #include "update/engine/procedure_camera_module.h"
-#include "camera_run_fixture.h"
 
 namespace vl::test {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <functional>
 
+#include "camera_run_fixture.h"
 #include "link/hid_backend.h"
 #include "link/hid_catalogue.h"
 #include "products/camera_products.h"
 #include "update/engine/camera_file_copy.h"
 #include "update/engine/procedure_camera_volume.h"
-#include "camera_run_fixture.h"
 
 namespace vl::test {
 namespace {

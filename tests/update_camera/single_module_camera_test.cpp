@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "camera_run_fixture.h"
 #include "link/hid_catalogue.h"
 #include "products/camera_products.h"
 #include "update/engine/camera_file_copy.h"
-#include "camera_run_fixture.h"
 
 namespace vl::test {
 namespace {

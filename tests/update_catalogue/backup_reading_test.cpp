@@ -6,8 +6,8 @@
 #include <ctime>
 #include <fstream>
 
-#include "core/texts/product_catalogue.h"
 #include "config/data_paths.h"
+#include "core/texts/product_catalogue.h"
 
 namespace vl {
 namespace {

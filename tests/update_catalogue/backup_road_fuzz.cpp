@@ -10,9 +10,9 @@
 #include <span>
 #include <string>
 
+#include "core/settings_tab_model.h"
 #include "core/texts/product_catalogue.h"
 #include "record/record_archive.h"
-#include "core/settings_tab_model.h"
 #include "update/pages/backup_reading.h"
 #include "update/pages/backup_rows.h"
 #include "update/pages/restore_page_layout.h"

@@ -9,8 +9,8 @@
 #include <functional>
 #include <set>
 
-#include "record/KUVOBluetoothDeviceData.h"
 #include "core/settings_tab_model.h"
+#include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
 namespace {

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
+#include "config/site_settings.h"
 #include "core/net/server_base.h"
 #include "core/texts/product_catalogue.h"
-#include "config/site_settings.h"
 #include "https_server/https_test_server.h"
 
 namespace vl {

@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "record/KUVOBluetoothDeviceData.h"
 #include "core/settings_tab_model.h"
+#include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
 namespace {

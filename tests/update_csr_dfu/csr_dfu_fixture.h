@@ -16,14 +16,14 @@
 #include <thread>
 #include <unistd.h>
 
-#include "core/texts/controller_texts.h"
-#include "core/texts/product_catalogue.h"
 #include "app_fakes/recording_app_services.h"
 #include "config/data_paths.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "image_checks/image_builder.h"
-#include "record/record_archive.h"
 #include "link/clock.h"
 #include "link/link_log.h"
+#include "record/record_archive.h"
 #include "sim/csr_families.h"
 #include "sim/update_dfu_tap.h"
 #include "sim/virtual_clock.h"

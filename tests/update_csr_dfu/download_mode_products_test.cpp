@@ -11,15 +11,15 @@
 #include <fstream>
 #include <map>
 
-#include "core/texts/controller_texts.h"
-#include "core/texts/product_catalogue.h"
 #include "app_fakes/recording_app_services.h"
 #include "config/data_paths.h"
-#include "record/record_archive.h"
+#include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
 #include "image_checks/image_builder.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/usb_link.h"
+#include "record/record_archive.h"
 #include "sim/csr_families.h"
 #include "sim/hid_sim.h"
 #include "sim/scratch_folder.h"

@@ -10,9 +10,9 @@
 #include <optional>
 #include <thread>
 
+#include "config/data_paths.h"
 #include "core/texts/controller_texts.h"
 #include "link/hid_catalogue.h"
-#include "config/data_paths.h"
 #include "record/record_archive.h"
 #include "update/engine/procedure_single_module.h"
 #include "update_run_fixture.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "config/data_paths.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
-#include "config/data_paths.h"
 #include "link/hid_link.h"
 #include "record/record_archive.h"
 

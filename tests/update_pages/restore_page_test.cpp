@@ -17,14 +17,14 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "core/texts/product_catalogue.h"
 #include "app/wait_until.h"
-#include "shell/main_window.h"
 #include "config/data_paths.h"
-#include "https_server/https_test_server.h"
-#include "record/record_archive.h"
-#include "recognition/ui/device_recognition_page.h"
 #include "core/settings_tab_model.h"
+#include "core/texts/product_catalogue.h"
+#include "https_server/https_test_server.h"
+#include "recognition/ui/device_recognition_page.h"
+#include "record/record_archive.h"
+#include "shell/main_window.h"
 #include "test_page.h"
 #include "update/pages/restore_page_layout.h"
 #include "update/pages/ui/restore_preview_view.h"

@@ -12,11 +12,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/wait_until.h"
+#include "config/data_paths.h"
 #include "core/net/server_base.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
-#include "app/wait_until.h"
-#include "config/data_paths.h"
 #include "https_server/https_test_server.h"
 #include "link/link_log.h"
 #include "record/record_archive.h"

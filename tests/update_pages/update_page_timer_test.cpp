@@ -8,8 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "core/texts/controller_texts.h"
 #include "app/wait_until.h"
+#include "core/texts/controller_texts.h"
 #include "sim/virtual_clock.h"
 #include "test_page.h"
 

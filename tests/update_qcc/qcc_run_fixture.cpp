@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "config/data_paths.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
-#include "config/data_paths.h"
 #include "link/clock.h"
 #include "link/hid_link.h"
 #include "products/update_qcc_products.h"

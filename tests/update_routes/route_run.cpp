@@ -5,15 +5,15 @@
 
 #include <fstream>
 
+#include "config/data_paths.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
-#include "config/data_paths.h"
 #include "image_checks/image_builder.h"
 #include "link/hid_link.h"
 #include "link/link_state.h"
 #include "link/usb_link.h"
-#include "sim/csr_families.h"
 #include "record/record_archive.h"
+#include "sim/csr_families.h"
 #include "sim/mesh_headset.h"
 #include "sim/update_airoha.h"
 #include "sim/update_download_mode.h"

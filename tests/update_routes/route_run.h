@@ -20,10 +20,10 @@
 #include "sim/camera_volume_sim.h"
 #include "sim/csr_headset.h"
 #include "sim/hid_sim.h"
+#include "sim/scratch_folder.h"
 #include "sim/update_dfu_tap.h"
 #include "sim/update_download_mode.h"
 #include "sim/usb_sim.h"
-#include "sim/scratch_folder.h"
 #include "sim/virtual_clock.h"
 #include "update/engine/update_worker.h"
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <initializer_list>
 
+#include "config/site_settings.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/registry_parts.h"
 #include "core/texts/text_macros.h"
-#include "config/site_settings.h"
 #include "products/texts_products.h"
 
 namespace vl {

@@ -18,10 +18,10 @@
 
 #include "core/app_services.h"
 #include "core/texts/controller_texts.h"
-#include "page_base/app_controller_interface.h"
 #include "dormant/password_codec.h"
 #include "dormant/ui/precaution_settings.h"
 #include "dormant/ui/precaution_texts.h"
+#include "page_base/app_controller_interface.h"
 #include "page_base/qt_text.h"
 
 using vl::qtText;

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <thread>
 
+#include "config/site_settings.h"
 #include "core/shell_texts.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
-#include "config/site_settings.h"
 #include "link/hid_backend.h"
 #include "recognition/drk_hold.h"
 #include "recognition/recognition_texts.h"

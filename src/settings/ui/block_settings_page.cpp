@@ -7,8 +7,8 @@
 
 #include "core/texts/controller_texts.h"
 #include "core/window_state.h"
-#include "settings/radio_dial_page_texts.h"
 #include "page_base/qt_text.h"
+#include "settings/radio_dial_page_texts.h"
 
 namespace vl {
 

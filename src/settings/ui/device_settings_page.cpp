@@ -11,20 +11,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "config/site_settings.h"
+#include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
-#include "page_base/page_layout.h"
-#include "core/window_state.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
-#include "config/site_settings.h"
+#include "core/window_state.h"
+#include "page_base/page_layout.h"
+#include "page_base/qt_text.h"
 #include "settings/main_settings_texts.h"
 #include "settings/radio_dial_page_texts.h"
 #include "settings/save_result_timer.h"
 #include "settings/settings_change_detection.h"
 #include "settings/settings_change_handlers.h"
 #include "settings/settings_default_record.h"
-#include "core/settings_tab_model.h"
-#include "page_base/qt_text.h"
 
 using vl::BasicRow;
 namespace T = vl::MainSettingsTexts;

@@ -6,9 +6,9 @@
 #include "page_base/page_layout.h"
 #include "page_base/page_roles.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "settings/all/ui/all_settings_sheet.h"
 #include "settings/settings_controls_model.h"
 #include "settings/settings_save_worker.h"
-#include "settings/all/ui/all_settings_sheet.h"
 
 class QButtonGroup;
 class QComboBox;

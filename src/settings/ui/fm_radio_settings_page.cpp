@@ -18,10 +18,10 @@
 #include <functional>
 
 #include "core/texts/controller_texts.h"
+#include "page_base/qt_text.h"
 #include "settings/fm_radio_presets.h"
 #include "settings/fm_radio_save_worker.h"
 #include "settings/radio_dial_page_texts.h"
-#include "page_base/qt_text.h"
 
 using vl::qtText;
 

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "core/texts/controller_texts.h"
+#include "page_base/qt_text.h"
 #include "settings/radio_dial_page_texts.h"
 #include "settings/speed_dial_number_format.h"
 #include "settings/speed_dial_save_worker.h"
-#include "page_base/qt_text.h"
 
 using vl::qtText;
 

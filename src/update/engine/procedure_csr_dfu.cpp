@@ -15,10 +15,10 @@
 #include <span>
 #include <vector>
 
+#include "config/vendor.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
-#include "config/vendor.h"
 #include "link/bccmd.h"
 #include "link/clock.h"
 #include "link/dfu.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/text_macros.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/main_settings_texts.h"
 #include "settings/radio_dial_page_texts.h"
-#include "core/settings_tab_model.h"
 #include "update/pages/restore_preview_rows.h"
 
 namespace vl {

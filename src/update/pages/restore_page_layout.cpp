@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "products/restore_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/settings_controls_model.h"
-#include "core/settings_tab_model.h"
 
 namespace vl {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "core/app_services.h"
 #include "core/texts/controller_texts.h"
+#include "page_base/qt_text.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_labels.h"
 #include "settings/radio_dial_page_texts.h"
-#include "page_base/qt_text.h"
 
 namespace vl {
 

@@ -7,9 +7,9 @@
 
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
+#include "page_base/qt_text.h"
 #include "resources/product_pixmap.h"
 #include "update/pages/firmware_version_text.h"
-#include "page_base/qt_text.h"
 #include "update/pages/ui/update_page_texts.h"
 
 namespace vl {

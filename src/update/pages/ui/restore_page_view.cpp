@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
 #include "page_base/app_controller_interface.h"
-#include "core/settings_tab_model.h"
+#include "page_base/qt_text.h"
 #include "update/pages/backup_rows.h"
 #include "update/pages/restore_page_layout.h"
 #include "update/pages/ui/elided_label.h"
 #include "update/pages/ui/firmware_download.h"
-#include "page_base/qt_text.h"
 #include "update/pages/ui/restore_preview_view.h"
 #include "update/pages/ui/update_page_controls.h"
 #include "update/pages/ui/update_page_fields.h"

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "config/data_paths.h"
 #include "core/product_rules.h"
+#include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
-#include "config/data_paths.h"
 #include "products/update_products.h"
-#include "core/settings_tab_model.h"
 
 using vl::TavkTexts;
 using vl::UpdatePageTexts;

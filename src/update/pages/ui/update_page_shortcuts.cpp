@@ -6,11 +6,11 @@
 #include <QShortcut>
 
 #include "core/product_rules.h"
-#include "record/KUVOBluetoothDeviceData.h"
 #include "core/texts/controller_texts.h"
 #include "page_base/app_controller_interface.h"
-#include "products/update_products.h"
 #include "page_base/qt_text.h"
+#include "products/update_products.h"
+#include "record/KUVOBluetoothDeviceData.h"
 #include "update/pages/ui/update_page_controls.h"
 #include "update/pages/ui/update_page_host.h"
 #include "update/pages/ui/update_page_texts.h"

@@ -7,8 +7,9 @@
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
-#include "page_base/app_controller_interface.h"
 #include "link/link_log.h"
+#include "page_base/app_controller_interface.h"
+#include "products/update_page_products.h"
 #include "update/pages/ui/new_firmware_sheet.h"
 #include "update/pages/ui/update_page_catalogue.h"
 #include "update/pages/ui/update_page_controls.h"
@@ -113,7 +114,7 @@ void UpdatePageTimer::runStep() {
         const StatusLines lines = shared.status();
         for (int i = 0; i < kLanguageCount; ++i) a->setStrStatus_In(lines[i], i);
         const bool plain = updateProgressFamilyOf(target) == UpdateProgressFamily::StageScaled &&
-                           !inCodes(target, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x6700, 0x6849});
+                           !isPlainStatusExceptionProduct(target);
         a->setStatus_withWarning(a->getStrStatus(), !plain && handOverTick && leftPercent < 100);
     }
     host_.setControls();
@@ -160,7 +161,7 @@ void UpdatePageTimer::handOver() {
         if (mode != kModeFirmwareUpdate && fields_.backupInfo && fields_.backupInfo->record) {
             record = std::make_shared<const KUVOBluetoothDeviceData>(*fields_.backupInfo->record);
         }
-        if (inCodes(target, {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070})) {
+        if (isReconfigurePromptProduct(target)) {
             box(std::string(UpdatePageTexts::stringMessageReconfigure(lang)), true, 2, kPurposeInformation);
         }
         if (target == 0x5310) {

@@ -8,9 +8,9 @@
 
 #include "page_base/app_controller_interface.h"
 #include "page_base/page_layout.h"
+#include "page_base/qt_text.h"
 #include "update/pages/firmware_version_text.h"
 #include "update/pages/ui/firmware_download.h"
-#include "page_base/qt_text.h"
 #include "update/pages/ui/update_page_catalogue.h"
 #include "update/pages/ui/update_page_controls.h"
 #include "update/pages/ui/update_page_fields.h"
