@@ -218,6 +218,25 @@ ControlValues controlValues(int c, const ControlsLayout& layout, const KUVOBluet
     return v;
 }
 
+std::optional<OnOffSetting> onOffSettingOf(BasicRow r) {
+    using S = OnOffSetting;
+    switch (r) {
+        case BasicRow::IntercomVOX: return S::IVOX;
+        case BasicRow::HandsfreeVOX: return S::HVOX;
+        case BasicRow::EDR: return S::EDR;
+        case BasicRow::PLC: return S::PLC;
+        case BasicRow::BitpoolRate: return S::BitpoolRate;
+        case BasicRow::MicrophoneBoost: return S::MicrophoneBoost;
+        case BasicRow::Sidetone: return S::Sidetone;
+        case BasicRow::HushwellControl: return S::HushwellControl;
+        case BasicRow::AutoGainControl: return S::AutoGainControl;
+        case BasicRow::AudioBoost: return S::AudioBoost;
+        case BasicRow::AudioConcurra: return S::AudioConcurra;
+        case BasicRow::NavigationAppOverlay: return S::NavigationAppOverlay;
+        default: return std::nullopt;
+    }
+}
+
 bool systemIs107OrLater(int primary, int secondary) { return (primary >= 10 && secondary >= 7) || primary >= 11; }
 
 
@@ -321,6 +340,18 @@ RefreshState refreshState(const RefreshInputs& in, const KUVOBluetoothDeviceData
         st.rowsShown = allSettingsRowsOldSystem(c, data);
     } else {
         st.rowsShown = basicRows(c, data);
+        // A row the product's layout neither places nor values has no frame
+        // and no value on the page, and the save carries nothing of it: the packed
+        // TVQ5 units lay out their later rows even below firmware 1.2, where
+        // the table above names the PLC row and the EDR note.
+        const ControlsLayout layout = controlsLayout(c, data);
+        if (layout.known) {
+            RowSet placed{};
+            for (const PlacedRow& p : layout.rows) placed[static_cast<int>(p.row)] = true;
+            for (BasicRow r : layout.alsoValued) placed[static_cast<int>(r)] = true;
+            placed[static_cast<int>(R::EDRNote)] = layout.noteEDR.has_value();
+            for (int r = 0; r < kBasicRowCount; ++r) st.rowsShown[r] = st.rowsShown[r] && placed[r];
+        }
     }
     st.pageButtonsEnabled = true;
     st.saveEnabled = in.settingsChanged;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "products/settings_products.h"
+#include "settings/settings_change_handlers.h"
 
 class KUVOBluetoothDeviceData;
 
@@ -34,6 +35,10 @@ enum class BasicRow : int {
     ACT,
 };
 inline constexpr int kBasicRowCount = 17;
+
+// The switch an on/off row's matrix writes; none for the pop-ups, the radio
+// transmit gain, the channel timeout and the EDR note.
+std::optional<OnOffSetting> onOffSettingOf(BasicRow row);
 
 using RowSet = std::array<bool, kBasicRowCount>;
 inline bool has(const RowSet& rows, BasicRow row) { return rows[static_cast<int>(row)]; }

@@ -17,17 +17,17 @@
 #include <string_view>
 #include <vector>
 
+#include "../settings_save/what_the_save_sends.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "row_list_check.h"
 #include "settings/all/all_settings_rows.h"
 #include "settings/settings_change_detection.h"
-#include "settings/settings_write_table.h"
 
 namespace {
 
 using vl::RowChoiceInputs;
 using vl::RowControl;
-using Sent = std::vector<std::vector<uint16_t>>;
+using Sent = vl::test::SentWords;
 
 struct Firmware {
     int major, minor, secondaryType, secondary;
@@ -104,28 +104,6 @@ std::vector<int> catalogueCodes() {
     return codes;
 }
 
-// What the save sends for `product` from `current`: the settings blocks and,
-// for the units that have one, the background volume; for the products
-// without a HID save, the persistent-store keys.
-Sent sent(int product, const KUVOBluetoothDeviceData& current, const KUVOBluetoothDeviceData& data) {
-    Sent out;
-    const vl::SaveFamily* family = vl::saveFamilyOf(product);
-    if (family == nullptr) {
-        for (const auto& w : vl::persistentStoreWritesFor(product, current, data)) {
-            out.push_back(w.words);
-            out.back().insert(out.back().begin(), w.key);
-        }
-        return out;
-    }
-    for (const auto& w : vl::settingsWritesFor(*family, product, current, data)) {
-        out.push_back(w.words);
-        out.back().insert(out.back().begin(), w.key);
-    }
-    if (vl::inCodes(product, family->backgroundVolume))
-        out.push_back({0x3F, static_cast<uint16_t>(current.backgroundVolume())});
-    return out;
-}
-
 int choicesOf(const vl::RowKind& kind) {
     return kind.control == RowControl::OnOff ? 2 : static_cast<int>(vl::itemTextsFor(kind, vl::kEnglish).size());
 }
@@ -147,14 +125,14 @@ void checkSavedRow(int code, const vl::AllSettingsRow& row, const KUVOBluetoothD
     const vl::RowKind& kind = *row.kind;
     const int choices = choicesOf(kind);
     ASSERT_GE(choices, 2);
-    const Sent original = sent(code, data, data);
+    const Sent original = vl::test::whatTheSaveSends(code, data, data);
     const int originalChoice = vl::selectionFor(kind, data);
     KUVOBluetoothDeviceData current = data;
     Sent previous;
     for (int choice = 0; choice < choices; ++choice) {
         vl::applyRowChange(row, code, choice, current, data);
         EXPECT_EQ(vl::selectionFor(kind, current), choice) << "choice " << choice << " reads back";
-        const Sent now = sent(code, current, data);
+        const Sent now = vl::test::whatTheSaveSends(code, current, data);
         if (choice != originalChoice) {
             EXPECT_TRUE(vl::isSettingsChanged(code, data, current)) << "choice " << choice << " is seen as a change";
             EXPECT_NE(now, original) << "choice " << choice << " reaches the save";

@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirmwareRows{0x5020, 5, 0, rows({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::BitpoolRate})},
         FirmwareRows{0x5010, 5, 0, rows({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::BitpoolRate, R::Sidetone})},
         FirmwareRows{0x4D05, 1, 1, rows({R::HandsfreeVOX, R::EDR, R::EDRNote, R::PLC})},
+        // The packed units place no PLC row and no EDR note.
+        FirmwareRows{0x4D86, 1, 1, rows({R::HandsfreeVOX, R::EDR})},
         FirmwareRows{0x4D86, 1, 2, rows({R::HandsfreeVOX, R::EDR, R::BitpoolRate})},
         FirmwareRows{0x4D05, 1, 9, rows({R::HandsfreeVOX, R::EDR, R::BitpoolRate})},
         FirmwareRows{0x4D05, 2, 0, rows({R::HandsfreeVOX, R::EDR, R::BitpoolRate, R::Sidetone})},

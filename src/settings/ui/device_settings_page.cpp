@@ -58,25 +58,6 @@ bool isOnOffRow(BasicRow r) {
     }
 }
 
-std::optional<vl::OnOffSetting> onOffSettingOf(BasicRow r) {
-    using S = vl::OnOffSetting;
-    switch (r) {
-        case BasicRow::IntercomVOX: return S::IVOX;
-        case BasicRow::HandsfreeVOX: return S::HVOX;
-        case BasicRow::EDR: return S::EDR;
-        case BasicRow::PLC: return S::PLC;
-        case BasicRow::BitpoolRate: return S::BitpoolRate;
-        case BasicRow::MicrophoneBoost: return S::MicrophoneBoost;
-        case BasicRow::Sidetone: return S::Sidetone;
-        case BasicRow::HushwellControl: return S::HushwellControl;
-        case BasicRow::AutoGainControl: return S::AutoGainControl;
-        case BasicRow::AudioBoost: return S::AudioBoost;
-        case BasicRow::AudioConcurra: return S::AudioConcurra;
-        case BasicRow::NavigationAppOverlay: return S::NavigationAppOverlay;
-        default: return std::nullopt;
-    }
-}
-
 // Shortcut hints of the on/off rows' label, enable and disable cells.
 struct Hint {
     BasicRow row;
@@ -540,7 +521,7 @@ void DeviceSettingsViewController::setShortcuts() {
 // ---- change handlers ----------------------------------------------------------------
 
 void DeviceSettingsViewController::changeOnOff(BasicRow r, int selectedColumn) {
-    const auto setting = onOffSettingOf(r);
+    const auto setting = vl::onOffSettingOf(r);
     if (!setting || actionRefused()) return;
     if (vl::applyOnOffChange(*setting, deviceTarget(), selectedColumn, dataCurrent_)) setControls();
 }
