@@ -115,27 +115,42 @@ TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
     }
 }
 
-// Every open of a run goes through the frame, where whatever answers is
-// compared with what the run writes to: no procedure calls one of the link's
-// HID opens itself (comments aside).
-TEST(UpdateWorkerFrame, OnlyTheFrameCallsTheLinksOpens) {
-    const auto callsAnOpen = [](const std::filesystem::path& file) {
+// Every open of a run goes through one step that compares whatever answers
+// with what the run writes to: the HID opens through the frame, the USB opens
+// through the DFU road's re-identification (its route cases cover each
+// reopen). No other file of the engine calls one of the link's opens itself
+// (comments aside).
+TEST(UpdateWorkerFrame, OnlyTheComparingStepsCallTheLinksOpens) {
+    const struct {
+        const char* call;
+        const char* onlyIn;
+    } opens[] = {
+        {"bt_hid_open", "update_worker.cpp"},
+        {"bt_usb_open", "procedure_csr_dfu.cpp"},
+        {"bt_dfu_open", "procedure_csr_dfu.cpp"},
+        {"bt_dfu_enumerate", "procedure_csr_dfu.cpp"},
+    };
+    const auto callsOf = [](const std::filesystem::path& file, const std::string& call) {
         std::ifstream in(file);
         std::vector<std::string> calls;
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
             line.erase(std::min(line.size(), line.find("//")));
-            if (line.find("bt_hid_open") != std::string::npos) calls.push_back(std::to_string(n) + ": " + line);
+            if (line.find(call) != std::string::npos) calls.push_back(std::to_string(n) + ": " + line);
         }
         return calls;
     };
     const std::filesystem::path engine = std::filesystem::path(VL_SOURCE_DIR) / "src" / "update" / "engine";
-    // The reader finds the frame's own opens: it reads the real sources.
-    ASSERT_FALSE(callsAnOpen(engine / "update_worker.cpp").empty());
-    for (const auto& entry : std::filesystem::directory_iterator(engine)) {
-        const auto& path = entry.path();
-        if (path.filename() == "update_worker.cpp" || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
-        for (const std::string& call : callsAnOpen(path)) ADD_FAILURE() << path.filename().string() << ":" << call;
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.call);
+        // The reader finds the step's own opens: it reads the real sources.
+        ASSERT_FALSE(callsOf(engine / open.onlyIn, open.call).empty());
+        for (const auto& entry : std::filesystem::directory_iterator(engine)) {
+            const auto& path = entry.path();
+            if (path.filename() == open.onlyIn || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+            for (const std::string& call : callsOf(path, open.call))
+                ADD_FAILURE() << path.filename().string() << ":" << call;
+        }
     }
 }
 
