@@ -10,6 +10,7 @@
 #include "link/link_log.h"
 #include "link/pskey_catalogue.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "record/utf8_text.h"
 
 namespace vl::csr {
 namespace {
@@ -19,24 +20,6 @@ constexpr int kProductWhenUnknown = 0x4D10;
 constexpr const char* kNameWhenUnknown = "TVQ10";
 
 uint16_t word(const uint8_t* b, size_t k) { return static_cast<uint16_t>(b[2 * k] | b[2 * k + 1] << 8); }
-
-bool isUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t extra = 0;
-        if (c >= 0x80) {
-            if (c >= 0xC2 && c <= 0xDF) extra = 1;
-            else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-            else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-            else return false;
-        }
-        if (i + extra >= s.size() && extra > 0) return false;
-        for (size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -101,7 +84,7 @@ std::string UnitLink::deviceName() {
     if (n <= 0) return kNameWhenUnknown;
     std::string name(reinterpret_cast<const char*>(b.data()), strnlen(reinterpret_cast<const char*>(b.data()),
                                                                       static_cast<size_t>(n)));
-    return isUtf8(name) ? name : kNameWhenUnknown;
+    return vl::isValidUtf8(name) ? name : kNameWhenUnknown;
 }
 
 void UnitLink::bdAddress(std::array<uint8_t, 256>& address) {

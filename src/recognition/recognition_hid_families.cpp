@@ -13,6 +13,7 @@
 #include "link/link_log.h"
 #include "recognition/capability_probes.h"
 #include "recognition/hid_address.h"
+#include "record/utf8_text.h"
 
 namespace vl {
 namespace {
@@ -127,7 +128,7 @@ RecordText keyName(HidKeyRequests& io, int n, const RecordText& noWords, const R
     if (n < 0) return failed;
     if (n == 0) return noWords;
     std::string name = hidNameFromWords(io, n);
-    return validUtf8(name) ? RecordText(std::move(name)) : failed;
+    return vl::isValidUtf8(name) ? RecordText(std::move(name)) : failed;
 }
 
 void storeVersionReply62(int code, KUVOBluetoothDeviceData& record) {
@@ -276,25 +277,6 @@ FmBlock fmBlock62(int code) {
 
 }  // namespace
 
-bool validUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t extra = 0;
-        if (c >= 0x80) {
-            if (c >= 0xC2 && c <= 0xDF) extra = 1;
-            else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-            else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-            else return false;
-        }
-        if (i + extra >= s.size() && extra > 0) return false;
-        for (size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 RecordText hidCatalogueName(int code) {
     const auto name = productDisplayName(code);
     if (!name) return RecordText();
@@ -373,7 +355,7 @@ bool readHidFamilyDeviceName(HidKeyRequests& io, int code, KUVOBluetoothDeviceDa
     } else if (isHid62SetCode(code) || isHid62TableSetCode(code)) {
         bool firstByteZero = true;
         auto name = read62Text(code, kName62Key, &firstByteZero);
-        const bool ok = name && !firstByteZero && validUtf8(*name);
+        const bool ok = name && !firstByteZero && vl::isValidUtf8(*name);
         linkLog("AAAA %d\n", ok ? 1 : 0);
         const RecordText failed = isHid62TableSetCode(code) ? table62FailedName(code) : hidCatalogueName(code);
         record.setDeviceName(ok ? RecordText(std::move(*name)) : failed);
@@ -488,7 +470,7 @@ bool readHidFamilySpeedDials(HidKeyRequests& io, int code, KUVOBluetoothDeviceDa
         if (table) linkLog("스피드다이얼인식성공\n");
         for (int i = 0; i < 3; ++i) {
             auto text = read62Text(code, static_cast<uint8_t>(kSpeedDial62Key + i));
-            record.setSpeedDialAt_with(i, text && validUtf8(*text) ? *text : std::string());
+            record.setSpeedDialAt_with(i, text && vl::isValidUtf8(*text) ? *text : std::string());
         }
         return true;
     }

@@ -15,8 +15,6 @@ namespace vl {
 
 struct AppState;
 
-bool validUtf8(std::string_view text);
-
 // The catalogue's display name of `code` when it has one, else no name.
 RecordText hidCatalogueName(int code);
 

@@ -24,6 +24,7 @@
 #include "recognition/recognition_hid_writeback_families.h"
 #include "recognition/recognition_texts.h"
 #include "recognition/recognition_usb_path.h"
+#include "record/utf8_text.h"
 
 namespace vl {
 namespace {
@@ -187,7 +188,7 @@ void HidRecognition::deviceName() {
     }
     // Word 0 is skipped; one character per word (its low byte), up to a zero.
     std::string name = hidNameFromWords(io_, n);
-    record_.setDeviceName(validUtf8(name) ? RecordText(std::move(name)) : fallback);
+    record_.setDeviceName(vl::isValidUtf8(name) ? RecordText(std::move(name)) : fallback);
 }
 
 void HidRecognition::versions() {

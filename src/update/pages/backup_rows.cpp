@@ -8,6 +8,7 @@
 #include "core/texts/format_text.h"
 #include "core/texts/text_macros.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "record/utf8_text.h"
 #include "settings/main_settings_texts.h"
 #include "settings/radio_dial_page_texts.h"
 #include "update/pages/restore_preview_rows.h"
@@ -71,29 +72,6 @@ std::string_view captionText(BackupRowKind kind, int language) {
     case K::ACT: return T::rowLabel(BasicRow::ACT, language);
     }
     return {};
-}
-
-struct Utf8Character {
-    char32_t code;
-    std::size_t length;  // bytes, at least 1
-};
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-// The character starting at byte i. A stray byte (a property list's 8-bit
-// string may hold any) counts as one character, U+FFFD.
-Utf8Character utf8CharacterAt(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
-    if (length == 1 || i + length > text.size()) return {kReplacementCharacter, 1};
-    char32_t code = lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return {kReplacementCharacter, 1};
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    return {code, length};
 }
 
 // The characters a text field would break a line at or not draw as text:
