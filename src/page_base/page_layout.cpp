@@ -1,6 +1,7 @@
 #include "page_base/page_layout.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
@@ -33,6 +34,17 @@ int rowX(const CanvasFrame& f, int canvasWidth, const QRect& inner) {
 }  // namespace
 
 void setPageMargins(QBoxLayout* layout) { layout->setContentsMargins(kPageMargins); }
+
+QLabel* makePageTitle(QWidget* page) {
+    auto* title = new QLabel(page);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() + 6);
+    font.setBold(true);
+    title->setFont(font);
+    return title;
+}
 
 int pageButtonRowHeight() {
     static const int height = QPushButton(QStringLiteral("X")).sizeHint().height();

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QLabel;
 
 // How the pages fill the window's page box. Every page keeps the same margins
 // inside the box and ends with its row of page buttons along the bottom edge,
@@ -17,6 +18,9 @@ inline constexpr QMargins kPageMargins{24, 18, 24, 18};
 
 // Gives a page's top-level layout the page margins.
 void setPageMargins(QBoxLayout* layout);
+
+// A page's centred, bold title label, larger than the body text.
+QLabel* makePageTitle(QWidget* page);
 
 // The height of the page buttons' row: the style's push button height.
 int pageButtonRowHeight();

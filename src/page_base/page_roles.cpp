@@ -25,6 +25,13 @@ void SettingsPage::moveToModeToGo() {
     app->setDetailViewController(target);
 }
 
+bool SettingsPage::actionRefused() {
+    auto* app = appController();
+    if (!app || app->state().onProcessing.load()) return true;
+    if (app->state().listTabsOpened.load()) app->closeListTabs();
+    return false;
+}
+
 void SettingsPage::moveToDeviceSelection() {
     auto* app = appController();
     if (!app || app->state().onProcessing.load()) return;

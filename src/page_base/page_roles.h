@@ -108,6 +108,11 @@ public:
     void nextAction() override { moveToDeviceSelection(); }
     void backAction() override { moveToFirmwareUpdate(); }
 
+protected:
+    // True (the action does nothing) while processing; otherwise the tab
+    // list is closed and the action goes on.
+    bool actionRefused();
+
 private:
     int modeToGo_ = 0;
 };

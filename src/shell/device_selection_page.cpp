@@ -23,13 +23,7 @@ DeviceSelectionViewController::DeviceSelectionViewController(QWidget* parent)
     : vl::DeviceSelectionPage(parent), managerUpdateCheck_(new vl::ManagerUpdateCheckRunner(this)) {
     auto* layout = new QVBoxLayout(this);
     vl::ui::setPageMargins(layout);
-    lblTitle_ = new QLabel(this);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle_->setAlignment(Qt::AlignCenter);
-    QFont tf = lblTitle_->font();
-    tf.setPointSize(tf.pointSize() + 6);
-    tf.setBold(true);
-    lblTitle_->setFont(tf);
+    lblTitle_ = vl::ui::makePageTitle(this);
     btnHome_ = new QPushButton(this);
     btnHome_->setObjectName(QStringLiteral("btnHome"));
     btnHome_->setMinimumSize(300, 220);

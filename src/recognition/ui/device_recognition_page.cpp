@@ -55,13 +55,7 @@ DeviceRecognitionViewController::DeviceRecognitionViewController(QWidget* parent
     : vl::DeviceRecognitionPage(parent), worker_(std::make_unique<Worker>()) {
     auto* layout = new QVBoxLayout(this);
     vl::ui::setPageMargins(layout);
-    lblTitle_ = new QLabel(this);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle_->setAlignment(Qt::AlignCenter);
-    QFont tf = lblTitle_->font();
-    tf.setPointSize(tf.pointSize() + 6);
-    tf.setBold(true);
-    lblTitle_->setFont(tf);
+    lblTitle_ = vl::ui::makePageTitle(this);
     tvInstruction_ = new QTextBrowser(this);
     tvInstruction_->setObjectName(QStringLiteral("tvInstruction"));
     tvInstruction_->setReadOnly(true);

@@ -39,13 +39,6 @@ bool BlockSettingsPage::shortcutsShown() const {
     return app && app->state().showShortcuts.load();
 }
 
-bool BlockSettingsPage::actionRefused() {
-    auto* app = appController();
-    if (!app || app->state().onProcessing.load()) return true;
-    if (app->state().listTabsOpened.load()) app->closeListTabs();
-    return false;
-}
-
 void BlockSettingsPage::enterWithRecord() {
     auto* app = appController();
     if (!app) return;

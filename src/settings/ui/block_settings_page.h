@@ -49,9 +49,6 @@ public:
     void setSaveTimerIntervalMs(int ms);
 
 protected:
-    // True (the action does nothing) while processing; otherwise the tab
-    // list is closed and the action goes on.
-    bool actionRefused();
     // Entry steps: shortcuts off, working copy with versions, the product's
     // factory defaults keeping the working copy's voice-prompt switch, the
     // page's settings tab selected.

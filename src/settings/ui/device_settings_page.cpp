@@ -256,13 +256,6 @@ int DeviceSettingsViewController::deviceTarget() const {
     return app ? app->state().deviceTarget.load() : 0;
 }
 
-bool DeviceSettingsViewController::actionRefused() {
-    auto* app = appController();
-    if (!app || app->state().onProcessing.load()) return true;
-    if (app->state().listTabsOpened.load()) app->closeListTabs();
-    return false;
-}
-
 // ---- entry, leaving, discarding ------------------------------------------------
 
 void DeviceSettingsViewController::initializeObject() {

@@ -95,7 +95,6 @@ public:
     QLabel* lblNoteApply() const { return lblNoteApply_; }
 
 private:
-    bool actionRefused();  // processing: refuse; otherwise close the tab list
     int language() const;
     int deviceTarget() const;
     void timerMethodSave();
