@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/shell_texts.h"
+#include "page_base/page_layout.h"
 
 DetailViewController::DetailViewController(int pageMode, QWidget* parent)
     : QWidget(parent), pageMode_(pageMode) {
@@ -33,13 +34,8 @@ bool DetailViewController::endEditing() {
 void DetailViewController::showPlaceholder() {
     if (!placeholderTitle_) {
         auto* layout = new QVBoxLayout(this);
-        placeholderTitle_ = new QLabel(this);
+        placeholderTitle_ = vl::ui::makePageTitle(this);
         placeholderTitle_->setObjectName(QStringLiteral("placeholderTitle"));
-        placeholderTitle_->setAlignment(Qt::AlignCenter);
-        QFont f = placeholderTitle_->font();
-        f.setPointSize(f.pointSize() + 6);
-        f.setBold(true);
-        placeholderTitle_->setFont(f);
         layout->addStretch(1);
         layout->addWidget(placeholderTitle_);
         layout->addStretch(1);
