@@ -47,6 +47,8 @@ const Term kGlossary[] = {
     {"intercom", vl::kJapanese, {"インターコム"}, {"インカム"}},
     {"intercom", vl::kKorean, {"인터컴"}, {"인터콤"}},
     {"treble boost", vl::kDutch, {"Hogetonen"}, {"Hogeboost"}},
+    // A text names a button by the caption the box shows (Korean: 확인).
+    {"the OK button", vl::kKorean, {"[확인] 버튼"}, {"[OK] 버튼", "[OK]버튼"}},
     // The word desktops use for the Quit button.
     {"quit", vl::kDutch, {"Afsluiten"}, {"Stoppen"}},
     // Instructions in the infinitive, as "Premere %@ per procedere." of the status line.

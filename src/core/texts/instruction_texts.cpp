@@ -163,7 +163,7 @@ VL_TEXT_TABLE(kFourSteps,
               "1. TARNEL에서 USB 케이블을 분리하십시오.\n"
               "2. TARNEL의 업데이트가 완료되고 전원이 꺼질 때까지 기다리십시오.\n"
               "3. USB 케이블을 TARNEL에 연결한 다음 전원을 켜십시오.\n"
-              "4. [OK] 버튼을 누르십시오.",
+              "4. [확인] 버튼을 누르십시오.",
               "1. Desconecte el cable USB del TARNEL.\n"
               "2. Espere a que el TARNEL complete la actualización y se apague.\n"
               "3. Conecte el cable USB al TARNEL y enciéndalo.\n"
