@@ -66,6 +66,7 @@ protected:
         c()->state().recognized = true;
         KUVOBluetoothDeviceData record;
         record.setDeviceRecognized(kCode);
+        record.setDeviceName(std::string("TVQ5"));
         record.setDeviceVersionMajor(1);
         record.setDeviceVersionMinor(1);
         c()->setData(record);
