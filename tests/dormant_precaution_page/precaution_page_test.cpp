@@ -172,6 +172,7 @@ TEST_F(PrecautionPageTest, ProcessingDisablesEveryInput) {
         app_.state().onProcessing = true;
         page_->setControls();
         EXPECT_EQ(page_->piProcessing()->value(), 50);
+        EXPECT_FALSE(page_->piProcessing()->isHidden());
         EXPECT_FALSE(page_->btnOK()->isEnabled());
         EXPECT_FALSE(page_->btnShowPrecaution()->isEnabled());
         EXPECT_FALSE(page_->yesInput()->isEnabled());
@@ -190,6 +191,7 @@ TEST_F(PrecautionPageTest, ProcessingDisablesEveryInput) {
         EXPECT_TRUE(page_->yesInput()->isEnabled());
         EXPECT_EQ(page_->tfPassword()->isEnabled(), conversion);
         EXPECT_EQ(page_->piProcessing()->value(), 0);
+        EXPECT_TRUE(page_->piProcessing()->isHidden()) << "a stopped indicator is not seen";
     }
 }
 

@@ -201,6 +201,8 @@ void PrecautionViewController::setControls() {
     tfPasswordConfirm_->setEnabled(conversion);
     btnMore_->setEnabled(conversion);
 
+    // The indicator is seen only while it turns, as a stopped spinner is not.
+    piProcessing_->setVisible(processing());
     if (!processing()) {
         piProcessing_->setValue(0);
         return;
