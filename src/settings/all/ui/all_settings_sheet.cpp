@@ -1,6 +1,8 @@
 #include "settings/all/ui/all_settings_sheet.h"
 
 #include <QButtonGroup>
+#include <algorithm>
+#include <vector>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,29 +37,37 @@ public:
         info = new QPushButton(QStringLiteral("i"), this);
         info->setObjectName("infoOnOffBtn");
         info->setFixedSize(22, 22);
+        // The controls sit in a box of one width for every row of the sheet
+        // (alignControls), so the information buttons stand in one column.
+        controls = new QWidget(this);
+        auto* inner = new QHBoxLayout(controls);
+        inner->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(label, 1);
         layout->addWidget(info);
+        layout->addWidget(controls);
         if (control == RowControl::OnOff) {
             group = new QButtonGroup(this);
-            enable = new QRadioButton(this);
+            enable = new QRadioButton(controls);
             enable->setObjectName("enablebtn");
-            disable = new QRadioButton(this);
+            disable = new QRadioButton(controls);
             disable->setObjectName("disablebtn");
             group->addButton(enable, 0);
             group->addButton(disable, 1);
-            layout->addWidget(enable);
-            layout->addWidget(disable);
+            inner->addWidget(enable);
+            inner->addWidget(disable);
+            inner->addStretch(1);
         } else {
-            popUp = new QComboBox(this);
+            popUp = new QComboBox(controls);
             popUp->setObjectName("popUpBtn");
             popUp->setMinimumWidth(150);
-            layout->addWidget(popUp);
+            inner->addWidget(popUp, 1);
         }
     }
     RowControl control() const { return control_; }
 
     QLabel* label = nullptr;
     QPushButton* info = nullptr;
+    QWidget* controls = nullptr;
     QButtonGroup* group = nullptr;
     QRadioButton *enable = nullptr, *disable = nullptr;
     QComboBox* popUp = nullptr;
@@ -157,6 +167,21 @@ void AllSettingsSheet::callTableviewReloadDataForOutsideClass() {
         const AllSettingsRow& entry = rows[static_cast<std::size_t>(r)];
         fillRow(r, entry.kind ? std::optional<AllSettingsRow>(entry) : std::nullopt);
     }
+    alignControls();
+}
+
+void AllSettingsSheet::alignControls() {
+    std::vector<RowCell*> cells;
+    int width = 0;
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        auto* cell = dynamic_cast<RowCell*>(table_->cellWidget(r, 0));
+        if (cell == nullptr) continue;
+        cell->controls->setMinimumWidth(0);
+        cell->controls->setMaximumWidth(QWIDGETSIZE_MAX);
+        width = std::max(width, cell->controls->sizeHint().width());
+        cells.push_back(cell);
+    }
+    for (RowCell* cell : cells) cell->controls->setFixedWidth(width);
 }
 
 void AllSettingsSheet::fillRow(int row, const std::optional<AllSettingsRow>& entry) {

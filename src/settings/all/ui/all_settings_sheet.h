@@ -70,6 +70,8 @@ private:
     int language() const;
     bool processing() const;
     void fillRow(int row, const std::optional<AllSettingsRow>& entry);
+    // One width for the controls of every row, so the information buttons line up.
+    void alignControls();
     void setCaptions();
 
     AllSettingsHost& host_;
