@@ -76,6 +76,20 @@ public:
     void deleteTampFile() override { ++deleteTampFileCalls_; }
 
     // --- What the test reads and does ---
+    // The state and record as recognition leaves them before a run on `code`
+    // in `mode`: the headset answers as the device target, at this firmware
+    // (chip 01 too, which the two-module products compare).
+    void recognisedForARun(int code, int mode, int major, int minor) {
+        state().deviceTarget = code;
+        state().usbStatus = code;
+        state().mode = mode;
+        KUVOBluetoothDeviceData record;
+        record.setDeviceRecognized(code);
+        record.setDeviceVersionMajor(major);
+        record.setDeviceVersionMinor(minor);
+        record.setDeviceVersion01Major_Minor(major, minor);
+        setData(record);
+    }
     // The user answers the open box (OK or Cancel); false when none is open.
     bool answerOpenBox(MessageBoxAnswer how) { return ledger_.closeIf(ledger_.openTicket(), how); }
     std::vector<StatusCall> statusCalls() const {

@@ -46,14 +46,7 @@ void CameraRun::recognise(uint16_t c, int mode) {
     code = c;
     const uint16_t codes[] = {c};
     setHidOpenCodes(codes, 1);
-    app.state().deviceTarget = c;
-    app.state().usbStatus = c;
-    app.state().mode = mode;
-    KUVOBluetoothDeviceData record;
-    record.setDeviceRecognized(c);
-    record.setDeviceVersionMajor(1);
-    record.setDeviceVersionMinor(1);
-    app.setData(record);
+    app.recognisedForARun(c, mode, 1, 1);
 }
 
 void CameraRun::sample(int command) {

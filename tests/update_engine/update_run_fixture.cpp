@@ -35,14 +35,7 @@ void UpdateRun::prepare(uint16_t c, int mode, std::shared_ptr<vl::sim::SingleMod
         samples.push_back({r.command, shared.addUpdateProcessed.load(), shared.updateProcessed.load(),
                            std::filesystem::exists(backupPath())});
     };
-    app.state().deviceTarget = c;
-    app.state().usbStatus = c;
-    app.state().mode = mode;
-    KUVOBluetoothDeviceData record;
-    record.setDeviceRecognized(c);
-    record.setDeviceVersionMajor(1);
-    record.setDeviceVersionMinor(1);
-    app.setData(record);
+    app.recognisedForARun(c, mode, 1, 1);
 }
 
 std::filesystem::path UpdateRun::writeImage(uint32_t product, const std::vector<SectionSpec>& sections,

@@ -88,15 +88,7 @@ void MeshRun::prepare(uint16_t c, int mode, uint16_t alsoOpen) {
     }
     unit->onCommand = trace(MeshDevice::MainUnit, false);
     module().onCommand = trace(MeshDevice::Module, kind == vl::sim::MeshModuleKind::Airoha3220);
-    app.state().deviceTarget = c;
-    app.state().usbStatus = c;
-    app.state().mode = mode;
-    KUVOBluetoothDeviceData record;
-    record.setDeviceRecognized(c);
-    record.setDeviceVersionMajor(1);
-    record.setDeviceVersionMinor(1);
-    record.setDeviceVersion01Major_Minor(1, 1);
-    app.setData(record);
+    app.recognisedForARun(c, mode, 1, 1);
 }
 
 std::filesystem::path MeshRun::writeImage(uint32_t product, const std::vector<SectionSpec>& records,

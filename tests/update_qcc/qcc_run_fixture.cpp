@@ -93,15 +93,7 @@ void QccRun::prepare(uint16_t c, int mode, vl::sim::HidFirmware firmware, uint16
     };
     unit->onCommand = trace(QccDevice::MainUnit, false);
     if (unit->module()) module().onCommand = trace(QccDevice::Module, kind == vl::sim::QccModuleKind::Airoha3220);
-    app.state().deviceTarget = c;
-    app.state().usbStatus = c;
-    app.state().mode = mode;
-    KUVOBluetoothDeviceData record;
-    record.setDeviceRecognized(c);
-    record.setDeviceVersionMajor(firmware.major);
-    record.setDeviceVersionMinor(firmware.minor);
-    record.setDeviceVersion01Major_Minor(firmware.major, firmware.minor);
-    app.setData(record);
+    app.recognisedForARun(c, mode, firmware.major, firmware.minor);
 }
 
 std::filesystem::path QccRun::writeImage(uint32_t product, const std::vector<SectionSpec>& records,

@@ -93,17 +93,11 @@ RouteRun::RouteRun(uint16_t c, const RouteImage& image, std::optional<RecordRef>
     const uint16_t codes[] = {c, kOtherProduct};
     setHidOpenCodes(codes, 2);
     plugDevices(image, cameraRecord);
-    app.state().deviceTarget = c;
-    app.state().usbStatus = c;
-    app.state().mode = kModeFirmwareUpdate;
-    KUVOBluetoothDeviceData record;
-    record.setDeviceRecognized(c);
-    record.setDeviceVersionMajor(kFirmware.major);
-    record.setDeviceVersionMinor(kFirmware.minor);
-    record.setDeviceVersion01Major_Minor(kFirmware.major, kFirmware.minor);
-    record.setDeviceVersionMajor02(kModule02Firmware.major);
-    record.setDeviceVersionMinor02(kModule02Firmware.minor);
-    app.setData(record);
+    app.recognisedForARun(c, kModeFirmwareUpdate, kFirmware.major, kFirmware.minor);
+    app.updateData([](KUVOBluetoothDeviceData& record) {
+        record.setDeviceVersionMajor02(kModule02Firmware.major);
+        record.setDeviceVersionMinor02(kModule02Firmware.minor);
+    });
 }
 
 RouteRun::~RouteRun() { resetHidOpenCodes(); }
@@ -269,14 +263,7 @@ UsbRouteRun::UsbRouteRun(uint16_t c) : code(c) {
     } else {
         vl::sim::DfuTap::plug(bus, tap);
     }
-    app.state().deviceTarget = c;
-    app.state().usbStatus = c;
-    app.state().mode = kModeFirmwareUpdate;
-    KUVOBluetoothDeviceData record;
-    record.setDeviceRecognized(c);
-    record.setDeviceVersionMajor(spec.major);
-    record.setDeviceVersionMinor(spec.minor);
-    app.setData(record);
+    app.recognisedForARun(c, kModeFirmwareUpdate, spec.major, spec.minor);
 }
 
 UsbRouteRun::~UsbRouteRun() {
