@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
 
@@ -44,6 +45,14 @@ QLabel* makePageTitle(QWidget* page) {
     font.setBold(true);
     title->setFont(font);
     return title;
+}
+
+QProgressBar* makeProcessingBar(QWidget* page) {
+    auto* bar = new QProgressBar(page);
+    bar->setObjectName(QStringLiteral("piProcessing"));
+    bar->setTextVisible(false);
+    bar->setFixedHeight(8);
+    return bar;
 }
 
 int pageButtonRowHeight() {

@@ -8,6 +8,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QProgressBar;
 
 // How the pages fill the window's page box. Every page keeps the same margins
 // inside the box and ends with its row of page buttons along the bottom edge,
@@ -21,6 +22,9 @@ void setPageMargins(QBoxLayout* layout);
 
 // A page's centred, bold title label, larger than the body text.
 QLabel* makePageTitle(QWidget* page);
+
+// A page's thin processing bar, without text, shown while the page's worker runs.
+QProgressBar* makeProcessingBar(QWidget* page);
 
 // The height of the page buttons' row: the style's push button height.
 int pageButtonRowHeight();

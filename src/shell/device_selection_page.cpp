@@ -32,10 +32,7 @@ DeviceSelectionViewController::DeviceSelectionViewController(QWidget* parent)
     lblHint_ = new QLabel(this);
     lblHint_->setObjectName(QStringLiteral("lblHint"));
     lblHint_->setAlignment(Qt::AlignCenter);
-    piProcessing_ = new QProgressBar(this);
-    piProcessing_->setObjectName(QStringLiteral("piProcessing"));
-    piProcessing_->setTextVisible(false);
-    piProcessing_->setFixedHeight(8);
+    piProcessing_ = vl::ui::makeProcessingBar(this);
     btnBack_ = new QPushButton(this);
     btnBack_->setObjectName(QStringLiteral("btnBack"));
     btnBack_->setEnabled(false);  // caption only on this page

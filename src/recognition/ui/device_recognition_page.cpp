@@ -61,10 +61,7 @@ DeviceRecognitionViewController::DeviceRecognitionViewController(QWidget* parent
     tvInstruction_->setReadOnly(true);
     tvInstruction_->setOpenExternalLinks(true);
     tvInstruction_->setFrameShape(QFrame::NoFrame);
-    piProcessing_ = new QProgressBar(this);
-    piProcessing_->setObjectName(QStringLiteral("piProcessing"));
-    piProcessing_->setTextVisible(false);
-    piProcessing_->setFixedHeight(8);
+    piProcessing_ = vl::ui::makeProcessingBar(this);
     btnBack_ = new QPushButton(this);
     btnBack_->setObjectName(QStringLiteral("btnBack"));
     btnNext_ = new QPushButton(this);
