@@ -20,7 +20,9 @@ TEST(RestorePreviewCatalogue, EveryRowCodeNamesARowKindAndEveryProductCodeParses
     for (const RestoreRowKind& kind : restoreRowKinds()) {
         EXPECT_TRUE(codes.insert(kind.code).second) << "duplicate row code " << kind.code;
         EXPECT_NE(kind.caption, nullptr) << kind.code;
-        EXPECT_NE(kind.read, nullptr) << kind.code;
+        ASSERT_NE(kind.value, nullptr) << kind.code;
+        EXPECT_NE(kind.value->read, nullptr) << kind.code;
+        EXPECT_NE(kind.value->write, nullptr) << kind.code;
     }
     for (const RestoreCatalogueLine& line : restoreCatalogue()) {
         EXPECT_FALSE(line.products.empty());
