@@ -1,4 +1,4 @@
-// What the restore page shows is what the headset gets. For a product of
+// What the headset gets is what the restore page shows. For a product of
 // every write-back family, every row the restore page shows (the preview
 // table's rows from the row catalogue, the label rows of the main tab, the
 // speed dials and the FM radio rows) is tried with its values in range, at
@@ -11,6 +11,7 @@
 // without a new case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -26,13 +27,12 @@
 #include "app_fakes/recording_app_services.h"
 #include "core/restore_row_catalogue.h"
 #include "core/settings_tab_model.h"
-#include "core/texts/controller_texts.h"
 #include "link/hid_link.h"
 #include "link/usb_link.h"
 #include "products/restore_products.h"
 #include "recognition/recognition_worker.h"
 #include "restore_round_trip/backup_keys.h"
-#include "settings/radio_dial_page_texts.h"
+#include "restore_round_trip/page_rows.h"
 #include "sim/csr_families.h"
 #include "sim/hid_families.h"
 #include "sim/hid_families_other.h"
@@ -47,10 +47,10 @@
 namespace {
 
 using Record = KUVOBluetoothDeviceData;
-using vl::test::ArchiveKeys;
-using vl::test::ArchiveValue;
-using vl::test::WideInteger;
 using vl::RecordText;
+using vl::test::ArchiveKeys;
+using vl::test::PageRow;
+using vl::test::WideInteger;
 
 constexpr int kEnglish = 0;
 constexpr std::int64_t kBeyond32Bits = std::int64_t{1} << 32;
@@ -88,43 +88,20 @@ const Product kProducts[] = {
     {"CsrGainAndTimeout", 0x5210, 1, 0, Road::Csr},
 };
 
-// ---- what the page shows ----------------------------------------------------------
-
-struct PageTexts {
-    std::vector<std::optional<vl::RestorePreviewCell>> table;
-    vl::BackupRowsDisplay tab[4];  // by SettingsTab
-};
-
-PageTexts pageTexts(std::int32_t code, const Record& backup, int fm) {
-    PageTexts p;
-    p.table = vl::restorePreviewRows({code, kEnglish, fm, &backup});
-    for (int tab = vl::kTabMain; tab <= vl::kTabFmRadio; ++tab)
-        p.tab[tab] = vl::backupRowsDisplay(code, tab, backup, kEnglish, fm);
-    return p;
-}
-
-bool isKeptText(const std::string& text) {
-    const std::string kept(vl::restoreKeptText(kEnglish));
-    return text.size() >= kept.size() && text.compare(text.size() - kept.size(), kept.size(), kept) == 0;
-}
-
-// ---- a case: one row with one value --------------------------------------------------
+// ---- a case: one row of the page with one value ------------------------------------
 
 enum class Range { In, Out };
 
 struct Case {
-    std::string row;           // the row, for messages
+    std::string row;           // the page row (vl::test::PageRow::name)
     std::string value;         // the value tried, for messages
     Range range = Range::Out;  // In: a value of the row's field that the row shows
     ArchiveKeys keys;
     bool refused = false;  // the backup holds a value no record takes: the reading refuses it
-    std::function<std::optional<std::string>(const PageTexts&)> shown;
-    std::function<std::string(const Record&)> readBack;  // the row's text of a record read from the headset
+    // A value the page does not show: its text after the restore, from the backup (nullopt: kept).
+    std::function<std::optional<std::string>()> hidden;
+    std::function<std::string(const Record&)> hiddenReadBack;
 };
-
-std::string switchText(bool on) {
-    return std::string(on ? vl::TavkTexts::tavk_string_enabled_in(kEnglish) : vl::TavkTexts::tavk_string_disabled_in(kEnglish));
-}
 
 std::string decimal(std::int64_t v) {
     char s[32];
@@ -242,28 +219,21 @@ Place placeOf(const vl::RestoreRowValue& kind, const Record& base, std::int32_t 
 
 class CaseMaker {
 public:
-    // A row: its text on the page and the text of a record read from the headset.
-    struct Row {
-        std::function<std::optional<std::string>(const PageTexts&)> shown;
-        std::function<std::string(const Record&)> readBack;
-    };
-
     CaseMaker(const Record& base, std::vector<Case>& out) : base_(base), out_(out) {}
 
     // Cases that set a scalar: in range 0 and 1, then values no switch holds.
-    void scalar(const std::string& row, const std::string& key, void (Record::*set)(std::int32_t), const Row& r) {
+    void scalar(const std::string& row, const std::string& key, void (Record::*set)(std::int32_t)) {
         for (const std::int64_t v : {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{-1},
                                      std::int64_t{INT_MIN}, std::int64_t{INT_MAX}, kBeyond32Bits}) {
             Record b = base_;
             (b.*set)(static_cast<std::int32_t>(v));
-            add(row, b, v == 0 || v == 1 ? Range::In : Range::Out, r, key, v);
+            add(row, b, v == 0 || v == 1 ? Range::In : Range::Out, key, v);
         }
     }
     // Cases over the word a row's field lives in: the words the row's setter
     // makes of each value it names (in range), every other code of the field,
     // and words beyond 16 and 32 bits.
-    void word(const std::string& row, const vl::RestoreRowValue& kind, const Place& place, std::int32_t code,
-              const Row& r) {
+    void word(const std::string& row, const vl::RestoreRowValue& kind, const Place& place, std::int32_t code) {
         std::set<std::int64_t> inRange;
         std::vector<std::int32_t> named(vl::restoreRenderingValues(kind.rendering).begin(),
                                         vl::restoreRenderingValues(kind.rendering).end());
@@ -274,7 +244,7 @@ public:
             if (kind.read(b, code) != v) continue;  // a value the field does not take
             inRange.insert(wordOf(b, place.kind, place.index));
         }
-        for (const std::int64_t w : inRange) addWord(row, place, w, Range::In, r);
+        for (const std::int64_t w : inRange) addWord(row, place, w, Range::In);
         // Every code of the field (the first 32 of a wide one) that no named value gives.
         int shift = 0;
         while (shift < 32 && ((place.mask >> shift) & 1u) == 0) ++shift;
@@ -283,33 +253,29 @@ public:
         // (A whole word holds every code: its edges are the words beyond 16 bits below.)
         for (std::uint32_t c = 0; width < 0xFFFF && c <= std::min<std::uint32_t>(width, 31); ++c) {
             const std::int64_t w = (baseWord & ~static_cast<std::int64_t>(place.mask)) | (std::int64_t{c} << shift);
-            if ((c & ~width) == 0 && inRange.count(w) == 0) addWord(row, place, w, Range::Out, r);
+            if ((c & ~width) == 0 && inRange.count(w) == 0) addWord(row, place, w, Range::Out);
         }
         for (const std::int64_t w : {std::int64_t{0x10000}, std::int64_t{-1}, std::int64_t{INT_MIN},
                                      std::int64_t{INT_MAX}, kBeyond32Bits})
-            addWord(row, place, w, Range::Out, r);
-        Record b = base_;
-        Case c = make(row, b, Range::Out, r, "2^64-4");
+            addWord(row, place, w, Range::Out);
+        Case c = make(row, base_, Range::Out, "2^64-4");
         c.keys[place.key] = WideInteger{kSixteenByte};
         c.refused = true;
         out_.push_back(std::move(c));
     }
     // Cases of a value given as it stands.
     void value(const std::string& row, const std::string& key, const std::function<void(Record&, std::int32_t)>& set,
-               std::initializer_list<std::int64_t> in, std::initializer_list<std::int64_t> out, const Row& r) {
-        for (const std::int64_t v : in) {
-            Record b = base_;
-            set(b, static_cast<std::int32_t>(v));
-            add(row, b, Range::In, r, key, v);
-        }
-        for (const std::int64_t v : out) {
-            Record b = base_;
-            set(b, static_cast<std::int32_t>(v));
-            add(row, b, Range::Out, r, key, v);
+               std::initializer_list<std::int64_t> in, std::initializer_list<std::int64_t> out) {
+        for (const auto& [values, range] : {std::pair{in, Range::In}, std::pair{out, Range::Out}}) {
+            for (const std::int64_t v : values) {
+                Record b = base_;
+                set(b, static_cast<std::int32_t>(v));
+                add(row, b, range, key, v);
+            }
         }
     }
     // Cases of a speed dial's text (nullopt: no text at all).
-    void speedDial(int index, const Row& r) {
+    void speedDial(int index) {
         struct Text {
             RecordText text;
             Range range;
@@ -331,188 +297,143 @@ public:
         for (const Text& t : texts) {
             Record b = base_;
             b.setSpeedDialAt_with(index, t.text);
-            Case c = make("speed dial " + std::to_string(index + 1), b, t.range, r, t.name);
+            Case c = make("speed dial " + std::to_string(index + 1), b, t.range, t.name);
             if (!t.text) c.keys[vl::test::suffixedKey("keySpeedDial", index + 1)] = nullptr;
             out_.push_back(std::move(c));
         }
     }
-
     // The one case of a row whose word no backup holds: as the archive gives it.
-    void asArchived(const std::string& row, const Row& r) { out_.push_back(make(row, base_, Range::In, r, "as archived")); }
+    void asArchived(const std::string& row) { out_.push_back(make(row, base_, Range::In, "as archived")); }
 
     // Cases of a value the page does not show (the current frequency and
     // preset): the headset gets it where the FM block is written and the word
     // holds it, and keeps its own otherwise.
-    void hidden(const std::string& row, const std::string& key, const std::function<void(Record&, std::int32_t)>& set,
+    void hidden(const std::string& row, const std::function<void(Record&, std::int32_t)>& set,
                 std::int32_t (Record::*get)() const, bool fmWritten, std::initializer_list<std::int64_t> values) {
         for (const std::int64_t v : values) {
             Record b = base_;
             set(b, static_cast<std::int32_t>(v));
-            const bool written = fmWritten && v >= 0 && v <= 0xFFFF;
-            const Row r{[written, v](const PageTexts&) {
-                            return std::optional<std::string>(written ? decimal(v) : std::string(vl::restoreKeptText(kEnglish)));
-                        },
-                        [get](const Record& rec) { return decimal((rec.*get)()); }};
-            add(row, b, v >= 0 && v <= 0xFFFF ? Range::In : Range::Out, r, key, v);
+            const bool held = v >= 0 && v <= 0xFFFF;
+            const bool written = fmWritten && held;
+            Case c = make(row, b, held ? Range::In : Range::Out, decimal(v));
+            c.hidden = [written, v]() { return written ? std::optional<std::string>(decimal(v)) : std::nullopt; };
+            c.hiddenReadBack = [get](const Record& r) { return decimal((r.*get)()); };
+            out_.push_back(std::move(c));
         }
     }
 
 private:
-    Case make(const std::string& row, const Record& b, Range range, const Row& r, const std::string& value) {
+    Case make(const std::string& row, const Record& b, Range range, const std::string& value) {
         Case c;
         c.row = row;
         c.value = value;
         c.range = range;
         c.keys = vl::test::archiveKeysOf(b);
-        c.shown = r.shown;
-        c.readBack = r.readBack;
         return c;
     }
-    void add(const std::string& row, const Record& b, Range range, const Row& r, const std::string& key, std::int64_t v) {
-        Case c = make(row, b, range, r, decimal(v));
+    void add(const std::string& row, const Record& b, Range range, const std::string& key, std::int64_t v) {
+        Case c = make(row, b, range, decimal(v));
         if (v < INT_MIN || v > INT_MAX) {
             c.keys[key] = v;
             c.refused = true;
         }
         out_.push_back(std::move(c));
     }
-    void addWord(const std::string& row, const Place& place, std::int64_t w, Range range, const Row& r) {
+    void addWord(const std::string& row, const Place& place, std::int64_t w, Range range) {
         Record b = base_;
         setWord(b, place.kind, place.index, static_cast<std::int32_t>(w));
-        add(row, b, range, r, place.key, w);
+        add(row, b, range, place.key, w);
     }
 
     const Record& base_;
     std::vector<Case>& out_;
 };
-using Row = CaseMaker::Row;
-
-std::optional<std::string> cellValue(const PageTexts& p, std::size_t i) {
-    if (i >= p.table.size() || !p.table[i]) return std::nullopt;
-    return p.table[i]->settingValueText;
-}
-
-std::string dialText(const Record& r, int i) {
-    const RecordText& t = r.speedDialAt(i);
-    if (!t || t->empty()) return std::string(vl::backupEmptyEntryText(kEnglish));
-    return vl::backupSpeedDialText(*t);
-}
 
 // Every case of one product, from the rows its backup shows.
 std::vector<Case> casesOf(std::int32_t code, const Record& base, int fm) {
     std::vector<Case> cases;
     CaseMaker make(base, cases);
-    const PageTexts page = pageTexts(code, base, fm);
+    using K = vl::BackupRowKind;
+    const std::vector<PageRow> rows = vl::test::pageRows(code, base, fm);
+    const auto shows = [&rows](const std::string& name) {
+        return std::any_of(rows.begin(), rows.end(), [&name](const PageRow& r) { return r.name == name; });
+    };
 
     // The preview table's rows, as the row catalogue gives them.
     if (const vl::RestoreCatalogueLine* line = vl::restorePreviewLine({code, kEnglish, fm, &base})) {
         const std::size_t shown = std::min(line->rows.size(), static_cast<std::size_t>(std::max(line->count, 0)));
         for (std::size_t i = 0; i < shown; ++i) {
             const vl::RestoreRowValue& kind = *line->rows[i]->value;
-            const Row row{[i](const PageTexts& p) { return cellValue(p, i); },
-                          [&kind, code](const Record& r) {
-                              return vl::renderRestoreValue(kind.rendering, kind.read(r, code), kEnglish);
-                          }};
-            const std::string name = "table " + std::string(kind.code);
+            const std::string name = "table " + std::to_string(i + 1) + " " + std::string(kind.code);
             const Place place = placeOf(kind, base, code);
-            if (place.kind == Place::Scalar) make.scalar(name, place.key, place.setScalar, row);
-            else if (place.kind != Place::None) make.word(name, kind, place, code, row);
-            else make.asArchived(name, row);  // camera words 2 and 3: a backup never holds them
+            if (place.kind == Place::Scalar) make.scalar(name, place.key, place.setScalar);
+            else if (place.kind != Place::None) make.word(name, kind, place, code);
+            else make.asArchived(name);  // camera words 2 and 3: a backup never holds them
         }
     }
 
     // The main tab's label rows.
-    const auto labels = vl::backupMainTabRows(vl::backupRowsFamily(code), base);
-    for (std::size_t i = 0; i < labels.size() && page.tab[vl::kTabMain].values[i]; ++i) {
-        const vl::BackupRowKind kind = labels[i];
-        const Row row{[i](const PageTexts& p) { return p.tab[vl::kTabMain].values[i]; },
-                      [kind](const Record& r) { return vl::backupRowValue(kind, r, kEnglish); }};
-        const std::string name = "label " + vl::backupRowCaption(kind, kEnglish);
-        using K = vl::BackupRowKind;
-        switch (kind) {
-        case K::RTG:
+    const std::vector<K> labels = vl::backupMainTabRows(vl::backupRowsFamily(code), base);
+    const std::map<K, const char*> switches = {
+        {K::VP, "keyHandsfreeVOX"},    {K::VI, "keyIntercomVOX"},     {K::EDR, "keyEDR"},
+        {K::PLC, "keyPLC"},            {K::HQ, "keyBitpoolRate"},     {K::ST, "keySidetone"},
+        {K::MB, "keyMicrophoneBoost"}, {K::HC, "keyHushwellControl"}, {K::AB, "keyAudioBoost"},
+        {K::FS, "keyFMStationGuide"},  {K::AGC, "keyAutoGainControl"}};
+    const std::map<K, const char*> words82 = {{K::VP8, "8VP"}, {K::ST8, "8ST"}, {K::AC8, "8AC"},
+                                              {K::NA8, "8NA"}, {K::MS8, "8MS"}, {K::IV8, "8IS"}};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::string name = "label " + std::to_string(i + 1);
+        if (!shows(name)) continue;
+        const K kind = labels[i];
+        if (kind == K::RTG) {
             make.value(name, "keyRadioTransmitGain", [](Record& r, std::int32_t v) { r.setRadioTransmitGain(v); },
-                       {12, 15, 17}, {11, 13, 14, 16, 18, 0, -1, INT_MIN, INT_MAX, kBeyond32Bits}, row);
-            break;
-        case K::ACT:
+                       {12, 15, 17}, {11, 13, 14, 16, 18, 0, -1, INT_MIN, INT_MAX, kBeyond32Bits});
+        } else if (kind == K::ACT) {
             make.value(name, "keyAudioChannelTimeout", [](Record& r, std::int32_t v) { r.setAudioChannelTimeout(v); },
-                       {3, 4, 30, 59, 60}, {2, 61, 65, 66, 70, 0, -1, INT_MIN, INT_MAX, kBeyond32Bits}, row);
-            break;
-        case K::VP8:
-        case K::ST8:
-        case K::AC8:
-        case K::NA8:
-        case K::MS8:
-        case K::IV8: {
-            const char* code82 = kind == K::VP8 ? "8VP" : kind == K::ST8 ? "8ST" : kind == K::AC8 ? "8AC"
-                                 : kind == K::NA8 ? "8NA" : kind == K::MS8 ? "8MS" : "8IS";
-            const vl::RestoreRowValue& v = *vl::restoreRowValueByCode(code82);
-            make.word(name, v, placeOf(v, base, code), code, row);
-            break;
-        }
-        default: {
-            // The label rows read the record's switches.
-            const std::map<K, const char*> switches = {{K::VP, "keyHandsfreeVOX"},   {K::VI, "keyIntercomVOX"},
-                                                       {K::EDR, "keyEDR"},           {K::PLC, "keyPLC"},
-                                                       {K::HQ, "keyBitpoolRate"},    {K::ST, "keySidetone"},
-                                                       {K::MB, "keyMicrophoneBoost"}, {K::HC, "keyHushwellControl"},
-                                                       {K::AB, "keyAudioBoost"},     {K::FS, "keyFMStationGuide"},
-                                                       {K::AGC, "keyAutoGainControl"}};
+                       {3, 4, 30, 59, 60}, {2, 61, 65, 66, 70, 0, -1, INT_MIN, INT_MAX, kBeyond32Bits});
+        } else if (words82.count(kind) != 0) {
+            const vl::RestoreRowValue& v = *vl::restoreRowValueByCode(words82.at(kind));
+            make.word(name, v, placeOf(v, base, code), code);
+        } else {
             const std::string key = switches.at(kind);
             for (const auto& s : kScalarKeys)
-                if (key == s.key) make.scalar(name, key, s.set, row);
-            break;
-        }
+                if (key == s.key) make.scalar(name, key, s.set);
         }
     }
 
     // The speed-dial tab.
-    if (page.tab[vl::kTabSpeedDial].values[0] && page.tab[vl::kTabSpeedDial].captions[0]->find("Speed Dial") == 0) {
-        for (const int i : {0, 2}) {
-            make.speedDial(i, Row{[i](const PageTexts& p) { return p.tab[vl::kTabSpeedDial].values[i]; },
-                                  [i](const Record& r) { return dialText(r, i); }});
-        }
+    if (shows("speed dial 1")) {
+        make.speedDial(0);
+        make.speedDial(2);
     }
 
     // The FM radio tab: region, the first and last preset, RDS, and the
     // current frequency and preset the page does not show.
-    if (page.tab[vl::kTabFmRadio].captionsLeftAligned) {
-        const int presets = page.tab[vl::kTabFmRadio].captions[3] ? 10 : 6;
-        const Row region{[](const PageTexts& p) { return p.tab[vl::kTabFmRadio].dateValue; },
-                         [](const Record& r) { return std::string(vl::RadioDialTexts::regionName(r.fmRadioRegion(), kEnglish)); }};
+    if (shows("FM region")) {
+        const int presets = shows("FM preset 10") ? 10 : 6;
         make.value("FM region", "keyFMRadioRegion", [](Record& r, std::int32_t v) { r.setFmRadioRegion(v); },
-                   {0, 1, 5}, {6, -1, 99, INT_MIN, INT_MAX, kBeyond32Bits}, region);
+                   {0, 1, 5}, {6, -1, 99, INT_MIN, INT_MAX, kBeyond32Bits});
         for (const int i : {1, presets}) {
-            const Row preset{[i](const PageTexts& p) -> std::optional<std::string> {
-                                 const auto& t = p.tab[vl::kTabFmRadio];
-                                 return i % 2 == 1 ? t.captions[static_cast<std::size_t>((i + 1) / 2 - 1)]
-                                                   : t.values[static_cast<std::size_t>(i / 2 - 1)];
-                             },
-                             [i](const Record& r) { return vl::backupPresetText(i, r.fmRadioPresetsAt(i - 1), kEnglish); }};
             make.value("FM preset " + std::to_string(i), vl::test::suffixedKey("keyFMRadioPreset", i),
                        [i](Record& r, std::int32_t v) { r.setFmRadioPresetsAt_with(i - 1, v); },
-                       {0, 7600, 8750, 10800, 65535}, {65536, 75646, -1, INT_MIN, INT_MAX, kBeyond32Bits}, preset);
+                       {0, 7600, 8750, 10800, 65535}, {65536, 75646, -1, INT_MIN, INT_MAX, kBeyond32Bits});
         }
         // The presets through a block of every magic code: they survive the restore.
-        const Row first{[](const PageTexts& p) { return p.tab[vl::kTabFmRadio].captions[0]; },
-                        [](const Record& r) { return vl::backupPresetText(1, r.fmRadioPresetsAt(0), kEnglish); }};
-        make.value("FM preset 1 under a magic code", "keyFMRadioMagicCode",
+        make.value("FM preset 1", "keyFMRadioMagicCode",
                    [](Record& r, std::int32_t v) {
                        r.setFmRadioPresetsAt_with(0, 8810);
                        r.setFmRadioPresetsAt_with(1, 10150);
                        r.setFmRadioMagicCode(v);
                    },
-                   {0x56E9, 0x66E9, 0}, {0x1234, -1, INT_MIN, INT_MAX}, first);
-        const Row rds{[](const PageTexts& p) { return p.tab[vl::kTabFmRadio].values[5]; },
-                      [](const Record& r) { return switchText(r.fmRadioRDS() != 0); }};
+                   {0x56E9, 0x66E9, 0}, {0x1234, -1, INT_MIN, INT_MAX});
         make.value("FM RDS", "keyFMRadioRDS", [](Record& r, std::int32_t v) { r.setFmRadioRDS(v); }, {0, 1},
-                   {2, -1, INT_MIN, INT_MAX, kBeyond32Bits}, rds);
-        // Not on the page: written where the presets are, when the word holds them.
-        const bool fmWritten = !isKeptText(page.tab[vl::kTabFmRadio].captions[0].value_or(""));
-        make.hidden("FM current frequency", "keyFMRadioCurrentFrequency",
+                   {2, -1, INT_MIN, INT_MAX, kBeyond32Bits});
+        const auto preset1 = std::find_if(rows.begin(), rows.end(), [](const PageRow& r) { return r.name == "FM preset 1"; });
+        const bool fmWritten = !vl::test::isKeptText(preset1->shown);
+        make.hidden("FM current frequency",
                     [](Record& r, std::int32_t v) { r.setFmRadioCurrentFrequency(v); }, &Record::fmRadioCurrentFrequency,
                     fmWritten, {0, 8750, 0xFFFF, 0x10000, -1, INT_MIN, INT_MAX});
-        make.hidden("FM current preset", "keyFMRadioCurrentPreset",
+        make.hidden("FM current preset",
                     [](Record& r, std::int32_t v) { r.setFmRadioCurrentPreset(v); }, &Record::fmRadioCurrentPreset,
                     fmWritten, {0, 9, 0xFFFF, 0x10000, -1, INT_MIN});
     }
@@ -521,7 +442,7 @@ std::vector<Case> casesOf(std::int32_t code, const Record& base, int fm) {
 
 // ---- the runs -----------------------------------------------------------------------
 
-class RestoreRoundTrip : public ::testing::TestWithParam<Product> {
+class RoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
         app.state().mode = vl::kModeDeviceRecognition;
@@ -573,6 +494,7 @@ protected:
         request.backup = std::move(backup);
         auto run = std::make_unique<vl::RecognitionRun>();
         vl::threadMethodRecognize(app, *run, request);
+        status = run->strStatusThreadRecognize[kEnglish];
         if (run->result() != vl::kRecognitionRecognized) return std::nullopt;
         return run->record;
     }
@@ -584,7 +506,10 @@ protected:
     std::shared_ptr<vl::sim::HidSimDevice> hid_;
     std::shared_ptr<vl::sim::CsrHeadset> csr_;
     std::optional<int> csrId_;
+    std::string status;  // the last run's status line in English
 };
+
+class RestoreRoundTrip : public RoundTrip, public ::testing::WithParamInterface<Product> {};
 
 TEST_P(RestoreRoundTrip, WhatThePageShowsIsWhatTheHeadsetGets) {
     const Product& p = GetParam();
@@ -619,22 +544,27 @@ TEST_P(RestoreRoundTrip, WhatThePageShowsIsWhatTheHeadsetGets) {
             continue;
         }
         ASSERT_TRUE(info.ok()) << vl::backupReadingReason(info.outcome);
-        const PageTexts page = pageTexts(p.code, *info.record, fm);
-        const std::optional<std::string> shown = c.shown(page);
-        ASSERT_TRUE(shown.has_value()) << "the row is on the page";
+        const std::vector<PageRow> rows = vl::test::pageRows(p.code, *info.record, fm);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&c](const PageRow& r) { return r.name == c.row; });
+        ASSERT_TRUE(c.hidden || row != rows.end()) << "the row is on the page";
 
         plugFresh(p);
         const std::optional<Record> after = recognize(p, std::make_shared<const Record>(*info.record));
         ASSERT_TRUE(after) << "recognised after the restore";
-        if (isKeptText(*shown)) {
-            EXPECT_EQ(c.readBack(*after), c.readBack(*before)) << "the row said the headset keeps its own";
+        bool written;
+        if (c.hidden) {
+            const std::optional<std::string> gets = c.hidden();
+            written = gets.has_value();
+            EXPECT_EQ(c.hiddenReadBack(*after), gets.value_or(c.hiddenReadBack(*before)));
         } else {
-            EXPECT_EQ(c.readBack(*after), *shown) << "the row showed what the headset would get";
+            written = !vl::test::isKeptText(row->shown);
+            EXPECT_TRUE(vl::test::rowHolds(*row, *before, *after))
+                << "shown \"" << row->shown << "\", before \"" << row->readBack(*before) << "\", after \""
+                << row->readBack(*after) << "\"";
         }
-        if (c.range == Range::In) inRangeWritten[c.row].push_back(!isKeptText(*shown));
+        if (c.range == Range::In) inRangeWritten[c.row].push_back(written);
         if (std::getenv("VL_ROUND_TRIP_LOG"))
-            std::printf("%s | %s = %s | shown %s | before %s | after %s\n", p.family, c.row.c_str(), c.value.c_str(),
-                        shown->c_str(), c.readBack(*before).c_str(), c.readBack(*after).c_str());
+            std::printf("%s | %s = %s | %s\n", p.family, c.row.c_str(), c.value.c_str(), written ? "written" : "kept");
     }
     // A row the write-back brings back at all brings back every value in its range.
     for (const auto& [row, written] : inRangeWritten) {
@@ -647,5 +577,43 @@ TEST_P(RestoreRoundTrip, WhatThePageShowsIsWhatTheHeadsetGets) {
 
 INSTANTIATE_TEST_SUITE_P(Families, RestoreRoundTrip, ::testing::ValuesIn(kProducts),
                          [](const ::testing::TestParamInfo<Product>& info) { return std::string(info.param.family); });
+
+// A backup of 0x4D15 as an earlier manager may have left it, without the FM
+// magic code: the presets the page shows survive the restore (the unit's next
+// read would have emptied a block written with magic 0).
+TEST_F(RoundTrip, ABackupWithoutAMagicCodeKeepsItsPresetsThroughTheRestore) {
+    const Product p{"CsrSettingsWordAndFm", 0x4D15, 2, 0, Road::Csr};
+    plugFresh(p);
+    ASSERT_TRUE(recognize(p));
+    Record b;
+    b.setManagerVersionMajor(1);
+    b.setManagerVersionMinor(6);
+    b.setDeviceRecognized(p.code);
+    b.setDeviceVersionMajor_Minor(p.major, p.minor);
+    b.setFmRadioPresetsAt_with(0, 8810);
+    b.setFmRadioPresetsAt_with(1, 10150);
+    b.setFmRadioRegion(1);
+    ArchiveKeys keys = vl::test::archiveKeysOf(b);
+    keys.erase("keyFMRadioMagicCode");
+    const std::string folder = std::string(VL_TEST_ARTIFACTS) + "/restore-round-trip/no-magic";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(vl::test::writeBackupsWithPlistlib(folder, {{"backup", keys}}));
+    const vl::SettingsBackupInfo info = vl::readSettingsBackup(folder + "/backup.tavkarch", p.code, p.code, kEnglish);
+    ASSERT_TRUE(info.ok());
+    ASSERT_EQ(info.record->fmRadioMagicCode(), 0) << "no magic key reads 0";
+    const vl::BackupRowsDisplay fmTab = vl::backupRowsDisplay(p.code, vl::kTabFmRadio, *info.record, kEnglish);
+    EXPECT_EQ(fmTab.captions[0], std::string(20, ' ') + "  1:   88.1 MHz");
+    EXPECT_EQ(fmTab.values[0], "  2: 101.5 MHz");
+
+    plugFresh(p);
+    const std::optional<Record> after = recognize(p, std::make_shared<const Record>(*info.record));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(status.rfind("Device recognized successfully", 0), 0u) << status;
+    EXPECT_EQ(after->fmRadioPresetsAt(0), 8810);
+    EXPECT_EQ(after->fmRadioPresetsAt(1), 10150);
+    EXPECT_EQ(after->fmRadioRegion(), 1);
+    ASSERT_TRUE(csr_->key(0x029F));
+    EXPECT_EQ(csr_->key(0x029F)->at(0), 0x56E9) << "the block the unit holds is one it takes as set up";
+}
 
 }  // namespace

@@ -595,6 +595,9 @@ const OddBackup kOddBackups[] = {
      "v2.0", false, false, {0, {0, 0, 0}}},
     {"value_beyond_32_bits", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 4, "keyEDR": 1099511627776, )" VL_DATE,
      "v4.0", false, false, {0, {0, 0, 0}}},
+    // plistlib writes 2^64 - 4 as a 16-byte integer, whose low 64 bits would read as -4.
+    {"sixteen_byte_integer", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 4, "keyEDR": 18446744073709551612, )" VL_DATE,
+     "v4.0", false, false, {0, {0, 0, 0}}},
 };
 #undef VL_DATE
 
