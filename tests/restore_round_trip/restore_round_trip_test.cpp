@@ -26,6 +26,7 @@
 
 #include "app_fakes/recording_app_services.h"
 #include "core/restore_row_catalogue.h"
+#include "core/restore_write_back.h"
 #include "core/settings_tab_model.h"
 #include "link/hid_link.h"
 #include "link/usb_link.h"
@@ -33,6 +34,7 @@
 #include "recognition/recognition_worker.h"
 #include "restore_round_trip/backup_keys.h"
 #include "restore_round_trip/page_rows.h"
+#include "restore_round_trip/seeded_headset.h"
 #include "sim/csr_families.h"
 #include "sim/hid_families.h"
 #include "sim/hid_families_other.h"
@@ -471,6 +473,9 @@ protected:
             vl::setHidOpenCodes(codes, 1);
             auto h = vl::sim::addOtherHidHeadset(hub, p.code, p.traits,
                                                  {static_cast<uint8_t>(p.major), static_cast<uint8_t>(p.minor)});
+            Record firmware;
+            firmware.setDeviceVersionMajor_Minor(p.major, p.minor);
+            vl::test::holdEveryWrittenKey(*h, vl::restoreWriteBackPlan(p.code, firmware, firmware));
             hid_ = h;
             break;
         }
@@ -495,6 +500,7 @@ protected:
         auto run = std::make_unique<vl::RecognitionRun>();
         vl::threadMethodRecognize(app, *run, request);
         status = run->strStatusThreadRecognize[kEnglish];
+        writeBackIncomplete = run->writeBackIncomplete;
         if (run->result() != vl::kRecognitionRecognized) return std::nullopt;
         return run->record;
     }
@@ -507,6 +513,7 @@ protected:
     std::shared_ptr<vl::sim::CsrHeadset> csr_;
     std::optional<int> csrId_;
     std::string status;  // the last run's status line in English
+    bool writeBackIncomplete = false;  // the last run noted a write that failed
 };
 
 class RestoreRoundTrip : public RoundTrip, public ::testing::WithParamInterface<Product> {};
@@ -551,6 +558,17 @@ TEST_P(RestoreRoundTrip, WhatThePageShowsIsWhatTheHeadsetGets) {
         plugFresh(p);
         const std::optional<Record> after = recognize(p, std::make_shared<const Record>(*info.record));
         ASSERT_TRUE(after) << "recognised after the restore";
+        // Every key was taken, but those of a second unit that no open reaches.
+        const auto plan = vl::restoreWriteBackPlan(p.code, *info.record, *info.record);
+        const bool secondUnit = std::any_of(plan.begin(), plan.end(), vl::restoreRequestReachesSecondUnit);
+        EXPECT_EQ(writeBackIncomplete, secondUnit) << "the write-back's failed writes are noted";
+        // Every row of the page, not only the one the case varies: a value
+        // kept must not take a neighbour of its word with it.
+        for (const PageRow& r : rows) {
+            EXPECT_TRUE(vl::test::rowHolds(r, *before, *after))
+                << r.name << ": shown \"" << r.shown << "\", before \"" << r.readBack(*before) << "\", after \""
+                << r.readBack(*after) << "\"";
+        }
         bool written;
         if (c.hidden) {
             const std::optional<std::string> gets = c.hidden();
@@ -558,9 +576,6 @@ TEST_P(RestoreRoundTrip, WhatThePageShowsIsWhatTheHeadsetGets) {
             EXPECT_EQ(c.hiddenReadBack(*after), gets.value_or(c.hiddenReadBack(*before)));
         } else {
             written = !vl::test::isKeptText(row->shown);
-            EXPECT_TRUE(vl::test::rowHolds(*row, *before, *after))
-                << "shown \"" << row->shown << "\", before \"" << row->readBack(*before) << "\", after \""
-                << row->readBack(*after) << "\"";
         }
         if (c.range == Range::In) inRangeWritten[c.row].push_back(written);
         if (std::getenv("VL_ROUND_TRIP_LOG"))
