@@ -685,8 +685,12 @@ TEST_F(RestorePageTest, ExtremeValuesOfABackupAreKeptAsTheHeadsetHasThem) {
     EXPECT_EQ(page_->tfRestoredDate()->text(), "Worldwide") << "a region outside the table reads the first";
     EXPECT_EQ(rowCaption(0), QString(20, QLatin1Char(' ')) + "  1: " + kept);
     EXPECT_EQ(rowValue(0), "  2: " + kept);
-    expectNothingClippedOrOverlapping(*page_, "0x5623 extreme presets");
-    screenshot("restore_page_odd_extreme_presets_en.png");
+    for (int language : kLanguages) {
+        showIn(language);
+        EXPECT_TRUE(rowValue(0).endsWith(QString::fromUtf8(restoreKeptText(language))));
+        expectNothingClippedOrOverlapping(*page_, std::string("0x5623 extreme presets ") + languageName(language));
+        screenshot(std::string("restore_page_odd_extreme_presets_") + languageName(language) + ".png");
+    }
 }
 
 TEST_F(RestorePageTest, ExtremeLevelsOfARadioHeadsetAreKeptAsTheHeadsetHasThem) {
@@ -701,8 +705,11 @@ TEST_F(RestorePageTest, ExtremeLevelsOfARadioHeadsetAreKeptAsTheHeadsetHasThem) 
     EXPECT_EQ(rowValue(0), QString::fromUtf8(restoreKeptText(0)));
     EXPECT_EQ(rowCaption(1), "Audio Channel Timeout:");
     EXPECT_EQ(rowValue(1), QString::fromUtf8(restoreKeptText(0)));
-    expectNothingClippedOrOverlapping(*page_, "0x5210 extreme levels");
-    screenshot("restore_page_odd_extreme_levels_en.png");
+    for (int language : kLanguages) {
+        showIn(language);
+        expectNothingClippedOrOverlapping(*page_, std::string("0x5210 extreme levels ") + languageName(language));
+        screenshot(std::string("restore_page_odd_extreme_levels_") + languageName(language) + ".png");
+    }
 }
 
 // A damaged backup's speed dials: twenty full-width digits and a number with

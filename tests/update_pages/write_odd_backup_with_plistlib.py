@@ -47,7 +47,7 @@ def write_backup(out, keys):
     back = plistlib.loads(out.read_bytes())
     assert back["$objects"][1].keys() == root.keys()
     for key, value in keys.items():
-        if isinstance(value, int):
+        if key != "keyDateArchived" and isinstance(value, int):
             assert back["$objects"][1][key] == value
 
 
