@@ -15,23 +15,12 @@ namespace vl {
 namespace {
 
 namespace codes = write_back_codes;
+namespace keys = hid::key;
 using Record = KUVOBluetoothDeviceData;
 using Form = RestoreRequest::Form;
 using Note = RestoreRequestNote;
 using S = RestoreSource;
 
-constexpr std::uint16_t kKeyVolume = hid::key::kSmartVolume;
-constexpr std::uint16_t kKeySettings = hid::key::kSettingsWords;
-constexpr std::uint16_t kKeyCamera01 = hid::key::kCameraWords01;
-constexpr std::uint16_t kKeyCamera23 = hid::key::kCameraWords23;
-constexpr std::uint16_t kKeyVox = hid::key::kVoxSensitivity;
-constexpr std::uint16_t kKeyVox6020 = hid::key::kVoxSensitivity6020;
-constexpr std::uint16_t kKeyFm = hid::key::kFmRadioBlock;
-constexpr std::uint16_t kKeySingle1E = hid::key::kMeshVolume2;
-constexpr std::uint16_t kKeySingle1F = hid::key::kMeshVolume1;
-constexpr std::uint16_t kKeySingle20 = hid::key::kMeshChannel;
-constexpr std::uint16_t kKeyQccSettings = hid::key::kQccSettingsWords;
-constexpr std::uint16_t kKeyQccFm = hid::key::kQccFmRadioBlock;
 constexpr int kFmPresets = 10;
 constexpr int kFmPresetsShort = 6;
 
@@ -60,7 +49,7 @@ public:
     void packedWords(std::size_t n, int slot = 0, Note note = Note::None) {
         std::vector<RestoreWordSource> words;
         for (std::size_t i = 0; i < n; ++i) words.push_back(word(S::Packed, static_cast<std::uint16_t>(i)));
-        key(kKeySettings, std::move(words), slot).note = note;
+        key(keys::kSettingsWords, std::move(words), slot).note = note;
     }
     // The FM block: tag, frequency, preset, `presets` presets, RDS, region.
     RestoreRequest& fm(std::uint16_t k, std::uint16_t tag, int presets = kFmPresets, int slot = 0) {
@@ -70,10 +59,10 @@ public:
         words.push_back(word(S::FmRegion));
         return key(k, std::move(words), slot);
     }
-    void standardFm(int slot = 0) { fm(kKeyFm, hid::kFmBlockTagWritten, kFmPresets, slot); }
+    void standardFm(int slot = 0) { fm(keys::kFmRadioBlock, hid::kFmBlockTagWritten, kFmPresets, slot); }
     // Speed dials 1..3 under firstKey .. firstKey + 2; an empty number is no
     // word, or one zero word where the family wants one.
-    void speedDials(std::uint16_t firstKey = hid::key::kSpeedDial1, bool unitWhenEmpty = false) {
+    void speedDials(std::uint16_t firstKey = keys::kSpeedDial1, bool unitWhenEmpty = false) {
         for (int i = 0; i < 3; ++i) {
             RestoreRequest r;
             r.form = Form::SpeedDial;
@@ -97,12 +86,12 @@ void sevenProducts(Plan& p, int code, const Record& backup) {
     if (code == 0x321D) return;
     if (code == 0x3170) p.packedWords(5);
     if (inCodes(code, codes::kSevenSwitchWord)) {
-        p.key(kKeySettings, {word(S::Settings), word(S::SettingsSecond)});
-        if (hasSmartVolumeKey(code)) p.key(kKeyVolume, {word(S::SmartVolume)}).note = Note::SmartVolume;
-        if (hasVoxSensitivityKey(code, backup)) p.key(kKeyVox, {word(S::VoxSensitivity)});
+        p.key(keys::kSettingsWords, {word(S::Settings), word(S::SettingsSecond)});
+        if (hasSmartVolumeKey(code)) p.key(keys::kSmartVolume, {word(S::SmartVolume)}).note = Note::SmartVolume;
+        if (hasVoxSensitivityKey(code, backup)) p.key(keys::kVoxSensitivity, {word(S::VoxSensitivity)});
     }
     p.standardFm();
-    p.speedDials(hid::key::kSpeedDial1, inCodes(code, codes::kSevenSwitchWord));
+    p.speedDials(keys::kSpeedDial1, inCodes(code, codes::kSevenSwitchWord));
 }
 
 // Word lists: key 0x04 with `count` words, the FM block, the speed dials.
@@ -145,16 +134,16 @@ bool singleWordKeys(Plan& p, int code, const Record& current) {
     // The keys beyond 0x20 follow the firmware the headset has just reported.
     const bool current143 = current.compareVersionUpToMinor2ndWithMajor2nd_Minor_Minor2nd(1, 4, 3) >= 0;
     if (inCodes(code, codes::k3500)) {
-        p.key(kKeySingle20, {word(S::Packed, 0)});
+        p.key(keys::kMeshChannel, {word(S::Packed, 0)});
     } else if (code == 0x3560) {
-        p.key(kKeySingle20, {word(S::Packed, 0)});
-        p.key(kKeySingle1F, {word(S::Packed, 1)});
-        if (current143) p.key(kKeySingle1E, {word(S::Packed, 2)});
+        p.key(keys::kMeshChannel, {word(S::Packed, 0)});
+        p.key(keys::kMeshVolume1, {word(S::Packed, 1)});
+        if (current143) p.key(keys::kMeshVolume2, {word(S::Packed, 2)});
     } else if (code == 0x3570) {
-        p.key(kKeySingle20, {word(S::Packed, 0)});
+        p.key(keys::kMeshChannel, {word(S::Packed, 0)});
         if (current143) {
-            p.key(kKeySingle1F, {word(S::Packed, 1)});
-            p.key(kKeySingle1E, {word(S::Packed, 2)});
+            p.key(keys::kMeshVolume1, {word(S::Packed, 1)});
+            p.key(keys::kMeshVolume2, {word(S::Packed, 2)});
         }
     } else {
         return false;
@@ -165,23 +154,23 @@ bool singleWordKeys(Plan& p, int code, const Record& current) {
 bool switchWords(Plan& p, int code, const Record& backup) {
     const RestoreWordSource sw1 = word(S::Settings), sw2 = word(S::SettingsSecond), w1 = word(S::Packed, 1);
     if (inCodes(code, codes::k3030) || inCodes(code, codes::k5520) || code == 0x5510) {
-        p.key(kKeySettings, {sw1, sw2});
-        if (inCodes(code, codes::k5520)) p.key(kKeyVox, {word(S::VoxSensitivity)});
+        p.key(keys::kSettingsWords, {sw1, sw2});
+        if (inCodes(code, codes::k5520)) p.key(keys::kVoxSensitivity, {word(S::VoxSensitivity)});
         if (code == 0x5510) {
-            p.key(kKeyCamera01, {word(S::Camera, 0), word(S::Camera, 1)});
-            if (!below(backup, 2, 0)) p.key(kKeyCamera23, {word(S::Camera, 2), word(S::Camera, 3)});
+            p.key(keys::kCameraWords01, {word(S::Camera, 0), word(S::Camera, 1)});
+            if (!below(backup, 2, 0)) p.key(keys::kCameraWords23, {word(S::Camera, 2), word(S::Camera, 3)});
         }
         p.standardFm();
-        p.speedDials(hid::key::kSpeedDial1, true);
+        p.speedDials(keys::kSpeedDial1, true);
         return true;
     }
     const bool s5534 = inCodes(code, codes::k5534), s5424 = inCodes(code, codes::k5424);
     const bool s3070 = inCodes(code, codes::k3070), s3300 = code == 0x3300;
     if (s5534 || s5424 || s3070 || s3300 || inCodes(code, codes::k4050)) {
-        p.key(kKeySettings, {sw1, w1});
+        p.key(keys::kSettingsWords, {sw1, w1});
         if (s5424) {
-            p.key(kKeyVox, {word(S::VoxSensitivity)});
-            p.key(kKeyVolume, {word(S::SmartVolume)}).note = Note::PDate;
+            p.key(keys::kVoxSensitivity, {word(S::VoxSensitivity)});
+            p.key(keys::kSmartVolume, {word(S::SmartVolume)}).note = Note::PDate;
         }
         if (s5534 || s5424 || s3070) p.standardFm();
         if (s5534 || s5424 || s3300) p.speedDials();
@@ -193,19 +182,19 @@ bool switchWords(Plan& p, int code, const Record& backup) {
 bool followUpFamilies(Plan& p, int code) {
     const RestoreWordSource sw1 = word(S::Settings), zero = word(S::Zero), vox0 = word(S::VoxSensitivity);
     if (code == 0x5410 || inCodes(code, codes::k5412)) {
-        p.keyThenCommit(kKeySettings, {sw1, zero});
-        p.keyThenCommit(kKeyVox, {vox0});
-        p.keyThenCommit(kKeyVolume, {word(S::SmartVolume)}).note = Note::PDate;
-        if (code != 0x5410) p.fm(kKeyFm, hid::kFmBlockTagAlt).followUp = true;
-        p.speedDials(hid::key::kSpeedDial1, true);
+        p.keyThenCommit(keys::kSettingsWords, {sw1, zero});
+        p.keyThenCommit(keys::kVoxSensitivity, {vox0});
+        p.keyThenCommit(keys::kSmartVolume, {word(S::SmartVolume)}).note = Note::PDate;
+        if (code != 0x5410) p.fm(keys::kFmRadioBlock, hid::kFmBlockTagAlt).followUp = true;
+        p.speedDials(keys::kSpeedDial1, true);
         return true;
     }
     if (inCodes(code, codes::k6010) || inCodes(code, codes::k6020)) {
         const bool s6010 = inCodes(code, codes::k6010);
-        p.keyThenCommit(kKeySettings, {sw1, zero, s6010 ? word(S::Packed, 2) : zero, zero});
-        p.keyThenCommit(s6010 ? kKeyVox : kKeyVox6020, {vox0});
-        if (s6010) p.fm(kKeyFm, hid::kFmBlockTagAlt, kFmPresetsShort).followUp = true;
-        p.speedDials(hid::key::kSpeedDial1, true);
+        p.keyThenCommit(keys::kSettingsWords, {sw1, zero, s6010 ? word(S::Packed, 2) : zero, zero});
+        p.keyThenCommit(s6010 ? keys::kVoxSensitivity : keys::kVoxSensitivity6020, {vox0});
+        if (s6010) p.fm(keys::kFmRadioBlock, hid::kFmBlockTagAlt, kFmPresetsShort).followUp = true;
+        p.speedDials(keys::kSpeedDial1, true);
         return true;
     }
     return false;
@@ -215,24 +204,24 @@ bool qccFamilies(Plan& p, int code) {
     const RestoreWordSource sw1 = word(S::Settings), w0 = word(S::Packed, 0), w1 = word(S::Packed, 1);
     const auto packed = [](std::uint16_t k) { return word(S::Packed, k); };
     if (inCodes(code, codes::kQccList) || inCodes(code, codes::kQcc3150) || inCodes(code, codes::kQcc4D06)) {
-        if (inCodes(code, codes::kQccList)) p.key(kKeyQccSettings, {sw1, w1}).note = Note::Asdp;
-        else p.key(kKeyQccSettings, {w0, w1});
-        if (!inCodes(code, codes::kQcc4D06)) p.fm(kKeyQccFm, hid::kFmBlockTagWritten);
-        p.speedDials(hid::key::kQccSpeedDial1);
+        if (inCodes(code, codes::kQccList)) p.key(keys::kQccSettingsWords, {sw1, w1}).note = Note::Asdp;
+        else p.key(keys::kQccSettingsWords, {w0, w1});
+        if (!inCodes(code, codes::kQcc4D06)) p.fm(keys::kQccFmRadioBlock, hid::kFmBlockTagWritten);
+        p.speedDials(keys::kQccSpeedDial1);
         return true;
     }
     if (inCodes(code, codes::kQcc5552)) {
-        p.key(kKeyQccSettings, {sw1, w1, packed(2)}).note = Note::SaveF2;
-        p.fm(kKeyQccFm, hid::kFmBlockTagWritten);
-        p.speedDials(hid::key::kQccSpeedDial1);
+        p.key(keys::kQccSettingsWords, {sw1, w1, packed(2)}).note = Note::SaveF2;
+        p.fm(keys::kQccFmRadioBlock, hid::kFmBlockTagWritten);
+        p.speedDials(keys::kQccSpeedDial1);
         return true;
     }
     if (inCodes(code, codes::kQcc5630)) {
-        p.key(kKeyQccSettings, {sw1, w1, packed(2), packed(3), packed(4)}).note = Note::SaveF2;
+        p.key(keys::kQccSettingsWords, {sw1, w1, packed(2), packed(3), packed(4)}).note = Note::SaveF2;
         return true;
     }
     if (inCodes(code, codes::kQccSpeedDialOnly)) {
-        p.speedDials(hid::key::kQccSpeedDial1);
+        p.speedDials(keys::kQccSpeedDial1);
         return true;
     }
     return false;

@@ -24,7 +24,7 @@ TEST(RestorePreviewCatalogue, EveryRowCodeNamesARowKindAndEveryProductCodeParses
         EXPECT_NE(kind.value->read, nullptr) << kind.code;
         EXPECT_NE(kind.value->write, nullptr) << kind.code;
     }
-    for (const RestoreCatalogueLine& line : restoreCatalogue()) {
+    for (const RestoreRowLine& line : restoreRowLines()) {
         EXPECT_FALSE(line.products.empty());
         EXPECT_LE(line.rows.size(), 25u);
         EXPECT_GE(line.count, 0);
@@ -35,7 +35,7 @@ TEST(RestorePreviewCatalogue, EveryRowCodeNamesARowKindAndEveryProductCodeParses
 // otherwise a backup could pick no line (empty table) or the wrong one.
 TEST(RestorePreviewCatalogue, ProductLinesCoverEveryVersionAndFmFlagOnce) {
     std::set<std::int32_t> products;
-    for (const RestoreCatalogueLine& line : restoreCatalogue()) {
+    for (const RestoreRowLine& line : restoreRowLines()) {
         products.insert(line.products.begin(), line.products.end());
     }
     ASSERT_EQ(products.size(), 266u);
@@ -47,7 +47,7 @@ TEST(RestorePreviewCatalogue, ProductLinesCoverEveryVersionAndFmFlagOnce) {
                 backup.setDeviceVersionMinor(minor);
                 for (const std::int32_t fm : {0, kRestoreFmHidden}) {
                     int matches = 0;
-                    for (const RestoreCatalogueLine& line : restoreCatalogue()) {
+                    for (const RestoreRowLine& line : restoreRowLines()) {
                         const bool fmHolds = line.fm == RestoreFmCondition::kAny ||
                                              (line.fm == RestoreFmCondition::kHidden) == (fm == kRestoreFmHidden);
                         if (std::find(line.products.begin(), line.products.end(), product) != line.products.end() &&

@@ -363,7 +363,7 @@ std::vector<Case> casesOf(std::int32_t code, const Record& base, int fm) {
 
     // The preview table's rows, as the row catalogue gives them.
     if (const vl::RestoreCatalogueLine* line = vl::restorePreviewLine({code, kEnglish, fm, &base})) {
-        const std::size_t shown = std::min(line->rows.size(), static_cast<std::size_t>(std::max(line->count, 0)));
+        const std::size_t shown = std::min(line->rows.size(), static_cast<std::size_t>(std::max(line->count(), 0)));
         for (std::size_t i = 0; i < shown; ++i) {
             const vl::RestoreRowValue& kind = *line->rows[i]->value;
             const std::string name = "table " + std::to_string(i + 1) + " " + std::string(kind.code);

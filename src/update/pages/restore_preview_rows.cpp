@@ -360,7 +360,7 @@ const Built& built() {
             return nullptr;
         };
         for (const RestoreRowLine& values : restoreRowLines()) {
-            RestoreCatalogueLine line{values.products, values.versions, values.fm, values.count, {}, &values};
+            RestoreCatalogueLine line{&values, {}};
             for (const RestoreRowValue* value : values.rows)
                 if (const RestoreRowKind* kind = kindOf(value)) line.rows.push_back(kind);
             out.lines.push_back(std::move(line));

@@ -33,14 +33,12 @@ std::span<const RestoreRowKind> restoreRowKinds();
 // The row kind with the given code, or nothing.
 const RestoreRowKind* restoreRowKindByCode(std::string_view code);
 
-// One product line (RestoreRowLine) with its rows as the page words them.
+// One product line with its rows as the page words them; its products,
+// conditions and row count are the catalogue line's (`values`).
 struct RestoreCatalogueLine {
-    std::vector<std::int32_t> products;
-    RestoreVersionRange versions;
-    RestoreFmCondition fm = RestoreFmCondition::kAny;
-    int count = 0;
+    const RestoreRowLine* values = nullptr;
     std::vector<const RestoreRowKind*> rows;
-    const RestoreRowLine* values = nullptr;  // the same line's values
+    int count() const { return values->count; }
 };
 
 // The product lines in lookup order (built once from the constant data).

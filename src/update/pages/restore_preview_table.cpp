@@ -38,7 +38,7 @@ const RestoreCatalogueLine* restorePreviewLine(const RestorePreviewInputs& input
 
 int restorePreviewRowCount(const RestorePreviewInputs& inputs) {
     const RestoreCatalogueLine* line = restorePreviewLine(inputs);
-    return line ? line->count : 0;
+    return line ? line->count() : 0;
 }
 
 std::optional<RestorePreviewCell> restorePreviewCell(const RestorePreviewInputs& inputs, int row) {
@@ -52,7 +52,7 @@ std::optional<RestorePreviewCell> restorePreviewCell(const RestorePreviewInputs&
 
 std::vector<std::optional<RestorePreviewCell>> restorePreviewRows(const RestorePreviewInputs& inputs) {
     const RestoreCatalogueLine* line = restorePreviewLine(inputs);
-    const int count = line ? std::max(0, line->count) : 0;
+    const int count = line ? std::max(0, line->count()) : 0;
     const std::optional<RestoreDecoding> decoding = line ? decodingOf(inputs) : std::nullopt;
     std::vector<std::optional<RestorePreviewCell>> rows;
     rows.reserve(static_cast<std::size_t>(count));
