@@ -56,17 +56,6 @@ constexpr SwitchField kSwitchFields[] = {
     {&Record::TROLKFMRadio, &Record::setTROLKFMRadio},
     {&Record::TROLKSmartphoneConnet, &Record::setTROLKSmartphoneConnet},
 };
-constexpr RestoreDecoding::Switch kSwitchGetters[] = {
-    &Record::intercomVOX,       &Record::handsfreeVOX,          &Record::edr,
-    &Record::voicePrompt,       &Record::plc,                   &Record::bitpoolRate,
-    &Record::microphoneBoost,   &Record::sidetone,              &Record::hushwellControl,
-    &Record::autoGainControl,   &Record::audioBoost,            &Record::autoStartRecording,
-    &Record::hdIntercom,        &Record::fmStationGuide,        &Record::hdVoice,
-    &Record::audioSourcePriority, &Record::audioVelunde,        &Record::autoOnOff,
-    &Record::smartNaviSystem,   &Record::smartNaviSystem2,      &Record::autoOff,
-    &Record::simpleUI,          &Record::TROLKFMRadio,          &Record::TROLKSmartphoneConnet,
-};
-static_assert(std::size(kSwitchGetters) == std::size(kSwitchFields));
 
 const SwitchField* switchField(RestoreDecoding::Switch getter) {
     for (const SwitchField& f : kSwitchFields)
@@ -122,8 +111,6 @@ RestoredWord restoredWord(const RestoreWordSource& w, const Record& backup) {
 
 }  // namespace
 
-std::span<const RestoreDecoding::Switch> restoreSwitches() { return kSwitchGetters; }
-
 RestoreDecoding::RestoreDecoding(std::int32_t product, const Record& backup, std::int32_t fmRadioShowAndHide)
     : RestoreDecoding(product, backup, fmRadioShowAndHide, backup) {}
 
@@ -161,6 +148,12 @@ void RestoreDecoding::decodeWords() {
 bool RestoreDecoding::holds(const RestoreRowValue& kind) const {
     const std::int32_t v = kind.read(backup_, product_);
     if (!restoreRenderingNames(kind.rendering, v)) return false;
+    // Some unit languages read by the headset's language pack, which a
+    // backup does not hold: a code that reads otherwise with a pack is not
+    // a language the page can name.
+    Record otherPack = backup_;
+    otherPack.setDevicelanguagePackType(backup_.devicelanguagePackType() == 0 ? 1 : 0);
+    if (kind.read(otherPack, product_) != v) return false;
     Record again = backup_;
     kind.write(again, product_, v);
     return again.fields() == backup_.fields();

@@ -22,7 +22,8 @@
 //     refuse), or
 //   - its row cannot show it truthfully (a switch of 2 shown "Enabled" but
 //     written off, language 14 shown "English", a field code its setter
-//     never stores).
+//     never stores, a unit language that reads otherwise with the headset's
+//     language pack, which a backup does not hold).
 // Kept bits of a word that is written anyway are taken from the headset's own
 // word by the write-back (it reads the key first); a word kept whole is not
 // written. The FM block of a CSR unit always carries a magic code the unit
@@ -98,7 +99,8 @@ private:
     // The bits of every slot that `write` changes over the probe values.
     Footprint footprint(const std::function<void(KUVOBluetoothDeviceData&, std::int32_t)>& write,
                         const std::vector<std::int32_t>& probes) const;
-    // The row's value is one its rendering names and its field's setter stores.
+    // The row's value is one its rendering names, whatever the headset's
+    // language pack, and its field's setter stores.
     bool holds(const RestoreRowValue& kind) const;
     void keep(const Footprint& f);
     std::optional<std::int32_t> valueOver(const Footprint& f, std::int32_t v) const;
@@ -111,8 +113,5 @@ private:
     std::vector<Slot> slots_;
     const RestoreRowLine* line_ = nullptr;
 };
-
-// The record's switches the decoding checks for every product (0 or 1).
-std::span<const RestoreDecoding::Switch> restoreSwitches();
 
 }  // namespace vl

@@ -238,7 +238,9 @@ TEST(RestorePreviewTable, CellsShowTheBackedUpValues) {
 
 // The unit-language rows pass the product code to the record's getter and map
 // the value by the product's own rendering: the same stored 6 is Russian on a
-// lang-a product (0x3070) and Chinese on a lang-c product (0x3340).
+// lang-a product (0x3070). On 0x3340 (lang-c) the codes from 6 on read one
+// lower without a language pack and as they are with one; a backup does not
+// hold the headset's pack, so such a language is kept as the headset has it.
 TEST(RestorePreviewTable, UnitLanguageRowsReadByProductAndMapByRendering) {
     struct Case {
         std::int32_t product;
@@ -246,17 +248,21 @@ TEST(RestorePreviewTable, UnitLanguageRowsReadByProductAndMapByRendering) {
         std::int32_t stored;
         std::string shown;
     };
+    const std::string kept(restoreKeptText(0));
     const Case cases[] = {
-        {0x3070, 0, 6, "Russian"}, {0x3340, 8, 6, "Chinese"}, {0x3070, 0, 1, "French"},
-        {0x3340, 8, 10, "Czech"},  {0x3300, 0, 9, "Japanese"},
+        {0x3070, 0, 6, "Russian"}, {0x3340, 8, 6, kept}, {0x3070, 0, 1, "French"},
+        {0x3340, 8, 5, "Dutch"},   {0x3340, 8, 10, kept}, {0x3300, 0, 9, "Japanese"},
     };
     for (const Case& c : cases) {
         KUVOBluetoothDeviceData backup = backupOf(1, 0);
+        backup.setDeviceRecognized(c.product);
         backup.SetBasicSetting9TUnitLanguage_device(c.stored, c.product);
         ASSERT_EQ(backup.GetBasicSetting9tUnitLanguage(c.product), c.stored) << std::hex << c.product;
         const auto cell = restorePreviewCell({c.product, 0, 0, &backup}, c.row);
         ASSERT_TRUE(cell.has_value());
         EXPECT_EQ(cell->settingValueText, c.shown) << std::hex << c.product << std::dec << " stored " << c.stored;
+        // The rendering itself: lang-c names 6 Chinese.
+        if (c.product == 0x3340 && c.stored == 6) EXPECT_EQ(renderRestoreValue(RestoreValueRendering::kLangC, 6, 0), "Chinese");
     }
 }
 

@@ -82,6 +82,9 @@ const Product kProducts[] = {
     {"Camera", 0x5510, 3, 0, Road::OtherHid, kGeneral},
     {"Mesh", 0x3170, 1, 2, Road::SevenHid},
     {"Qcc", 0x3400, 1, 0, Road::OtherHid, kQcc},
+    // Unit languages that read by the headset's language pack.
+    {"QccLanguagePack", 0x3340, 1, 0, Road::OtherHid, kQcc},
+    {"WordListLanguagePack", 0x3310, 1, 0, Road::OtherHid, kGeneral},
     {"TwoModule", 0x4310, 1, 0, Road::OtherHid, kGeneral},
     {"SixtyTwoSeries", 0x6806, 1, 0, Road::OtherHid, k62},
     {"SixtyTwo6A85", 0x6A85, 1, 0, Road::OtherHid, k62},
@@ -236,7 +239,7 @@ public:
     // makes of each value it names (in range), every other code of the field,
     // and words beyond 16 and 32 bits.
     void word(const std::string& row, const vl::RestoreRowValue& kind, const Place& place, std::int32_t code) {
-        std::set<std::int64_t> inRange;
+        std::set<std::int64_t> inRange, packBound;
         std::vector<std::int32_t> named(vl::restoreRenderingValues(kind.rendering).begin(),
                                         vl::restoreRenderingValues(kind.rendering).end());
         if (named.empty()) named = {0, 1, 2, 3, 5, 10, 0x7FFF, 0xFFFF};
@@ -244,9 +247,16 @@ public:
             Record b = base_;
             kind.write(b, code, v);
             if (kind.read(b, code) != v) continue;  // a value the field does not take
-            inRange.insert(wordOf(b, place.kind, place.index));
+            // A unit language whose code reads otherwise with a language pack
+            // (which no backup holds) names no language for certain.
+            Record otherPack = b;
+            otherPack.setDevicelanguagePackType(b.devicelanguagePackType() == 0 ? 1 : 0);
+            (kind.read(otherPack, code) == v ? inRange : packBound).insert(wordOf(b, place.kind, place.index));
         }
         for (const std::int64_t w : inRange) addWord(row, place, w, Range::In);
+        for (const std::int64_t w : packBound)
+            if (inRange.count(w) == 0) addWord(row, place, w, Range::Out);
+        inRange.insert(packBound.begin(), packBound.end());
         // Every code of the field (the first 32 of a wide one) that no named value gives.
         int shift = 0;
         while (shift < 32 && ((place.mask >> shift) & 1u) == 0) ++shift;
