@@ -5,6 +5,7 @@
 #include "products/restore_products.h"
 #include "settings/radio_dial_page_texts.h"
 #include "update/pages/backup_rows.h"
+#include "update/pages/restore_page_layout.h"
 #include "update/pages/restore_preview_rows.h"
 #include "update/pages/restore_preview_table.h"
 
@@ -50,10 +51,16 @@ std::vector<PageRow> pageRows(std::int32_t product, const Record& backup, int fm
         }
     }
 
+    // A label row counts where the page layout shows it: not under the
+    // preview table, and only the rows its family shows for the tab.
+    const auto visible = [&backup, product](int tab, std::size_t row) {
+        const RestoreRowsRule rule = restoreRowsRule(product, tab, &backup);
+        return !(tab == kTabMain && rule.table) && ((rule.rows >> row) & 1u) != 0;
+    };
     const BackupRowsDisplay main = backupRowsDisplay(product, kTabMain, backup, kEnglish, fm);
     const std::vector<BackupRowKind> labels = backupMainTabRows(backupRowsFamily(product), backup);
     for (std::size_t i = 0; i < labels.size() && i < main.values.size(); ++i) {
-        if (!main.values[i]) continue;
+        if (!main.values[i] || !visible(kTabMain, i)) continue;
         const BackupRowKind kind = labels[i];
         rows.push_back({"label " + std::to_string(i + 1), *main.values[i],
                         [kind](const Record& r) { return backupRowValue(kind, r, kEnglish); }});
@@ -62,6 +69,7 @@ std::vector<PageRow> pageRows(std::int32_t product, const Record& backup, int fm
     const BackupRowsDisplay dials = backupRowsDisplay(product, kTabSpeedDial, backup, kEnglish, fm);
     if (dials.captions[0] && dials.captions[0]->rfind(backupSpeedDialCaption(kEnglish), 0) == 0) {
         for (int i = 0; i < 3; ++i) {
+            if (!visible(kTabSpeedDial, static_cast<std::size_t>(i))) continue;
             rows.push_back({"speed dial " + std::to_string(i + 1), dials.values[static_cast<std::size_t>(i)].value_or(""),
                             [i](const Record& r) { return dialText(r, i); }});
         }
@@ -74,12 +82,14 @@ std::vector<PageRow> pageRows(std::int32_t product, const Record& backup, int fm
                         }});
         const int presets = fmTab.captions[3] ? 10 : 6;
         for (int i = 1; i <= presets; ++i) {
+            if (!visible(kTabFmRadio, static_cast<std::size_t>((i + 1) / 2 - 1))) continue;
             const auto& field = i % 2 == 1 ? fmTab.captions[static_cast<std::size_t>((i + 1) / 2 - 1)]
                                            : fmTab.values[static_cast<std::size_t>(i / 2 - 1)];
             rows.push_back({"FM preset " + std::to_string(i), field.value_or(""),
                             [i](const Record& r) { return backupPresetText(i, r.fmRadioPresetsAt(i - 1), kEnglish); }});
         }
-        rows.push_back({"FM RDS", fmTab.values[5].value_or(""),
+        if (visible(kTabFmRadio, 5))
+            rows.push_back({"FM RDS", fmTab.values[5].value_or(""),
                         [](const Record& r) { return switchText(r.fmRadioRDS() != 0); }});
     }
     return rows;
