@@ -125,6 +125,23 @@ TEST(RestorePreviewTexts, CaptionsInSeveralLanguages) {
     }
 }
 
+// A row the restore does not write says so in every interface language.
+TEST(RestorePreviewTexts, KeptTextInEveryLanguage) {
+    const std::string_view english = restoreKeptText(0);
+    EXPECT_EQ(english, "Kept as on the headset");
+    std::set<std::string_view> texts;
+    for (int language = 1; language <= 12; ++language) {
+        const std::string_view text = restoreKeptText(language);
+        EXPECT_FALSE(text.empty()) << language;
+        EXPECT_NE(text, english) << language;
+        EXPECT_EQ(text.find('%'), std::string_view::npos) << language;
+        texts.insert(text);
+    }
+    EXPECT_GE(texts.size(), 12u) << "each language its own text";
+    EXPECT_EQ(restoreKeptText(13), english);
+    EXPECT_EQ(restoreKeptText(-1), english);
+}
+
 // ---- Value renderings ------------------------------------------------------------
 
 struct RenderCase {

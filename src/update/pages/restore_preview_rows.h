@@ -12,7 +12,7 @@
 class KUVOBluetoothDeviceData;
 
 // The restore preview's rows as the page words them: the caption of each row
-// kind and how a value is written, over the row kinds and product lines of
+// kind and the text of a value, over the row kinds and product lines of
 // core/restore_row_catalogue.h (which rows a settings backup shows, chosen by
 // the backup's firmware version and, for a few products, by the FM flag).
 //
