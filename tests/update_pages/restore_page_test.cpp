@@ -21,6 +21,7 @@
 #include "config/data_paths.h"
 #include "core/settings_tab_model.h"
 #include "core/texts/product_catalogue.h"
+#include "firmware_files.h"
 #include "https_server/https_test_server.h"
 #include "recognition/ui/device_recognition_page.h"
 #include "record/record_archive.h"
@@ -249,7 +250,7 @@ TEST_F(RestorePageTest, FillsThePageBoxWithItsButtonsOnTheOtherPagesRow) {
     EXPECT_EQ(page_->btnBack()->x(), kRestoreSideMargin);
 
     // A restore under way: the bar with its number and percent sign under the rows.
-    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img", std::string(4096, 'R'));
+    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img", test::dfuFirmwareFor(0x4D10, 4096, 'R'));
     page_->restoreFirmware();
     ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
     ASSERT_EQ(page_->state(), UpdateViewController::kRestoring);

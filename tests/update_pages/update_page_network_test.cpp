@@ -17,6 +17,7 @@
 #include "core/net/server_base.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
+#include "firmware_files.h"
 #include "https_server/https_test_server.h"
 #include "link/link_log.h"
 #include "record/record_archive.h"
@@ -55,11 +56,11 @@ protected:
         const std::string p(*productInternalName(kTarget));
         server_->writeListFile("Firmware",
                                p + ":v3.1:English:fw/en.img\r\n" + p + ":v3.1:German:fw/de.img\r\n" + p + ":12\r\n");
-        english_ = std::string(300'000, 'E');
-        german_.clear();
+        // Files the update of the headset takes: a download is checked so.
+        english_ = test::dfuFirmwareFor(kTarget, 300'000, 'E');
         // Large enough for a slow download to be seen in progress across a
         // timer tick (1 KiB in 20 ms: about 1.2 s), no larger.
-        for (int i = 0; i < 60'000; ++i) german_.push_back(static_cast<char>(i * 7));
+        german_ = test::dfuFirmwareFor(kTarget, 60'000, 'G');
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/en.img", english_);
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/de.img", german_);
 
@@ -306,7 +307,7 @@ protected:
         UpdatePageNetworkTest::SetUp();
         const std::string p(*productInternalName(kTarget));
         server_->writeListFile("Revisions", p + ":v1.0:old/r10.img\r\n" + p + ":v1.1:old/r11.img\r\n");
-        restoreImage_ = std::string(150'000, 'R');
+        restoreImage_ = test::dfuFirmwareFor(kTarget, 150'000, 'R');
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/r11.img", restoreImage_);
         app_.state().mode = kModeFirmwareRestore;
         page_ = std::make_unique<TestPage>(kModeFirmwareRestore);

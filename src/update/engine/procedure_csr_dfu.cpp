@@ -45,8 +45,6 @@ constexpr int kReleasePasses = 5;
 constexpr int kResetPasses = 10;
 constexpr int kProbeTries = 20;
 constexpr int kOpenTries = 5;
-// The Tarnel's container holds the DFU file and the camera part.
-constexpr int kCameraContainerParts = 2;
 // Passes, a second apart, before the camera product's last box.
 constexpr int kCameraReturnPasses = 10;
 
@@ -331,24 +329,18 @@ private:
             return rejectImage(kTarnelProductCode);
         }
         const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(container, fw_image_free);
-        // Both parts are read from the table the loader checked (offsets
-        // inside the file, digests right); a container without both is refused.
-        fw_image_section parts[kCameraContainerParts]{};
-        int32_t count = 0;
-        std::memcpy(&count, container + kFwImageSectionCountOffset, sizeof count);
-        if (count < kCameraContainerParts) {
+        const auto parts = tarnelContainerParts(container);
+        if (!parts) {
             std::snprintf(message_.data(), message_.size(), "Firmware corrupted");
             return rejectImage(kTarnelProductCode);
         }
-        for (int k = 0; k < kCameraContainerParts; ++k)
-            std::memcpy(&parts[k], container + kFwImageHeaderSize + kFwImageSectionSize * std::size_t(k),
-                        sizeof parts[k]);
+        const TarnelContainerParts& part = *parts;
         PosixVolumeFiles disk;
         const std::string dfu = tarnelDfuPartPath().string();
         const std::string camera = tarnelCameraPartPath().string();
-        if (!disk.createFile(dfu, container + parts[0].offset, parts[0].length))
+        if (!disk.createFile(dfu, container + part.dfu.offset, part.dfu.length))
             linkLog("update: DFU part not written to the archive folder");
-        if (!disk.createFile(camera, container + parts[1].offset, parts[1].length))
+        if (!disk.createFile(camera, container + part.camera.offset, part.camera.length))
             linkLog("update: camera part not written to the archive folder");
         path_ = dfu;
         return true;
@@ -357,18 +349,10 @@ private:
     bool loadImage() {
         const int r = w_.app().dataCopy().deviceRecognized();
         if (r == kTarnelProductCode && !splitCameraContainer()) return false;
-        const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
-        size_ = tryLoad(r, code);
-        fileCode_ = code;
-        if (size_ == 0) {
-            if (const int alternate = csrDfuAlternateCode(r)) {
-                size_ = tryLoad(r, alternate);
-                fileCode_ = alternate;
-            }
-        }
-        if (size_ == 0 && (r == 0x5010 || r == 0x5060)) {
-            size_ = tryLoad(r, 0x5060);
-            fileCode_ = 0x5060;
+        for (const int code : csrDfuFileCodes(r, target_)) {
+            size_ = tryLoad(r, code);
+            fileCode_ = code;
+            if (size_ != 0) break;
         }
         if (size_ == 0) return rejectImage(r);
         linkLog("update: DFU file of %zu bytes to send", size_);
@@ -1026,6 +1010,23 @@ int csrDfuAlternateCode(int r) {
     case 0x5050: return 0x5040;
     default: return 0;
     }
+}
+
+std::vector<int> csrDfuFileCodes(int recognized, int target) {
+    std::vector<int> codes{inCodes(recognized, kCsrDfuTargetCodeInNameProducts) ? target : recognized};
+    if (const int alternate = csrDfuAlternateCode(recognized)) codes.push_back(alternate);
+    if (recognized == 0x5010 || recognized == 0x5060) codes.push_back(0x5060);
+    return codes;
+}
+
+std::optional<TarnelContainerParts> tarnelContainerParts(const uint8_t* container) {
+    int32_t count = 0;
+    std::memcpy(&count, container + kFwImageSectionCountOffset, sizeof count);
+    if (count < 2) return std::nullopt;
+    TarnelContainerParts parts;
+    std::memcpy(&parts.dfu, container + kFwImageHeaderSize, sizeof parts.dfu);
+    std::memcpy(&parts.camera, container + kFwImageHeaderSize + kFwImageSectionSize, sizeof parts.camera);
+    return parts;
 }
 
 std::string csrDfuNameText(int recognized, int code) {

@@ -11,7 +11,11 @@
 // vl::clock(): a headset that stops answering ends the run with a failure,
 // never with a hung worker or a run reported as successful.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "update/engine/image_checks.h"
 
 namespace vl {
 
@@ -40,6 +44,19 @@ struct CsrDfuLimits {
 int csrDfuAlternateCode(int recognized);
 // "NAME#CODE" with the internal name of R; empty when R has no internal name.
 std::string csrDfuNameText(int recognized, int code);
+// The codes the product text of a DFU file for recognised product R, attached
+// as `target`, may carry after the name, in the order the update tries them.
+std::vector<int> csrDfuFileCodes(int recognized, int target);
+
+// The camera product's container holds its DFU file and its camera part in its
+// first two sections (ordinary table).
+struct TarnelContainerParts {
+    fw_image_section dfu{};
+    fw_image_section camera{};
+};
+// The two parts of a container that passed the image checks (so its sections
+// lie inside it); nothing when it holds fewer.
+std::optional<TarnelContainerParts> tarnelContainerParts(const uint8_t* container);
 // Targets whose three persistent-store keys are cleared before the download.
 bool csrDfuFixesKeys(int target);
 
