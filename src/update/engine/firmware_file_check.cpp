@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <span>
 
 #include "update/engine/image_checks.h"
 #include "update/engine/procedure_csr_dfu.h"
@@ -55,6 +56,13 @@ FirmwareFileVerdict checkFirmwareFileForUpdate(const std::filesystem::path& file
         const std::size_t size = fw_image_load_check(file.c_str(), &loaded, message.data(), uint32_t(deviceTarget));
         const Image owned(loaded, fw_image_free);
         accepted = size != 0 && loaded;
+        // The road's own records, from the table the loader did not read too.
+        if (accepted) {
+            const std::span<const uint8_t> image(loaded, size);
+            const ImageRecordsRead read = imageRecordsRead(deviceTarget, imageBlockCountOf(image));
+            accepted = imageHoldsRecords(image, read, fw_is_extended_layout(uint32_t(deviceTarget)));
+            if (!accepted) std::snprintf(message.data(), message.size(), "Firmware corrupted");
+        }
     } else if (recognized == kTarnelProductCode) {
         uint8_t* loaded = nullptr;
         const std::size_t size = fw_image_load_check(file.c_str(), &loaded, message.data(), kTarnelProductCode);

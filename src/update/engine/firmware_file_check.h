@@ -1,10 +1,11 @@
 #pragma once
 // Whether a firmware file would pass the checks an update of the attached
 // product makes when its run loads the file, before anything is sent to the
-// headset: the image container with every section's digest for the products
-// written over HID; for those written through USB DFU the DFU file's CRC and
-// product text (inside the camera product's container for its code). A
-// downloaded file is checked so before it replaces the one in place.
+// headset: for the products written over HID the image container with every
+// digest of the table the loader reads and of the records the road reads from
+// the other; for those written through USB DFU the DFU file's CRC and product
+// text (inside the camera product's container for its code). A downloaded
+// file is checked so before it replaces the one in place.
 #include <filesystem>
 #include <string>
 

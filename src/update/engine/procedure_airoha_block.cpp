@@ -44,7 +44,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(w_.imageBlockCount())) return w_.failureExit();
+        if (!w_.requireImageRecords(airohaBlockRecordsRead(w_.imageBlockCount()))) return w_.failureExit();
         if (form_ == Form::Second && !w_.backupSettings()) {
             // The "cannot make backup" status is written; nothing was sent.
             return w_.finish();
@@ -301,6 +301,8 @@ AirohaChunkFailure writeAirohaChunks(const uint8_t* data, std::size_t length, ui
 
 void runAirohaBlockProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::First).run(); }
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::Second).run(); }
+ImageRecordsRead airohaBlockRecordsRead(int blockCount) { return {blockCount, 0}; }
+
 void runAirohaCameraProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::Camera).run(); }
 
 bool writeAirohaSecondFormBlock(UpdateWorker& worker, const fw_image_block& block,

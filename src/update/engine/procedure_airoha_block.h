@@ -43,6 +43,9 @@ AirohaChunkFailure writeAirohaChunks(const uint8_t* data, std::size_t length, ui
 AirohaChunkFailure airohaFirstFormChunkExchange(bt_hid_command_report_62& command, bt_hid_reply_62& reply);
 
 // Run the procedure on the worker; each ends through one of the worker's exits.
+// Every form reads every block of the image's extended table.
+ImageRecordsRead airohaBlockRecordsRead(int blockCount);
+
 void runAirohaBlockProcedure(UpdateWorker& worker);
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker);
 void runAirohaCameraProcedure(UpdateWorker& worker);
