@@ -243,6 +243,46 @@ INSTANTIATE_TEST_SUITE_P(Table, FirmwareDownloadFaults,
                              return pageName(std::get<0>(info.param)) + std::get<1>(info.param).name;
                          });
 
+// The update page while the image comes down from a server that trickles, and
+// after the user's Cancel, in five languages: the Cancel beside the spinner,
+// its caption whole, nothing under it; afterwards the page idle again.
+class UpdateDownloadCancelled : public DownloadPageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UpdateDownloadCancelled, ShowsItsCancelWhileItRunsAndThePageAfterwards) {
+    const int language = GetParam();
+    const char* names[] = {"en", "fr", "de", "", "ja", "ko"};
+    app_.state().languageManager = language;
+    server_->writeFile(servedPath("fw/f.img"), test::dfuFirmwareFor(kTarget, 3000, 'N'));
+    openPage(Page::Update, "_fault/trickle/fw/f.img");
+    enterAndStartTheDownload(Page::Update, dir_ / "saved.img");
+    ASSERT_TRUE(test::waitUntil([&] { return page_->downloadReceived() > 0; }));
+    QPushButton* cancel = page_->btnCancelDownload();
+    ASSERT_TRUE(cancel->isVisible());
+    EXPECT_EQ(cancel->text().toStdString(), std::string(TavkTexts::tavk_string_cancel_in(language)));
+    const QFontMetrics fm(cancel->font());
+    EXPECT_LE(fm.horizontalAdvance(cancel->text()) + 8, cancel->width()) << cancel->text().toStdString();
+    EXPECT_LE(fm.height(), cancel->height());
+    for (QWidget* w : page_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == cancel || !w->isVisible()) continue;
+        EXPECT_FALSE(w->geometry().intersects(cancel->geometry())) << w->metaObject()->className();
+    }
+    EXPECT_TRUE(page_->rect().contains(cancel->geometry()));
+    EXPECT_TRUE(page_->grab().save(QString::fromUtf8(VL_TEST_ARTIFACTS "/update_page_downloading_") +
+                                   QString::fromUtf8(names[language]) + QStringLiteral(".png")));
+
+    cancel->click();
+    ASSERT_TRUE(test::waitUntil([&] { return !page_->downloadRunning(); }));
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_TRUE(page_->btnDownload()->isEnabled());
+    EXPECT_EQ(app_.stored(language),
+              std::string(UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(language)) + ". " +
+                  std::string(UpdatePageTexts::tavk_string_download_cancelled_in(language)));
+    EXPECT_TRUE(page_->grab().save(QString::fromUtf8(VL_TEST_ARTIFACTS "/update_page_download_cancelled_") +
+                                   QString::fromUtf8(names[language]) + QStringLiteral(".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UpdateDownloadCancelled, ::testing::Values(0, 1, 2, 4, 5));
+
 // A catalogue whose address redirects out of the base is no catalogue, although
 // a good one waits where the redirect leads.
 class CatalogueRedirects : public DownloadPageTest,
