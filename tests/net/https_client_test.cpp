@@ -364,8 +364,8 @@ TEST_F(HttpsClientTest, ADownloadStartRemovesTheStalePartFilesOfItsFile) {
     const std::string self = std::to_string(::getpid());
     const std::vector<std::string> stale = {"restore.img.part-" + std::to_string(gone) + "-0",
                                             "restore.img.part-" + self + "-999999"};
-    const std::vector<std::string> kept = {"restore.img.part-" + std::to_string(running) + "-4",
-                                           "restore.img.partial", "restore.img.part-x-1", "other.img.part-" + self + "-1",
+    const std::vector<std::string> kept = {"restore.img.part-" + std::to_string(running) + "-4", "restore.img.partial",
+                                           "restore.img.part-x-1", "other.img.part-" + self + "-1",
                                            "restore.img.part-" + std::to_string(gone) + "-"};
     for (const auto& name : stale) std::ofstream(out_ / name) << "left over";
     for (const auto& name : kept) std::ofstream(out_ / name) << "not ours to remove";

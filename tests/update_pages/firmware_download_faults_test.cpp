@@ -17,34 +17,20 @@
 #include <QPushButton>
 
 #include <fstream>
-#include <sstream>
 
 #include "app/wait_until.h"
-#include "config/data_paths.h"
-#include "core/net/server_base.h"
 #include "core/texts/controller_texts.h"
-#include "core/texts/product_catalogue.h"
 #include "firmware_files.h"
-#include "https_server/https_test_server.h"
-#include "record/record_archive.h"
-#include "test_page.h"
+#include "page_server_fixture.h"
 
 namespace vl {
 namespace {
 
-using test::FakeController;
 using test::HttpsTestServer;
-using test::TestPage;
+using test::readAll;
 
-constexpr int kTarget = 0x4D10;
+constexpr int kTarget = test::kServedTarget;
 constexpr const char* kHtmlPage = "<html><body><h1>Service temporarily unavailable</h1></body></html>\n";
-
-std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string internalName() { return std::string(*productInternalName(kTarget)); }
 
@@ -95,57 +81,22 @@ const DownloadCase kCases[] = {
 std::string pageName(Page page) { return page == Page::Update ? "Update_" : "Restore_"; }
 
 // The update or restore page for the headset, on the local server.
-class DownloadPageTest : public ::testing::Test {
+class DownloadPageTest : public test::PageServerTest {
 protected:
     void SetUp() override {
-        test::ensureQApplication();
-        server_ = &test::sharedHttpsTestServer();
-        ASSERT_TRUE(server_->running()) << server_->error();
-        net::setTimeZoneSource([] { return std::string("Europe/Prague"); });
-        server_->installSiteSettings();
-        dir_ = std::filesystem::temp_directory_path() / ("vl_download_faults_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        setAppDataFolderOverride(dir_ / "data");
+        PageServerTest::SetUp();
         std::filesystem::create_directories(archiveFolder());
-
-        app_.state().deviceTarget = kTarget;
-        app_.state().recognized = true;
-        app_.state().strLanguageManager.set("English");
-        KUVOBluetoothDeviceData d;
-        d.setDeviceRecognized(kTarget);
-        d.setDeviceVersionMajor(3);
-        d.setDeviceVersionMinor(0);
-        app_.setData(d);
-    }
-    void TearDown() override {
-        page_.reset();
-        net::setTimeZoneSource({});
-        setAppDataFolderOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // The page of `page` for the headset, the catalogue listing `file`.
     void openPage(Page page, const std::string& file) {
-        const int mode = page == Page::Update ? kModeFirmwareUpdate : kModeFirmwareRestore;
-        app_.state().mode = mode;
         if (page == Page::Update) {
             server_->writeListFile("Firmware", internalName() + ":v3.1:" + file + "\r\n");
         } else {
             server_->writeListFile("Revisions", internalName() + ":v1.1:" + file + "\r\n");
-            KUVOBluetoothDeviceData r;
-            r.setManagerVersionMajor(1);
-            r.setManagerVersionMinor(6);
-            r.setDeviceRecognized(kTarget);
-            r.setDeviceVersionMajor(1);
-            r.setDeviceVersionMinor(1);
-            std::error_code ec;
-            ASSERT_TRUE(archiveRecordToFile(r, settingsBackupFilePath(internalName()), ec)) << ec.message();
+            writeBackup(1, 1);
         }
-        page_ = std::make_unique<TestPage>(mode);
-        page_->setAppController(&app_);
-        page_->show();
+        makePage(page == Page::Update ? kModeFirmwareUpdate : kModeFirmwareRestore);
     }
     // Enters the page and does what starts the download: YES on the sheet and
     // the save panel on the update page, Restore on the restore page.
@@ -177,11 +128,6 @@ protected:
         return std::string(*TavkTexts::tavk_status_failure_usb_in(kModeFirmwareRestore, 0, 0)) + ". " +
                (*reason ? reason : "Cannot download backup firmware");
     }
-
-    HttpsTestServer* server_ = nullptr;
-    FakeController app_;
-    std::unique_ptr<TestPage> page_;
-    std::filesystem::path dir_;
 };
 
 class FirmwareDownloadFaults : public DownloadPageTest,

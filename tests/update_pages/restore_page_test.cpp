@@ -251,7 +251,8 @@ TEST_F(RestorePageTest, FillsThePageBoxWithItsButtonsOnTheOtherPagesRow) {
     EXPECT_EQ(page_->btnBack()->x(), kRestoreSideMargin);
 
     // A restore under way: the bar with its number and percent sign under the rows.
-    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img", test::dfuFirmwareFor(0x4D10, 4096, 'R'));
+    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img",
+                       test::dfuFirmwareFor(0x4D10, 4096, 'R'));
     page_->restoreFirmware();
     ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
     ASSERT_EQ(page_->state(), UpdateViewController::kRestoring);
@@ -403,7 +404,8 @@ TEST_P(RestoreDownloadCancelled, ShowsItsCancelWhileItRunsAndThePageAfterwards) 
     attach(0x4D10);
     writeBackup(backupOf(0x4D10, 4, 1));
     server_->writeListFile("Revisions", internalName(0x4D10) + ":v4.1:_fault/trickle/old/tvq41.img\r\n");
-    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img", test::dfuFirmwareFor(0x4D10, 4096, 'R'));
+    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img",
+                       test::dfuFirmwareFor(0x4D10, 4096, 'R'));
     enter();
     showIn(language);
     page_->btnRestore()->click();
@@ -411,7 +413,8 @@ TEST_P(RestoreDownloadCancelled, ShowsItsCancelWhileItRunsAndThePageAfterwards) 
     QApplication::processEvents();
     EXPECT_TRUE(page_->btnCancelDownload()->isVisible());
     EXPECT_TRUE(page_->btnCancelDownload()->isEnabled());
-    EXPECT_EQ(page_->btnCancelDownload()->text().toStdString(), std::string(TavkTexts::tavk_string_cancel_in(language)));
+    EXPECT_EQ(page_->btnCancelDownload()->text().toStdString(),
+              std::string(TavkTexts::tavk_string_cancel_in(language)));
     EXPECT_TRUE(page_->piProcessingCircular()->isVisible());
     EXPECT_FALSE(page_->btnRestore()->isEnabled());
     expectNothingClippedOrOverlapping(*page_, std::string("downloading ") + languageName(language));
@@ -423,8 +426,9 @@ TEST_P(RestoreDownloadCancelled, ShowsItsCancelWhileItRunsAndThePageAfterwards) 
     EXPECT_FALSE(page_->btnCancelDownload()->isVisible());
     EXPECT_FALSE(page_->piProcessingCircular()->isVisible());
     EXPECT_TRUE(page_->btnRestore()->isEnabled());
-    EXPECT_EQ(app_.stored(language), std::string(*TavkTexts::tavk_status_failure_usb_in(kModeFirmwareRestore, 0, language)) +
-                                         ". " + std::string(UpdatePageTexts::tavk_string_download_cancelled_in(language)));
+    EXPECT_EQ(app_.stored(language),
+              std::string(*TavkTexts::tavk_status_failure_usb_in(kModeFirmwareRestore, 0, language)) + ". " +
+                  std::string(UpdatePageTexts::tavk_string_download_cancelled_in(language)));
     expectNothingClippedOrOverlapping(*page_, std::string("cancelled ") + languageName(language));
     screenshot(std::string("restore_page_4d10_download_cancelled_") + languageName(language) + ".png");
 }

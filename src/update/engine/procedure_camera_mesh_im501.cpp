@@ -40,7 +40,11 @@ int recordsWritten(int target, int blockCount) {
 class CameraMeshIm501Run {
 public:
     explicit CameraMeshIm501Run(UpdateWorker& w)
-        : w_(w), mesh_(w), target_(w.deviceTarget()), meshIndex_(meshIndexOf(target_)), im501Index_(im501IndexOf(target_)) {}
+        : w_(w),
+          mesh_(w),
+          target_(w.deviceTarget()),
+          meshIndex_(meshIndexOf(target_)),
+          im501Index_(im501IndexOf(target_)) {}
 
     void run() {
         if (!mesh_.openMainUnit(false)) return w_.failureExit();

@@ -122,7 +122,9 @@ private:
 
 }  // namespace
 
-ImageRecordsRead meshPlusBtRecordsRead(bool procedureC) { return recordsRead(procedureC ? Procedure::C : Procedure::D); }
+ImageRecordsRead meshPlusBtRecordsRead(bool procedureC) {
+    return recordsRead(procedureC ? Procedure::C : Procedure::D);
+}
 
 void runMeshPlusBtProcedureC(UpdateWorker& worker) { MeshPlusBtRun(worker, Procedure::C).run(); }
 void runMeshPlusBtProcedureD(UpdateWorker& worker) { MeshPlusBtRun(worker, Procedure::D).run(); }

@@ -176,10 +176,10 @@ void FirmwareDownload::connection_didFailWithError(net::FetchError error) {
                                  : UpdatePageTexts::tavk_string_cannot_download_firmware_in(i);
                 break;
             }
-            return restore ? formatText("%@. %@", {TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or(""),
-                                                   reason})
-                           : formatText("%@. %@",
-                                        {UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(i), reason});
+            const std::string_view head =
+                restore ? TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or("")
+                        : UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(i);
+            return formatText("%@. %@", {head, reason});
         },
         error == net::FetchError::Cancelled);
 }
