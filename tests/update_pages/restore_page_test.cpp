@@ -394,22 +394,26 @@ TEST_P(RestoreWithLabelRows, ShowsSixRowsOfAFourOneBackupInLayoutOne) {
 INSTANTIATE_TEST_SUITE_P(Languages, RestoreWithLabelRows, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(languageName(info.param)); });
 
-// The restore image coming down from a server that trickles: the spinner with
-// the download's Cancel beside it; after Cancel the page as it was before,
-// Restore ready again; nothing clipped or overlapping in any of the languages.
+// The restore image coming down slowly: the spinner showing the share that
+// arrived, the download's Cancel beside it; after Cancel the page as it was
+// before, Restore ready again; nothing clipped or overlapping in any of the
+// languages.
 class RestoreDownloadCancelled : public RestorePageTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RestoreDownloadCancelled, ShowsItsCancelWhileItRunsAndThePageAfterwards) {
     const int language = GetParam();
     attach(0x4D10);
     writeBackup(backupOf(0x4D10, 4, 1));
-    server_->writeListFile("Revisions", internalName(0x4D10) + ":v4.1:_fault/trickle/old/tvq41.img\r\n");
+    // 1 KiB every 20 ms: some 8 s for the whole image.
+    server_->writeListFile("Revisions", internalName(0x4D10) + ":v4.1:_fault/slow/old/tvq41.img\r\n");
     server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img",
-                       test::dfuFirmwareFor(0x4D10, 4096, 'R'));
+                       test::dfuFirmwareFor(0x4D10, 400'000, 'R'));
     enter();
     showIn(language);
     page_->btnRestore()->click();
-    ASSERT_TRUE(waitFor([&] { return page_->downloadReceived() > 0; }));
+    QProgressBar* spinner = page_->piProcessingCircular();
+    ASSERT_TRUE(waitFor([&] { return spinner->maximum() == 100 && spinner->value() > 0; }));
+    EXPECT_LT(spinner->value(), 100);
     QApplication::processEvents();
     EXPECT_TRUE(page_->btnCancelDownload()->isVisible());
     EXPECT_TRUE(page_->btnCancelDownload()->isEnabled());
