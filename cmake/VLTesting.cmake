@@ -1,6 +1,7 @@
 # Test helpers shared by every tests/<area>/CMakeLists.txt.
 #
-# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [SHARDS n] [QT] [UMOCKDEV] [NO_TSAN])
+# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [SHARDS n] [DEPENDS target...] [QT] [UMOCKDEV]
+#              [NO_TSAN])
 #   A GoogleTest executable, run by ctest as one process (a process per case
 #   costs more than most cases); gtest's own output names each failed case.
 #   SHARDS n splits a long one into n ctest entries with gtest's sharding
@@ -12,34 +13,19 @@
 #   UMOCKDEV  runs under umockdev-wrapper (emulated device nodes); skipped in
 #             the thread-sanitizer build.
 #   NO_TSAN   skipped in the thread-sanitizer build.
-# vl_add_fuzzer(<name> SOURCES ... [LIBS ...] [CORPUS dir])
+#   DEPENDS   targets that write files the tests read (built first).
+# vl_add_fuzzer(<name> SOURCES ... [LIBS ...] [CORPUS dir...] [DEPENDS target...])
 #   With VL_FUZZ: a libFuzzer binary run for VL_FUZZ_SECONDS by ctest (label fuzz).
 #   Without: the same entry point replayed over the corpus as a regression test.
+#   DEPENDS names the targets that write corpus files (built first).
 # vl_add_benchmark(<name> SOURCES ... [LIBS ...])
 #   A Google Benchmark binary, built by the `bench` target only.
 
 set(VL_TEST_ARTIFACTS ${CMAKE_BINARY_DIR}/test-artifacts)
 file(MAKE_DIRECTORY ${VL_TEST_ARTIFACTS})
 
-# The shared folder (samples written by other tools) stands beside the main
-# checkout; a git worktree elsewhere finds it beside the checkout that holds
-# the repository.
-set(_vl_shared ${PROJECT_SOURCE_DIR}/../shared)
-if(NOT EXISTS ${_vl_shared})
-  execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --path-format=absolute --git-common-dir
-    OUTPUT_VARIABLE _vl_git_common OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _vl_git_rc)
-  if(_vl_git_rc EQUAL 0 AND _vl_git_common)
-    get_filename_component(_vl_main ${_vl_git_common} DIRECTORY)
-    if(EXISTS ${_vl_main}/../shared)
-      set(_vl_shared ${_vl_main}/../shared)
-    endif()
-  endif()
-endif()
-get_filename_component(_vl_shared ${_vl_shared} ABSOLUTE)
-set(VL_SHARED_DIR ${_vl_shared} CACHE PATH "The shared folder of samples written by other tools")
-
 function(vl_add_gtest name)
-  cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "SHARDS" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   if(T_QT AND NOT VL_WITH_QT)
     return()
   endif()
@@ -53,7 +39,10 @@ function(vl_add_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE VL_TEST_ARTIFACTS="${VL_TEST_ARTIFACTS}"
-    VL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VL_SHARED_DIR="${VL_SHARED_DIR}")
+    VL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
   if(T_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
@@ -113,7 +102,7 @@ endfunction()
 
 add_custom_target(vl_fuzzers)
 function(vl_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS;CORPUS;DEPENDS" ${ARGN})
   if("thread" IN_LIST VL_SANITIZE)
     return()
   endif()
@@ -121,6 +110,9 @@ function(vl_add_fuzzer name)
     add_executable(${name} ${F_SOURCES})
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    if(F_DEPENDS)
+      add_dependencies(${name} ${F_DEPENDS})
+    endif()
     add_dependencies(vl_fuzzers ${name})
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
     set(args -max_total_time=${VL_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048 ${dir})
@@ -136,6 +128,9 @@ function(vl_add_fuzzer name)
   elseif(NOT VL_FUZZ)
     add_executable(${name}_replay ${F_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz_replay_main.cpp)
     target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    if(F_DEPENDS)
+      add_dependencies(${name}_replay ${F_DEPENDS})
+    endif()
     if(F_CORPUS)
       add_test(NAME replay.${name} COMMAND ${name}_replay ${F_CORPUS})
     else()
