@@ -1,7 +1,7 @@
 # Test helpers shared by every tests/<area>/CMakeLists.txt.
 #
-# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [SHARDS n] [DEPENDS target...] [QT] [UMOCKDEV]
-#              [NO_TSAN])
+# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [SHARDS n] [DEPENDS target...]
+#              [SKIPPABLE case...] [QT] [UMOCKDEV] [NO_TSAN])
 #   A GoogleTest executable, run by ctest as one process (a process per case
 #   costs more than most cases); gtest's own output names each failed case.
 #   SHARDS n splits a long one into n ctest entries with gtest's sharding
@@ -14,6 +14,9 @@
 #             the thread-sanitizer build.
 #   NO_TSAN   skipped in the thread-sanitizer build.
 #   DEPENDS   targets that write files the tests read (built first).
+#   SKIPPABLE cases (Suite.Case) that GTEST_SKIP where the machine cannot do
+#             what they need: each runs as a ctest entry of its own, reported
+#             as skipped when it skips; the binary's other entries leave them out.
 # vl_add_fuzzer(<name> SOURCES ... [LIBS ...] [CORPUS dir...] [DEPENDS target...])
 #   With VL_FUZZ: a libFuzzer binary run for VL_FUZZ_SECONDS by ctest (label fuzz).
 #   Without: the same entry point replayed over the corpus as a regression test.
@@ -25,7 +28,7 @@ set(VL_TEST_ARTIFACTS ${CMAKE_BINARY_DIR}/test-artifacts)
 file(MAKE_DIRECTORY ${VL_TEST_ARTIFACTS})
 
 function(vl_add_gtest name)
-  cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "SHARDS" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "SHARDS" "SOURCES;LIBS;LABELS;DEPENDS;SKIPPABLE" ${ARGN})
   if(T_QT AND NOT VL_WITH_QT)
     return()
   endif()
@@ -72,18 +75,31 @@ function(vl_add_gtest name)
   set_property(TARGET ${name} PROPERTY VL_TEST_ENV "${env}")
   set_property(TARGET ${name} PROPERTY VL_TEST_WRAPPER "${wrapper}")
   set_property(TARGET ${name} PROPERTY VL_TEST_LABEL "${label}")
+  set(others "")
+  if(T_SKIPPABLE)
+    list(JOIN T_SKIPPABLE ":" skippable)
+    set(others "--gtest_filter=-${skippable}")
+  endif()
   if(NOT T_SHARDS OR T_SHARDS EQUAL 1)
-    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env ${env} ${wrapper} $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env ${env} ${wrapper} $<TARGET_FILE:${name}> ${others})
     set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
   else()
     math(EXPR last "${T_SHARDS} - 1")
     foreach(i RANGE ${last})
       add_test(NAME ${name}.shard${i}
         COMMAND ${CMAKE_COMMAND} -E env ${env} GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${i} ${wrapper}
-          $<TARGET_FILE:${name}>)
+          $<TARGET_FILE:${name}> ${others})
       set_tests_properties(${name}.shard${i} PROPERTIES LABELS ${label} TIMEOUT 600)
     endforeach()
   endif()
+  # ctest counts an entry as skipped when gtest reports a skip; a case name
+  # that selects nothing fails rather than passing unseen.
+  foreach(case IN LISTS T_SKIPPABLE)
+    add_test(NAME ${name}.${case}
+      COMMAND ${CMAKE_COMMAND} -E env ${env} ${wrapper} $<TARGET_FILE:${name}> --gtest_filter=${case})
+    set_tests_properties(${name}.${case} PROPERTIES LABELS ${label} TIMEOUT 600
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+  endforeach()
 endfunction()
 
 function(vl_add_gtest_repeat name)
