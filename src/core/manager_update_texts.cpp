@@ -1,5 +1,6 @@
 #include "core/manager_update_texts.h"
 
+#include "config/manager_version.h"
 #include "core/texts/format_text.h"
 #include "core/texts/text_table.h"
 
