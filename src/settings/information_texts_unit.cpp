@@ -88,7 +88,7 @@ VL_TEXT_TABLE(kUILayer, "[Advanced features]\nAdvanced features activates the ad
               "[Geavanceerde functies]\nGeavanceerde functies zet de geavanceerde functies van de headsetknoppen aan, zoals vergadergesprek en FM-zoeken.",
               "[Расширенные функции]\nРасширенные функции включают дополнительные возможности кнопок гарнитуры, например конференц-связь и поиск FM-станций.",
               "[高级功能]\n高级功能可启用耳机按键的高级功能，例如电话会议、FM 扫描。",
-              "[Lisätoiminnot]\nLisätoiminnot ottavat käyttöön kuulokkeen painikkeiden lisätoiminnot, kuten neuvottelupuhelun ja FM-haun.",
+              "[Lisäominaisuudet]\nLisätoiminnot ottavat käyttöön kuulokkeen painikkeiden lisätoiminnot, kuten neuvottelupuhelun ja FM-haun.",
               "[Pokročilé funkce]\nPokročilé funkce zapnou pokročilé funkce tlačítek headsetu, například konferenční hovor nebo vyhledávání FM.",
               "[Funkcje zaawansowane]\nFunkcje zaawansowane włączają zaawansowane funkcje przycisków zestawu, takie jak połączenie konferencyjne czy wyszukiwanie FM.");
 
@@ -118,7 +118,7 @@ VL_TEXT_TABLE_PART(kAutoOff, kAutoOffEnglish, 1, 10, kAutoOffFrench, kAutoOffGer
 constexpr std::string_view kSimpleUIEnglishWording =
     "[Simple Mode]\nWhen enabled, the system works in simple mode (see the instruction manual).";
 VL_TEXT_TABLE_PART(kSimpleUI, "[Simple Mode]\nIf enabled, this function allows you to use the system in simple mode (please see the instruction manual).", 1, 10,
-                   "[Mode simplifié]\nSi cette fonction est activée, vous utilisez le système en mode simplifié (voir le mode d'emploi).",
+                   "[Mode simple]\nSi cette fonction est activée, vous utilisez le système en mode simplifié (voir le mode d'emploi).",
                    "[Einfacher Modus]\nWenn diese Funktion aktiviert ist, verwenden Sie das System im einfachen Modus (siehe Bedienungsanleitung).",
                    "[Modalità semplice]\nSe attivata, questa funzione permette di usare il sistema in modalità semplice (vedere il manuale di istruzioni).",
                    kSimpleUIEnglishWording, kSimpleUIEnglishWording,

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/texts/format_text.h"
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_macros.h"
 
 namespace vl::RadioDialTexts {
@@ -35,13 +36,6 @@ VL_TEXT_TABLE(kRds, "RDS AF (Alternative Frequencies)", "RDS AF (fréquences alt
               "RDS AF (alternativní frekvence)", "RDS AF (częstotliwości alternatywne)");
 VL_TEXT_TABLE(kEmpty, "Empty", "Vide", "Leer", "Vuoto", "空き", "비어 있음", "Vacío", "Leeg", "Пусто", "空",
               "Tyhjä", "Prázdné", "Puste");
-VL_TEXT_TABLE(kFmRadioSetting, "FM Radio Setting", "Réglages radio FM", "UKW-Radio-Einstellung",
-              "Impostazioni radio FM", "FMラジオ設定", "FM 라디오 설정", "Configuración de radio FM",
-              "FM-radio-instelling", "Настройки FM-радио", "FM 收音机设置", "FM-radion asetukset",
-              "Nastavení rádia FM", "Ustawienia radia FM");
-VL_TEXT_TABLE(kSpeedDial, "Speed Dial", "Numérotation rapide", "Kurzwahl", "Chiamata rapida", "スピードダイヤル",
-              "단축 다이얼", "Marcación rápida", "Snelkiezen", "Быстрый набор", "快速拨号", "Pikavalinta",
-              "Rychlá volba", "Szybkie wybieranie");
 VL_TEXT_TABLE(kSave, "SAVE", "ENREGISTRER", "SPEICHERN", "SALVA", "保存", "저장", "GUARDAR", "OPSLAAN", "СОХРАНИТЬ",
               "保存", "TALLENNA", "ULOŽIT", "ZAPISZ");
 VL_TEXT_TABLE(kDefault, "DEFAULT", "PAR DÉFAUT", "STANDARD", "PREDEFINITO", "初期設定", "기본값", "POR DEFECTO",
@@ -152,8 +146,8 @@ std::string_view region(int language) { return kRegion.in(language); }
 std::string_view fmRadioPresets(int language) { return kPresets.in(language); }
 std::string_view rdsCaption(int language) { return kRds.in(language); }
 std::string_view empty(int language) { return kEmpty.in(language); }
-std::string_view fmRadioSetting(int language) { return kFmRadioSetting.in(language); }
-std::string_view speedDial(int language) { return kSpeedDial.in(language); }
+std::string_view fmRadioSetting(int language) { return labels::FMRadioSetting.in(language); }
+std::string_view speedDial(int language) { return labels::SpeedDial.in(language); }
 std::string_view tavk_string_save_in(int language) { return kSave.in(language); }
 std::string_view tavk_string_default_in(int language) { return kDefault.in(language); }
 std::string_view stringInformationRDS(int language) { return kInformationRds.in(language); }

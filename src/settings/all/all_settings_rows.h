@@ -192,8 +192,5 @@ InformationBox informationFor(const std::optional<AllSettingsRow>& row, int lang
 std::string_view channelWord(int language);
 // HeadsetLanguageNames: name `position` (0-23) in the UI language; empty outside.
 std::string_view headsetLanguageName(int position, int language);
-extern const TextTable* const kAudioEqualizerPresets[5];
-extern const TextTable* const kAudioEqualizerPresetsTZ[5];
-extern const TextTable* const kAudioSourcePriorityItems[2];
 
 }  // namespace vl
