@@ -53,7 +53,7 @@ VL_TEXT_TABLE(kEightwayIntercom, "[Eight-way Intercom]\nIf %@ is disabled, the d
               "[Intercom à huit]\nSi %@ est désactivé, les paramètres par défaut sont optimisés pour une transmission intercom à quatre. Lorsque %@ est activé, les paramètres de l'intercom sont étendus.",
               "[Achtfach-Intercom]\nWenn %@ deaktiviert ist, sind die Standardeinstellungen für Intercom zu viert optimiert. Wenn %@ aktiviert ist, werden die Intercom-Einstellungen erweitert.",
               "[Interfono a otto vie]\nSe %@ è disattivato, le impostazioni predefinite sono ottimizzate per la trasmissione interfono a quattro vie. Quando %@ è attivo, le impostazioni dell'interfono vengono potenziate.",
-              "[8ウェイインターコム]\n%@ が無効のときは、初期設定は 4 人でのインターコム通信に最適化されています。%@ を有効にすると、インターコムの設定が強化されます。",
+              "[8人インターコム]\n%@ が無効のときは、初期設定は 4 人でのインターコム通信に最適化されています。%@ を有効にすると、インターコムの設定が強化されます。",
               "[8인 인터컴]\n%@ 기능이 꺼져 있으면 기본 설정은 4인 인터컴 통신에 맞춰져 있습니다. %@ 기능을 켜면 인터컴 설정이 강화됩니다.",
               "[Intercomunicador de ocho vías]\nSi %@ está desactivado, los ajustes predeterminados están optimizados para la transmisión de intercomunicador a cuatro. Cuando %@ está activado, los ajustes del intercomunicador se amplían.",
               "[Achtvoudige intercom]\nAls %@ uit staat, zijn de standaardinstellingen geoptimaliseerd voor intercomverbindingen met vier personen. Als %@ aan staat, worden de intercominstellingen uitgebreid.",

@@ -82,8 +82,10 @@ constexpr const TextTable& kValIntercom = labels::Intercom;
 constexpr const TextTable& kValOff = labels::EqOff;
 constexpr const TextTable& kValBalance = labels::EqBalance;
 constexpr const TextTable& kValBassBoost = labels::EqBassBoost;
+constexpr const TextTable& kValBassBoostTZ = labels::EqBassBoostTZ;
 constexpr const TextTable& kValMidBoost = labels::EqMidBoost;
 constexpr const TextTable& kValTrebleBoost = labels::EqTrebleBoost;
+constexpr const TextTable& kValTrebleBoostTZ = labels::EqTrebleBoostTZ;
 constexpr const TextTable& kValMusicBalance = labels::EqMusicBalance;
 constexpr const TextTable& kValMusicEnhanced = labels::EqMusicEnhanced;
 constexpr const TextTable& kValVoice = labels::EqVoice;
@@ -626,8 +628,8 @@ std::string renderRestoreValue(RestoreValueRendering rendering, std::int32_t v, 
     case R::kEqMusic:
         return text(v == 1   ? kValMusicEnhanced
                     : v == 2 ? kValVoice
-                    : v == 3 ? kValBassBoost
-                    : v == 4 ? kValTrebleBoost
+                    : v == 3 ? kValBassBoostTZ
+                    : v == 4 ? kValTrebleBoostTZ
                              : kValMusicBalance,
                     language);
     case R::kLangA:
