@@ -541,8 +541,8 @@ VL_TEXT_TABLE_PART(kCannotOpenRestart,
                    1, 10,
                    "Suivez les indications de la page [DÉTECTION APPAREIL] et réessayez.\n\nEn cas de nouvel "
                    "échec, redémarrez le gestionnaire et réessayez.\n\nSi le problème persiste, envoyez un e-mail au "
-                   "support technique (%@) avec les journaux de diagnostic créés sur la page [DÉTECTION DE "
-                   "L'APPAREIL].\nPour créer un journal de diagnostic, choisissez le menu [Barre des menus > VOSTRELIN "
+                   "support technique (%@) avec les journaux de diagnostic créés sur la page [DÉTECTION "
+                   "APPAREIL].\nPour créer un journal de diagnostic, choisissez le menu [Barre des menus > VOSTRELIN "
                    "Bluetooth Device Manager > Journal de diagnostic] et indiquez le nom du fichier.",
                    "Befolgen Sie die Anweisungen auf der Seite [GERÄTEERKENNUNG] und versuchen Sie es "
                    "erneut.\n\nSchlägt es weiterhin fehl, starten Sie den Manager neu und versuchen Sie es "
@@ -552,8 +552,8 @@ VL_TEXT_TABLE_PART(kCannotOpenRestart,
                    "Diagnoseprotokoll], indem Sie den Dateinamen angeben.",
                    "Seguire le indicazioni della pagina [RICONOSC. DISP.] e riprovare.\n\nSe non funziona "
                    "ancora, riavviare il manager e riprovare.\n\nSe il problema persiste, inviare un'e-mail "
-                   "all'assistenza tecnica (%@) con i registri diagnostici creati nella pagina [RICONOSCIMENTO "
-                   "DISPOSITIVO].\nPer creare un registro diagnostico, scegliere il menu [Barra dei menu > VOSTRELIN "
+                   "all'assistenza tecnica (%@) con i registri diagnostici creati nella pagina [RICONOSC. "
+                   "DISP.].\nPer creare un registro diagnostico, scegliere il menu [Barra dei menu > VOSTRELIN "
                    "Bluetooth Device Manager > Registro diagnostico] e indicare il nome del file.",
                    "[デバイス認識]ページの指示に従って、もう一度お試しください。\n\nそれでも失敗する場合は、マネージャを再起動してもう一度お試しください。\n\n問題が解決しない場合は、[デバイス認識]ページで作成した診断ログを添えてテクニカルサポート（%@）までメールをお送りください。\n診断ログファイルを作成するには、[メニューバー "
                    "> VOSTRELIN Bluetooth Device Manager > 診断ログ]メニューを選択してファイル名を指定します。",

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QLabel>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
 #include "shell/app_controller.h"
+#include "core/texts/text_table.h"
 #include "shell/main_window.h"
 
 namespace vl {
@@ -139,6 +142,72 @@ TEST_F(DiagnosticLogSheetTest, CancelWritesNothingAndProcessingRefuses) {
     controller_->window()->menuItemDiagnosticLog->trigger();
     EXPECT_EQ(sheet_->savePanel(), nullptr);
     controller_->state().onProcessing = false;
+}
+
+}  // namespace
+}  // namespace vl
+
+namespace vl {
+namespace {
+
+// The save panel is Qt's own dialog: its buttons and labels come from Qt's
+// translations, loaded for the interface language and replaced when it changes.
+struct QtDialogWords {
+    int language;
+    const char* tag;
+    const char* save;
+    const char* cancel;
+    const char* fileName;
+};
+
+class DiagnosticLogPanelLanguage : public DiagnosticLogSheetTest,
+                                   public ::testing::WithParamInterface<QtDialogWords> {};
+
+std::string plain(const QString& s) { return QString(s).remove(QLatin1Char('&')).toStdString(); }
+
+TEST_P(DiagnosticLogPanelLanguage, ThePanelSpeaksTheInterfaceLanguage) {
+    const QtDialogWords& words = GetParam();
+    controller_->setLanguageManager(words.language);
+    test::processEvents();
+    controller_->window()->menuItemDiagnosticLog->trigger();
+    test::processEvents();
+    QFileDialog* panel = sheet_->savePanel();
+    ASSERT_NE(panel, nullptr);
+    auto* box = panel->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->button(QDialogButtonBox::Save), nullptr);
+    EXPECT_EQ(plain(box->button(QDialogButtonBox::Save)->text()), words.save);
+    ASSERT_NE(box->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_EQ(plain(box->button(QDialogButtonBox::Cancel)->text()), words.cancel);
+    auto* fileName = panel->findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    ASSERT_NE(fileName, nullptr);
+    EXPECT_EQ(plain(fileName->text()), words.fileName);
+    EXPECT_TRUE(panel->grab().toImage().save(
+        QStringLiteral(VL_TEST_ARTIFACTS "/diagnostic_log_save_panel_%1.png").arg(QLatin1String(words.tag))));
+    panel->reject();
+    test::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DiagnosticLogPanelLanguage,
+                         ::testing::Values(QtDialogWords{kGerman, "de", "Speichern", "Abbrechen", "Dateiname:"},
+                                           QtDialogWords{kJapanese, "ja", "保存(S)", "キャンセル", "ファイル名(N):"},
+                                           QtDialogWords{kEnglish, "en", "Save", "Cancel", "File name:"}),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+// Back to English after German: Qt's texts follow, nothing of the German stays.
+TEST_F(DiagnosticLogSheetTest, QtsTextsFollowALanguageChange) {
+    controller_->setLanguageManager(kGerman);
+    controller_->setLanguageManager(kEnglish);
+    test::processEvents();
+    controller_->window()->menuItemDiagnosticLog->trigger();
+    test::processEvents();
+    QFileDialog* panel = sheet_->savePanel();
+    ASSERT_NE(panel, nullptr);
+    auto* box = panel->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(plain(box->button(QDialogButtonBox::Cancel)->text()), "Cancel");
+    panel->reject();
+    test::processEvents();
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(MainSettingsPageTest, FrenchShowsTheNoteButtonAndTranslatedTexts) {
     enter();
     expectShown({BasicRow::HandsfreeVOX, BasicRow::EDR, BasicRow::BitpoolRate});
     EXPECT_TRUE(page->btnNoteApply()->isVisible());
-    EXPECT_EQ(page->row(BasicRow::HandsfreeVOX).label->text(), "VOX Téléphone");
+    EXPECT_EQ(page->row(BasicRow::HandsfreeVOX).label->text(), "VOX téléphone");
     page->btnNoteApply()->click();
     EXPECT_EQ(controller_->messageBoxStatus(), kPurposeInformation);
     screenshot("main_settings_2010_french.png");
