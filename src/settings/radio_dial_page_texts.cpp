@@ -34,8 +34,10 @@ VL_TEXT_TABLE(kRds, "RDS AF (Alternative Frequencies)", "RDS AF (fréquences alt
               "RDS AF (대체 주파수)", "RDS AF (frecuencias alternativas)", "RDS AF (alternatieve frequenties)",
               "RDS AF (альтернативные частоты)", "RDS AF（备选频率）", "RDS AF (vaihtoehtoiset taajuudet)",
               "RDS AF (alternativní frekvence)", "RDS AF (częstotliwości alternatywne)");
-VL_TEXT_TABLE(kEmpty, "Empty", "Vide", "Leer", "Vuoto", "空き", "비어 있음", "Vacío", "Leeg", "Пусто", "空",
-              "Tyhjä", "Prázdné", "Puste");
+// An empty preset or speed-dial entry, as the settings backup's rows show it
+// too (Polish: "Puste", the entry is empty, not "Opróżnij", empty it).
+VL_TEXT_TABLE(kEmpty, "Empty", "Vide", "Leer", "Vuoto", "未入力", "미설정", "Vacío", "Leeg", "Пусто", "空", "Tyhjä",
+              "Prázdné", "Puste");
 VL_TEXT_TABLE(kSave, "SAVE", "ENREGISTRER", "SPEICHERN", "SALVA", "保存", "저장", "GUARDAR", "OPSLAAN", "СОХРАНИТЬ",
               "保存", "TALLENNA", "ULOŽIT", "ZAPISZ");
 VL_TEXT_TABLE(kDefault, "DEFAULT", "PAR DÉFAUT", "STANDARD", "PREDEFINITO", "初期設定", "기본값", "POR DEFECTO",

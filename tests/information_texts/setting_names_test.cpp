@@ -89,6 +89,8 @@ const Names& everyName() {
             names.add("save message of key " + std::to_string(key),
                       [key](int l) { return std::string(vl::SettingsSaveTexts::savedSettingName(key, l)); });
         names.add("speed-dial page", [](int l) { return std::string(vl::RadioDialTexts::speedDial(l)); });
+        names.add("empty entry of the settings pages", [](int l) { return std::string(vl::RadioDialTexts::empty(l)); });
+        names.add("empty entry of the backup rows", [](int l) { return std::string(vl::backupEmptyEntryText(l)); });
         names.add("FM radio page", [](int l) { return std::string(vl::RadioDialTexts::fmRadioSetting(l)); });
         names.add("speed-dial tab", [](int l) {
             return KUVOBluetoothDeviceData::getTabText_With_In_SetEquivalentTo(2, false, l, nullptr).value_or("");

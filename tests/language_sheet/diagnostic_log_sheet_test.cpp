@@ -160,20 +160,31 @@ struct QtDialogWords {
     const char* fileName;
 };
 
+std::string plain(const QString& s) { return QString(s).remove(QLatin1Char('&')).toStdString(); }
+
+// The save panel the menu item opens with the window in `language`, and its buttons.
+struct OpenPanel {
+    QFileDialog* panel = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+};
+OpenPanel openPanelIn(VIDADedozurezEreraraAppController& controller, VIDADedozurezEreraraDiagnosticLogSheet& sheet,
+                      int language) {
+    controller.setLanguageManager(language);
+    test::processEvents();
+    controller.window()->menuItemDiagnosticLog->trigger();
+    test::processEvents();
+    OpenPanel open{sheet.savePanel()};
+    if (open.panel != nullptr) open.buttons = open.panel->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    return open;
+}
+
 class DiagnosticLogPanelLanguage : public DiagnosticLogSheetTest,
                                    public ::testing::WithParamInterface<QtDialogWords> {};
 
-std::string plain(const QString& s) { return QString(s).remove(QLatin1Char('&')).toStdString(); }
-
 TEST_P(DiagnosticLogPanelLanguage, ThePanelSpeaksTheInterfaceLanguage) {
     const QtDialogWords& words = GetParam();
-    controller_->setLanguageManager(words.language);
-    test::processEvents();
-    controller_->window()->menuItemDiagnosticLog->trigger();
-    test::processEvents();
-    QFileDialog* panel = sheet_->savePanel();
+    const auto [panel, box] = openPanelIn(*controller_, *sheet_, words.language);
     ASSERT_NE(panel, nullptr);
-    auto* box = panel->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->button(QDialogButtonBox::Save), nullptr);
     EXPECT_EQ(plain(box->button(QDialogButtonBox::Save)->text()), words.save);
@@ -197,13 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, DiagnosticLogPanelLanguage,
 // Back to English after German: Qt's texts follow, nothing of the German stays.
 TEST_F(DiagnosticLogSheetTest, QtsTextsFollowALanguageChange) {
     controller_->setLanguageManager(kGerman);
-    controller_->setLanguageManager(kEnglish);
-    test::processEvents();
-    controller_->window()->menuItemDiagnosticLog->trigger();
-    test::processEvents();
-    QFileDialog* panel = sheet_->savePanel();
+    const auto [panel, box] = openPanelIn(*controller_, *sheet_, kEnglish);
     ASSERT_NE(panel, nullptr);
-    auto* box = panel->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(plain(box->button(QDialogButtonBox::Cancel)->text()), "Cancel");
     panel->reject();

@@ -20,9 +20,6 @@ using Record = KUVOBluetoothDeviceData;
 using Family = BackupRowsFamily;
 using K = BackupRowKind;
 
-VL_TEXT_TABLE(kEmptyEntry, "Empty",
-              "Vide", "Leer", "Vuoto", "未入力", "미설정", "Vacío", "Leeg", "Пусто", "空", "Tyhjä", "Prázdné",
-              "Opróżnij");
 VL_TEXT_TABLE(kRadioRegionCaption, "Radio Region",
               "Région Radio", "Radioregion", "Regione Radio", "ラジオ地域", "라디오 지역", "Zona Radio",
               "Radioregio", "Радиодиапазон", "无线电区域", "Radion kuuluvuusalue", "Rádiová oblast",
@@ -159,7 +156,7 @@ std::string backupSpeedDialText(const std::string& number) {
 }
 
 std::string_view backupSpeedDialCaption(int language) { return labels::SpeedDial.in(language); }
-std::string_view backupEmptyEntryText(int language) { return kEmptyEntry.in(language); }
+std::string_view backupEmptyEntryText(int language) { return RadioDialTexts::empty(language); }
 std::string_view backupRadioRegionCaption(int language) { return kRadioRegionCaption.in(language); }
 
 std::string backupRowCaption(BackupRowKind kind, int language) {
