@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
+#include <QSettings>
 #include <QDir>
 #include <fstream>
 #include <sstream>
@@ -183,6 +185,9 @@ class DiagnosticLogPanelLanguage : public DiagnosticLogSheetTest,
 
 TEST_P(DiagnosticLogPanelLanguage, ThePanelSpeaksTheInterfaceLanguage) {
     const QtDialogWords& words = GetParam();
+    // Qt keeps the width of the list of places among its own settings, as an
+    // English panel left it: narrow.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/sidebarWidth"), 90);
     const auto [panel, box] = openPanelIn(*controller_, *sheet_, words.language);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(box, nullptr);
@@ -193,6 +198,14 @@ TEST_P(DiagnosticLogPanelLanguage, ThePanelSpeaksTheInterfaceLanguage) {
     auto* fileName = panel->findChild<QLabel*>(QStringLiteral("fileNameLabel"));
     ASSERT_NE(fileName, nullptr);
     EXPECT_EQ(plain(fileName->text()), words.fileName);
+    // The list of places shows its names whole.
+    auto* places = panel->findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+        const QModelIndex place = places->model()->index(row, 0);
+        EXPECT_GE(places->visualRect(place).width(), places->sizeHintForIndex(place).width())
+            << place.data().toString().toStdString();
+    }
     EXPECT_TRUE(panel->grab().toImage().save(
         QStringLiteral(VL_TEST_ARTIFACTS "/diagnostic_log_save_panel_%1.png").arg(QLatin1String(words.tag))));
     panel->reject();
