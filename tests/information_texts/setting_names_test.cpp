@@ -137,12 +137,7 @@ TEST(SettingNames, RestoreMessagesNameTheSettingAsTheSaveMessagesDo) {
 // sheet rows of that name whose items hold every English word are compared.
 TEST(SettingNames, RestorePreviewValuesAreTheSheetsItems) {
     std::set<std::string> compared;
-    using R = vl::RestoreValueRendering;
     for (const vl::RestoreRowKind& kind : vl::restoreRowKinds()) {
-        // The headset languages are names of languages, not of choices.
-        if (kind.rendering == R::kLangA || kind.rendering == R::kLangB || kind.rendering == R::kLangC ||
-            kind.rendering == R::kLangD)
-            continue;
         std::vector<std::string> english;
         for (int v = 0; v <= 4; ++v) english.push_back(vl::renderRestoreValue(kind.rendering, v, vl::kEnglish));
         for (const auto& [rowKind, seen] : vl::test::everyRowKind()) {
@@ -165,7 +160,7 @@ TEST(SettingNames, RestorePreviewValuesAreTheSheetsItems) {
             }
         }
     }
-    for (const char* code : {"SP", "ESC", "62EQ", "74EQM", "CPM", "CVM", "CVR", "CTI", "CVT"})
+    for (const char* code : {"SP", "ESC", "62EQ", "74EQM", "CPM", "CVM", "CVR", "CTI", "CVT", "WUL", "9HL"})
         EXPECT_TRUE(compared.count(code)) << code << " met no sheet row";
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/texts/controller_texts.h"
+#include "core/texts/headset_language_names.h"
 #include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
@@ -107,22 +108,6 @@ constexpr const TextTable& kVal3Mins = labels::ThreeMinutes;
 constexpr const TextTable& kVal5Mins = labels::FiveMinutes;
 
 // ---- Headset languages and channels ----------------------------------------------
-// Rows by interface language (0 to 12); columns by headset language entry.
-constexpr std::array<std::array<std::string_view, kHeadsetLanguageCount>, 13> kHeadsetLanguageNames = {{
-    {"English", "French", "Spanish", "Italian", "German", "Dutch", "Russian", "Chinese", "Korean", "Japanese", "Finnish", "Czech", "Brazilian Portuguese", "Danish", "Norwegian", "Swedish", "Polish", "Turkish", "Hungarian", "European Portuguese", "Hebrew", "Greek", "Slovene", "Hindi"},
-    {"Anglais", "Français", "Espagnol", "Italien", "Allemand", "Néerlandais", "Russe", "Chinois", "Coréen", "Japonais", "Finnois", "Tchèque", "Portugais brésilien", "Danois", "Norvégien", "Suédois", "Polonais", "Turc", "Hongrois", "Portugais européen", "Hébreu", "Grec", "Slovène", "Hindi"},
-    {"Englisch", "Französisch", "Spanisch", "Italienisch", "Deutsch", "Niederländisch", "Russisch", "Chinesisch", "Koreanisch", "Japanisch", "Finnisch", "Tschechisch", "Brasilianisches Portugiesisch", "Dänisch", "Norwegisch", "Schwedisch", "Polnisch", "Türkisch", "Ungarisch", "Europäisches Portugiesisch", "Hebräisch", "Griechisch", "Slowenisch", "Hindi"},
-    {"Inglese", "Francese", "Spagnolo", "Italiano", "Tedesco", "Olandese", "Russo", "Cinese", "Coreano", "Giapponese", "Finlandese", "Ceco", "Portoghese brasiliano", "Danese", "Norvegese", "Svedese", "Polacco", "Turco", "Ungherese", "Portoghese europeo", "Ebraico", "Greco", "Sloveno", "Hindi"},
-    {"英語", "フランス語", "スペイン語", "イタリア語", "ドイツ語", "オランダ語", "ロシア語", "中国語", "韓国語", "日本語", "フィンランド語", "チェコ語", "ブラジルポルトガル語", "デンマーク語", "ノルウェー語", "スウェーデン語", "ポーランド語", "トルコ語", "ハンガリー語", "ヨーロッパポルトガル語", "ヘブライ語", "ギリシャ語", "スロベニア語", "ヒンディー語"},
-    {"영어", "프랑스어", "스페인어", "이탈리아어", "독일어", "네덜란드어", "러시아어", "중국어", "한국어", "일본어", "핀란드어", "체코어", "브라질 포르투갈어", "덴마크어", "노르웨이어", "스웨덴어", "폴란드어", "터키어", "헝가리어", "유럽 포르투갈어", "히브리어", "그리스어", "슬로베니아어", "힌디어"},
-    {"Inglés", "Francés", "Español", "Italiano", "Alemán", "Neerlandés", "Ruso", "Chino", "Coreano", "Japonés", "Finés", "Checo", "Portugués de Brasil", "Danés", "Noruego", "Sueco", "Polaco", "Turco", "Húngaro", "Portugués europeo", "Hebreo", "Griego", "Esloveno", "Hindi"},
-    {"Engels", "Frans", "Spaans", "Italiaans", "Duits", "Nederlands", "Russisch", "Chinees", "Koreaans", "Japans", "Fins", "Tsjechisch", "Braziliaans Portugees", "Deens", "Noors", "Zweeds", "Pools", "Turks", "Hongaars", "Europees Portugees", "Hebreeuws", "Grieks", "Sloveens", "Hindi"},
-    {"Английский", "Французский", "Испанский", "Итальянский", "Немецкий", "Нидерландский", "Русский", "Китайский", "Корейский", "Японский", "Финский", "Чешский", "Бразильский португальский", "Датский", "Норвежский", "Шведский", "Польский", "Турецкий", "Венгерский", "Европейский португальский", "Иврит", "Греческий", "Словенский", "Хинди"},
-    {"英语", "法语", "西班牙语", "意大利语", "德语", "荷兰语", "俄语", "中文", "韩语", "日语", "芬兰语", "捷克语", "巴西葡萄牙语", "丹麦语", "挪威语", "瑞典语", "波兰语", "土耳其语", "匈牙利语", "欧洲葡萄牙语", "希伯来语", "希腊语", "斯洛文尼亚语", "印地语"},
-    {"Englanti", "Ranska", "Espanja", "Italia", "Saksa", "Hollanti", "Venäjä", "Kiina", "Korea", "Japani", "Suomi", "Tšekki", "Brasilian portugali", "Tanska", "Norja", "Ruotsi", "Puola", "Turkki", "Unkari", "Euroopan portugali", "Heprea", "Kreikka", "Sloveeni", "Hindi"},
-    {"Angličtina", "Francouzština", "Španělština", "Italština", "Němčina", "Nizozemština", "Ruština", "Čínština", "Korejština", "Japonština", "Finština", "Čeština", "Brazilská portugalština", "Dánština", "Norština", "Švédština", "Polština", "Turečtina", "Maďarština", "Evropská portugalština", "Hebrejština", "Řečtina", "Slovinština", "Hindština"},
-    {"Angielski", "Francuski", "Hiszpański", "Włoski", "Niemiecki", "Niderlandzki", "Rosyjski", "Chiński", "Koreański", "Japoński", "Fiński", "Czeski", "Portugalski brazylijski", "Duński", "Norweski", "Szwedzki", "Polski", "Turecki", "Węgierski", "Portugalski europejski", "Hebrajski", "Grecki", "Słoweński", "Hindi"},
-}};
 constexpr std::array<std::string_view, 13> kFirstChannelName = {"CH 1 (Common)", "Canal 1 (commun)", "Kanal 1 (gemeinsam)", "Canale 1 (comune)", "CH 1 (共通)", "CH 1 (공용)", "Canal 1 (común)", "Kanaal 1 (gemeenschappelijk)", "Канал 1 (общий)", "频道 1 (公共)", "Kanava 1 (yhteinen)", "Kanál 1 (společný)", "Kanał 1 (wspólny)"};
 constexpr std::array<std::string_view, 13> kChannelWord = {"CH", "Canal", "Kanal", "Canale", "CH", "CH", "Canal", "Kanaal", "Канал", "频道", "Kanava", "Kanál", "Kanał"};
 
@@ -558,13 +543,8 @@ std::span<const RestoreCatalogueLine> restoreCatalogue() { return parsedCatalogu
 std::vector<std::string> restoreCatalogueUnknownCodes() { return parsedCatalogue().unknownCodes; }
 
 std::string_view restoreHeadsetLanguageName(int entry, int language) {
-    if (language < 0 || language >= static_cast<int>(kHeadsetLanguageNames.size())) {
-        language = 0;
-    }
-    if (entry < 0 || entry >= kHeadsetLanguageCount) {
-        entry = 0;
-    }
-    return kHeadsetLanguageNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(entry)];
+    // The sheet's names; an entry outside the list reads as the first.
+    return headsetLanguageName(entry >= 0 && entry < kHeadsetLanguageCount ? entry : 0, language);
 }
 
 std::string restoreChannelName(std::int32_t channel, int language) {
