@@ -52,7 +52,7 @@ extern const TextTable HeadlightESS;
 extern const TextTable FlashingLightESS;
 extern const TextTable DisabledFunction;
 extern const TextTable AudioVelunde;
-// Camera units (all_settings_labels_camera.cpp).
+// Camera units (setting_labels_camera.cpp).
 extern const TextTable PhotoMode;
 extern const TextTable SingleShot;
 extern const TextTable BurstShot;
@@ -80,7 +80,7 @@ extern const TextTable RecordingSourceIntercom;  // "▶ Intercom"
 extern const TextTable RecordingSourcePhone;     // "▶ Phone"
 extern const TextTable AutoCameraSleep;
 extern const TextTable AutoStartRecording;
-// QCC, Airoha and 0x55xx-0x61xx units (all_settings_labels_qcc_airoha.cpp).
+// QCC, Airoha and 0x55xx-0x61xx units (setting_labels_qcc_airoha.cpp).
 extern const TextTable AutoOff;  // "AUTO OFF"
 extern const TextTable SimpleMode;
 extern const TextTable Language;
@@ -123,7 +123,7 @@ extern const TextTable EqVoice;
 extern const TextTable EqBassBoostTZ;
 extern const TextTable EqTrebleBoostTZ;
 
-// Labels and items of the rows of the 62W-word units (all_settings_labels_62w.cpp).
+// Labels and items of the rows of the 62W-word units (setting_labels_62w.cpp).
 extern const TextTable TessaroVimmMic;
 extern const TextTable VoiceAssistant;
 extern const TextTable Helmet;
