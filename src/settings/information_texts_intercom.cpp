@@ -226,7 +226,7 @@ VL_TEXT_TABLE(kFMRadioOn, "[FM Radio]\nWhen the FM Radio is disabled, you cannot
               "[Radio FM]\nCuando la radio FM está desactivada, no puede usar la radio FM.",
               "[FM-radio]\nAls de FM-radio uit staat, kunt u de FM-radio niet gebruiken.",
               "[FM-радио]\nКогда FM-радио отключено, пользоваться FM-радио нельзя.",
-              "[FM收音机]\n禁用 FM 收音机后，将无法使用 FM 收音机。",
+              "[FM 广播]\n禁用 FM 广播后，将无法使用 FM 广播。",
               "[FM-radio]\nKun FM-radio ei ole käytössä, et voi käyttää FM-radiota.",
               "[FM rádio]\nJe-li FM rádio vypnuté, nemůžete FM rádio používat.",
               "[Radio FM]\nGdy radio FM jest wyłączone, nie można z niego korzystać.");

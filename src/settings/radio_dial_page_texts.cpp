@@ -27,7 +27,7 @@ VL_TEXT_TABLE(kRegion, "Region", "Région", "Region", "Regione", "地域", "지�
               "Alue", "Oblast", "Region");
 VL_TEXT_TABLE(kPresets, "FM Radio Presets", "Présélections radio FM", "UKW-Radio-Speicherplätze",
               "Preselezioni radio FM", "FMラジオプリセット", "FM 라디오 프리셋", "Presintonías de radio FM",
-              "FM-radiovoorkeuzes", "Предустановки FM-радио", "FM 收音机预设", "FM-radion esivalinnat",
+              "FM-radiovoorkeuzes", "Предустановки FM-радио", "FM 广播预设", "FM-radion esivalinnat",
               "Předvolby rádia FM", "Zapisane stacje radia FM");
 VL_TEXT_TABLE(kRds, "RDS AF (Alternative Frequencies)", "RDS AF (fréquences alternatives)",
               "RDS AF (Alternativfrequenzen)", "RDS AF (frequenze alternative)", "RDS AF (代替周波数)",
@@ -100,7 +100,7 @@ VL_TEXT_TABLE(kMessagePreset,
               " La presintonía de radio FM debe estar entre\n %0.1f MHz y %0.1f MHz. Introduzca\n de nuevo un valor válido.",
               " De FM-radiovoorkeuze moet tussen %0.1f\n MHz en %0.1f MHz liggen. Voer opnieuw\n een geldige waarde in.",
               " Предустановка FM-радио должна быть от %0.1f\n МГц до %0.1f МГц. Введите допустимое\n значение ещё раз.",
-              " FM 收音机预设应在 %0.1f MHz\n 到 %0.1f MHz 之间。请重新输入\n 有效的值。",
+              " FM 广播预设应在 %0.1f MHz\n 到 %0.1f MHz 之间。请重新输入\n 有效的值。",
               " FM-radion esivalinnan on oltava %0.1f\n MHz:n ja %0.1f MHz:n välillä. Anna\n kelvollinen arvo uudelleen.",
               " Předvolba rádia FM musí být mezi %0.1f\n MHz a %0.1f MHz. Zadejte znovu\n platnou hodnotu.",
               " Zapisana stacja radia FM musi mieć od %0.1f\n MHz do %0.1f MHz. Wprowadź ponownie\n prawidłową wartość.");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/texts/setting_labels.h"
 #include "information_texts/row_kind_walk.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "recognition/recognition_texts.h"
@@ -94,6 +95,12 @@ const Names& everyName() {
         names.add("FM radio page", [](int l) { return std::string(vl::RadioDialTexts::fmRadioSetting(l)); });
         names.add("speed-dial tab", [](int l) {
             return KUVOBluetoothDeviceData::getTabText_With_In_SetEquivalentTo(2, false, l, nullptr).value_or("");
+        });
+        // The FM radio tab, but for its Finnish caption "Radio", which leaves
+        // out the "FM" the Finnish rows keep.
+        names.add("FM radio tab", [](int l) {
+            if (l == vl::kFinnish) return std::string(vl::labels::FMRadio.in(l));
+            return KUVOBluetoothDeviceData::getTabText_With_In_SetEquivalentTo(3, false, l, nullptr).value_or("");
         });
         return names;
     }();

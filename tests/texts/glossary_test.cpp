@@ -71,6 +71,8 @@ const Term kGlossary[] = {
     {"not the recognized device", vl::kFinnish, {"Laite ei ole sama kuin tunnistettu"}, {"Ei tunnistettu laite"}},
     {"computer", vl::kJapanese, {"コンピューター"}, {"コンピュータ"}},
     {"computer", vl::kChinese, {"电脑"}, {"计算机"}},
+    // The FM radio as its settings tab names it.
+    {"FM radio", vl::kChinese, {"FM 广播"}, {"收音机"}},
     // Instructions in the infinitive, as "Premere %@ per procedere." of the status line.
     {"the user addressed", vl::kItalian, {"Premere"},
      {"Premete", "Selezionate il", "Spegnete", "Accendete", "Seguite", "riprovate", "potete", "dovete", "volete",

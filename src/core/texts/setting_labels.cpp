@@ -54,7 +54,7 @@ VL_TEXT_TABLE(hushwellControl, "Hushwell Control™", "Hushwell Control™", "Hu
               "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
               "Hushwell Control™");
 VL_TEXT_TABLE(fmRadio, "FM Radio", "Radio FM", "UKW-Radio", "Radio FM", "FMラジオ", "FM 라디오", "Radio FM",
-              "FM-radio", "FM-радио", "FM收音机", "FM-radio", "FM rádio", "Radio FM");
+              "FM-radio", "FM-радио", "FM 广播", "FM-radio", "FM rádio", "Radio FM");
 VL_TEXT_TABLE(channel, "Channel", "Canal", "Kanal", "Canale", "チャンネル", "채널", "Canal", "Kanaal", "Канал",
               "频道", "Kanava", "Kanál", "Kanał");
 VL_TEXT_TABLE(intercomAudioVelundeSensitivity, "Intercom-audio Velunde Sensi...", "Sensibilité Velunde interc...",
@@ -194,7 +194,7 @@ VL_TEXT_TABLE(deviceSetting, "Device Setting", "Paramètres de l'appareil", "Ger
               "Ustawienia urządzenia");
 VL_TEXT_TABLE(fmRadioSetting, "FM Radio Setting", "Paramètres radio FM", "UKW-Radio-Einstellung",
               "Impostazioni radio FM", "FMラジオ設定", "FM 라디오 설정", "Configuración de radio FM",
-              "FM-radio-instelling", "Настройки FM-радио", "FM 收音机设置", "FM-radion asetukset",
+              "FM-radio-instelling", "Настройки FM-радио", "FM 广播设置", "FM-radion asetukset",
               "Nastavení rádia FM", "Ustawienia radia FM");
 // The speed-dial caption of the settings tabs and of the backup's rows; the
 // page and its save messages use the same word.

@@ -69,7 +69,7 @@ VL_TEXT_TABLE(speakerSoundRecording, "Speaker Sound Recording", "Enregistrer le 
 VL_TEXT_TABLE(recordingSourceMusic, "▶ Music", "▶ Musique", "▶ Musik", "▶ Musica", "▶ 音楽", "▶ 음악", "▶ Música",
               "▶ Muziek", "▶ Музыка", "▶ 音乐", "▶ Musiikki", "▶ Hudba", "▶ Muzyka");
 VL_TEXT_TABLE(recordingSourceFMRadio, "▶ FM Radio", "▶ Radio FM", "▶ UKW-Radio", "▶ Radio FM", "▶ FMラジオ",
-              "▶ FM 라디오", "▶ Radio FM", "▶ FM-radio", "▶ FM-радио", "▶ FM收音机", "▶ FM-radio", "▶ FM rádio",
+              "▶ FM 라디오", "▶ Radio FM", "▶ FM-radio", "▶ FM-радио", "▶ FM 广播", "▶ FM-radio", "▶ FM rádio",
               "▶ Radio FM");
 VL_TEXT_TABLE(recordingSourceIntercom, "▶ Intercom", "▶ Intercom", "▶ Intercom", "▶ Interfono", "▶ インターコム",
               "▶ 인터컴", "▶ Intercomunicador", "▶ Intercom", "▶ Интерком", "▶ 对讲", "▶ Sisäpuhelin", "▶ Interkom",
