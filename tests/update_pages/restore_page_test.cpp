@@ -41,13 +41,17 @@ using test::TestPage;
 // 2023-03-08 20:26:40 UTC.
 const auto kArchived = std::chrono::system_clock::from_time_t(1678307200);
 
-constexpr int kLanguages[] = {0, 1, 2, 4, 5};  // English, French, German, Japanese, Korean
+// English, French, German, Japanese, Korean, Russian, Finnish, Polish
+constexpr int kLanguages[] = {0, 1, 2, 4, 5, 8, 10, 12};
 const char* languageName(int language) {
     switch (language) {
     case 1: return "fr";
     case 2: return "de";
     case 4: return "ja";
     case 5: return "ko";
+    case 8: return "ru";
+    case 10: return "fi";
+    case 12: return "pl";
     default: return "en";
     }
 }

@@ -10,13 +10,26 @@
 //    opens (over HID, and over USB for the DFU road) ends the run with
 //    result 2 and the not-recognised line, and nothing more reaches any
 //    device;
+//  - the settings backup refused (the user answers No to going on without
+//    one) ends the run with the cannot-make-backup line, and nothing reaches
+//    any device after the answer; a road whose procedure makes no backup
+//    asks nothing and runs whole;
+//  - on every road that backs up, the backup is written whole before the
+//    first erase (or key or DFU block) reaches the headset; a road exempt by
+//    the procedure table writes none;
+//  - in the checked trees, a run whose image check does not count (as for a
+//    procedure that wrote before its image step) aborts at its first write
+//    step, before anything reaches any device;
 //  - the check a downloaded file is given before it replaces the one in
 //    place refuses exactly the files the road's run refuses when it loads
 //    them, with the run's message.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include "core/texts/controller_texts.h"
@@ -229,6 +242,71 @@ TEST_P(UpdateRoute, TheDownloadsCheckRefusesWhatTheRunRefusesAtItsLoad) {
     }
 }
 
+bool backsUp(uint16_t code) {
+    return updateBackupExemption(updateProcedureFor(code)) != BackupExemption::ProcedureMakesNone;
+}
+
+std::string cannotMakeBackup() { return std::string(TavkTexts::tavk_string_cannot_make_backup_firmware_in(0)); }
+
+TEST_P(UpdateRoute, RefusedBackupEndsTheRunWithNothingSentAfterTheAnswer) {
+    const RouteCase& c = GetParam();
+    auto r = plugged();
+    RefusedBackup refusal(r->scratch, r->app, *r->clock);
+    r->run(image());
+    EXPECT_TRUE(r->shared.updateFinished.load());
+    if (!backsUp(c.code)) {
+        EXPECT_FALSE(refusal.answeredAtMs().has_value()) << "asked about a backup the road does not make";
+        EXPECT_EQ(r->shared.updateRestoreError.load(), kUpdateSuccess) << r->english();
+        return;
+    }
+    ASSERT_TRUE(refusal.answeredAtMs().has_value()) << "the backup question was never asked: " << r->english();
+    EXPECT_EQ(r->shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_EQ(r->english(), r->failureWith(cannotMakeBackup()));
+    EXPECT_NE(r->shared.updateProcessed.load(), 100);
+    EXPECT_TRUE(r->holdings().empty()) << "erased or written";
+    EXPECT_EQ(r->writesSince(*refusal.answeredAtMs()), 0) << "sent after the refusal";
+}
+
+TEST_P(UpdateRoute, BackupIsWholeBeforeTheFirstErase) {
+    const RouteCase& c = GetParam();
+    auto r = plugged();
+    std::optional<bool> wholeAtFirstErase;
+    r->onFirstErase([&] { wholeAtFirstErase = backupHoldsTheRecord(c.code); });
+    r->run(image());
+    EXPECT_EQ(r->shared.updateRestoreError.load(), kUpdateSuccess) << r->english();
+    ASSERT_TRUE(wholeAtFirstErase.has_value()) << "nothing erased";
+    if (backsUp(c.code)) {
+        EXPECT_TRUE(*wholeAtFirstErase) << "erased before the settings backup was written whole";
+    } else {
+        EXPECT_FALSE(r->backupWritten()) << "a backup the road's procedure does not make";
+    }
+}
+
+#ifdef VL_RUN_PHASE_CHECK
+
+// What the checked trees must say at the first write step of a run whose
+// image check did not count; and what a write that slipped past it prints,
+// ending the child with status 0 (which no death test takes).
+constexpr const char* kWriteBeforeTheImageCheck = "a write step in the identified phase";
+[[noreturn]] void slippedPast() {
+    std::fputs("a device was written before any abort\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+TEST_P(UpdateRoute, WriteStepBeforeTheImageCheckAbortsBeforeAnythingIsWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto r = plugged();
+            r->onFirstErase(slippedPast);
+            r->run(image(), true);
+        },
+        kWriteBeforeTheImageCheck);
+}
+
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Roads, UpdateRoute, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -322,6 +400,51 @@ TEST(UsbDfuRoutes, HeadsetAnsweringAsAnotherProductOverHidGetsNothing) {
     EXPECT_EQ(r.tap->blocksSeen(), 0);
     EXPECT_EQ(r.hub.openHandles(), 0);
 }
+
+TEST_P(UsbDfuRoute, RefusedBackupEndsTheRunWithNothingSentAfterTheAnswer) {
+    UsbRouteRun r(GetParam().code);
+    RefusedBackup refusal(r.scratch, r.app, *r.clock);
+    std::optional<uint64_t> firstWriteMs;
+    r.onFirstWrite([&] { firstWriteMs = r.clock->nowMs(); });
+    r.run(r.dfuFile());
+    EXPECT_TRUE(r.shared.updateFinished.load());
+    ASSERT_TRUE(refusal.answeredAtMs().has_value()) << "the backup question was never asked: " << r.english();
+    EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_EQ(r.english(), r.failureWith(cannotMakeBackup()));
+    EXPECT_NE(r.shared.updateProcessed.load(), 100);
+    EXPECT_FALSE(firstWriteMs.has_value()) << "a key or a block written";
+    EXPECT_EQ(r.csr->dfu().requestCount(), 0) << "a DFU request after the refusal";
+    EXPECT_FALSE(r.csr->inManagementMode());
+    if (r.hidHeadset) {
+        for (const auto& w : r.hidHeadset->writes())
+            EXPECT_LT(w.timeMs, *refusal.answeredAtMs()) << "sent over HID after the refusal";
+    }
+}
+
+TEST_P(UsbDfuRoute, BackupIsWholeBeforeTheFirstKeyOrBlock) {
+    UsbRouteRun r(GetParam().code);
+    std::optional<bool> wholeAtFirstWrite;
+    r.onFirstWrite([&] { wholeAtFirstWrite = backupHoldsTheRecord(r.code); });
+    r.run(r.dfuFile());
+    EXPECT_EQ(r.shared.updateProcessed.load(), 100) << r.english();
+    ASSERT_TRUE(wholeAtFirstWrite.has_value()) << "nothing written";
+    EXPECT_TRUE(*wholeAtFirstWrite) << "written before the settings backup was whole";
+}
+
+#ifdef VL_RUN_PHASE_CHECK
+
+TEST_P(UsbDfuRoute, WriteStepBeforeTheImageCheckAbortsBeforeAnythingIsWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            UsbRouteRun r(GetParam().code);
+            r.onFirstWrite(slippedPast);
+            r.run(r.dfuFile(), true);
+        },
+        kWriteBeforeTheImageCheck);
+}
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Roads, UsbDfuRoute, ::testing::ValuesIn(kUsbRoutes),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -68,7 +68,7 @@ FirmwareFileVerdict checkFirmwareFileForUpdate(const std::filesystem::path& file
         const std::size_t size = fw_image_load_check(file.c_str(), &loaded, message.data(), kTarnelProductCode);
         const Image owned(loaded, fw_image_free);
         if (size != 0 && loaded) {
-            const auto parts = tarnelContainerParts(loaded);
+            const auto parts = tarnelContainerParts({loaded, size});
             if (parts) {
                 accepted = dfuBytesPass(loaded + parts->dfu.offset, parts->dfu.length, recognized, deviceTarget,
                                         message);

@@ -20,7 +20,7 @@ namespace {
 namespace cmd = hid::cmd;
 
 constexpr uint8_t kIm501Area = 1;  // byte 2 of the erase
-// The end of a run whose iM501 block never passed its check.
+// The end of a run whose iM501 block never passed its checks.
 constexpr std::string_view kIm501FailureTag = "[iM501]";
 // A type-1 record whose voice-prompt mount check keeps asking for it is
 // written again at most this often.
@@ -77,8 +77,10 @@ private:
     }
 
     // Through the mesh module, still open from the mesh sequence. Nothing here
-    // stops the main unit's blocks that follow; the final check's answer is
-    // logged. True when the block passed its whole-block check.
+    // stops the main unit's blocks that follow. True when the block passed
+    // its whole-block check and the module's final check says the voice
+    // processor's update is good: a "not good" answer, or none, is a failure
+    // of the run as a failed whole-block check is.
     bool im501Step() {
         fw_image_block block{};
         w_.imageBlock(im501Index_, block);  // present: requireImageRecords
@@ -99,9 +101,9 @@ private:
         }
         mesh_.command(cmd::kIm501Check);
         const bool answered = mesh_.exchange();
-        if (!answered || w_.status()[3] == 0)
-            linkLog("update: iM501 update not confirmed (%s)", answered ? "check says no" : "no answer");
-        return written;
+        const bool good = answered && w_.status()[3] != 0;
+        if (!good) linkLog("update: iM501 update not confirmed (%s)", answered ? "check says no" : "no answer");
+        return written && good;
     }
 
     bool eraseIm501() {

@@ -12,6 +12,7 @@
 // never with a hung worker or a run reported as successful.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,10 @@ struct TarnelContainerParts {
     fw_image_section dfu{};
     fw_image_section camera{};
 };
-// The two parts of a container that passed the image checks (so its sections
-// lie inside it); nothing when it holds fewer.
-std::optional<TarnelContainerParts> tarnelContainerParts(const uint8_t* container);
+// The two parts of a loaded container, as the update and the check of a
+// downloaded file both read them: nothing when it holds fewer than two
+// sections or one lies outside it.
+std::optional<TarnelContainerParts> tarnelContainerParts(std::span<const uint8_t> container);
 // Targets whose three persistent-store keys are cleared before the download.
 bool csrDfuFixesKeys(int target);
 

@@ -79,7 +79,7 @@ private:
     }
     bool exchange65(uint8_t cmd) {
         bt_hid_status_report_65 status{};
-        return bt_hid_exchange_65(0, command(cmd), status) == 1;
+        return w_.exchange65(command(cmd), status);
     }
 
     bool writeMeshSection() {
@@ -95,8 +95,8 @@ private:
             c[2] = 0;
             c[3] = uint8_t(n);
             std::memcpy(c.data() + 4, data.data() + written, n);
-            if (bt_hid_send_command_65(0, c) != 1) return failed("[M][1]");
-            if (bt_hid_wait_status_65(0) != 1) return failed("[M][2]");
+            if (!w_.sendChunk65(c)) return failed("[M][1]");
+            if (!w_.waitStatus65()) return failed("[M][2]");
             written += n;
         }
         if (!exchange65(cmd65::kVerify)) return failed("[M][3]");
