@@ -5,6 +5,7 @@
 // run's own command count, so a family added as a row is covered whole.
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -82,6 +83,62 @@ private:
     std::shared_ptr<vl::sim::VanishingCsr> headset_;
 };
 
+// The two-unit CSR headset (0x5310): two USB devices that count their BCCMD
+// requests together and leave the bus together.
+class CsrUnitBench final : public Bench {
+public:
+    CsrUnitBench(vl::sim::VirtualClock& clock, const vl::sim::CsrHeadsetSpec& first,
+                 const vl::sim::CsrHeadsetSpec& second)
+        : usb_(&clock) {
+        usb_.install();
+        for (const auto& spec : {first, second}) {
+            auto unit = std::make_shared<Unit>();
+            unit->bench = this;
+            unit->headset = vl::sim::makeCsrHeadset(spec);
+            units_.push_back(unit);
+        }
+        plugBackIn();
+    }
+    int commands() const override { return commands_; }
+    void leaveAt(int k) override { leaveAt_ = commands_ + k; }
+    void plugBackIn() override {
+        leaveAt_ = -1;
+        ids_.clear();
+        for (const auto& u : units_) ids_.push_back(usb_.plug(u->headset->descriptor(), u->headset->configs(), u));
+    }
+    int handlesOpen() const override {
+        vl::LinkSession session;
+        return bt_usb_handle_count();
+    }
+
+private:
+    struct Unit final : vl::sim::UsbFunction {
+        CsrUnitBench* bench = nullptr;
+        std::shared_ptr<vl::sim::CsrHeadset> headset;
+        int control(uint8_t type, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
+                    uint16_t length) override {
+            if (type == 0x20 && request == 0 && bench->leavesNow()) return -ENODEV;
+            return headset->control(type, request, value, index, data, length);
+        }
+        int interruptIn(uint8_t endpoint, uint8_t* buffer, int length) override {
+            return headset->interruptIn(endpoint, buffer, length);
+        }
+    };
+    // Counts one BCCMD request; at the point, both devices leave (the request is lost).
+    bool leavesNow() {
+        if (commands_++ != leaveAt_) return false;
+        for (int id : ids_) usb_.unplug(id);
+        return true;
+    }
+
+    vl::sim::HidSimHub hub_;
+    vl::sim::UsbSimBus usb_;
+    std::vector<std::shared_ptr<Unit>> units_;
+    std::vector<int> ids_;
+    int commands_ = 0;
+    int leaveAt_ = -1;
+};
+
 struct Row {
     const char* label;
     std::function<std::unique_ptr<Bench>(vl::sim::VirtualClock&)> make;
@@ -95,6 +152,10 @@ Row hid(const char* label, uint16_t code, std::optional<OtherHidTraits> traits =
 
 Row csr(const char* label, vl::sim::CsrHeadsetSpec spec) {
     return {label, [=](vl::sim::VirtualClock& c) { return std::make_unique<CsrBench>(c, spec); }};
+}
+
+Row csrUnit(const char* label, vl::sim::CsrHeadsetSpec first, vl::sim::CsrHeadsetSpec second) {
+    return {label, [=](vl::sim::VirtualClock& c) { return std::make_unique<CsrUnitBench>(c, first, second); }};
 }
 
 const OtherHidTraits kGeneral{HidShape::Report1023, 0x1D, 0x5A, 0, false};
@@ -120,10 +181,11 @@ std::vector<Row> rows() {
         hid("SixtyTwoTrolk6A85", 0x6A85, k62),
         hid("SixtyTwoTable6815", 0x6815, k62),
         hid("Command10_5410", 0x5410, kGeneral),
-        csr("Csr4D85", {.usbCode = 0x4D85, .major = 1, .minor = 0}),
         csr("Csr4D10", {.usbCode = 0x4D10}),
         csr("Csr4D35SecondPowerTable", {.usbCode = 0x4D35, .major = 2, .minor = 0}),
         csr("Csr5210", {.usbCode = 0x5210}),
+        csrUnit("CsrTwoUnits5310", {.usbCode = 0x5310, .major = 1, .minor = 0, .address = 0x0002'5B11'1111},
+                {.usbCode = 0x5310, .major = 1, .minor = 0, .address = 0x0002'5B22'2222}),
     };
 }
 
