@@ -64,8 +64,6 @@ public:
     // The command the headset was lost at (for a run it answered nothing of:
     // the run's first).
     int lostCommand() const { return lostCommand_; }
-    // Some request of the run got the headset's answer.
-    bool answered() const { return answered_; }
     // After the run's last request: a headset that left the bus after its
     // last answer, or that answered nothing, is lost too.
     void finish();
