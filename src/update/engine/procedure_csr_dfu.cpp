@@ -42,8 +42,6 @@ constexpr int kMaxDevices = 2;
 constexpr int kMaxCollected = 10;
 constexpr int kReleasePasses = 5;
 constexpr int kResetPasses = 10;
-// The Tarnel's container holds the DFU file and the camera part.
-constexpr int kCameraContainerParts = 2;
 // Passes, a second apart, before the camera product's last box.
 constexpr int kCameraReturnPasses = 10;
 
@@ -224,16 +222,15 @@ private:
         const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(container, fw_image_free);
         // Both parts are read from the table the loader checked (offsets
         // inside the file, digests right); a container without both is refused.
-        const std::span<const uint8_t> file(container, size);
-        fw_image_section parts[kCameraContainerParts]{};
-        for (int k = 0; k < kCameraContainerParts; ++k)
-            if (!imageSectionOf(file, k, parts[k])) return rejectImage("Firmware corrupted");
+        const auto parts = tarnelContainerParts({container, size});
+        if (!parts) return rejectImage("Firmware corrupted");
+        const TarnelContainerParts& part = *parts;
         PosixVolumeFiles disk;
         const std::string dfu = tarnelDfuPartPath().string();
         const std::string camera = tarnelCameraPartPath().string();
-        if (!disk.createFile(dfu, container + parts[0].offset, parts[0].length))
+        if (!disk.createFile(dfu, container + part.dfu.offset, part.dfu.length))
             linkLog("update: DFU part not written to the archive folder");
-        if (!disk.createFile(camera, container + parts[1].offset, parts[1].length))
+        if (!disk.createFile(camera, container + part.camera.offset, part.camera.length))
             linkLog("update: camera part not written to the archive folder");
         path_ = dfu;
         return true;
@@ -242,18 +239,10 @@ private:
     bool loadImage() {
         const int r = w_.app().dataCopy().deviceRecognized();
         if (r == kTarnelProductCode && !splitCameraContainer()) return false;
-        const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
-        size_ = tryLoad(r, code);
-        fileCode_ = code;
-        if (size_ == 0) {
-            if (const int alternate = csrDfuAlternateCode(r)) {
-                size_ = tryLoad(r, alternate);
-                fileCode_ = alternate;
-            }
-        }
-        if (size_ == 0 && (r == 0x5010 || r == 0x5060)) {
-            size_ = tryLoad(r, 0x5060);
-            fileCode_ = 0x5060;
+        for (const int code : csrDfuFileCodes(r, target_)) {
+            size_ = tryLoad(r, code);
+            fileCode_ = code;
+            if (size_ != 0) break;
         }
         if (size_ == 0) return rejectImage(w_.loaderMessage());
         linkLog("update: DFU file of %zu bytes to send", size_);
@@ -903,6 +892,19 @@ int csrDfuAlternateCode(int r) {
     case 0x5050: return 0x5040;
     default: return 0;
     }
+}
+
+std::vector<int> csrDfuFileCodes(int recognized, int target) {
+    std::vector<int> codes{inCodes(recognized, kCsrDfuTargetCodeInNameProducts) ? target : recognized};
+    if (const int alternate = csrDfuAlternateCode(recognized)) codes.push_back(alternate);
+    if (recognized == 0x5010 || recognized == 0x5060) codes.push_back(0x5060);
+    return codes;
+}
+
+std::optional<TarnelContainerParts> tarnelContainerParts(std::span<const uint8_t> container) {
+    TarnelContainerParts parts;
+    if (!imageSectionOf(container, 0, parts.dfu) || !imageSectionOf(container, 1, parts.camera)) return std::nullopt;
+    return parts;
 }
 
 std::string csrDfuNameText(int recognized, int code) {

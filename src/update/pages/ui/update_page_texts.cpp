@@ -211,6 +211,21 @@ VL_UPD_TABLE(cannotDownloadBackupFirmware, "Cannot download backup firmware",
              "Varmuuskopioitua laiteohjelmistoa ei voi ladata", "Nelze stáhnout záložní firmware",
              "Nie można pobrać kopii zapasowej oprogramowania układowego");
 
+VL_UPD_TABLE(downloadCancelled, "Download cancelled", "Téléchargement annulé", "Herunterladen abgebrochen",
+             "Download annullato", "ダウンロードを取り消しました", "다운로드를 취소했습니다", "Descarga cancelada",
+             "Downloaden geannuleerd", "Скачивание отменено", "已取消下载", "Lataus peruutettu",
+             "Stahování zrušeno", "Pobieranie anulowane");
+VL_UPD_TABLE(downloadTimedOut, "Download timed out", "Délai de téléchargement dépassé",
+             "Zeitüberschreitung beim Herunterladen", "Tempo scaduto per il download",
+             "ダウンロードがタイムアウトしました", "다운로드 시간이 초과되었습니다", "Se agotó el tiempo de descarga",
+             "Time-out bij het downloaden", "Превышено время скачивания", "下载超时", "Latauksen aikaraja ylittyi",
+             "Časový limit stahování vypršel", "Przekroczono czas pobierania");
+VL_UPD_TABLE(notAFirmwareImage, "Not a firmware image", "Ce n'est pas une image de micrologiciel",
+             "Keine Firmware-Datei", "Non è un'immagine firmware", "ファームウェアのイメージではありません",
+             "펌웨어 이미지가 아닙니다", "No es una imagen de firmware", "Geen firmwarebestand",
+             "Это не файл прошивки", "不是固件文件", "Tiedosto ei ole laiteohjelmisto", "Nejde o soubor firmwaru",
+             "To nie jest plik oprogramowania układowego");
+
 // Patterns.
 VL_UPD_TABLE(firmwareNotFor, "Firmware not for %@", "Micrologiciel non destiné à %@", "Firmware nicht für %@",
              "Firmware non destinato a %@", "%@ 用のファームウェアではありません", "%@용 펌웨어가 아닙니다",
@@ -498,6 +513,9 @@ VL_UPD_OP(tavk_string_about_to_download_backup_firmware_in, aboutToDownloadBacku
 VL_UPD_OP(tavk_string_about_to_restore_in, aboutToRestore)
 VL_UPD_OP(tavk_string_cannot_download_firmware_in, cannotDownloadFirmware)
 VL_UPD_OP(tavk_string_cannot_download_backup_firmware_in, cannotDownloadBackupFirmware)
+VL_UPD_OP(tavk_string_download_cancelled_in, downloadCancelled)
+VL_UPD_OP(tavk_string_download_timed_out_in, downloadTimedOut)
+VL_UPD_OP(tavk_string_not_a_firmware_image_in, notAFirmwareImage)
 VL_UPD_OP(stringBrowse, browse)
 VL_UPD_OP(stringDownload, download)
 VL_UPD_OP(stringMessageReconfigure, messageReconfigure)
