@@ -3,9 +3,11 @@
 # The sanitizer and fuzz trees also check the link's session: every bt_
 # function that touches the link state aborts, naming itself, when the calling
 # thread does not hold the vl::LinkSession (link/link_session.h). Release and
-# the other builds compile the check away.
+# the other builds compile the check away. The same trees abort on an update
+# run's write step taken out of its phase (update/engine/run_phase.h), which
+# the other builds refuse without sending.
 if(VL_SANITIZE OR VL_FUZZ)
-  add_compile_definitions(VL_LINK_SESSION_CHECK)
+  add_compile_definitions(VL_LINK_SESSION_CHECK VL_RUN_PHASE_CHECK)
 endif()
 if(VL_SANITIZE)
   string(REPLACE ";" "," _vl_san "${VL_SANITIZE}")

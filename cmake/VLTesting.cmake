@@ -1,6 +1,7 @@
 # Test helpers shared by every tests/<area>/CMakeLists.txt.
 #
-# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [SHARDS n] [QT] [UMOCKDEV] [NO_TSAN])
+# vl_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS label] [SHARDS n] [DEPENDS target...]
+#              [SKIPPABLE case...] [QT] [UMOCKDEV] [NO_TSAN])
 #   A GoogleTest executable, run by ctest as one process (a process per case
 #   costs more than most cases); gtest's own output names each failed case.
 #   SHARDS n splits a long one into n ctest entries with gtest's sharding
@@ -12,34 +13,22 @@
 #   UMOCKDEV  runs under umockdev-wrapper (emulated device nodes); skipped in
 #             the thread-sanitizer build.
 #   NO_TSAN   skipped in the thread-sanitizer build.
-# vl_add_fuzzer(<name> SOURCES ... [LIBS ...] [CORPUS dir])
+#   DEPENDS   targets that write files the tests read (built first).
+#   SKIPPABLE cases (Suite.Case) that GTEST_SKIP where the machine cannot do
+#             what they need: each runs as a ctest entry of its own, reported
+#             as skipped when it skips; the binary's other entries leave them out.
+# vl_add_fuzzer(<name> SOURCES ... [LIBS ...] [CORPUS dir...] [DEPENDS target...])
 #   With VL_FUZZ: a libFuzzer binary run for VL_FUZZ_SECONDS by ctest (label fuzz).
 #   Without: the same entry point replayed over the corpus as a regression test.
+#   DEPENDS names the targets that write corpus files (built first).
 # vl_add_benchmark(<name> SOURCES ... [LIBS ...])
 #   A Google Benchmark binary, built by the `bench` target only.
 
 set(VL_TEST_ARTIFACTS ${CMAKE_BINARY_DIR}/test-artifacts)
 file(MAKE_DIRECTORY ${VL_TEST_ARTIFACTS})
 
-# The shared folder (samples written by other tools) stands beside the main
-# checkout; a git worktree elsewhere finds it beside the checkout that holds
-# the repository.
-set(_vl_shared ${PROJECT_SOURCE_DIR}/../shared)
-if(NOT EXISTS ${_vl_shared})
-  execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} rev-parse --path-format=absolute --git-common-dir
-    OUTPUT_VARIABLE _vl_git_common OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _vl_git_rc)
-  if(_vl_git_rc EQUAL 0 AND _vl_git_common)
-    get_filename_component(_vl_main ${_vl_git_common} DIRECTORY)
-    if(EXISTS ${_vl_main}/../shared)
-      set(_vl_shared ${_vl_main}/../shared)
-    endif()
-  endif()
-endif()
-get_filename_component(_vl_shared ${_vl_shared} ABSOLUTE)
-set(VL_SHARED_DIR ${_vl_shared} CACHE PATH "The shared folder of samples written by other tools")
-
 function(vl_add_gtest name)
-  cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT;UMOCKDEV;NO_TSAN" "SHARDS" "SOURCES;LIBS;LABELS;DEPENDS;SKIPPABLE" ${ARGN})
   if(T_QT AND NOT VL_WITH_QT)
     return()
   endif()
@@ -53,7 +42,10 @@ function(vl_add_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE VL_TEST_ARTIFACTS="${VL_TEST_ARTIFACTS}"
-    VL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VL_SHARED_DIR="${VL_SHARED_DIR}")
+    VL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
   if(T_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
@@ -83,18 +75,31 @@ function(vl_add_gtest name)
   set_property(TARGET ${name} PROPERTY VL_TEST_ENV "${env}")
   set_property(TARGET ${name} PROPERTY VL_TEST_WRAPPER "${wrapper}")
   set_property(TARGET ${name} PROPERTY VL_TEST_LABEL "${label}")
+  set(others "")
+  if(T_SKIPPABLE)
+    list(JOIN T_SKIPPABLE ":" skippable)
+    set(others "--gtest_filter=-${skippable}")
+  endif()
   if(NOT T_SHARDS OR T_SHARDS EQUAL 1)
-    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env ${env} ${wrapper} $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env ${env} ${wrapper} $<TARGET_FILE:${name}> ${others})
     set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
   else()
     math(EXPR last "${T_SHARDS} - 1")
     foreach(i RANGE ${last})
       add_test(NAME ${name}.shard${i}
         COMMAND ${CMAKE_COMMAND} -E env ${env} GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${i} ${wrapper}
-          $<TARGET_FILE:${name}>)
+          $<TARGET_FILE:${name}> ${others})
       set_tests_properties(${name}.shard${i} PROPERTIES LABELS ${label} TIMEOUT 600)
     endforeach()
   endif()
+  # ctest counts an entry as skipped when gtest reports a skip; a case name
+  # that selects nothing fails rather than passing unseen.
+  foreach(case IN LISTS T_SKIPPABLE)
+    add_test(NAME ${name}.${case}
+      COMMAND ${CMAKE_COMMAND} -E env ${env} ${wrapper} $<TARGET_FILE:${name}> --gtest_filter=${case})
+    set_tests_properties(${name}.${case} PROPERTIES LABELS ${label} TIMEOUT 600
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+  endforeach()
 endfunction()
 
 function(vl_add_gtest_repeat name)
@@ -113,7 +118,7 @@ endfunction()
 
 add_custom_target(vl_fuzzers)
 function(vl_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS;CORPUS;DEPENDS" ${ARGN})
   if("thread" IN_LIST VL_SANITIZE)
     return()
   endif()
@@ -121,6 +126,9 @@ function(vl_add_fuzzer name)
     add_executable(${name} ${F_SOURCES})
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    if(F_DEPENDS)
+      add_dependencies(${name} ${F_DEPENDS})
+    endif()
     add_dependencies(vl_fuzzers ${name})
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
     set(args -max_total_time=${VL_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048 ${dir})
@@ -136,6 +144,9 @@ function(vl_add_fuzzer name)
   elseif(NOT VL_FUZZ)
     add_executable(${name}_replay ${F_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz_replay_main.cpp)
     target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    if(F_DEPENDS)
+      add_dependencies(${name}_replay ${F_DEPENDS})
+    endif()
     if(F_CORPUS)
       add_test(NAME replay.${name} COMMAND ${name}_replay ${F_CORPUS})
     else()

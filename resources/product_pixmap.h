@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Access to the application's embedded images by resource name (the names of
-// app/texts/product_images.h, e.g. "tvq10.png", "vostrelin.icns").
+// src/core/texts/product_images.h, e.g. "tvq10.png", "vostrelin.icns").
 namespace vl {
 
 // Registers the embedded images; called by the functions below, idempotent and

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <sstream>
 
+#include "config/manager_version.h"
 #include "core/manager_update_worker.h"
 #include "link/clock.h"
 #include "products/common_products.h"

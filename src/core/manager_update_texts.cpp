@@ -1,5 +1,6 @@
 #include "core/manager_update_texts.h"
 
+#include "config/manager_version.h"
 #include "core/texts/format_text.h"
 #include "core/texts/text_table.h"
 
@@ -44,7 +45,7 @@ constexpr std::string_view kInstructionTranslations[] = {
     "Met de knop [%@] wordt %@ v%d.%d%@ gestart zonder bij te werken.",
     // Russian
     "Доступна новая версия %@. Обновить %@ до v%d.%d%@?\n\n"
-    "Кнопка [%@] закроет эту программу и начнёт загрузку обновления. Установите обновление после загрузки.\n"
+    "Кнопка [%@] закроет эту программу и начнёт скачивание обновления. Установите обновление после скачивания.\n"
     "Кнопка [%@] запустит %@ v%d.%d%@ без обновления.",
     // Chinese
     "%@ 有新版本可用。是否将 %@ 更新到 v%d.%d%@？\n\n"

@@ -6,15 +6,12 @@
 #include <string_view>
 #include <thread>
 
+#include "config/manager_version.h"
+
 // The manager's check for a newer version of itself: once per run a worker
 // fetches the version list "Software" from the firmware server, reads the lines
 // of this manager and decides whether to offer the published version.
 namespace vl {
-
-// The built-in version of this manager: 1.6.2.
-inline constexpr int32_t kManagerVersionMajor = 1;
-inline constexpr int32_t kManagerVersionMinor = 6;
-inline constexpr int32_t kManagerVersionSecondary = 2;
 
 // The list's leaf under the server base. The name of this manager's lines is a
 // site setting (SiteSettings::managerVersionListName).
@@ -42,7 +39,7 @@ struct ManagerVersion {
 // that. A text with a byte outside ASCII says nothing.
 ManagerVersion readManagerVersionList(std::string_view text, std::string_view name, std::string_view base);
 
-// True when the version is above the built-in 1.6.2.
+// True when the version is above this manager's own (config/manager_version.h).
 bool haveNewManagerUpdate(int32_t major, int32_t minor, int32_t secondary);
 
 // True when the update page should be offered: a newer version with a download

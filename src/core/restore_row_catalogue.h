@@ -5,16 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/texts/text_table.h"
+
 class KUVOBluetoothDeviceData;
 
 // The rows a settings backup shows before a restore, as values: for every row
-// kind the setting it reads from the backed-up record, how a value is stored
-// back into a record (so that reading gives it again) and which values its
-// rendering names; and per product which rows the restore preview lists,
-// chosen by the backup's firmware (major.minor) and, for a few products, by
-// whether the FM radio is hidden. The restore page words the rows; the
-// decoding of a backup (restore_decoding.h) and with it the write-back after
-// a restore read the same rows, so the page and the headset agree.
+// kind its caption, the setting it reads from the backed-up record, how a
+// value is stored back into a record (so that reading gives it again) and
+// which values its rendering names; and per product which rows the restore
+// preview lists, chosen by the backup's firmware (major.minor) and, for a few
+// products, by whether the FM radio is hidden. The restore page words the
+// values; the decoding of a backup (restore_decoding.h) and with it the
+// write-back after a restore read the same rows, so the page and the headset
+// agree.
 //
 // Constant data and pure functions: no state, safe from any thread.
 namespace vl {
@@ -57,12 +60,14 @@ bool restoreRenderingNames(RestoreValueRendering rendering, std::int32_t v);
 // The values a rendering names, when it names a few (empty for numbers).
 std::span<const std::int32_t> restoreRenderingValues(RestoreValueRendering rendering);
 
-// One row kind. `read` is the getter the row shows; `write` stores a value so
+// One row kind. `caption` is the setting's one name (core/texts/setting_labels.h),
+// as the all-settings sheet shows it. `read` is the getter the row shows; `write` stores a value so
 // that `read` gives it back where the record's layout can hold it (for the
 // switches read inverted it sets the opposite bit). Unit-language accessors of
 // some families need the product code; the others ignore it.
 struct RestoreRowValue {
     std::string_view code;  // the short label of the product lines ("VPR", "8IS", ...)
+    const TextTable* caption;
     RestoreValueRendering rendering;
     std::int32_t (*read)(const KUVOBluetoothDeviceData& record, std::int32_t product);
     void (*write)(KUVOBluetoothDeviceData& record, std::int32_t product, std::int32_t value);

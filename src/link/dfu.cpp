@@ -18,8 +18,10 @@ int request(vl::Usb0DeviceHandle* h, int requestType, int req, int value, int in
     return h->controlMsg(requestType, req, value, interface, data, length, kDfuRequestTimeoutMs);
 }
 
+// A device with code 0 is a loader that names no product: it counts in
+// firmware management mode only, never as a headset back in normal mode.
 bool passesMode(int mode, uint16_t product) {
-    if (mode == BT_DFU_MODE_NORMAL) return (product & 0x8000) == 0;
+    if (mode == BT_DFU_MODE_NORMAL) return (product & 0x8000) == 0 && product != 0;
     if (mode == BT_DFU_MODE_MANAGEMENT) return (product & 0x8000) != 0 || product == 0;
     return true;
 }

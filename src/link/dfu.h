@@ -20,8 +20,9 @@ enum bt_dfu_request : uint8_t {
     BT_DFU_REQUEST_7 = 7,  // not DFU 1.0: sent to a unit in firmware management mode before its reset
 };
 
-// Search filter: 1 normal mode (bit 15 clear), 2 firmware management mode
-// (bit 15 set, or code 0), anything else every device.
+// Search filter: 1 normal mode (bit 15 clear, code not 0), 2 firmware
+// management mode (bit 15 set, or code 0: a loader naming no product),
+// anything else every device.
 enum bt_dfu_mode : int { BT_DFU_MODE_ANY = 0, BT_DFU_MODE_NORMAL = 1, BT_DFU_MODE_MANAGEMENT = 2 };
 
 inline constexpr int kDfuDetachTimeoutMs = 5000;

@@ -18,9 +18,6 @@ using Note = RestoreRequestNote;
 
 constexpr int kReply62PresetLength = 2;  // echo and status
 constexpr int kWrite62TimeoutMs = 10000;
-// A 62-byte key read: echo, status and the 58 payload bytes, within half a second.
-constexpr int kRead62PresetLength = 60;
-constexpr int kRead62TimeoutMs = 500;
 
 std::string keyName(const RestoreRequest& r) {
     char text[40];
@@ -49,22 +46,12 @@ uint16_t requestWord(HidKeyRequests& io, size_t k) {
 
 bool isTable62(const RestoreRequest& r) { return r.form == Form::Key62Table; }
 
-// A 62-byte key read on slot 0: the headset's words, least significant byte
-// first from byte 4; true only on a reply with status 0.
-bool read62(const RestoreRequest& r, std::vector<uint16_t>& words) {
-    bt_hid_command_report_62 command{};
-    command[0] = kBtHidReportId;
-    command[2] = hid::cmd62::kKeyRead;
-    command[3] = static_cast<uint8_t>(r.key);
+// A 62-byte key read: the headset's words, least significant byte first
+// from byte 4; true only on a reply with status 0.
+bool read62(HidKeyRequests& io, const RestoreRequest& r, std::vector<uint16_t>& words) {
     bt_hid_reply_62 reply{};
-    int ok;
-    if (isTable62(r)) {
-        ok = bt_hid_request_62(0, command, reply);
-    } else {
-        reply[1] = kRead62PresetLength;
-        ok = bt_hid_exchange_62(0, command, reply, kRead62TimeoutMs);
-    }
-    if (ok != 1 || reply[3] != BT_HID_STATUS_OK) return false;
+    if (!io.readKey62(isTable62(r), static_cast<uint8_t>(r.key), reply)) return false;
+    if (5 + 2 * words.size() > reply.size()) return false;
     for (size_t k = 0; k < words.size(); ++k)
         words[k] = static_cast<uint16_t>(reply[4 + 2 * k] | reply[5 + 2 * k] << 8);
     return true;
@@ -72,7 +59,7 @@ bool read62(const RestoreRequest& r, std::vector<uint16_t>& words) {
 
 // The headset's own words of a request's key, for the bits it keeps.
 bool readHeadsetWords(HidKeyRequests& io, const RestoreRequest& r, std::vector<uint16_t>& words) {
-    if (r.form != Form::Key) return read62(r, words);
+    if (r.form != Form::Key) return read62(io, r, words);
     const int n = io.readKey(static_cast<uint8_t>(r.key), r.slot);
     if (n < static_cast<int>(words.size())) return false;
     for (size_t k = 0; k < words.size(); ++k) words[k] = io.word(static_cast<int>(k));
@@ -127,13 +114,8 @@ void write62(HidKeyRequests& io, const RestoreRequest& r, const std::vector<uint
         command[5 + 2 * i] = static_cast<uint8_t>(w[i] >> 8);
     }
     bt_hid_reply_62 reply{};
-    bool sent;
-    if (isTable62(r)) {
-        sent = bt_hid_request_62(0, command, reply) == 1;
-    } else {
-        reply[1] = static_cast<uint8_t>(kReply62PresetLength);
-        sent = bt_hid_exchange_62(0, command, reply, kWrite62TimeoutMs) == 1;
-    }
+    // The table set takes the reply length from the link's table.
+    const bool sent = io.request62(isTable62(r), command, reply, kReply62PresetLength, kWrite62TimeoutMs);
     // A reply other than status 0 is a refusal.
     if (!sent || reply[3] != BT_HID_STATUS_OK) io.noteFailedWrite(keyName(r));
 }

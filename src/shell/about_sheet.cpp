@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "config/manager_version.h"
 #include "core/shell_texts.h"
 #include "page_base/qt_text.h"
 #include "shell/dialog_frame.h"
@@ -38,7 +39,7 @@ void AboutSheet::about(int language) {
     if (!sheet_) build();
     text_->setText(QStringLiteral("%1 %2 %3\n© Vostrelin. %4")
                        .arg(qtText(vl::shell_texts::title()), qtText(vl::shell_texts::version(language)),
-                            QStringLiteral("1.6.2"), qtText(vl::shell_texts::aboutLine(language))));
+                            QLatin1String(vl::kManagerVersionText), qtText(vl::shell_texts::aboutLine(language))));
     okButton_->setText(qtText(vl::shell_texts::ok(language)));
     sheet_->setWindowTitle(qtText(vl::shell_texts::menuAbout(language)));
     sheet_->show();

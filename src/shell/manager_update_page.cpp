@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "config/manager_version.h"
 #include "core/app_state.h"
 #include "core/manager_update_texts.h"
 #include "core/texts/controller_texts.h"

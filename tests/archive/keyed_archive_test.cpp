@@ -1,5 +1,6 @@
-// The generic keyed-archive codec: samples written by other tools, value
-// kinds, refusal of malformed archives, and what the writer produces.
+// The generic keyed-archive codec: samples written by another writer
+// (plistlib, at build time), value kinds, refusal of malformed archives, and
+// what the writer produces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 namespace vl::keyed {
 namespace {
 
-const std::filesystem::path kSamples = std::filesystem::path(VL_SHARED_DIR) / "fixtures" / "keyed-archive";
+const std::filesystem::path kSamples = VL_PLISTLIB_SAMPLES;
 
 std::vector<uint8_t> sample(const char* name) {
     auto bytes = vl::test::readBytes(kSamples / name);
@@ -27,14 +28,15 @@ Archive parsed(const char* name) {
     return std::move(*a);
 }
 
-// ---- samples written by other tools
+// ---- samples written by another writer
 
 TEST(KeyedArchiveSamples, SimpleObjectGivesIntegerBoolAndString) {
     Archive a = parsed("simple_archive.plist");
     ArchivedObject root = a.root();
     EXPECT_EQ(root.uid(), 1u);
-    EXPECT_EQ(root.className(), "crap.Foo");
-    EXPECT_EQ(root.classChain(), (std::vector<std::string>{"crap.Foo", "NSCoder", "NSObject"}));
+    EXPECT_EQ(root.className(), "Sampler.Gadget");
+    EXPECT_EQ(root.classChain(), (std::vector<std::string>{"Sampler.Gadget", "SamplerBase", "NSObject"}));
+    EXPECT_TRUE(root.isKindOfClass("SamplerBase"));
     EXPECT_TRUE(root.isKindOfClass("NSObject"));
     EXPECT_FALSE(root.isKindOfClass("NSDate"));
     int32_t count = 0;
@@ -45,7 +47,7 @@ TEST(KeyedArchiveSamples, SimpleObjectGivesIntegerBoolAndString) {
     EXPECT_TRUE(active);
     std::optional<std::string> title;
     EXPECT_EQ(root.decodeString("title", title), DecodeStatus::ok);
-    EXPECT_EQ(title, "yo");
+    EXPECT_EQ(title, "gadget");
     auto keys = root.keys();
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(keys, (std::vector<std::string>{"active", "count", "title"}));
@@ -61,10 +63,10 @@ TEST(KeyedArchiveSamples, NullReferenceReadsAbsent) {
     EXPECT_FALSE(obj);
     std::optional<std::string> title;
     EXPECT_EQ(a.root().decodeString("title", title), DecodeStatus::ok);
-    EXPECT_EQ(title, "yo");
+    EXPECT_EQ(title, "gadget");
     // A missing key is not a null one.
     EXPECT_EQ(a.root().decodeString("nothing", title), DecodeStatus::missing);
-    EXPECT_EQ(title, "yo");
+    EXPECT_EQ(title, "gadget");
 }
 
 TEST(KeyedArchiveSamples, DateGivesSecondsSince2001) {
@@ -73,7 +75,7 @@ TEST(KeyedArchiveSamples, DateGivesSecondsSince2001) {
     ASSERT_EQ(a.root().decodeDate("stamp", stamp), DecodeStatus::ok);
     ASSERT_TRUE(stamp);
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(stamp->time_since_epoch()).count();
-    EXPECT_EQ(us, std::llround((509523358.684097 + kReferenceDateUnixSeconds) * 1e6));
+    EXPECT_EQ(us, std::llround((712345678.123456 + kReferenceDateUnixSeconds) * 1e6));
     // The title is a string, not a date.
     EXPECT_EQ(a.root().decodeDate("title", stamp), DecodeStatus::wrongType);
 }
@@ -99,33 +101,51 @@ TEST(KeyedArchiveSamples, CyclicGraphIsFollowedOneStepAtATime) {
     EXPECT_FALSE(end);
 }
 
-TEST(KeyedArchiveSamples, MacApplicationArchiveWithNestedArrays) {
-    Archive a = parsed("fullChangeLog.bplist");
+TEST(KeyedArchiveSamples, ApplicationArchiveWithClassChainsAndAnArray) {
+    Archive a = parsed("class_chains_archive.plist");
     ArchivedObject root = a.root();
-    int32_t rowHeader = 0;
-    EXPECT_EQ(root.decodeInt32("rowHeader", rowHeader), DecodeStatus::ok);
-    EXPECT_EQ(rowHeader, 2);
-    std::optional<std::string> table;
-    EXPECT_EQ(root.decodeString("tableID", table), DecodeStatus::ok);
-    EXPECT_EQ(table, "fullChangeLog");
-    std::optional<ArchivedObject> reply;
-    EXPECT_EQ(root.decodeObject("replyColumns", reply), DecodeStatus::ok);
-    EXPECT_FALSE(reply);
+    EXPECT_EQ(root.className(), "Shelf");
+    int32_t rowCount = 0;
+    EXPECT_EQ(root.decodeInt32("rowCount", rowCount), DecodeStatus::ok);
+    EXPECT_EQ(rowCount, 2);
+    std::optional<std::string> shelf;
+    EXPECT_EQ(root.decodeString("shelfID", shelf), DecodeStatus::ok);
+    EXPECT_EQ(shelf, "readingList");
+    std::optional<ArchivedObject> spare;
+    EXPECT_EQ(root.decodeObject("spareColumns", spare), DecodeStatus::ok);
+    EXPECT_FALSE(spare);
 
     std::optional<ArchivedObject> columns;
     ASSERT_EQ(root.decodeObject("columns", columns), DecodeStatus::ok);
     ASSERT_TRUE(columns);
+    EXPECT_TRUE(columns->isKindOfClass("NSArray"));
     auto elements = columns->arrayElements();
     ASSERT_TRUE(elements);
     std::vector<std::string> paths;
     for (const auto& column : *elements) {
-        EXPECT_TRUE(column.isKindOfClass("JNStreamTableColumn"));
+        EXPECT_TRUE(column.isKindOfClass("ShelfColumn"));
         std::optional<std::string> path;
         EXPECT_EQ(column.decodeString("keyPath", path), DecodeStatus::ok);
+        std::optional<ArchivedObject> stop;
+        EXPECT_EQ(column.decodeObject("stopValue", stop), DecodeStatus::ok);
+        EXPECT_FALSE(stop);
         paths.push_back(path.value_or("?"));
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"changeType", "syncID", "changeLogID", "className", "primaryKey",
-                                               "unneeded", "changeData"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"title", "author", "rating", "pages", "isbn", "notes"}));
+    // Instances share their class object; a chain four long is read whole.
+    ASSERT_EQ(elements->size(), 6u);
+    EXPECT_EQ((*elements)[2].classChain(),
+              (std::vector<std::string>{"ShelfRatingColumn", "ShelfNumberColumn", "ShelfColumn", "NSObject"}));
+    EXPECT_EQ((*elements)[3].className(), "ShelfRatingColumn");
+    EXPECT_FALSE((*elements)[0].isKindOfClass("ShelfNumberColumn"));
+    // The last column refers to two objects outside the array.
+    std::optional<ArchivedObject> value;
+    ASSERT_EQ((*elements)[5].decodeObject("valueColumn", value), DecodeStatus::ok);
+    ASSERT_TRUE(value);
+    EXPECT_TRUE(value->isKindOfClass("ShelfNumberColumn"));
+    std::optional<std::string> valuePath;
+    EXPECT_EQ(value->decodeString("keyPath", valuePath), DecodeStatus::ok);
+    EXPECT_EQ(valuePath, "value");
     // A string is not an array.
     EXPECT_FALSE(a.object(2)->arrayElements());
 }
@@ -136,11 +156,12 @@ TEST(KeyedArchiveSamples, MalformedArchivesAreRefused) {
         ArchiveError error;
     };
     const Case cases[] = {
-        {"invalid_uid_archive.plist", ArchiveError::badReference},
+        {"top_past_end_archive.plist", ArchiveError::badReference},
         {"no_top_archive.plist", ArchiveError::notKeyedArchive},
         // Plain property lists are not archives.
         {"int64.plist", ArchiveError::notKeyedArchive},
-        {"utf16_string_short.plist", ArchiveError::notKeyedArchive},
+        {"utf16_short.plist", ArchiveError::notKeyedArchive},
+        {"real32.plist", ArchiveError::notKeyedArchive},
     };
     for (const auto& c : cases) {
         ArchiveError err = ArchiveError::none;
@@ -152,14 +173,15 @@ TEST(KeyedArchiveSamples, MalformedArchivesAreRefused) {
 TEST(KeyedArchiveSamples, PlainValuesOfEveryWidthAndEncoding) {
     EXPECT_EQ(parseScalarPropertyList(sample("int64.plist")), ScalarValue(int64_t{5000000000}));
     EXPECT_EQ(parseScalarPropertyList(sample("negative1.plist")), ScalarValue(int64_t{-1}));
-    auto real = parseScalarPropertyList(sample("float32.plist"));
-    ASSERT_TRUE(real && std::holds_alternative<double>(*real));
-    EXPECT_NEAR(std::get<double>(*real), 3.141592, 1e-6);
-    EXPECT_EQ(parseScalarPropertyList(sample("utf16_string_short.plist")), ScalarValue(std::string("\u2603")));
-    auto text = parseScalarPropertyList(sample("utf16_string_long.plist"));
+    // A 32-bit real widens to the double nearest the float, not to 3.141592.
+    EXPECT_EQ(parseScalarPropertyList(sample("real32.plist")), ScalarValue(double{3.141592f}));
+    EXPECT_EQ(parseScalarPropertyList(sample("real64.plist")), ScalarValue(3.141592));
+    EXPECT_EQ(parseScalarPropertyList(sample("utf16_short.plist")), ScalarValue(std::string("\u2603")));
+    auto text = parseScalarPropertyList(sample("utf16_long.plist"));
     ASSERT_TRUE(text && std::holds_alternative<std::string>(*text));
     const std::string unit = "\u2603\u2764\u2713\u2600\u2605\u2602\u265e\u262f\u2622\u260e\u2744\u266b";
-    EXPECT_EQ(std::get<std::string>(*text), unit + unit + unit + unit);
+    // The last character is a surrogate pair in UTF-16, four bytes in UTF-8.
+    EXPECT_EQ(std::get<std::string>(*text), unit + unit + unit + unit + "\U0001F3CD");
 }
 
 // ---- damaged input in general

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -173,6 +174,25 @@ std::string HttpsTestServer::requestLog() const {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+std::size_t HttpsTestServer::requestCount(std::string_view requestLine) const {
+    // Whole lines only: a request the server is still writing is not counted half.
+    std::istringstream log(requestLog());
+    std::size_t count = 0;
+    for (std::string line; std::getline(log, line);)
+        if (line == requestLine) ++count;
+    return count;
+}
+
+bool HttpsTestServer::waitForRequest(std::string_view requestLine, std::size_t seen,
+                                     std::chrono::milliseconds bound) const {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (requestCount(requestLine) <= seen) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 std::vector<std::string> HttpsTestServer::postBodies() const {

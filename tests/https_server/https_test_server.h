@@ -1,6 +1,8 @@
 #pragma once
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -63,6 +65,13 @@ public:
 
     // Every request so far: "GET <path>", its header lines, an empty line.
     std::string requestLog() const;
+    // How many requests so far began with the line `requestLine` ("GET <path>").
+    std::size_t requestCount(std::string_view requestLine) const;
+    // Waits until more than `seen` requests began with `requestLine`: the
+    // server holds the request (a stall keeps it). False when none came
+    // within `bound`.
+    bool waitForRequest(std::string_view requestLine, std::size_t seen,
+                        std::chrono::milliseconds bound = std::chrono::seconds(30)) const;
     // The bodies of every POST so far, in arrival order.
     std::vector<std::string> postBodies() const;
 

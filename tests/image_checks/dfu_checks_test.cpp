@@ -5,6 +5,7 @@
 #include <cstring>
 #include <regex>
 
+#include "config/vendor.h"
 #include "image_checks/image_builder.h"
 #include "image_checks/tool_run.h"
 #include "update/engine/image_checks.h"
@@ -140,7 +141,10 @@ TEST(DfuFile, ProductTextRules) {
         bool passes;
         std::string message;
         std::string expectedAfter;
+        // The suffix's ids (another maker's by default).
+        uint16_t vendor = 0x1234, product = 0x5678;
     };
+    constexpr uint16_t kMaker = vl::kMakerVendorId;
     const std::vector<Case> cases = {
         {"exact", "TVQ5#4D20 rest", "TVQ5#4D20", true, "Finished checking firmware", "TVQ5#4D20"},
         {"other product", "TVQ5#4D20", "TVQ3#4D31", false, "Firmware not for TVQ3", "TVQ3"},
@@ -148,15 +152,64 @@ TEST(DfuFile, ProductTextRules) {
         {"blank for TVQ10", " anything", "TVQ10#4D10", true, "Finished checking firmware", "TVQ10#4D10"},
         {"blank for TVQ10R", " x", "TVQ10R#4D21", true, "Finished checking firmware", "TVQ10R#4D21"},
         {"blank for another product", " x", "TVQ5#4D20", false, "Firmware not for TVQ5", "TVQ5"},
+        // A blank name carries no identity but its suffix ids: the maker's
+        // vendor with a product outside the unit is refused, 0xFFFF passes
+        // as dfu-util takes it, and so do the unit's own codes.
+        {"blank, suffix for another of the maker's products", " x", "TVQ10#4D10", false, "Firmware not for TVQ10",
+         "TVQ10", kMaker, 0x5020},
+        {"blank, suffix ids 0xFFFF", " x", "TVQ10#4D10", true, "Finished checking firmware", "TVQ10#4D10", 0xFFFF,
+         0xFFFF},
+        {"blank, the maker's vendor and any product", " x", "TVQ10#4D10", true, "Finished checking firmware",
+         "TVQ10#4D10", kMaker, 0xFFFF},
+        {"blank, suffix for the product", " x", "TVQ10#4D10", true, "Finished checking firmware", "TVQ10#4D10",
+         kMaker, 0x4D10},
+        {"blank, suffix for the product's loader", " x", "TVQ10#4D10", true, "Finished checking firmware",
+         "TVQ10#4D10", kMaker, 0xCD10},
+        {"blank, suffix for the alternate code", " x", "TVQ10#4D10", false, "Firmware not for TVQ10", "TVQ10",
+         kMaker, 0x4D30},
         {"no hash in expected", "ABC", "XYZ", false, "Firmware not for XYZ", "XYZ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto file = buildDfuFile(c.textInFile, payload(20));
+        const auto file = buildDfuFile(c.textInFile, payload(20), c.vendor, c.product);
         const auto o = checkDfuBytes(file, c.expected);
         EXPECT_EQ(o.result, c.passes ? file.size() - 16 : 0u);
         EXPECT_EQ(o.message, c.message);
         EXPECT_EQ(o.expectedAfter, c.expectedAfter);
+    }
+}
+
+// The ids of a blank-name file as dfu-suffix writes them: the tool reads
+// them back from our file, and the check judges them where the tool put them.
+TEST(DfuFile, BlankNameFileIsJudgedByTheIdsDfuSuffixWrote) {
+    const struct {
+        const char* ids;
+        bool passes;
+    } cases[] = {{"-v 0xf1e7 -p 0x5020", false}, {"-v 0xffff -p 0xffff", true}, {"-v 0xf1e7 -p 0x4d10", true}};
+    ASSERT_EQ(vl::kMakerVendorId, 0xF1E7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ids);
+        vl::test::TempDir dir;
+        const auto path = dir.path("blank.dfu");
+        std::vector<uint8_t> body(16, 0x11);
+        const std::string text = " blank";
+        body.insert(body.end(), text.begin(), text.end());
+        const auto p = payload(300);
+        body.insert(body.end(), p.begin(), p.end());
+        vl::test::writeFile(path, body);
+        const auto add = vl::test::runTool("dfu-suffix -a " + vl::test::shellQuote(path.string()) + " " + c.ids +
+                                           " -d 0xffff");
+        ASSERT_EQ(add.status, 0) << add.output;
+        const auto check = vl::test::runTool("dfu-suffix -c " + vl::test::shellQuote(path.string()));
+        ASSERT_EQ(check.status, 0) << check.output;
+        const std::string vendor = std::string(c.ids).substr(5, 4), product = std::string(c.ids).substr(15, 4);
+        EXPECT_TRUE(std::regex_search(check.output, std::regex("Vendor ID:\\s*0x" + vendor, std::regex::icase)))
+            << check.output;
+        EXPECT_TRUE(std::regex_search(check.output, std::regex("Product ID:\\s*0x" + product, std::regex::icase)))
+            << check.output;
+        const auto o = loadDfuFile(path, "TVQ10#4D10");
+        EXPECT_EQ(o.result, c.passes ? body.size() : 0u);
+        EXPECT_EQ(o.message, c.passes ? "Finished checking firmware" : "Firmware not for TVQ10");
     }
 }
 

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DfuModeFilter,
                          ::testing::Values(ModeCase{0x4D10, 1, true}, ModeCase{0x4D10, 2, false},
                                            ModeCase{0x4D10, 3, true}, ModeCase{0x4D10, 0, true},
                                            ModeCase{0xCD10, 1, false}, ModeCase{0xCD10, 2, true},
-                                           ModeCase{0x0000, 2, true}, ModeCase{0x0000, 1, true}));
+                                           ModeCase{0x0000, 2, true}, ModeCase{0x0000, 1, false}));
 
 TEST_F(DfuTest, FindInterfaceWalksInOrder) {
     plugWith(0x4D10, {{0xE0, 1, 1}, {0xFE, 1, 1}, {0xFE, 1, 0}, {0xFE, 1, 0}});

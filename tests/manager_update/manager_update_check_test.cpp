@@ -141,12 +141,14 @@ TEST_F(ManagerUpdateCheckTest, MainlandTimeZoneUsesTheMainlandBase) {
 
 TEST_F(ManagerUpdateCheckTest, StallEndsWithinTheTimeOutAndTheObjectCanBeDroppedAnyTime) {
     server_->installSiteSettings("stall");
+    const std::string stalled = "GET /_fault/stall/" + std::string(HttpsTestServer::kFolder) + "Software";
+    const std::size_t seen = server_->requestCount(stalled);
     const auto started = std::chrono::steady_clock::now();
     {
         ManagerUpdateCheck check;
         ManagerUpdateCheck::Options o;  // the real 15 s: destruction must not wait for it
         ASSERT_TRUE(check.start(o));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(server_->waitForRequest(stalled, seen)) << server_->requestLog();
         EXPECT_FALSE(check.threadTerminated());
         EXPECT_FALSE(check.start(o)) << "one worker at a time";
     }

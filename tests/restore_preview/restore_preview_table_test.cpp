@@ -262,7 +262,9 @@ TEST(RestorePreviewTable, UnitLanguageRowsReadByProductAndMapByRendering) {
         ASSERT_TRUE(cell.has_value());
         EXPECT_EQ(cell->settingValueText, c.shown) << std::hex << c.product << std::dec << " stored " << c.stored;
         // The rendering itself: lang-c names 6 Chinese.
-        if (c.product == 0x3340 && c.stored == 6) EXPECT_EQ(renderRestoreValue(RestoreValueRendering::kLangC, 6, 0), "Chinese");
+        if (c.product == 0x3340 && c.stored == 6) {
+            EXPECT_EQ(renderRestoreValue(RestoreValueRendering::kLangC, 6, 0), "Chinese");
+        }
     }
 }
 

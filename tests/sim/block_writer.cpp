@@ -98,6 +98,7 @@ void BlockWriterDevice::handleBlockCommand(const HidSimRequest& request, HidSimR
 }
 
 bool BlockWriterDevice::eraseBlock(uint8_t selector, HidSimReply& reply) {
+    if (onErase) onErase();
     std::lock_guard l(flashMutex_);
     if (erases_++ == unplugAtErase) {
         reply.thenRun([this] {

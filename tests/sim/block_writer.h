@@ -40,6 +40,9 @@ public:
     void unplugAtCommand(int command, int occurrence = 0);
     // Runs at the start of every command, on the writer's thread.
     std::function<void(const HidSimRequest&)> onCommand;
+    // Runs at every erase, before the block is opened (the first change to
+    // the device's flash), on the writer's thread.
+    std::function<void()> onErase;
 
     // ---- what the device holds and saw
     struct Block {

@@ -36,7 +36,9 @@ int DfuTap::control(uint8_t requestType, uint8_t request, uint16_t value, uint16
         }
         if (failFrom_ > 0 && count >= failFrom_) return -EPIPE;
     }
-    return headset_->control(requestType, request, value, index, data, length);
+    const int result = headset_->control(requestType, request, value, index, data, length);
+    if (afterControl) afterControl(result);
+    return result;
 }
 
 int DfuTap::interruptIn(uint8_t endpoint, uint8_t* buffer, int length) {

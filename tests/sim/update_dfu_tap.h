@@ -35,6 +35,9 @@ public:
     void ignoreResets(int count) { ignoreResets_ = count; }
     // Called at every USB reset that reaches the tap, before the headset sees it.
     std::function<void()> onReset;
+    // Called after every control transfer the headset answered (its result
+    // given): what the transfer changed in the headset is visible by then.
+    std::function<void(int result)> afterControl;
 
     // Coming back as another product: once the bus has seen the headset
     // opened `opens` times it lists it as `product`, its loader as that

@@ -39,6 +39,7 @@ struct CameraStepM : CameraRun {
         UpdateWorker w(app, shared, image.string());
         EXPECT_TRUE(w.openAndIdentify());
         EXPECT_TRUE(w.loadImage());
+        EXPECT_TRUE(w.backupSettings());
         w.enterWriting();
         const uint64_t start = clock->nowMs();
         const bool ok = runCameraVolumeStep(w, CameraVolumeVariant::M);

@@ -269,13 +269,13 @@ TEST_F(BackupReading, FilesOfOtherWritersAndClasses) {
     EXPECT_EQ(info.outcome, BackupReadingOutcome::noFileToUnarchive);
     EXPECT_TRUE(info.record.has_value());
 
-    // Property lists of other programs.
-    const std::filesystem::path fixtures = std::filesystem::path(VL_SHARED_DIR) / "fixtures" / "keyed-archive";
-    for (const char* name : {"simple_archive.plist", "fullChangeLog.bplist", "invalid_uid_archive.plist",
-                             "no_top_archive.plist", "circular_archive.plist", "utf16_string_short.plist",
+    // Property lists of other programs (written by plistlib at build time).
+    const std::filesystem::path samples = VL_PLISTLIB_SAMPLES;
+    for (const char* name : {"simple_archive.plist", "class_chains_archive.plist", "top_past_end_archive.plist",
+                             "no_top_archive.plist", "circular_archive.plist", "utf16_short.plist",
                              "int64.plist"}) {
-        ASSERT_TRUE(std::filesystem::exists(fixtures / name)) << "missing shared fixture " << name;
-        info = readSettingsBackup(fixtures / name, kTarget, kTarget, 0);
+        ASSERT_TRUE(std::filesystem::exists(samples / name)) << "missing plistlib sample " << name;
+        info = readSettingsBackup(samples / name, kTarget, kTarget, 0);
         EXPECT_EQ(info.outcome, BackupReadingOutcome::noFileToUnarchive) << name;
         EXPECT_FALSE(info.record.has_value()) << name;
     }

@@ -215,13 +215,15 @@ TEST_F(CatalogueWorkerTest, StoppingThePageEndsAStalledRead) {
     CatalogueWorker::Options slow;
     slow.idleTimeoutMs = 60'000;
     slow.totalTimeoutMs = 0;
+    const std::string stalled = "GET /_fault/stall/" + std::string(HttpsTestServer::kFolder) + "Firmware";
+    const std::size_t seen = server_->requestCount(stalled);
     const auto started = Clock::now();
     state_.store(1);
     {
         CatalogueWorker worker;
         ASSERT_TRUE(worker.start(updateRequest(), slow, {&state_, &updateFinished_}));
         EXPECT_FALSE(worker.start(updateRequest(), slow));  // one read at a time
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(server_->waitForRequest(stalled, seen)) << server_->requestLog();
         EXPECT_FALSE(worker.finished());
     }  // the destructor cancels and joins
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));

@@ -4,7 +4,9 @@
 // optional loader, reopen and update result, and the step each fault names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -22,22 +24,33 @@ struct SectionWrite : ::testing::Test {
     void SetUp() override {
         r.prepare(0x5623, kModeFirmwareRestore);
         r.unit->takesLastChunkCommand = true;
-        int code = 0;
-        char text[kBtHidTextSize] = {};
-        ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
-        ASSERT_EQ(code, 0x5623);
+        image = r.writeImage(0x5623, {SectionSpec(pattern(100, 1), 0, 1)});
+        worker = writingWorker(limits);
+        ASSERT_EQ(worker->phase(), RunPhase::Writing);
+        ASSERT_EQ(worker->foundProductCode(), 0x5623);
     }
     void TearDown() override { bt_hid_close(); }
 
+    // A worker brought to its writing phase by the frame's own steps (a
+    // restore: no backup), the headset open: the section write is a write step.
+    std::unique_ptr<UpdateWorker> writingWorker(const UpdateWorkerLimits& l) {
+        auto w = std::make_unique<UpdateWorker>(r.app, r.shared, image.string(), nullptr, l);
+        EXPECT_TRUE(w->openAndIdentify());
+        EXPECT_TRUE(w->loadImage());
+        w->enterWriting();
+        r.shared.setStatus({});  // the write entry's line: what follows must add none
+        return w;
+    }
     SectionWriteResult write(uint32_t id, const std::vector<uint8_t>& data, const SectionWriteOptions& options) {
-        return worker.writeSection(id, data, options);
+        return worker->writeSection(id, data, options);
     }
     std::vector<vl::sim::HidSimRequest> writes() const { return r.unit->writes(); }
 
     vl::LinkSession session;  // the frame's step runs inside the worker's session
     UpdateRun r;
     UpdateWorkerLimits limits{};
-    UpdateWorker worker{r.app, r.shared, std::string(), nullptr, limits};
+    std::filesystem::path image;
+    std::unique_ptr<UpdateWorker> worker;
 };
 
 // Every byte from `from` on is zero.
@@ -179,9 +192,9 @@ TEST_P(SectionWriteFault, NamesTheStepAndSendsNothingAfterIt) {
     SectionWriteOptions o;
     o.reopenAndReadResult = true;
     limits.reopenMs = 30'000;
-    UpdateWorker bounded(r.app, r.shared, std::string(), nullptr, limits);
+    const auto bounded = writingWorker(limits);
     const uint64_t start = vl::clock().nowMs();
-    const SectionWriteResult result = bounded.writeSection(3, pattern(2100, 5), o);
+    const SectionWriteResult result = bounded->writeSection(3, pattern(2100, 5), o);
     EXPECT_EQ(result.failed, tc.step) << sectionWriteStepName(result.failed);
     EXPECT_EQ(result.written, tc.written);
     ASSERT_FALSE(r.commands().empty());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -115,40 +116,57 @@ TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
     }
 }
 
-// Every open of a run goes through one step that compares whatever answers
-// with what the run writes to: the HID opens through the frame, the USB opens
-// through the DFU road's re-identification (its route cases cover each
-// reopen). No other file of the engine calls one of the link's opens itself
-// (comments aside).
-TEST(UpdateWorkerFrame, OnlyTheComparingStepsCallTheLinksOpens) {
+// The link's calls that open a device or send to one are the frame's alone:
+// the HID opens and the reports in update_worker.cpp and its exchanges, the
+// USB opens, the DFU searches, the DFU blocks and the persistent-store keys
+// in its steps over plain USB. A procedure reaches a headset only through
+// the frame, which compares whatever answers an open with what the run
+// writes to and lets a write step through only in the writing phase. (The
+// unit-language writes are link-level operations of their own file; the
+// detach and status requests of the DFU road carry no data.) No other file
+// of the engine makes one of these calls (comments aside).
+TEST(UpdateWorkerFrame, OnlyTheFrameOpensAndSendsToADevice) {
+    const std::vector<std::string> reports = {"update_worker.cpp", "update_worker_exchanges.cpp",
+                                              "procedure_unit_language.cpp"};
+    const std::vector<std::string> usb = {"update_worker_usb.cpp"};
     const struct {
-        const char* call;
-        const char* onlyIn;
-    } opens[] = {
-        {"bt_hid_open", "update_worker.cpp"},
-        {"bt_usb_open", "procedure_csr_dfu.cpp"},
-        {"bt_dfu_open", "procedure_csr_dfu.cpp"},
-        {"bt_dfu_enumerate", "procedure_csr_dfu.cpp"},
+        const char* call;  // this function, or with `prefix` every one whose name goes on from it
+        bool prefix;
+        std::vector<std::string> onlyIn;
+    } calls[] = {
+        {"bt_hid_open", true, {"update_worker.cpp"}},
+        {"bt_usb_open", true, usb},
+        {"bt_dfu_open", false, usb},
+        {"bt_dfu_enumerate", false, usb},
+        {"bt_dfu_download", false, usb},
+        {"bt_csr_ps_key_write", false, usb},
+        {"bt_hid_exchange", true, reports},
+        {"bt_hid_send_command", true, reports},
+        {"bt_hid_request_62", false, reports},
     };
-    const auto callsOf = [](const std::filesystem::path& file, const std::string& call) {
+    const auto callsOf = [](const std::filesystem::path& file, const std::string& call, bool prefix) {
+        const std::regex pattern("\\b" + call + (prefix ? "" : "\\b"));
         std::ifstream in(file);
-        std::vector<std::string> calls;
+        std::vector<std::string> found;
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
             line.erase(std::min(line.size(), line.find("//")));
-            if (line.find(call) != std::string::npos) calls.push_back(std::to_string(n) + ": " + line);
+            if (std::regex_search(line, pattern)) found.push_back(std::to_string(n) + ": " + line);
         }
-        return calls;
+        return found;
     };
     const std::filesystem::path engine = std::filesystem::path(VL_SOURCE_DIR) / "src" / "update" / "engine";
-    for (const auto& open : opens) {
-        SCOPED_TRACE(open.call);
-        // The reader finds the step's own opens: it reads the real sources.
-        ASSERT_FALSE(callsOf(engine / open.onlyIn, open.call).empty());
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.call);
+        // The reader finds the frame's own calls: it reads the real sources.
+        bool seen = false;
+        for (const std::string& file : c.onlyIn) seen |= !callsOf(engine / file, c.call, c.prefix).empty();
+        ASSERT_TRUE(seen);
         for (const auto& entry : std::filesystem::directory_iterator(engine)) {
             const auto& path = entry.path();
-            if (path.filename() == open.onlyIn || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
-            for (const std::string& call : callsOf(path, open.call))
+            if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+            if (std::find(c.onlyIn.begin(), c.onlyIn.end(), path.filename().string()) != c.onlyIn.end()) continue;
+            for (const std::string& call : callsOf(path, c.call, c.prefix))
                 ADD_FAILURE() << path.filename().string() << ":" << call;
         }
     }

@@ -249,6 +249,16 @@ const FaultCase kFaults[] = {
          EXPECT_EQ(r.unit->flash().count(1), 1u) << "the main unit's records were written";
          EXPECT_EQ(r.unit->loaderStarts(), 1);
      }},
+    // The block passes its whole-block check, but the module's final check
+    // says the voice processor's update is not good: the main unit's records
+    // still go on, and the run ends as a failure naming the iM501 step.
+    {"Im501FinalCheckNotGoodEndsAsAFailure", kIm501Code,
+     [](MeshRun& r) { r.unit->mesh3120()->im501CheckFails = true; }, tagged("[iM501]"), kUpdateFailed, kMain, -1,
+     [](const MeshRun& r) {
+         EXPECT_TRUE(r.unit->mesh3120()->im501Checked()) << "the block did not pass its whole-block check";
+         EXPECT_EQ(r.unit->flash().count(1), 1u) << "the main unit's records were written";
+         EXPECT_EQ(r.unit->loaderStarts(), 1);
+     }},
     {"Im501BackAsAnotherProduct", kIm501Code, [](MeshRun& r) { r.unit->returnAs = kOtherProduct; }, notRecognized,
      kUpdateNotRecognized, kMain, cmd::kStartLoader},
     {"MountNeverSettles", 0x3154, [](MeshRun& r) { r.unit->mountReplies.assign(10, {1, 1}); }, tagged("[4]"),

@@ -55,6 +55,32 @@ void setFirmware(vl::sim::HidSimDevice& d, HidFirmware f) {
 
 }  // namespace
 
+RefusedBackup::RefusedBackup(const ScratchFolder& scratch, RecordingAppServices& app, vl::sim::VirtualClock& clock)
+    : app_(app), clock_(clock), checksLeft_(100'000) {
+    const auto blocker = scratch.path() / "blocker";
+    std::ofstream(blocker) << "x";
+    setAppDataFolderOverride(blocker / "data");
+    watch();
+}
+
+void RefusedBackup::watch() {
+    // Looked for twice a virtual second, bounded: whenever the worker waits.
+    clock_.schedule(500, [this] {
+        if (app_.messageBoxStatus() == kPurposeSkipSettingsBackup && app_.answerOpenBox(MessageBoxAnswer::Cancel)) {
+            answeredAtMs_ = clock_.nowMs();
+            return;
+        }
+        if (--checksLeft_ > 0) watch();
+    });
+}
+
+bool backupHoldsTheRecord(uint16_t code) {
+    const auto name = productInternalName(code);
+    if (!name) return false;
+    const BackupRead read = unarchiveRecordFromFile(settingsBackupFilePath(std::string(*name)));
+    return read.ok() && read.record.deviceRecognized() == code;
+}
+
 RouteImage buildRouteImage(uint32_t product, const std::vector<RouteRecord>& records, std::optional<RecordRef> damaged) {
     RouteImage image;
     image.records = records;
@@ -209,13 +235,30 @@ void RouteRun::openModule02() {
         if (e.productId == kModule02Code) bt_link_state.hid_slots[1] = hub.openPath(e.path);
 }
 
-void RouteRun::run(const RouteImage& image) {
+void RouteRun::run(const RouteImage& image, bool holdBackImagePhase) {
     if (writers_.count(Holder::Module02)) openModule02();
     const auto path = scratch.path() / "image.img";
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(image.bytes.data()), long(image.bytes.size()));
     UpdateWorker worker(app, shared, path.string());
+#ifdef VL_RUN_PHASE_CHECK
+    if (holdBackImagePhase) worker.holdBackImagePhaseForTests();
+#else
+    EXPECT_FALSE(holdBackImagePhase) << "the phase is held back in the checked trees only";
+#endif
     worker.threadMethodUpdate();
+}
+
+void RouteRun::onFirstErase(std::function<void()> action) {
+    auto once = std::make_shared<std::function<void()>>(std::move(action));
+    for (const auto& [holder, device] : writers_) {
+        device->onErase = [once] {
+            if (!*once) return;
+            const auto act = std::move(*once);
+            *once = nullptr;
+            act();
+        };
+    }
 }
 
 std::map<Holder, std::vector<RouteRun::Taken>> RouteRun::holdings() const {
@@ -277,11 +320,30 @@ std::vector<uint8_t> UsbRouteRun::dfuFile() const {
     return buildDfuFile(std::string(productInternalName(code).value_or("?")) + hex, recordData(3000, 7));
 }
 
-void UsbRouteRun::run(const std::vector<uint8_t>& file) {
+void UsbRouteRun::run(const std::vector<uint8_t>& file, bool holdBackImagePhase) {
     const auto path = scratch.path() / "fw.dfu";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), long(file.size()));
     UpdateWorker worker(app, shared, path.string());
+#ifdef VL_RUN_PHASE_CHECK
+    if (holdBackImagePhase) worker.holdBackImagePhaseForTests();
+#else
+    EXPECT_FALSE(holdBackImagePhase) << "the phase is held back in the checked trees only";
+#endif
     worker.threadMethodUpdate();
+}
+
+void UsbRouteRun::onFirstWrite(std::function<void()> action) {
+    auto once = std::make_shared<std::function<void()>>(std::move(action));
+    auto fire = [once] {
+        if (!*once) return;
+        const auto act = std::move(*once);
+        *once = nullptr;
+        act();
+    };
+    tap->onBlock = [fire](int, uint16_t) { fire(); };
+    tap->afterControl = [fire, headset = csr](int) {
+        if (!headset->writes().empty()) fire();
+    };
 }
 
 bool UsbRouteRun::backupWritten() const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,28 @@ RouteImage buildRouteImage(uint32_t product, const std::vector<RouteRecord>& rec
 // What takes a record's bytes.
 enum class Holder { Headset, Module, Module02, Card };
 
+// The user refusing to go on without a settings backup: every backup of the
+// run fails (the data folder's place is taken by a file), and the question
+// that follows is answered No as soon as it is asked.
+class RefusedBackup {
+public:
+    RefusedBackup(const ScratchFolder& scratch, RecordingAppServices& app, vl::sim::VirtualClock& clock);
+    // When the question was answered (nullopt: it never was asked).
+    std::optional<uint64_t> answeredAtMs() const { return answeredAtMs_; }
+
+private:
+    void watch();
+
+    RecordingAppServices& app_;
+    vl::sim::VirtualClock& clock_;
+    int checksLeft_;
+    std::optional<uint64_t> answeredAtMs_;
+};
+
+// The settings backup of `code` as it stands: written whole, holding the
+// record of the recognised product.
+bool backupHoldsTheRecord(uint16_t code);
+
 // The product codes the link's open admits for these runs besides the road's
 // own: the one a headset comes back as.
 inline constexpr uint16_t kOtherProduct = 0x5624;
@@ -73,7 +96,12 @@ public:
     RouteRun(const RouteRun&) = delete;
     RouteRun& operator=(const RouteRun&) = delete;
 
-    void run(const RouteImage& image);
+    // With `holdBackImagePhase` (the checked trees only) the image step
+    // leaves the run's phase where it was.
+    void run(const RouteImage& image, bool holdBackImagePhase = false);
+    // `action` runs at the first erase that reaches any device of the road,
+    // before the device opens the block.
+    void onFirstErase(std::function<void()> action);
 
     // The device that answers as the product.
     vl::sim::HidSimDevice& headset() const { return *headset_; }
@@ -127,7 +155,13 @@ public:
 
     // A DFU file named for the product.
     std::vector<uint8_t> dfuFile() const;
-    void run(const std::vector<uint8_t>& file);
+    // With `holdBackImagePhase` (the checked trees only) the DFU file's image
+    // step leaves the run's phase where it was.
+    void run(const std::vector<uint8_t>& file, bool holdBackImagePhase = false);
+    // `action` runs at the first change the run makes in the headset: a
+    // persistent-store key written (once it is stored) or a DFU block (before
+    // the loader takes it).
+    void onFirstWrite(std::function<void()> action);
     bool backupWritten() const;
     std::string english() const { return shared.status()[0]; }
     std::string failureWith(const std::string& reason) const;  // "%@. %@" in English

@@ -9,14 +9,34 @@
 //  - a headset that comes back as another product at any of the road's
 //    opens (over HID, and over USB for the DFU road) ends the run with
 //    result 2 and the not-recognised line, and nothing more reaches any
-//    device.
+//    device;
+//  - the settings backup refused (the user answers No to going on without
+//    one) ends the run with the cannot-make-backup line, and nothing reaches
+//    any device after the answer; a road whose procedure makes no backup
+//    asks nothing and runs whole;
+//  - on every road that backs up, the backup is written whole before the
+//    first erase (or key or DFU block) reaches the headset; a road exempt by
+//    the procedure table writes none;
+//  - in the checked trees, a run whose image check does not count (as for a
+//    procedure that wrote before its image step) aborts at its first write
+//    step, before anything reaches any device;
+//  - the check a downloaded file is given before it replaces the one in
+//    place refuses exactly the files the road's run refuses when it loads
+//    them, with the run's message.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
+#include "image_checks/image_builder.h"
 #include "route_run.h"
+#include "update/engine/firmware_file_check.h"
 #include "update/engine/update_worker.h"
 
 namespace vl::test {
@@ -176,6 +196,117 @@ TEST_P(UpdateRoute, HeadsetBackAsAnotherProductAtAnyOpenGetsNothingMore) {
     }
 }
 
+// A file a server could send in place of the road's image or DFU file.
+struct Sent {
+    const char* name;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> errorPage() {
+    const std::string page = "<html><body><h1>Service temporarily unavailable</h1></body></html>\n";
+    return {page.begin(), page.end()};
+}
+
+// The download's verdict on `bytes` for `code`, and whether the run refused the
+// same file at its load (result 3) with the verdict's message.
+void expectTheCheckAgreesWithTheRun(int code, const std::vector<uint8_t>& bytes, const std::filesystem::path& folder,
+                                    const UpdateWorkerShared& shared, const std::string& line,
+                                    const std::function<std::string(const std::string&)>& failureWith) {
+    const auto path = folder / "download.part";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    const FirmwareFileVerdict verdict = checkFirmwareFileForUpdate(path, code, code);
+    EXPECT_EQ(verdict.accepted, shared.updateRestoreError.load() != kUpdateImageRejected) << line;
+    if (!verdict.accepted) {
+        EXPECT_EQ(line, failureWith(UpdateWorkerTexts().tavk_string_message_for_in(verdict.message.c_str(), code, 0)
+                                        .value_or("(no text for " + verdict.message + ")")));
+    }
+}
+
+TEST_P(UpdateRoute, TheDownloadsCheckRefusesWhatTheRunRefusesAtItsLoad) {
+    const RouteCase& c = GetParam();
+    const RouteImage clean = image();
+    const std::vector<Sent> files = {
+        {"the road's image", clean.bytes},
+        {"a changed byte", image(c.landings.front().record).bytes},
+        {"an error page", errorPage()},
+        {"another product's image", buildRouteImage(kOtherProduct, c.records).bytes},
+    };
+    for (const Sent& f : files) {
+        SCOPED_TRACE(f.name);
+        auto r = plugged();
+        RouteImage sent = clean;
+        sent.bytes = f.bytes;
+        r->run(sent);
+        expectTheCheckAgreesWithTheRun(c.code, f.bytes, r->scratch.path(), r->shared, r->english(),
+                                       [&](const std::string& reason) { return r->failureWith(reason); });
+    }
+}
+
+bool backsUp(uint16_t code) {
+    return updateBackupExemption(updateProcedureFor(code)) != BackupExemption::ProcedureMakesNone;
+}
+
+std::string cannotMakeBackup() { return std::string(TavkTexts::tavk_string_cannot_make_backup_firmware_in(0)); }
+
+TEST_P(UpdateRoute, RefusedBackupEndsTheRunWithNothingSentAfterTheAnswer) {
+    const RouteCase& c = GetParam();
+    auto r = plugged();
+    RefusedBackup refusal(r->scratch, r->app, *r->clock);
+    r->run(image());
+    EXPECT_TRUE(r->shared.updateFinished.load());
+    if (!backsUp(c.code)) {
+        EXPECT_FALSE(refusal.answeredAtMs().has_value()) << "asked about a backup the road does not make";
+        EXPECT_EQ(r->shared.updateRestoreError.load(), kUpdateSuccess) << r->english();
+        return;
+    }
+    ASSERT_TRUE(refusal.answeredAtMs().has_value()) << "the backup question was never asked: " << r->english();
+    EXPECT_EQ(r->shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_EQ(r->english(), r->failureWith(cannotMakeBackup()));
+    EXPECT_NE(r->shared.updateProcessed.load(), 100);
+    EXPECT_TRUE(r->holdings().empty()) << "erased or written";
+    EXPECT_EQ(r->writesSince(*refusal.answeredAtMs()), 0) << "sent after the refusal";
+}
+
+TEST_P(UpdateRoute, BackupIsWholeBeforeTheFirstErase) {
+    const RouteCase& c = GetParam();
+    auto r = plugged();
+    std::optional<bool> wholeAtFirstErase;
+    r->onFirstErase([&] { wholeAtFirstErase = backupHoldsTheRecord(c.code); });
+    r->run(image());
+    EXPECT_EQ(r->shared.updateRestoreError.load(), kUpdateSuccess) << r->english();
+    ASSERT_TRUE(wholeAtFirstErase.has_value()) << "nothing erased";
+    if (backsUp(c.code)) {
+        EXPECT_TRUE(*wholeAtFirstErase) << "erased before the settings backup was written whole";
+    } else {
+        EXPECT_FALSE(r->backupWritten()) << "a backup the road's procedure does not make";
+    }
+}
+
+#ifdef VL_RUN_PHASE_CHECK
+
+// What the checked trees must say at the first write step of a run whose
+// image check did not count; and what a write that slipped past it prints,
+// ending the child with status 0 (which no death test takes).
+constexpr const char* kWriteBeforeTheImageCheck = "a write step in the identified phase";
+[[noreturn]] void slippedPast() {
+    std::fputs("a device was written before any abort\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+TEST_P(UpdateRoute, WriteStepBeforeTheImageCheckAbortsBeforeAnythingIsWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto r = plugged();
+            r->onFirstErase(slippedPast);
+            r->run(image(), true);
+        },
+        kWriteBeforeTheImageCheck);
+}
+
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Roads, UpdateRoute, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -201,6 +332,28 @@ TEST_P(UsbDfuRoute, OneChangedByteRefusesTheFileBeforeAnythingIsSent) {
     EXPECT_EQ(r.tap->blocksSeen(), 0);
     EXPECT_TRUE(r.csr->installedImage().empty());
     EXPECT_FALSE(r.backupWritten());
+}
+
+TEST_P(UsbDfuRoute, TheDownloadsCheckRefusesWhatTheRunRefusesAtItsLoad) {
+    const int code = GetParam().code;
+    const std::vector<uint8_t> clean = UsbRouteRun(code).dfuFile();
+    std::vector<uint8_t> changed = clean;
+    changed[changed.size() / 2] ^= 0x40;
+    const std::vector<uint8_t> other =
+        test::buildDfuFile(std::string(*productInternalName(0x4D20)) + "#4D20", std::vector<uint8_t>(3000, 0x5A));
+    const std::vector<Sent> files = {
+        {"the road's DFU file", clean},
+        {"a changed byte", changed},
+        {"an error page", errorPage()},
+        {"another product's DFU file", other},
+    };
+    for (const Sent& f : files) {
+        SCOPED_TRACE(f.name);
+        UsbRouteRun r(code);
+        r.run(f.bytes);
+        expectTheCheckAgreesWithTheRun(code, f.bytes, r.scratch.path(), r.shared, r.english(),
+                                       [&](const std::string& reason) { return r.failureWith(reason); });
+    }
 }
 
 // The USB opens of the road after the first (the DFU stage's search, the
@@ -247,6 +400,51 @@ TEST(UsbDfuRoutes, HeadsetAnsweringAsAnotherProductOverHidGetsNothing) {
     EXPECT_EQ(r.tap->blocksSeen(), 0);
     EXPECT_EQ(r.hub.openHandles(), 0);
 }
+
+TEST_P(UsbDfuRoute, RefusedBackupEndsTheRunWithNothingSentAfterTheAnswer) {
+    UsbRouteRun r(GetParam().code);
+    RefusedBackup refusal(r.scratch, r.app, *r.clock);
+    std::optional<uint64_t> firstWriteMs;
+    r.onFirstWrite([&] { firstWriteMs = r.clock->nowMs(); });
+    r.run(r.dfuFile());
+    EXPECT_TRUE(r.shared.updateFinished.load());
+    ASSERT_TRUE(refusal.answeredAtMs().has_value()) << "the backup question was never asked: " << r.english();
+    EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_EQ(r.english(), r.failureWith(cannotMakeBackup()));
+    EXPECT_NE(r.shared.updateProcessed.load(), 100);
+    EXPECT_FALSE(firstWriteMs.has_value()) << "a key or a block written";
+    EXPECT_EQ(r.csr->dfu().requestCount(), 0) << "a DFU request after the refusal";
+    EXPECT_FALSE(r.csr->inManagementMode());
+    if (r.hidHeadset) {
+        for (const auto& w : r.hidHeadset->writes())
+            EXPECT_LT(w.timeMs, *refusal.answeredAtMs()) << "sent over HID after the refusal";
+    }
+}
+
+TEST_P(UsbDfuRoute, BackupIsWholeBeforeTheFirstKeyOrBlock) {
+    UsbRouteRun r(GetParam().code);
+    std::optional<bool> wholeAtFirstWrite;
+    r.onFirstWrite([&] { wholeAtFirstWrite = backupHoldsTheRecord(r.code); });
+    r.run(r.dfuFile());
+    EXPECT_EQ(r.shared.updateProcessed.load(), 100) << r.english();
+    ASSERT_TRUE(wholeAtFirstWrite.has_value()) << "nothing written";
+    EXPECT_TRUE(*wholeAtFirstWrite) << "written before the settings backup was whole";
+}
+
+#ifdef VL_RUN_PHASE_CHECK
+
+TEST_P(UsbDfuRoute, WriteStepBeforeTheImageCheckAbortsBeforeAnythingIsWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            UsbRouteRun r(GetParam().code);
+            r.onFirstWrite(slippedPast);
+            r.run(r.dfuFile(), true);
+        },
+        kWriteBeforeTheImageCheck);
+}
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Roads, UsbDfuRoute, ::testing::ValuesIn(kUsbRoutes),
                          [](const auto& info) { return std::string(info.param.name); });

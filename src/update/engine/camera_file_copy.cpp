@@ -105,8 +105,12 @@ std::string cameraReasonText(const UpdateWorker& worker, CameraReason reason, in
 bool copyCameraFirmware(UpdateWorker& w, const CameraCopyPlan& plan, const CameraFilePaths& paths,
                         const fw_image_block& block) {
     VolumeFiles& files = volumeFiles();
+    // The camera's firmware file is a write step of the run: nothing lands on
+    // the card outside the writing phase.
+    if (!w.allowsWrite("camera file")) return fail(w, plan.create);
     // The worker's image reader checked that the block lies inside the image.
-    if (!files.createFile(paths.temporary, w.image() + block.offset, block.length)) return fail(w, plan.create);
+    const std::span<const uint8_t> data = w.imageData(block);
+    if (!files.createFile(paths.temporary, data.data(), data.size())) return fail(w, plan.create);
     if (!files.moveFile(paths.temporary, paths.final)) return fail(w, plan.move);
 
     const ReadBack back = readBack(paths.final, block.md5);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "config/vendor.h"
 #include "products/update_products.h"
 
 namespace {
@@ -39,6 +40,30 @@ bool hasDfuSuffix(const uint8_t* image, std::size_t size) {
 
 uint32_t readLe32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// The code after the '#' of an expected text ("TVQ10#4D10"); -1 without one.
+long expectedCode(const char* want) {
+    const char* hash = std::strchr(want, '#');
+    if (!hash || !hash[1]) return -1;
+    char* end = nullptr;
+    const long code = std::strtol(hash + 1, &end, 16);
+    return end && *end == '\0' && code >= 0 && code <= 0xFFFF ? code : -1;
+}
+
+// A file whose name field is blank carries no name to compare, so its suffix
+// ids (idProduct at bytes 2-3, idVendor at 4-5 of the 16, little-endian) are
+// all it says of its product. As dfu-util does, 0xFFFF matches any device;
+// ids naming the maker's vendor must name the product expected, in its
+// application or as its loader (bit 15 set). Another vendor's ids say
+// nothing of the maker's products and pass.
+bool blankNameSuffixFits(const uint8_t* image, std::size_t size, const char* want) {
+    const uint8_t* suffix = image + size - kFwDfuSuffixSize;
+    const unsigned product = unsigned(suffix[2]) | unsigned(suffix[3]) << 8;
+    const unsigned vendor = unsigned(suffix[4]) | unsigned(suffix[5]) << 8;
+    if (vendor != vl::kMakerVendorId || product == 0xFFFF) return true;
+    const long code = expectedCode(want);
+    return code >= 0 && (product == unsigned(code) || product == (unsigned(code) | 0x8000u));
 }
 
 
@@ -313,7 +338,8 @@ std::size_t fw_dfu_check_buffer(const uint8_t* image, std::size_t size, char* me
     const std::size_t room = size - kFwDfuSuffixSize - kFwDfuProductTextOffset;
     const uint8_t* text = image + kFwDfuProductTextOffset;
     const bool matches = wantLen <= room && std::memcmp(text, want, wantLen) == 0;
-    const bool tvq10Blank = text[0] == ' ' && std::strncmp(want, "TVQ10", 5) == 0;
+    const bool tvq10Blank =
+        text[0] == ' ' && std::strncmp(want, "TVQ10", 5) == 0 && blankNameSuffixFits(image, size, want);
     if (!matches && !tvq10Blank) {
         if (expected) {
             if (char* hash = std::strchr(expected, '#')) *hash = '\0';

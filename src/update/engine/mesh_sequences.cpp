@@ -38,10 +38,7 @@ bt_hid_command_report& MeshSequences::command(uint8_t c) {
     return r;
 }
 
-bool MeshSequences::exchange() {
-    w_.status().fill(0);
-    return bt_hid_exchange(0, w_.command(), w_.status()) == 1;
-}
+bool MeshSequences::exchange() { return w_.exchange(w_.command()[1]); }
 
 bool MeshSequences::fail(std::string_view tag) {
     w_.writeFailureCannotGetStatus(tag);
@@ -53,8 +50,8 @@ MeshSequences::ChunkStep MeshSequences::sendMeshChunk(const uint8_t* data, std::
     c[2] = 0;
     c[3] = uint8_t(n);
     std::memcpy(c.data() + 4, data, n);
-    if (bt_hid_send_command(0, c) != 1) return ChunkStep::SendFailed;
-    if (bt_hid_wait_status(0) != 1) return ChunkStep::StatusFailed;
+    if (!w_.sendChunk()) return ChunkStep::SendFailed;
+    if (!w_.waitStatus()) return ChunkStep::StatusFailed;
     return ChunkStep::Sent;
 }
 

@@ -44,7 +44,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(w_.imageBlockCount())) return w_.failureExit();
+        if (!w_.requireImageRecords(airohaBlockRecordsRead(w_.imageBlockCount()))) return w_.failureExit();
         if (form_ == Form::Second && !w_.backupSettings()) {
             // The "cannot make backup" status is written; nothing was sent.
             return w_.finish();
@@ -185,9 +185,9 @@ private:
         if (firstTransport()) {
             reply_.fill(0);
             reply_[1] = uint8_t(count);
-            return bt_hid_exchange_62(0, c, reply_, waitMs) == 1;
+            return w_.exchange62(c, reply_, waitMs);
         }
-        return bt_hid_request_62(0, c, reply_) == 1;
+        return w_.request62(c, reply_);
     }
     // Writing steps of the second form also need the headset's status 0: a
     // headset that refused an erase, a chunk or the verify must never have
@@ -202,12 +202,8 @@ private:
             // Not tested: a module that is not there fails the query below.
             bt_hid_close();
             (void)w_.openDevice(HidDevice::QccModule);
-            bt_hid_command_report& c = w_.command();
-            c.fill(0);
-            c[0] = uint8_t(kBtHidReportId);
-            c[1] = hid::cmd::kVersion;
-            w_.status().fill(0);
-            if (bt_hid_exchange(0, c, w_.status()) != 1) return fail("qccver", "");
+            w_.command().fill(0);
+            if (!w_.exchange(hid::cmd::kVersion)) return fail("qccver", "");
             const auto& s = w_.status();
             linkLog("update: QCC module version %u.%u.%u.%u", s[3], s[4], s[5], s[6]);
             return true;
@@ -230,14 +226,12 @@ private:
     bool writeChunks(const fw_image_block& block) {
         blockCrc_ = 0;
         const AirohaChunkExchange exchange =
-            firstTransport() ? AirohaChunkExchange(airohaFirstFormChunkExchange)
-                             : AirohaChunkExchange([](bt_hid_command_report_62& c, bt_hid_reply_62& r) {
-                                   return bt_hid_request_62(0, c, r) == 1 && r[3] == BT_HID_STATUS_OK
-                                              ? AirohaChunkFailure::None
-                                              : AirohaChunkFailure::Send;
+            firstTransport() ? airohaFirstFormChunkExchange(w_)
+                             : AirohaChunkExchange([this](bt_hid_command_report_62& c, bt_hid_reply_62& r) {
+                                   return w_.request62(c, r) && r[3] == BT_HID_STATUS_OK ? AirohaChunkFailure::None
+                                                                                         : AirohaChunkFailure::Send;
                                });
-        switch (writeAirohaChunks(w_.image() + block.offset, block.length, blockCrc_, exchange,
-                                  [this](std::size_t n) { advance(n); })) {
+        switch (writeAirohaChunks(w_.imageData(block), blockCrc_, exchange, [this](std::size_t n) { advance(n); })) {
         case AirohaChunkFailure::None: return true;
         case AirohaChunkFailure::Send: return fail("write", "1");
         case AirohaChunkFailure::Read: return fail("read", "1");
@@ -263,19 +257,23 @@ uint16_t airohaBlockCrc(const uint8_t* data, std::size_t count, uint16_t crc) {
     return fw_crc16_ccitt(data, count, crc);
 }
 
-AirohaChunkFailure airohaFirstFormChunkExchange(bt_hid_command_report_62& command, bt_hid_reply_62& reply) {
-    if (bt_hid_send_command_62(0, command) != 1) return AirohaChunkFailure::Send;
-    reply.fill(0);
-    reply[1] = uint8_t(kChunkReplyCount);
-    if (bt_hid_read_reply_62(0, reply, kChunkReplyPolls) != 1) return AirohaChunkFailure::Read;
-    return AirohaChunkFailure::None;
+AirohaChunkExchange airohaFirstFormChunkExchange(UpdateWorker& worker) {
+    return [&worker](bt_hid_command_report_62& command, bt_hid_reply_62& reply) {
+        if (!worker.sendChunk62(command)) return AirohaChunkFailure::Send;
+        reply.fill(0);
+        reply[1] = uint8_t(kChunkReplyCount);
+        if (!worker.readReply62(reply, kChunkReplyPolls)) return AirohaChunkFailure::Read;
+        return AirohaChunkFailure::None;
+    };
 }
 
-AirohaChunkFailure writeAirohaChunks(const uint8_t* data, std::size_t length, uint16_t& blockCrc,
+AirohaChunkFailure writeAirohaChunks(std::span<const uint8_t> block, uint16_t& blockCrc,
                                      const AirohaChunkExchange& exchange,
                                      const std::function<void(std::size_t)>& onChunk) {
     bt_hid_command_report_62 command{};
     bt_hid_reply_62 reply{};
+    const uint8_t* data = block.data();
+    const std::size_t length = block.size();
     std::size_t written = 0;
     while (written < length) {
         const std::size_t n = std::min<std::size_t>(kAirohaChunkMax, length - written);
@@ -298,6 +296,8 @@ AirohaChunkFailure writeAirohaChunks(const uint8_t* data, std::size_t length, ui
     }
     return AirohaChunkFailure::None;
 }
+
+ImageRecordsRead airohaBlockRecordsRead(int blockCount) { return {blockCount, 0}; }
 
 void runAirohaBlockProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::First).run(); }
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::Second).run(); }

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "link/hid_link.h"
 
@@ -31,16 +32,20 @@ inline constexpr uint32_t kAirohaQccBlockType = 3;
 // final XOR), carried on from `crc`.
 uint16_t airohaBlockCrc(const uint8_t* data, std::size_t count, uint16_t crc = 0);
 
-// The chunk writes of a block: the data in chunks of up to 58 bytes, each
+// The chunk writes of a block: its data in chunks of up to 58 bytes, each
 // answered with the CRC of what the headset received, folded into
-// `blockCrc`. `exchange` sends one chunk's report and collects its reply.
+// `blockCrc`. `exchange` sends one chunk's report (through the worker's
+// exchanges) and collects its reply.
 enum class AirohaChunkFailure { None, Send, Read, Crc };
 using AirohaChunkExchange = std::function<AirohaChunkFailure(bt_hid_command_report_62&, bt_hid_reply_62&)>;
-AirohaChunkFailure writeAirohaChunks(const uint8_t* data, std::size_t length, uint16_t& blockCrc,
+AirohaChunkFailure writeAirohaChunks(std::span<const uint8_t> block, uint16_t& blockCrc,
                                      const AirohaChunkExchange& exchange,
                                      const std::function<void(std::size_t)>& onChunk = {});
 // The first form's exchange on slot 0: the report sent, the reply read in 1 ms polls.
-AirohaChunkFailure airohaFirstFormChunkExchange(bt_hid_command_report_62& command, bt_hid_reply_62& reply);
+AirohaChunkExchange airohaFirstFormChunkExchange(UpdateWorker& worker);
+
+// Every form reads every block of the image's extended table.
+ImageRecordsRead airohaBlockRecordsRead(int blockCount);
 
 // Run the procedure on the worker; each ends through one of the worker's exits.
 void runAirohaBlockProcedure(UpdateWorker& worker);

@@ -94,7 +94,7 @@ private:
         command_[3] = parameter;
         reply_.fill(0);
         reply_[1] = uint8_t(count);
-        return bt_hid_exchange_62(0, command_, reply_, kCameraCommandWaitMs) == 1;
+        return w_.exchange62(command_, reply_, kCameraCommandWaitMs);
     }
 
     // The camera's state is asked after the pause that follows switching it

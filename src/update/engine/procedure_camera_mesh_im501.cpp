@@ -20,11 +20,22 @@ namespace {
 namespace cmd = hid::cmd;
 
 constexpr uint8_t kIm501Area = 1;  // byte 2 of the erase
-// The end of a run whose iM501 block never passed its check.
+// The end of a run whose iM501 block never passed its checks.
 constexpr std::string_view kIm501FailureTag = "[iM501]";
 // A type-1 record whose voice-prompt mount check keeps asking for it is
 // written again at most this often.
 constexpr int kMountRewriteLimit = 3;
+
+// The mesh module's block; the iM501 block follows it.
+int meshIndexOf(int target) { return isMeshIm501CameraProduct(target) ? 3 : 2; }
+int im501IndexOf(int target) { return meshIndexOf(target) + 1; }
+
+// Records 0 to the iM501 block's, and every record for the products whose
+// main unit takes them all.
+int recordsWritten(int target, int blockCount) {
+    const int needed = im501IndexOf(target) + 1;
+    return isMeshIm501AllBtRecordsProduct(target) ? std::max(needed, blockCount) : needed;
+}
 
 class CameraMeshIm501Run {
 public:
@@ -32,13 +43,14 @@ public:
         : w_(w),
           mesh_(w),
           target_(w.deviceTarget()),
-          meshIndex_(isMeshIm501CameraProduct(target_) ? 3 : 2),
-          im501Index_(meshIndex_ + 1) {}
+          meshIndex_(meshIndexOf(target_)),
+          im501Index_(im501IndexOf(target_)) {}
 
     void run() {
         if (!mesh_.openMainUnit(false)) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(recordsWritten())) return w_.failureExit();
+        if (!w_.requireImageRecords(cameraMeshIm501RecordsRead(target_, w_.imageBlockCount())))
+            return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting();
         if (!cameraStep()) return w_.failureExit();
@@ -64,19 +76,14 @@ private:
         return runCameraVolumeStep(w_, CameraVolumeVariant::M);
     }
 
-    // Records 0 to the iM501 block's, and every record for the products whose
-    // main unit takes them all.
-    int recordsWritten() const {
-        const int needed = im501Index_ + 1;
-        return isMeshIm501AllBtRecordsProduct(target_) ? std::max(needed, w_.imageBlockCount()) : needed;
-    }
-
     // Through the mesh module, still open from the mesh sequence. Nothing here
-    // stops the main unit's blocks that follow; the final check's answer is
-    // logged. True when the block passed its whole-block check.
+    // stops the main unit's blocks that follow. True when the block passed
+    // its whole-block check and the module's final check says the voice
+    // processor's update is good: a "not good" answer, or none, is a failure
+    // of the run as a failed whole-block check is.
     bool im501Step() {
         fw_image_block block{};
-        w_.imageBlock(im501Index_, block);  // present: requireImageBlocks
+        w_.imageBlock(im501Index_, block);  // present: requireImageRecords
         const std::span<const uint8_t> data = w_.imageData(block);
         bool erased = eraseIm501();
         bool written = false;
@@ -94,9 +101,9 @@ private:
         }
         mesh_.command(cmd::kIm501Check);
         const bool answered = mesh_.exchange();
-        if (!answered || w_.status()[3] == 0)
-            linkLog("update: iM501 update not confirmed (%s)", answered ? "check says no" : "no answer");
-        return written;
+        const bool good = answered && w_.status()[3] != 0;
+        if (!good) linkLog("update: iM501 update not confirmed (%s)", answered ? "check says no" : "no answer");
+        return written && good;
     }
 
     bool eraseIm501() {
@@ -172,6 +179,10 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead cameraMeshIm501RecordsRead(int target, int blockCount) {
+    return {recordsWritten(target, blockCount), 0};
+}
 
 void runCameraMeshIm501Procedure(UpdateWorker& worker) { CameraMeshIm501Run(worker).run(); }
 

@@ -48,7 +48,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(w_.imageBlockCount())) return w_.failureExit();
+        if (!w_.requireImageRecords(cameraModuleRecordsRead(w_.imageBlockCount()))) return w_.failureExit();
         w_.enterWriting();
         for (int i = 0; i < w_.imageBlockCount(); ++i) {
             if (!w_.imageBlock(i, block_)) {
@@ -107,7 +107,7 @@ private:
     bool writeAirohaBlock() {
         if (!send(hid::cmd62::kErase, 0, kPlainReplyCount, kEraseWaitMs)) return fail("[T2][erase][%d]");
         uint16_t blockCrc = 0;
-        switch (writeAirohaChunks(w_.image() + block_.offset, block_.length, blockCrc, airohaFirstFormChunkExchange)) {
+        switch (writeAirohaChunks(w_.imageData(block_), blockCrc, airohaFirstFormChunkExchange(w_))) {
         case AirohaChunkFailure::None: break;
         case AirohaChunkFailure::Send: return fail("[T2][write][%d]");
         case AirohaChunkFailure::Read: return fail("[T2][read][%d]");
@@ -191,7 +191,7 @@ private:
     bool exchange(int count, int waitMs) {
         reply_.fill(0);
         reply_[1] = uint8_t(count);
-        return bt_hid_exchange_62(0, command_, reply_, waitMs) == 1;
+        return w_.exchange62(command_, reply_, waitMs);
     }
     bool send(uint8_t cmd, uint8_t parameter, int count, int waitMs) {
         prepare(cmd, parameter);
@@ -242,6 +242,8 @@ std::optional<std::string> cameraModuleFileName(const fw_image_block& block) {
         if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
     return std::string(name);
 }
+
+ImageRecordsRead cameraModuleRecordsRead(int blockCount) { return {blockCount, 0}; }
 
 void runCameraModuleProcedure(UpdateWorker& worker) { CameraModuleRun(worker).run(); }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -43,10 +42,6 @@ constexpr int kMaxDevices = 2;
 constexpr int kMaxCollected = 10;
 constexpr int kReleasePasses = 5;
 constexpr int kResetPasses = 10;
-constexpr int kProbeTries = 20;
-constexpr int kOpenTries = 5;
-// The Tarnel's container holds the DFU file and the camera part.
-constexpr int kCameraContainerParts = 2;
 // Passes, a second apart, before the camera product's last box.
 constexpr int kCameraReturnPasses = 10;
 
@@ -107,13 +102,16 @@ public:
     CsrDfuRun(UpdateWorker& w, std::string path, const CsrDfuLimits& limits)
         : w_(w), s_(w.shared()), path_(std::move(path)), limits_(limits), target_(w.deviceTarget()) {}
     ~CsrDfuRun() {
-        fw_image_free(image_);
         dropAll();
         bt_usb_close();
     }
 
     void run() {
         if (!identify()) return;
+        // Before anything is sent (the key fix-ups included): the unit's own
+        // devices must be all the DFU devices of the maker there are.
+        std::vector<bt_dfu_device> candidates;
+        if (!countDfuDevices(candidates)) return;
         if (!loadImage()) return;
         if (!backupAndEnter()) return;
         fixKeysAndHandOver();
@@ -187,168 +185,52 @@ private:
 
     // ---------------------------------------------------------------- A. open and identify
 
+    // The frame's step; the probe's failure takes the failure exit.
     bool identify() {
-        int codes[2] = {0, 0};
-        char text[kBtUsbTextSize] = {};
-        if (bt_usb_open_retry(codes, text, sizeof text, kProbeTries, BT_USB_OPEN_COMPAT_PROBE) != 0)
-            return notRecognized(Exit::FailureExit);
-        bt_usb_compat_close();
-
-        codes[0] = codes[1] = 0;
-        if (bt_usb_open_retry(codes, text, sizeof text, kOpenTries, BT_USB_OPEN_LIBUSB1) != 0)
-            return notRecognized(Exit::Finish);
-        n_ = bt_usb_handle_count();
-        if (n_ < 1 || n_ > kMaxDevices) return notRecognized(Exit::Finish);
-        bt_usb_select_handle(0);
-        firstCode_ = codes[0];
-
-        int found = codes[0];
-        if (target_ == kCsrDfuTwoDeviceUnit) {
-            found = codes[1] >= kFirmwareManagementBit ? codes[1] : codes[0];
-        } else if (n_ != 1) {
-            return notRecognized(Exit::Finish);
+        switch (w_.identifyOverUsb()) {
+        case UpdateWorker::UsbIdentity::Identified: break;
+        case UpdateWorker::UsbIdentity::ProbeFailed: return end(Exit::FailureExit);
+        case UpdateWorker::UsbIdentity::NotRecognised: return end(Exit::Finish);
         }
-
-        auto& state = w_.app().state();
-        if (inCodes(target_, kCsrDfuDownloadModeProducts)) {
-            state.usbStatus.store(state.usbStatus.load() < kFirmwareManagementBit ? target_ + 1
-                                                                                  : target_ + kFirmwareManagementBit);
-        }
-        if (found != state.usbStatus.load()) {
-            linkLog("update: found 0x%04X, recognised 0x%04X", unsigned(found), unsigned(state.usbStatus.load()));
-            return notRecognized(Exit::Finish);
-        }
-
-        for (int k = 0; k < n_; ++k) unit_.push_back(productOf(codes[k]));
-
-        if (found >= 1 && found < kFirmwareManagementBit) {
-            const KUVOBluetoothDeviceData data = w_.app().dataCopy();
-            for (int k = 0; k < n_; ++k) {
-                // Each device of the unit answers for itself.
-                bt_usb_select_handle(k);
-                int p = bt_csr_read_product_id();
-                if (p < 1) p = 0x4D10;
-                int v[4] = {0, 0, 0, 0};
-                bt_csr_read_firmware_version(p, &v[0], &v[1], &v[2], &v[3]);
-                const bool same = p == data.deviceRecognized() &&
-                                  data.compareVersionWithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(
-                                      v[0], v[1], v[2], v[3]) == 0;
-                if (!same) {
-                    linkLog("update: headset 0x%04X %d.%d.%d.%d is not the recognised one", unsigned(p), v[0], v[1],
-                            v[2], v[3]);
-                    return notRecognized(Exit::Finish);
-                }
-            }
-            bt_usb_select_handle(0);  // the key fix-ups go to the first device
-        }
+        n_ = w_.usbDeviceCount();
+        firstCode_ = w_.usbFirstCode();
         return true;
-    }
-
-    // ---------------------------------------------------------------- the unit after a reopen
-
-    // The product a USB code stands for: bit 15 marks its loader, and the
-    // download-mode products show the next code while in their download mode.
-    static int productOf(int code) {
-        const int c = code & ~kFirmwareManagementBit;
-        return inCodes(c - 1, kCsrDfuDownloadModeProducts) ? c - 1 : c;
-    }
-
-    // A device of the unit the first open identified: the maker's vendor id
-    // (the plain-USB open admits no other) and the product of one of the
-    // unit's devices, in its application or as its loader. A loader that
-    // enumerates with code 0, which the DFU search takes for a loader too,
-    // names no product: only its vendor can be compared.
-    bool ofTheUnit(const UsbDeviceDesc& d) const {
-        if (d.vendorId != kMakerVendorId) return false;
-        if (d.productId == 0) return true;
-        return std::find(unit_.begin(), unit_.end(), productOf(d.productId)) != unit_.end();
-    }
-
-    // The step after every reopen of the headset over USB: each device found
-    // is compared with the unit the run identified. Another product ends the
-    // run with result 2 and the not-recognised line, and nothing more is sent
-    // to it: the handles opened on the found devices (`opened`) are closed
-    // without a request or a reset.
-    bool reidentified(const std::vector<UsbDeviceDesc>& found, std::span<bt_dfu_handle> opened = {}) {
-        for (const UsbDeviceDesc& d : found) {
-            if (ofTheUnit(d)) continue;
-            linkLog("update: reopened device %04X:%04X is not the headset identified", unsigned(d.vendorId),
-                    unsigned(d.productId));
-            for (auto& h : opened) {
-                if (h) h->close();
-                h.reset();
-            }
-            return notRecognized(Exit::Finish);
-        }
-        return true;
-    }
-
-    static std::vector<UsbDeviceDesc> descriptorsOf(std::span<const bt_dfu_device> devices) {
-        std::vector<UsbDeviceDesc> out;
-        for (const auto& d : devices)
-            if (d) out.push_back(d->descriptor());
-        return out;
     }
 
     // ---------------------------------------------------------------- B. image
 
-    std::size_t tryLoad(int recognized, int code) {
-        fw_image_free(image_);
-        image_ = nullptr;
-        message_.fill(0);
-        std::string name = csrDfuNameText(recognized, code);
-        std::array<char, 64> expected{};
-        std::snprintf(expected.data(), expected.size(), "%s", name.c_str());
-        const std::size_t size = fw_dfu_file_load(path_.c_str(), &image_, message_.data(), expected.data());
-        message_.back() = 0;
-        s_.updateProcessed.store(1);
-        if (size == 0 || !image_) {
-            fw_image_free(image_);
-            image_ = nullptr;
-            return 0;
-        }
-        return size;
-    }
+    std::size_t tryLoad(int recognized, int code) { return w_.loadDfuFile(path_, csrDfuNameText(recognized, code)); }
 
-    bool rejectImage(int r) {
+    bool rejectImage(const char* message) {
         s_.updateRestoreError.store(kUpdateImageRejected);
-        w_.writeFailure([this, r](int i) {
-            return w_.texts().tavk_string_message_for_in(message_.data(), r, i).value_or(std::string());
-        });
+        w_.writeLoaderMessage(message);
         return end(Exit::Finish);
     }
 
     // The camera product's container: its DFU part goes to the headset from
     // the archive folder, its camera part waits there for the hand-off.
     bool splitCameraContainer() {
-        message_.fill(0);
+        std::array<char, kFwMessageSize> message{};
         uint8_t* container = nullptr;
-        const std::size_t size = fw_image_load(path_.c_str(), &container, message_.data(), kTarnelProductCode);
-        message_.back() = 0;
+        const std::size_t size = fw_image_load(path_.c_str(), &container, message.data(), kTarnelProductCode);
+        message.back() = 0;
         s_.updateProcessed.store(1);
         if (size == 0 || !container) {
             fw_image_free(container);
-            return rejectImage(kTarnelProductCode);
+            return rejectImage(message.data());
         }
         const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(container, fw_image_free);
         // Both parts are read from the table the loader checked (offsets
         // inside the file, digests right); a container without both is refused.
-        fw_image_section parts[kCameraContainerParts]{};
-        int32_t count = 0;
-        std::memcpy(&count, container + kFwImageSectionCountOffset, sizeof count);
-        if (count < kCameraContainerParts) {
-            std::snprintf(message_.data(), message_.size(), "Firmware corrupted");
-            return rejectImage(kTarnelProductCode);
-        }
-        for (int k = 0; k < kCameraContainerParts; ++k)
-            std::memcpy(&parts[k], container + kFwImageHeaderSize + kFwImageSectionSize * std::size_t(k),
-                        sizeof parts[k]);
+        const auto parts = tarnelContainerParts({container, size});
+        if (!parts) return rejectImage("Firmware corrupted");
+        const TarnelContainerParts& part = *parts;
         PosixVolumeFiles disk;
         const std::string dfu = tarnelDfuPartPath().string();
         const std::string camera = tarnelCameraPartPath().string();
-        if (!disk.createFile(dfu, container + parts[0].offset, parts[0].length))
+        if (!disk.createFile(dfu, container + part.dfu.offset, part.dfu.length))
             linkLog("update: DFU part not written to the archive folder");
-        if (!disk.createFile(camera, container + parts[1].offset, parts[1].length))
+        if (!disk.createFile(camera, container + part.camera.offset, part.camera.length))
             linkLog("update: camera part not written to the archive folder");
         path_ = dfu;
         return true;
@@ -357,37 +239,23 @@ private:
     bool loadImage() {
         const int r = w_.app().dataCopy().deviceRecognized();
         if (r == kTarnelProductCode && !splitCameraContainer()) return false;
-        const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
-        size_ = tryLoad(r, code);
-        fileCode_ = code;
-        if (size_ == 0) {
-            if (const int alternate = csrDfuAlternateCode(r)) {
-                size_ = tryLoad(r, alternate);
-                fileCode_ = alternate;
-            }
+        for (const int code : csrDfuFileCodes(r, target_)) {
+            size_ = tryLoad(r, code);
+            fileCode_ = code;
+            if (size_ != 0) break;
         }
-        if (size_ == 0 && (r == 0x5010 || r == 0x5060)) {
-            size_ = tryLoad(r, 0x5060);
-            fileCode_ = 0x5060;
-        }
-        if (size_ == 0) return rejectImage(r);
+        if (size_ == 0) return rejectImage(w_.loaderMessage());
         linkLog("update: DFU file of %zu bytes to send", size_);
         return true;
     }
 
     // ---------------------------------------------------------------- C. backup and write entry
 
+    // In firmware management mode the frame writes "without backup
+    // firmware" instead of the backup.
     bool backupAndEnter() {
-        const bool management = w_.app().state().usbStatus.load() >= kFirmwareManagementBit;
-        if (w_.mode() == kModeFirmwareUpdate) {
-            if (!management) {
-                if (!w_.backupSettings()) return end(Exit::Finish);
-            } else {
-                w_.writeProcessing(text(&UpdateWorkerTexts::tavk_string_without_backup_firmware_in));
-            }
-        }
-        s_.updateProcessed.store(2);
-        w_.writeProcessingAlone();
+        if (!w_.backupSettings()) return end(Exit::Finish);
+        w_.enterWritingByPercentage();
         return true;
     }
 
@@ -397,9 +265,9 @@ private:
         if (csrDfuFixesKeys(target_) && firstCode_ >= 1 && firstCode_ < kFirmwareManagementBit) {
             const uint16_t zeros[2] = {0, 0};
             if (w_.app().dataCopy().compareVersionUpToMinorWithMajor_Minor(3, 2) < 0)
-                bt_csr_ps_key_write(BT_PS_KEY_FIRMWARE_VERSION, zeros, 2);
-            bt_csr_ps_key_write(0x0298, zeros, 1);
-            bt_csr_ps_key_write(0x0299, zeros, 1);
+                w_.psKeyWrite(BT_PS_KEY_FIRMWARE_VERSION, zeros, 2);
+            w_.psKeyWrite(0x0298, zeros, 1);
+            w_.psKeyWrite(0x0299, zeros, 1);
         }
         bt_usb_close();
         s_.updateTimerProcessTime.store(0);
@@ -462,15 +330,23 @@ private:
 
     // ---------------------------------------------------------------- E. DFU stage
 
-    bool enumerate() {
-        std::array<bt_dfu_device, kMaxDevices> list;
-        const int m = bt_dfu_enumerate(BT_DFU_MODE_ANY, list.data(), n_);
+    // Every DFU device of the maker is counted: one beyond the unit's own
+    // (another device in its loader, say) makes the count differ, and the
+    // run ends before anything is sent to any of them.
+    bool countDfuDevices(std::vector<bt_dfu_device>& list) {
+        const int m = w_.findDfuDevices(BT_DFU_MODE_ANY, list);
+        if (m < 0) return end(Exit::Finish);  // another product: its line is written
         if (m != n_) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_device_in), tag(" [%d / %d]", m, n_), Exit::Finish);
+        return true;
+    }
+
+    bool enumerate() {
+        std::vector<bt_dfu_device> list;
+        if (!countDfuDevices(list)) return false;
         dropAll();
-        if (!reidentified(descriptorsOf(std::span(list.data(), std::size_t(m))))) return false;
-        for (int i = 0; i < m; ++i) {
+        for (const bt_dfu_device& found : list) {
             DfuDevice d;
-            d.device = list[std::size_t(i)];
+            d.device = found;
             devices_.push_back(std::move(d));
         }
         return true;
@@ -569,7 +445,7 @@ private:
                          Exit::ReleasePasses),
                     -1);
         }
-        if (!reidentified(descriptorsOf(collected))) return -1;
+        if (!w_.usbDevicesOfTheUnit(collected)) return (end(Exit::Finish), -1);
         // 2: the same devices once more, without the wait; each pass counts
         // a failed claim, and the count ends the run at the third.
         int ready = 2;
@@ -612,7 +488,8 @@ private:
                 openBox(TavkTexts::getMessageBoxFailureFirstButton(target_, language()), 1);
             if (pass + 1 >= limits_.dfuModeWaitPasses) break;  // with or without a box: the wait is over
         }
-        if (int(collected.size()) > n_) collected.resize(std::size_t(n_));
+        // More loaders than the unit has are not cut down to its count: which
+        // of them is the headset's cannot be told, and the caller ends the run.
         return 0;
     }
 
@@ -724,7 +601,7 @@ private:
                     d.blocks = 0;
                 }
                 const int length = int(std::min<std::size_t>(size_ - sent, kCsrDfuBlockSize));
-                const int r = bt_dfu_download(d.handle.get(), 0, d.blocks, image_ + sent, length);
+                const int r = w_.dfuDownload(d.handle.get(), d.blocks, sent, length);
                 if (r < 0 || r > length) {
                     if (retries-- > 0) {
                         sleepMs(1000);
@@ -754,7 +631,7 @@ private:
         s_.updateProcessed.store(endOfDownload());
         // From here the unit may come back as the product its new firmware
         // was made for (a file named for the alternate code).
-        unit_.push_back(productOf(fileCode_));
+        w_.addUsbUnitProduct(fileCode_);
         return true;
     }
 
@@ -788,7 +665,7 @@ private:
                 const int st = d.status.bStatus(), state = d.status.bState();
                 return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
             }
-            if (bt_dfu_download(d.handle.get(), 0, d.blocks, nullptr, 0) < 0)
+            if (w_.dfuDownload(d.handle.get(), d.blocks, 0, 0) < 0)
                 return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i), Exit::Finish);
             // Manifestation: the loader checks and commits the image during the
             // status polls that follow the empty block. Under USB DFU 1.1 it
@@ -845,9 +722,8 @@ private:
     // run has ended.
     int openAndReset(int mode, bool request7) {
         std::array<bt_dfu_handle, kMaxDevices> handles;
-        std::array<bt_dfu_device, kMaxDevices> opened;
-        const int c = bt_dfu_open(mode, handles.data(), kMaxDevices, opened.data());
-        if (!reidentified(descriptorsOf(opened), handles)) return -1;
+        const int c = w_.openDfuDevices(mode, handles);
+        if (c < 0) return (end(Exit::Finish), -1);
         for (int i = 0; i < c && i < kMaxDevices; ++i) {
             auto& h = handles[std::size_t(i)];
             if (!h) continue;
@@ -945,25 +821,20 @@ private:
         end(Exit::Finish);
     }
 
-    // The version the returned headset reports goes into the record, so the
-    // page shows what is now installed. False when the run ended: another
-    // product answered the open (the image is written, so it is a failure).
+    // The headset back in normal mode must open as the unit, device for
+    // device; its version then goes into the record, so the page shows what
+    // is now installed. False when the run ended: nothing of the unit opened
+    // (the headset did not come back: a failure, never a finished update), or
+    // another product answered.
     bool readReturnedVersion() {
         int codes[2] = {0, 0};
-        char text[kBtUsbTextSize] = {};
-        if (bt_usb_open_retry(codes, text, sizeof text, kOpenTries, BT_USB_OPEN_LIBUSB1) != 0) {
-            linkLog("update: returned headset not opened for its version");
-            return true;
+        const int opened = w_.reopenOverUsb(codes);
+        if (opened < 0) return end(Exit::Finish);  // another product: its line is written
+        if (opened != n_) {
+            bt_usb_close();
+            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", opened, n_),
+                        Exit::Finish);
         }
-        // The plain-USB open admits only the maker's products.
-        std::vector<UsbDeviceDesc> found;
-        for (int k = 0; k < bt_usb_handle_count() && k < kMaxDevices; ++k) {
-            UsbDeviceDesc d;
-            d.vendorId = kMakerVendorId;
-            d.productId = uint16_t(codes[k]);
-            found.push_back(d);
-        }
-        if (!reidentified(found)) return false;
         bt_usb_select_handle(0);
         int p = bt_csr_read_product_id();
         if (p < 1) p = 0x4D10;
@@ -992,14 +863,9 @@ private:
     const int target_;
     int n_ = 0;
     int firstCode_ = 0;
-    // The products of the unit's devices as the first open identified them
-    // (productOf), compared after every reopen.
-    std::vector<int> unit_;
     // The code the accepted DFU file is named for.
     int fileCode_ = 0;
-    uint8_t* image_ = nullptr;
-    std::size_t size_ = 0;
-    std::array<char, kFwMessageSize> message_{};
+    std::size_t size_ = 0;  // the DFU file's bytes to send, in the frame's image
     std::vector<DfuDevice> devices_;
     uint64_t boxTicket_ = 0;
     bool cameraHandedOver_ = false;
@@ -1026,6 +892,19 @@ int csrDfuAlternateCode(int r) {
     case 0x5050: return 0x5040;
     default: return 0;
     }
+}
+
+std::vector<int> csrDfuFileCodes(int recognized, int target) {
+    std::vector<int> codes{inCodes(recognized, kCsrDfuTargetCodeInNameProducts) ? target : recognized};
+    if (const int alternate = csrDfuAlternateCode(recognized)) codes.push_back(alternate);
+    if (recognized == 0x5010 || recognized == 0x5060) codes.push_back(0x5060);
+    return codes;
+}
+
+std::optional<TarnelContainerParts> tarnelContainerParts(std::span<const uint8_t> container) {
+    TarnelContainerParts parts;
+    if (!imageSectionOf(container, 0, parts.dfu) || !imageSectionOf(container, 1, parts.camera)) return std::nullopt;
+    return parts;
 }
 
 std::string csrDfuNameText(int recognized, int code) {

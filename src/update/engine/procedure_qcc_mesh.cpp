@@ -29,7 +29,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageSections(kMeshSection + 1)) return w_.failureExit();
+        if (!w_.requireImageRecords(qccMeshRecordsRead())) return w_.failureExit();
         if (!w_.backupSettings()) return w_.finish();
         w_.enterWriting();
 
@@ -42,7 +42,7 @@ public:
         if (!qccExchange(w_, hid::cmd::kMeshModuleNormal)) return fail("[M][7]");
 
         fw_image_section section{};
-        w_.imageSection(kBluetoothSection, section);  // present: requireImageSections
+        w_.imageSection(kBluetoothSection, section);  // present: requireImageRecords
         if (const QccStepEnd end = writeQccSection(w_, 0, w_.imageData(section), kQccBluetoothTags);
             end != QccStepEnd::Done)
             return takeQccExit(w_, end);
@@ -79,14 +79,14 @@ private:
     }
     bool exchange65(uint8_t cmd) {
         bt_hid_status_report_65 status{};
-        return bt_hid_exchange_65(0, command(cmd), status) == 1;
+        return w_.exchange65(command(cmd), status);
     }
 
     bool writeMeshSection() {
         if (!exchange65(cmd65::kNoOperation)) linkLog("update: mesh no-operation not answered");
         if (!exchange65(cmd65::kErase)) return failed("[M][0]");
         fw_image_section section{};
-        w_.imageSection(kMeshSection, section);  // present: requireImageSections
+        w_.imageSection(kMeshSection, section);  // present: requireImageRecords
         const std::span<const uint8_t> data = w_.imageData(section);
         std::size_t written = 0;
         while (written < data.size()) {
@@ -95,8 +95,8 @@ private:
             c[2] = 0;
             c[3] = uint8_t(n);
             std::memcpy(c.data() + 4, data.data() + written, n);
-            if (bt_hid_send_command_65(0, c) != 1) return failed("[M][1]");
-            if (bt_hid_wait_status_65(0) != 1) return failed("[M][2]");
+            if (!w_.sendChunk65(c)) return failed("[M][1]");
+            if (!w_.waitStatus65()) return failed("[M][2]");
             written += n;
         }
         if (!exchange65(cmd65::kVerify)) return failed("[M][3]");
@@ -137,6 +137,8 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead qccMeshRecordsRead() { return {0, kMeshSection + 1}; }
 
 void runQccMeshProcedure(UpdateWorker& worker) { QccMeshRun(worker).run(); }
 

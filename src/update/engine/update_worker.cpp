@@ -38,18 +38,24 @@ namespace {
 
 struct Row {
     UpdateProcedure procedure;
+    // Why the road writes an update without a settings backup first.
+    BackupExemption backup;
     std::initializer_list<CodeRange> codes;
 };
+
+constexpr BackupExemption kBacksUp = BackupExemption::None;
+constexpr BackupExemption kProcedureMakesNone = BackupExemption::ProcedureMakesNone;
+constexpr BackupExemption kNoneInManagementMode = BackupExemption::InFirmwareManagementMode;
 
 // Tested in this order; the first row holding the code wins (row 12 also
 // lists four codes that rows 10 and 11 take first).
 const Row kProcedureTable[] = {
-    {UpdateProcedure::TwoModuleTableA, {{0x4210, 0x4210}}},
-    {UpdateProcedure::QccIntermediate, {{0x3340, 0x3341}, {0x3420, 0x3420}, {0x3430, 0x3430}}},
-    {UpdateProcedure::QccSinglePassStage90,
+    {UpdateProcedure::TwoModuleTableA, kBacksUp, {{0x4210, 0x4210}}},
+    {UpdateProcedure::QccIntermediate, kBacksUp, {{0x3340, 0x3341}, {0x3420, 0x3420}, {0x3430, 0x3430}}},
+    {UpdateProcedure::QccSinglePassStage90, kBacksUp,
      {{0x6042, 0x6042}, {0x3342, 0x3343}, {0x3451, 0x3451}, {0x5597, 0x5597}}},
-    {UpdateProcedure::QccSinglePassStage4, {{0x6043, 0x6043}}},
-    {UpdateProcedure::QccOnly,
+    {UpdateProcedure::QccSinglePassStage4, kBacksUp, {{0x6043, 0x6043}}},
+    {UpdateProcedure::QccOnly, kBacksUp,
      {{0x3052, 0x3052}, {0x3072, 0x3072}, {0x3082, 0x3082}, {0x3085, 0x3085}, {0x321B, 0x321B},
       {0x3350, 0x3350}, {0x3360, 0x3360}, {0x3370, 0x3370}, {0x3380, 0x3380}, {0x3400, 0x3400},
       {0x3410, 0x3410}, {0x3701, 0x3701}, {0x4023, 0x4023}, {0x4025, 0x4025}, {0x4D06, 0x4D06},
@@ -57,34 +63,34 @@ const Row kProcedureTable[] = {
       {0x5589, 0x5589}, {0x5590, 0x5596}, {0x5598, 0x5598}, {0x6038, 0x6039}, {0x6461, 0x6461},
       {0x6481, 0x6481}, {0x6491, 0x6491}, {0x6600, 0x6600}, {0x6610, 0x6610}, {0x6620, 0x6620},
       {0x6700, 0x6700}, {0x6900, 0x6900}, {0x6910, 0x6910}}},
-    {UpdateProcedure::AirohaBlock,
+    {UpdateProcedure::AirohaBlock, kProcedureMakesNone,
      {{0x6A01, 0x6A07}, {0x6A0A, 0x6A0A}, {0x6A0C, 0x6A0F}, {0x6A11, 0x6A11}, {0x6A13, 0x6A15},
       {0x6A18, 0x6A19}, {0x6A1D, 0x6A1D}, {0x6A82, 0x6A83}, {0x6A85, 0x6A86}}},
-    {UpdateProcedure::AirohaCamera, {{0x6A09, 0x6A09}, {0x6A10, 0x6A10}}},
-    {UpdateProcedure::CameraModuleProduct, {{0x6835, 0x6835}}},
-    {UpdateProcedure::AirohaBlockSecondForm,
+    {UpdateProcedure::AirohaCamera, kProcedureMakesNone, {{0x6A09, 0x6A09}, {0x6A10, 0x6A10}}},
+    {UpdateProcedure::CameraModuleProduct, kProcedureMakesNone, {{0x6835, 0x6835}}},
+    {UpdateProcedure::AirohaBlockSecondForm, kBacksUp,
      {{0x6800, 0x6806}, {0x6808, 0x6808}, {0x6810, 0x6812}, {0x6814, 0x6817}, {0x6821, 0x6825},
       {0x6828, 0x6829}, {0x6831, 0x6831}, {0x6834, 0x6834}, {0x6836, 0x683A}, {0x6840, 0x6843},
       {0x6845, 0x6853}, {0x6856, 0x6856}}},
-    {UpdateProcedure::MeshModulePlusBt, {{0x5632, 0x5632}, {0x5630, 0x5630}}},
-    {UpdateProcedure::MeshModulePlusBt, {{0x5552, 0x5553}}},
-    {UpdateProcedure::QccMesh,
+    {UpdateProcedure::MeshModulePlusBt, kBacksUp, {{0x5632, 0x5632}, {0x5630, 0x5630}}},
+    {UpdateProcedure::MeshModulePlusBt, kBacksUp, {{0x5552, 0x5553}}},
+    {UpdateProcedure::QccMesh, kBacksUp,
      {{0x6510, 0x6510}, {0x6500, 0x6500}, {0x3161, 0x3161}, {0x3150, 0x3150}, {0x5552, 0x5553},
       {0x5630, 0x5630}, {0x5632, 0x5632}}},
-    {UpdateProcedure::AirohaMeshThenBt, {{0x3210, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}}},
-    {UpdateProcedure::CameraMeshIm501Bt,
+    {UpdateProcedure::AirohaMeshThenBt, kBacksUp, {{0x3210, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}}},
+    {UpdateProcedure::CameraMeshIm501Bt, kBacksUp,
      {{0x3132, 0x3132}, {0x3134, 0x3134}, {0x3148, 0x3148}, {0x3154, 0x3154}, {0x3156, 0x3156},
       {0x3170, 0x3170}, {0x3232, 0x3233}, {0x3240, 0x3240}, {0x3260, 0x3260}, {0x3264, 0x3264},
       {0x3320, 0x3320}, {0x3900, 0x3900}}},
-    {UpdateProcedure::MeshBtVoicePrompt,
+    {UpdateProcedure::MeshBtVoicePrompt, kBacksUp,
      {{0x3110, 0x3110}, {0x3112, 0x3112}, {0x3114, 0x3114}, {0x3116, 0x3116}, {0x3118, 0x3118},
       {0x3124, 0x3124}, {0x3126, 0x3126}, {0x3128, 0x3128}, {0x3136, 0x3136}, {0x3140, 0x3140},
       {0x3142, 0x3144}, {0x3146, 0x3146}, {0x3152, 0x3152}, {0x3500, 0x3500}, {0x3540, 0x3540},
       {0x3550, 0x3550}, {0x3560, 0x3560}, {0x3570, 0x3570}, {0x3800, 0x3800}, {0x3802, 0x3802}}},
-    {UpdateProcedure::TwoModuleTableB,
+    {UpdateProcedure::TwoModuleTableB, kBacksUp,
      {{0x4310, 0x4310}, {0x4330, 0x4330}, {0x4410, 0x4410}, {0x4430, 0x4430}, {0x4510, 0x4510},
       {0x4530, 0x4530}, {0x4610, 0x4610}, {0x2030, 0x2030}}},
-    {UpdateProcedure::SingleModule,
+    {UpdateProcedure::SingleModule, kBacksUp,
      {{0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3060, 0x3060},
       {0x3070, 0x3070}, {0x3080, 0x3080}, {0x321D, 0x321D}, {0x3300, 0x3300}, {0x3310, 0x3310},
       {0x3330, 0x3330}, {0x4050, 0x4050}, {0x5320, 0x5320}, {0x5330, 0x5330}, {0x5424, 0x5424},
@@ -96,13 +102,16 @@ const Row kProcedureTable[] = {
       {0x5710, 0x5710}, {0x5720, 0x5720}, {0x5722, 0x5722}, {0x5910, 0x5910}, {0x5920, 0x5920},
       {0x6112, 0x6112}, {0x6114, 0x6114}, {0x6210, 0x6210}, {0x6310, 0x6310}, {0x6320, 0x6320},
       {0x6330, 0x6330}, {0x6335, 0x6335}, {0x6400, 0x6400}}},
-    {UpdateProcedure::DownloadModeEntry,
+    {UpdateProcedure::DownloadModeEntry, kBacksUp,
      {{0x5410, 0x5410}, {0x5412, 0x5412}, {0x5414, 0x5414}, {0x5416, 0x5416}, {0x5418, 0x5418},
       {0x5420, 0x5420}, {0x6010, 0x6010}, {0x6012, 0x6012}, {0x6014, 0x6014}, {0x6016, 0x6016},
       {0x6018, 0x6018}, {0x6026, 0x6026}, {0x6028, 0x6028}, {0x6030, 0x6030}, {0x6032, 0x6032},
       {0x6034, 0x6034}, {0x6036, 0x6036}}},
-    {UpdateProcedure::DownloadModeProducts, {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}}},
+    {UpdateProcedure::DownloadModeProducts, kNoneInManagementMode,
+     {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}}},
 };
+// The last row: every code no row above lists.
+constexpr BackupExemption kUsbDfuRowBackup = kNoneInManagementMode;
 
 std::string optionalText(const std::optional<std::string_view>& text) {
     return text ? std::string(*text) : std::string();
@@ -125,6 +134,12 @@ int updateProcedureRow(int productCode) {
 UpdateProcedure updateProcedureFor(int productCode) {
     const auto row = std::size_t(updateProcedureRow(productCode));
     return row <= std::size(kProcedureTable) ? kProcedureTable[row - 1].procedure : UpdateProcedure::CsrUsbDfu;
+}
+
+BackupExemption updateBackupExemption(UpdateProcedure procedure) {
+    for (const Row& r : kProcedureTable)
+        if (r.procedure == procedure) return r.backup;
+    return kUsbDfuRowBackup;
 }
 
 const char* updateProcedureName(UpdateProcedure procedure) {
@@ -231,7 +246,8 @@ void UpdateWorker::threadMethodUpdate() {
     // The link's state belongs to this run alone from the first close to the last.
     LinkSession session;
     prologue();
-    runProcedure(updateProcedureFor(deviceTarget()));
+    procedure_ = updateProcedureFor(deviceTarget());
+    runProcedure(procedure_);
     // Every procedure ends in finish(); a procedure that returned without it
     // (it must not) still marks the run over, as a failure.
     if (!finished_) {
@@ -256,10 +272,12 @@ void UpdateWorker::prologue() {
     foundProductCode_ = 0;
     resultText_.fill(0);
     message_.fill(0);
-    fw_image_free(image_);
-    image_ = nullptr;
-    imageSize_ = 0;
+    freeImage();
     otherTableChecked_.clear();
+    phase_ = RunPhase::Start;
+    usbDeviceCount_ = 0;
+    usbFirstCode_ = 0;
+    usbUnit_.clear();
     finished_ = false;
 }
 
@@ -326,13 +344,32 @@ void UpdateWorker::runProcedure(UpdateProcedure procedure) {
     case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
         runCsrDfuProcedure(*this, firmwarePath_);
         return;
-    default:
-        break;
     }
-    // Procedures of other chip families are not part of this build: end
-    // before anything is sent to the headset.
-    writeFailure([this](int i) { return texts_->tavk_string_cannot_use_device_in(i); });
-    failureExit();
+}
+
+ImageRecordsRead imageRecordsRead(int productCode, int blockCount) {
+    switch (updateProcedureFor(productCode)) {
+    case UpdateProcedure::SingleModule:
+    case UpdateProcedure::DownloadModeEntry: return singleModuleRecordsRead(productCode, blockCount);
+    case UpdateProcedure::AirohaBlock:
+    case UpdateProcedure::AirohaBlockSecondForm:
+    case UpdateProcedure::AirohaCamera: return airohaBlockRecordsRead(blockCount);
+    case UpdateProcedure::CameraModuleProduct: return cameraModuleRecordsRead(blockCount);
+    case UpdateProcedure::AirohaMeshThenBt: return airohaMeshRecordsRead();
+    case UpdateProcedure::CameraMeshIm501Bt: return cameraMeshIm501RecordsRead(productCode, blockCount);
+    case UpdateProcedure::MeshBtVoicePrompt: return meshVoicePromptRecordsRead(productCode);
+    case UpdateProcedure::QccIntermediate:
+    case UpdateProcedure::QccSinglePassStage90:
+    case UpdateProcedure::QccSinglePassStage4: return qccVoicePromptRecordsRead(blockCount);
+    case UpdateProcedure::QccOnly: return qccOnlyRecordsRead();
+    case UpdateProcedure::QccMesh: return qccMeshRecordsRead();
+    case UpdateProcedure::MeshModulePlusBt: return meshPlusBtRecordsRead(isMeshPlusBtProcedureCProduct(productCode));
+    case UpdateProcedure::TwoModuleTableA: return twoModuleRecordsRead(false, blockCount);
+    case UpdateProcedure::TwoModuleTableB: return twoModuleRecordsRead(true, blockCount);
+    case UpdateProcedure::DownloadModeProducts:
+    case UpdateProcedure::CsrUsbDfu: break;  // the USB DFU road reads a DFU file
+    }
+    return {};
 }
 
 std::thread startUpdateWorker(AppServices& app, UpdateWorkerShared& shared, std::string firmwarePath,
@@ -422,31 +459,46 @@ bool UpdateWorker::openAndIdentify(bool closeFirst) {
         shared_.updateRestoreError.store(kUpdateNotRecognized);
         writeNotRecognized();
     }
+    if (found == OpenOutcome::Opened) markIdentified();
     return found == OpenOutcome::Opened;
 }
 
-bool UpdateWorker::loadImage() {
+void UpdateWorker::freeImage() {
     fw_image_free(image_);
     image_ = nullptr;
+    imageSize_ = 0;
+}
+
+bool UpdateWorker::loadImage() {
+    freeImage();
     message_.fill(0);
     imageSize_ = fw_image_load(firmwarePath_.c_str(), &image_, message_.data(), uint32_t(deviceTarget()));
     shared_.addUpdateProcessed.store(kStageImageLoaded);
     if (imageSize_ == 0 || !image_) {
-        fw_image_free(image_);
-        image_ = nullptr;
-        imageSize_ = 0;
+        freeImage();
         message_.back() = 0;
+        markImageRefused();
         shared_.updateRestoreError.store(kUpdateImageRejected);
         writeLoaderMessage(message_.data());
         return false;
     }
     loaderReadsExtended_ = fw_is_extended_layout(uint32_t(deviceTarget()));
     otherTableChecked_.assign(std::size_t(imageBlockCount()), false);
+    markImageChecked();
     return true;
 }
 
 bool UpdateWorker::backupSettings() {
-    if (mode() != kModeFirmwareUpdate) return true;
+    if (mode() != kModeFirmwareUpdate) {
+        settleBackup("a restore makes none");
+        return true;
+    }
+    if (updateBackupExemption(procedure_) == BackupExemption::InFirmwareManagementMode &&
+        app_.state().usbStatus.load() >= kFirmwareManagementBit) {
+        writeProcessing([this](int i) { return texts_->tavk_string_without_backup_firmware_in(i); });
+        settleBackup(backupExemptionReason(BackupExemption::InFirmwareManagementMode));
+        return true;
+    }
     writeProcessing([this](int i) { return texts_->tavk_string_about_to_make_backup_firmware_in(i); });
 
     KUVOBluetoothDeviceData backup;
@@ -461,7 +513,10 @@ bool UpdateWorker::backupSettings() {
     } else {
         linkLog("update: no internal name for 0x%04X, no backup file", unsigned(deviceTarget()));
     }
-    if (written) return true;
+    if (written) {
+        settleBackup("backed up");
+        return true;
+    }
 
     // Ask whether to go on without a backup. Only an explicit yes goes on; no
     // answer within the bound counts as no.
@@ -484,7 +539,7 @@ bool UpdateWorker::backupSettings() {
         return false;
     }
     app_.state().skipRestoreBackupFile.store(false);
-    linkLog("update: going on without a settings backup");
+    settleBackup("the user chose to go on without a settings backup");
     return true;
 }
 
@@ -496,7 +551,57 @@ void UpdateWorker::enterWriting(int writingStage) {
     shared_.updateRestoreError.store(kUpdateFailed);
     shared_.addUpdateProcessed.store(writingStage);
     shared_.updateTimerProcessed.store(0);
+    markWriting();
 }
+
+void UpdateWorker::enterWritingByPercentage() {
+    shared_.updateProcessed.store(2);
+    writeProcessingAlone();
+    markWriting();
+}
+
+// ------------------------------------------------------------------ phase
+
+bool UpdateWorker::allowsWrite(const char* step) const { return runPhaseAllowsWrite(phase_, step); }
+
+void UpdateWorker::markIdentified() {
+    if (phase_ == RunPhase::Start) phase_ = RunPhase::Identified;
+}
+
+void UpdateWorker::markImageChecked() {
+    if (imagePhaseHeldBack_) {
+        linkLog("update: image checked, its phase held back");
+        return;
+    }
+    // An image read again starts the phase over: its backup and write entry
+    // follow once more.
+    if (phase_ != RunPhase::Start) phase_ = RunPhase::ImageChecked;
+}
+
+void UpdateWorker::markImageRefused() {
+    if (phase_ > RunPhase::Identified) phase_ = RunPhase::Identified;
+}
+
+void UpdateWorker::settleBackup(const char* why) {
+    if (phase_ != RunPhase::ImageChecked) return;
+    linkLog("update: backup settled: %s", why);
+    phase_ = RunPhase::BackupSettled;
+}
+
+void UpdateWorker::markWriting() {
+    // A restore, and a road whose procedure makes no backup, settle it here.
+    if (phase_ == RunPhase::ImageChecked &&
+        (mode() != kModeFirmwareUpdate || updateBackupExemption(procedure_) == BackupExemption::ProcedureMakesNone))
+        settleBackup(mode() != kModeFirmwareUpdate ? "a restore makes none"
+                                                   : backupExemptionReason(BackupExemption::ProcedureMakesNone));
+    if (phase_ == RunPhase::BackupSettled) {
+        phase_ = RunPhase::Writing;
+        return;
+    }
+    linkLog("update: write entry in the %s phase: nothing may be written", runPhaseName(phase_));
+}
+
+void UpdateWorker::dropPhase() { phase_ = RunPhase::Start; }
 
 namespace {
 
@@ -542,6 +647,7 @@ OpenOutcome UpdateWorker::openDevice(HidDevice device, std::string_view notRecog
     linkLog("update: open found 0x%04X, the run writes to 0x%04X: nothing more is sent", unsigned(foundProductCode_),
             unsigned(recognised));
     bt_hid_close();
+    dropPhase();
     if (reportOther) {
         shared_.updateRestoreError.store(kUpdateNotRecognized);
         writeNotRecognized(notRecognisedTag);
@@ -624,6 +730,7 @@ SectionWriteResult UpdateWorker::writeSection(uint32_t sectionId, std::span<cons
         return result;
     };
 
+    if (!allowsWrite("writeSection")) return fail(SectionWriteStep::Erase);
     begin(hid::cmd::kErase);
     c[2] = o.eraseWithSectionId ? uint8_t(sectionId & 0xFF) : uint8_t(0);
     if (!send()) return fail(SectionWriteStep::Erase);
@@ -693,14 +800,11 @@ bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out
     return readRecord(image.data(), image.size(), at, out);
 }
 
-namespace {
-// Record `index` of the first table, only when it and its data lie inside the image.
 bool imageSectionOf(std::span<const uint8_t> image, int index, fw_image_section& out) {
     if (index < 0 || index >= imageBlockCountOf(image)) return false;
     return readRecord(image.data(), image.size(), kFwImageHeaderSize + uint64_t(kFwImageSectionSize) * uint64_t(index),
                       out);
 }
-}  // namespace
 
 int UpdateWorker::imageBlockCount() const {
     return image_ ? imageBlockCountOf({image_, imageSize_}) : 0;
@@ -719,39 +823,67 @@ bool UpdateWorker::imageSection(int index, fw_image_section& out) const {
     return image_ && imageSectionOf({image_, imageSize_}, index, out) && otherTableChecked(false, index);
 }
 
-bool UpdateWorker::requireRecords(bool extended, int count) {
-    const char* table = extended ? "extended" : "first";
+namespace {
+
+enum class RecordFault { None, Missing, Digest };
+struct RecordsOutcome {
+    RecordFault fault = RecordFault::None;
+    int index = 0;
+};
+
+// Records 0 to count - 1 of one table, read without the loader's digest rule:
+// each inside the image and, with `digests`, matching its digest.
+RecordsOutcome checkRecords(std::span<const uint8_t> image, bool extended, int count, bool digests) {
     for (int i = 0; i < count; ++i) {
         fw_image_block block{};
         fw_image_section section{};
-        // Read without the digest rule: this is where the other table gets it.
-        const std::span<const uint8_t> image{image_, image_ ? imageSize_ : 0};
         const bool inside = extended ? imageBlockOf(image, i, block) : imageSectionOf(image, i, section);
-        if (!inside) {
-            linkLog("update: the image has no record %d in its %s table (needs %d)", i, table, count);
-            refuseCorruptedImage();
-            return false;
-        }
-        if (extended == loaderReadsExtended_) continue;
+        if (!inside) return {RecordFault::Missing, i};
+        if (!digests) continue;
+        const uint32_t offset = extended ? block.offset : section.offset;
+        const uint32_t length = extended ? block.length : section.length;
         uint8_t digest[16];
-        const uint8_t* stored = extended ? block.md5 : section.md5;
-        const std::span<const uint8_t> data = extended ? imageData(block) : imageData(section);
-        fw_md5(data.data(), data.size(), digest);
-        if (std::memcmp(digest, stored, sizeof digest) != 0) {
-            linkLog("update: record %d of the %s table does not match its digest", i, table);
-            refuseCorruptedImage();
-            return false;
+        fw_md5(image.data() + offset, length, digest);
+        if (std::memcmp(digest, extended ? block.md5 : section.md5, sizeof digest) != 0) {
+            return {RecordFault::Digest, i};
         }
-        otherTableChecked_[std::size_t(i)] = true;
     }
+    return {};
+}
+
+}  // namespace
+
+bool imageHoldsRecords(std::span<const uint8_t> image, const ImageRecordsRead& read, bool loaderReadsExtended) {
+    return checkRecords(image, true, read.extended, !loaderReadsExtended).fault == RecordFault::None &&
+           checkRecords(image, false, read.first, loaderReadsExtended).fault == RecordFault::None;
+}
+
+bool UpdateWorker::requireRecords(bool extended, int count) {
+    const char* table = extended ? "extended" : "first";
+    const bool otherTable = extended != loaderReadsExtended_;
+    // This is where the other table gets its digest rule.
+    const RecordsOutcome out = checkRecords({image_, image_ ? imageSize_ : 0}, extended, count, otherTable);
+    if (out.fault == RecordFault::Missing) {
+        linkLog("update: the image has no record %d in its %s table (needs %d)", out.index, table, count);
+        refuseCorruptedImage();
+        return false;
+    }
+    if (out.fault == RecordFault::Digest) {
+        linkLog("update: record %d of the %s table does not match its digest", out.index, table);
+        refuseCorruptedImage();
+        return false;
+    }
+    if (otherTable)
+        for (int i = 0; i < count; ++i) otherTableChecked_[std::size_t(i)] = true;
     return true;
 }
 
-bool UpdateWorker::requireImageBlocks(int count) { return requireRecords(true, count); }
-
-bool UpdateWorker::requireImageSections(int count) { return requireRecords(false, count); }
+bool UpdateWorker::requireImageRecords(const ImageRecordsRead& read) {
+    return requireRecords(true, read.extended) && requireRecords(false, read.first);
+}
 
 void UpdateWorker::refuseCorruptedImage() {
+    markImageRefused();
     shared_.updateRestoreError.store(kUpdateImageRejected);
     writeLoaderMessage(kMsgCorrupted);
 }
@@ -770,13 +902,6 @@ void UpdateWorker::closeOpenedBox() {
         boxTicket_ = 0;
         shared_.openedMessageBox.store(false);
     }
-}
-
-bool UpdateWorker::exchange(uint8_t cmd, int slot) {
-    command_[0] = uint8_t(kBtHidReportId);
-    command_[1] = cmd;
-    status_.fill(0);
-    return bt_hid_exchange(slot, command_, status_) == 1;
 }
 
 // ------------------------------------------------------------------ exits
@@ -819,9 +944,7 @@ void UpdateWorker::endWithCameraConfirmation(const std::string& message) {
 }
 
 void UpdateWorker::cleanUp() {
-    fw_image_free(image_);
-    image_ = nullptr;
-    imageSize_ = 0;
+    freeImage();
     closeOpenedBox();
 }
 

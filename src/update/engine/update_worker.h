@@ -9,16 +9,28 @@
 // `updateFinished` is stored last with release: a timer that sees it set
 // (acquire) sees the final result, stage, percentage and status lines.
 //
-// Safety rules every procedure keeps:
-//  - nothing is written to a headset before it was opened, found to be the
-//    recognised one and the image passed its checks;
-//  - every open goes through openDevice(): a headset that comes back as
-//    another product, at any reopen, gets nothing more (result 2);
+// The safety of a run is the frame's, not each procedure's ordering:
+//  - the run's phase (run_phase.h) is held here and moved on only by the
+//    shared steps: identified (openAndIdentify, identifyOverUsb), image
+//    checked (loadImage, loadDfuFile), backup settled (backupSettings, or the
+//    write entry of a restore or of a road whose exemption the procedure
+//    table names) and writing (enterWriting). Every write step of the frame
+//    (writeSection, the exchanges' erase, chunk, verify and loader commands,
+//    the DFU blocks, the persistent-store keys, the camera file) asks for the
+//    writing phase: out of it the checked trees abort and the others send
+//    nothing. A refused backup leaves the phase short of writing;
+//  - a procedure sends and receives only through the frame's exchanges, and
+//    reads the image only as records and their data (no raw buffer);
+//  - whatever answers an open or a reopen is compared with what the run
+//    writes to: over HID by openDevice() (the headset must be the recognised
+//    product, a module must answer with its own code), over plain USB by the
+//    re-identification of the DFU road (usbDevicesOfTheUnit() and the DFU
+//    searches built on it). Another product gets nothing more (result 2) and
+//    drops the phase back to the start;
 //  - only records whose digest was checked are handed to a procedure, by
-//    the loader for the table it reads and by requireImageBlocks() or
-//    requireImageSections() for the other one (result 3);
-//  - on an update the settings backup is made before the first write, and a
-//    failed backup stops the run unless the user chose to go on without it;
+//    the loader for the table it reads and by requireImageRecords() for the
+//    other one, with the records the road's imageRecordsRead() names
+//    (result 3);
 //  - every wait (headset polls, the user's answer to a box, the headset's
 //    return after its loader) is bounded on vl::clock().
 #include <array>
@@ -36,9 +48,12 @@
 #include <vector>
 
 #include "core/app_services.h"
+#include "link/dfu.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
+#include "link/usb_backend.h"
 #include "update/engine/image_checks.h"
+#include "update/engine/run_phase.h"
 
 namespace vl {
 
@@ -112,6 +127,9 @@ UpdateProcedure updateProcedureFor(int productCode);
 // every code no other row lists.
 int updateProcedureRow(int productCode);
 const char* updateProcedureName(UpdateProcedure procedure);
+// The table's backup column: why the road writes an update without a
+// settings backup (None: it backs up before its first write).
+BackupExemption updateBackupExemption(UpdateProcedure procedure);
 
 // The update page's texts that the worker's status lines use, one operation
 // per text taking the interface language index (0 English ... 12 Polish).
@@ -224,6 +242,25 @@ const char* sectionWriteStepName(SectionWriteStep step);
 // only when the record and its data lie inside the buffer.
 int imageBlockCountOf(std::span<const uint8_t> image);
 bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out);
+// Record `index` of its first table, on the same terms.
+bool imageSectionOf(std::span<const uint8_t> image, int index, fw_image_section& out);
+
+// What a road reads of an image before it writes anything: the first
+// `extended` records of the extended table and the first `first` records of
+// the first table.
+struct ImageRecordsRead {
+    int extended = 0;
+    int first = 0;
+};
+// The records the road of `productCode` reads from an image of `blockCount`
+// records (none for the USB DFU road, whose file is no image container). Its
+// procedure requires exactly these; a downloaded file is checked for them
+// before it replaces the one in place.
+ImageRecordsRead imageRecordsRead(int productCode, int blockCount);
+// Whether `image` holds `read`: every record inside the image, and those of
+// the table the loader did not check (it checks the extended one when
+// `loaderReadsExtended`) matching their digests.
+bool imageHoldsRecords(std::span<const uint8_t> image, const ImageRecordsRead& read, bool loaderReadsExtended);
 
 // The fields the page's timer reads.
 struct UpdateWorkerShared {
@@ -303,17 +340,27 @@ public:
 
     // Shared steps. Each returns false after writing its failure status and
     // setting its result; the procedure then takes the exit the step names.
-    // Open (closing the link first when asked) and identity: result 2.
+    // Open (closing the link first when asked) and identity: result 2. The
+    // run is identified from here.
     bool openAndIdentify(bool closeFirst = true);
-    // Image: loads and checks the image; stage 1 whatever the outcome; result 3.
+    // Image: loads and checks the image; stage 1 whatever the outcome; result
+    // 3. The image is checked from here (again, after a reload: the backup
+    // and the write entry follow once more).
     bool loadImage();
-    // Backup (update only; a restore returns true at once). False when the
-    // backup failed and the user did not choose to go on without it; the
-    // "cannot make backup" status is written then.
+    // Backup (update only; a restore returns true at once, settled). False
+    // when the backup failed and the user did not choose to go on without it;
+    // the "cannot make backup" status is written then and the phase stays
+    // short of the backup. A road exempt in firmware management mode writes
+    // "without backup firmware" there instead and goes on.
     bool backupSettings();
     // Write entry: stage 2 with the processing status, then the timer fields,
     // result 1 and `writingStage` (4, or 98 for the single-module procedures).
+    // The run is writing from here, once its backup is settled; a restore and
+    // a road exempt by the procedure table settle it here.
     void enterWriting(int writingStage = kStageWriting);
+    // The same for the DFU road, which reports by its percentage: 2, with the
+    // processing status alone.
+    void enterWritingByPercentage();
     // Every open of a run goes through openDevice(), so that whatever
     // answers is compared with what the run writes to: the headset must be
     // the recognised product (`usbStatus`), a module must answer with its own
@@ -338,31 +385,37 @@ public:
     // The product code of the last open.
     int foundProductCode() const { return foundProductCode_; }
 
-    // The section write on `options.slot`, with the run's command report.
-    // Writes no status line: the caller writes its tag for the failed step.
+    // ---------------------------------------------------------------- the run's phase
+    RunPhase phase() const { return phase_; }
+    // Every write step asks this first: true in the writing phase; otherwise
+    // the checked trees abort naming `step`, and the others refuse it.
+    bool allowsWrite(const char* step) const;
+
+    // The section write on `options.slot`, with the run's command report; a
+    // write step. Writes no status line: the caller writes its tag for the
+    // failed step.
     SectionWriteResult writeSection(uint32_t sectionId, std::span<const uint8_t> data,
                                     const SectionWriteOptions& options);
 
-    // The image in memory (null before loadImage succeeded).
-    const uint8_t* image() const { return image_; }
+    // Bytes of the image: the whole container, or the DFU file's part to send.
     std::size_t imageSize() const { return imageSize_; }
     // Block count of the image (0 when negative or no image).
     int imageBlockCount() const;
     // The image's records. The loader checked the digest of every record of
     // the table it reads for the product; a record of the other table is
-    // handed out only once requireImageBlocks() or requireImageSections()
-    // checked its digest. Record i, only when it and its data lie inside the
-    // image and its digest was checked.
+    // handed out only once requireImageRecords() checked its digest. Record
+    // i, only when it and its data lie inside the image and its digest was
+    // checked.
     bool imageBlock(int index, fw_image_block& out) const;      // extended table
     bool imageSection(int index, fw_image_section& out) const;  // first table
-    // The first `count` records of a table, each of which the procedure is
-    // about to write, must lie inside the image; records of the table the
+    // The records the procedure is about to write (its road's
+    // imageRecordsRead()) must lie inside the image; records of the table the
     // loader did not read must also match their digests. Called after the
     // image step and before the backup. Otherwise the loader's "Firmware
     // corrupted" line and result 3, before anything is sent for them.
-    bool requireImageBlocks(int count);
-    bool requireImageSections(int count);
-    // The data of a record that imageBlock() or imageSection() returned.
+    bool requireImageRecords(const ImageRecordsRead& read);
+    // The data of a record that imageBlock() or imageSection() returned (they
+    // checked that it lies inside the image).
     template <class Record>
     std::span<const uint8_t> imageData(const Record& record) const {
         return {image_ + record.offset, record.length};
@@ -373,6 +426,11 @@ public:
     void openInstructionBox(const std::string& message);  // purpose 1, no buttons
     void closeOpenedBox();                                // when flagged open
 
+    // ---------------------------------------------------------------- exchanges
+    // Every report a procedure sends goes through these. The commands that
+    // change a headset's flash (erase, chunk, verify, loader start) are write
+    // steps: they are sent only in the writing phase (allowsWrite).
+    //
     // HID report of the run (kept for the whole run, as the headsets expect
     // the bytes a step does not set to hold what the previous one left).
     bt_hid_command_report& command() { return command_; }
@@ -380,6 +438,66 @@ public:
     // One exchange of command() with byte 1 = cmd (other bytes as they stand)
     // on HID `slot`; an empty slot fails without sending.
     bool exchange(uint8_t cmd, int slot = 0);
+    // command() sent alone, its status awaited apart: a chunk, a write step.
+    bool sendChunk(int slot = 0);
+    bool waitStatus(int slot = 0);
+    // The 62-byte reports (byte 2 the command): an exchange waiting up to
+    // `waitMs` for the count preset in reply byte 1; a request with the link's
+    // reply length; a chunk sent alone (a write step) and its reply read in
+    // `polls` 1 ms polls.
+    bool exchange62(bt_hid_command_report_62& command, bt_hid_reply_62& reply, int waitMs);
+    bool request62(bt_hid_command_report_62& command, bt_hid_reply_62& reply);
+    bool sendChunk62(bt_hid_command_report_62& command);
+    bool readReply62(bt_hid_reply_62& reply, int polls);
+    // The 65-byte reports (byte 1 the command); a chunk sent alone (a write
+    // step) and its status awaited apart.
+    bool exchange65(const bt_hid_command_report_65& command, bt_hid_status_report_65& status);
+    bool sendChunk65(const bt_hid_command_report_65& command);
+    bool waitStatus65();
+
+    // ---------------------------------------------------------------- over plain USB (update_worker_usb.cpp)
+    // The DFU road's open and identity: the probe, the plain-USB open, the
+    // unit's device count, its code against `usbStatus` and, in normal mode,
+    // each device's product and firmware against the record. The BCCMD
+    // handles stay open with handle 0 selected; the run is identified. Any
+    // failure writes the not-recognised line with result 2 (the probe's
+    // failure asks for the failure exit, the others for the finish).
+    enum class UsbIdentity { Identified, ProbeFailed, NotRecognised };
+    UsbIdentity identifyOverUsb();
+    // The unit's USB devices (1, or 2 for 0x5310) and the first one's code.
+    int usbDeviceCount() const { return usbDeviceCount_; }
+    int usbFirstCode() const { return usbFirstCode_; }
+    // From here on the unit may also answer as the product the file written
+    // into it was named for.
+    void addUsbUnitProduct(int code);
+    // The re-identification after every reopen over USB: each device found
+    // must be of the identified unit (the maker's vendor and the product of
+    // one of its devices, in its application or as its loader; a loader
+    // with code 0 names no product, only its vendor can be compared).
+    // Otherwise the not-recognised line, result 2, and the phase drops back:
+    // nothing more may reach it.
+    bool usbDevicesOfTheUnit(std::span<const UsbDeviceDesc> found);
+    bool usbDevicesOfTheUnit(std::span<const bt_dfu_device> found);
+    // The DFU searches of the road, each found device re-identified: every
+    // DFU device of the maker that passes `mode` (not only the first few, so
+    // that an extra one is seen), or -1 after another product.
+    int findDfuDevices(int mode, std::vector<bt_dfu_device>& out);
+    // Opens and claims up to handles.size() of them; -1 after another
+    // product (the handles opened are closed unused).
+    int openDfuDevices(int mode, std::span<bt_dfu_handle> handles);
+    // The plain-USB open of the headset back in normal mode, re-identified:
+    // its device count, or 0 when none opened, -1 after another product.
+    int reopenOverUsb(int codes[2]);
+    // The DFU file's image step: loaded and checked under `expected`
+    // ("NAME#CODE"); `updateProcessed` 1 whatever the outcome. The bytes to
+    // send, or 0 with the loader's message in loaderMessage().
+    std::size_t loadDfuFile(const std::string& path, const std::string& expected);
+    const char* loaderMessage() const { return message_.data(); }
+    // Write steps of the road: block `block` of the DFU file's bytes from
+    // `offset` (length 0: the final empty block), and a persistent-store key
+    // through the selected BCCMD handle. The link's results.
+    int dfuDownload(Usb0DeviceHandle* handle, int block, std::size_t offset, int length);
+    int psKeyWrite(uint16_t key, const uint16_t* words, int count);
 
     // Exits.
     void successEnd(const char* procedure);
@@ -392,6 +510,13 @@ public:
     // Pause through vl::clock().
     static void pauseMs(uint64_t ms);
 
+#ifdef VL_RUN_PHASE_CHECK
+    // For the checked trees' tests of the phase: this run's image steps leave
+    // the phase where it was, as a procedure that wrote before its image check
+    // would find it; its first write step must then abort.
+    void holdBackImagePhaseForTests() { imagePhaseHeldBack_ = true; }
+#endif
+
 private:
     void prologue();
     void runProcedure(UpdateProcedure procedure);
@@ -403,6 +528,22 @@ private:
     bool otherTableChecked(bool extended, int index) const;
     // The loader's "Firmware corrupted" line with result 3.
     void refuseCorruptedImage();
+    // The phase's moves: identified (kept when further on), image checked
+    // (from identified or later), back to identified when the image is
+    // refused, backup settled (from image checked, `why` to the log), writing
+    // (from a settled backup), and the start again after another product
+    // answered.
+    void markIdentified();
+    void markImageChecked();
+    void markImageRefused();
+    void settleBackup(const char* why);
+    void markWriting();
+    void dropPhase();
+    void freeImage();
+    // The product a USB code stands for (bit 15 marks its loader; the
+    // download-mode products show the next code in their download mode).
+    static int usbProductOf(int code);
+    bool ofTheUsbUnit(const UsbDeviceDesc& device) const;
 
     AppServices& app_;
     UpdateWorkerShared& shared_;
@@ -411,6 +552,9 @@ private:
     const UpdateWorkerTexts* texts_;
     UpdateWorkerLimits limits_;
 
+    UpdateProcedure procedure_ = UpdateProcedure::CsrUsbDfu;
+    RunPhase phase_ = RunPhase::Start;
+    bool imagePhaseHeldBack_ = false;
     int foundProductCode_ = 0;
     std::array<char, kBtHidTextSize> resultText_{};
     std::array<char, kFwMessageSize> message_{};
@@ -420,6 +564,11 @@ private:
     // which records of the other table passed their digest check since.
     bool loaderReadsExtended_ = false;
     std::vector<bool> otherTableChecked_;
+    // The DFU road's unit: its device count and first code as identified,
+    // and the products its devices may answer as.
+    int usbDeviceCount_ = 0;
+    int usbFirstCode_ = 0;
+    std::vector<int> usbUnit_;
     uint64_t boxTicket_ = 0;
     bool finished_ = false;
     bt_hid_command_report command_{};

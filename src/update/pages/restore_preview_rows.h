@@ -21,7 +21,8 @@ class KUVOBluetoothDeviceData;
 namespace vl {
 
 // One row kind as the page words it: its code (the label of the product
-// lines), its caption and what it reads (core/restore_row_catalogue.h).
+// lines), its caption (the catalogue's, the setting's one name) and what it
+// reads (core/restore_row_catalogue.h).
 struct RestoreRowKind {
     std::string_view code;
     const TextTable* caption;
