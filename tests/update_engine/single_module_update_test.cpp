@@ -354,11 +354,11 @@ TEST(SingleModuleGroups, ProductSetsAreDisjointAndCoverTheProcedure) {
     EXPECT_EQ(singleModuleEnding(0x5623), SingleModuleEnding::Boxed);
     EXPECT_EQ(singleModuleEnding(0x6210), SingleModuleEnding::Boxed);
     int count = 0;
-    for (int c = 0; c < 0x10000; ++c) count += isSingleModuleProduct(c);
+    for (int c = 0; c < 0x10000; ++c) count += (updateProcedureFor(c) == UpdateProcedure::SingleModule);
     EXPECT_EQ(count, 59);
     // The loader checks the table these products are written from.
     for (int c = 0; c < 0x10000; ++c)
-        if (isSingleModuleProduct(c)) {
+        if (updateProcedureFor(c) == UpdateProcedure::SingleModule) {
             EXPECT_TRUE(fw_is_extended_layout(uint32_t(c))) << std::hex << c;
         }
     EXPECT_TRUE(isSingleModuleCameraProduct(0x3060));

@@ -153,12 +153,6 @@ private:
         return [this, op](int i) { return (w_.texts().*op)(i); };
     }
 
-    bool notRecognized(Exit how) {
-        s_.updateRestoreError.store(kUpdateNotRecognized);
-        w_.writeNotRecognized();
-        return end(how);
-    }
-
     int language() const { return w_.app().state().languageManager.load(); }
 
     void openBox(const std::optional<std::string>& message, int size) {

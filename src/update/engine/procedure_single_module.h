@@ -22,7 +22,6 @@ enum class SingleModuleEnding {
     Unattended,
 };
 
-bool isSingleModuleProduct(int productCode);
 SingleModuleEnding singleModuleEnding(int productCode);
 
 // Runs the procedure on the worker; ends through one of the worker's exits.

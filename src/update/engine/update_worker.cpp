@@ -269,8 +269,6 @@ void UpdateWorker::prologue() {
     shared_.addUpdateProcessed.store(kStageStart);
     shared_.checkTarnelUpdateComplete.store(false);
     shared_.updateRestoreError.store(kUpdateFailed);
-    foundProductCode_ = 0;
-    resultText_.fill(0);
     message_.fill(0);
     freeImage();
     otherTableChecked_.clear();
@@ -612,14 +610,12 @@ constexpr uint64_t kOpenAttemptPauseMs = 1000;
 }  // namespace
 
 OpenOutcome UpdateWorker::openDevice(HidDevice device, std::string_view notRecognisedTag, bool reportOther) {
-    foundProductCode_ = 0;
-    resultText_.fill(0);
-    if (openFunctionOf(device)(&foundProductCode_, resultText_.data(), resultText_.size()) != 0)
-        return OpenOutcome::NotFound;
+    int found = 0;
+    std::array<char, kBtHidTextSize> text{};
+    if (openFunctionOf(device)(&found, text.data(), text.size()) != 0) return OpenOutcome::NotFound;
     const int recognised = app_.state().usbStatus.load();
-    if (device == HidDevice::Headset ? foundProductCode_ == recognised : isModuleCode(device, foundProductCode_))
-        return OpenOutcome::Opened;
-    linkLog("update: open found 0x%04X, the run writes to 0x%04X: nothing more is sent", unsigned(foundProductCode_),
+    if (device == HidDevice::Headset ? found == recognised : isModuleCode(device, found)) return OpenOutcome::Opened;
+    linkLog("update: open found 0x%04X, the run writes to 0x%04X: nothing more is sent", unsigned(found),
             unsigned(recognised));
     bt_hid_close();
     dropPhase();

@@ -364,8 +364,6 @@ public:
     OpenOutcome reopenWait(int seconds, std::string_view tag = {}, HidDevice device = HidDevice::Headset);
     // The same without a status line for a device that did not come back.
     OpenOutcome reopenWaitQuiet(int seconds, HidDevice device = HidDevice::Headset);
-    // The product code of the last open.
-    int foundProductCode() const { return foundProductCode_; }
 
     // ---------------------------------------------------------------- the run's phase
     RunPhase phase() const { return phase_; }
@@ -379,8 +377,6 @@ public:
     SectionWriteResult writeSection(uint32_t sectionId, std::span<const uint8_t> data,
                                     const SectionWriteOptions& options);
 
-    // Bytes of the image: the whole container, or the DFU file's part to send.
-    std::size_t imageSize() const { return imageSize_; }
     // Block count of the image (0 when negative or no image).
     int imageBlockCount() const;
     // The image's records. The loader checked the digest of every record of
@@ -538,10 +534,9 @@ private:
     UpdateProcedure procedure_ = UpdateProcedure::CsrUsbDfu;
     RunPhase phase_ = RunPhase::Start;
     bool imagePhaseHeldBack_ = false;
-    int foundProductCode_ = 0;
-    std::array<char, kBtHidTextSize> resultText_{};
     std::array<char, kFwMessageSize> message_{};
     uint8_t* image_ = nullptr;
+    // Bytes of the image: the whole container, or the DFU file's part to send.
     std::size_t imageSize_ = 0;
     // The table the loader checked (the extended one for its products), and
     // which records of the other table passed their digest check since.
