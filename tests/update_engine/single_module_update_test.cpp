@@ -15,6 +15,7 @@
 #include "link/hid_catalogue.h"
 #include "record/record_archive.h"
 #include "update/engine/procedure_single_module.h"
+#include "update/engine/update_procedure_table.h"
 #include "update_run_fixture.h"
 
 namespace vl::test {
