@@ -9,9 +9,11 @@ VL_BUILD_PACKAGES=(
   libmount-dev libudev-dev
 )
 # What the window needs at run time: a font with the Japanese, Chinese and
-# Korean glyphs of those interface languages.
+# Korean glyphs of those interface languages, and Qt's own translations, so
+# that Qt's dialogs (the file dialog of the diagnostic log) speak the
+# interface language too.
 VL_RUN_PACKAGES=(
-  fonts-noto-cjk
+  fonts-noto-cjk qt6-translations-l10n
 )
 VL_TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev

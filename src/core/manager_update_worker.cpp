@@ -132,6 +132,8 @@ void ManagerUpdateCheck::threadMethodCheckManagerUpdate(const Options& options) 
     request.totalTimeoutMs = options.totalTimeoutMs;
     request.maxBodyBytes = kManagerVersionListMaxBytes;
     request.cache = net::CachePolicy::ReloadIgnoringAllCaches;
+    // A redirect may not take the list away from the server's folder.
+    request.stayUnder = base;
     request.cancel = &cancel_;
     const auto reply = net::fetch(base + std::string(kManagerVersionListName), request);
 

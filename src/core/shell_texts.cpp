@@ -98,7 +98,7 @@ std::string aboutButton(int lang) {
 }
 
 std::string aboutLine(int lang) {
-    return pick({"Headset firmware and settings over USB.", "Micrologiciel et réglages du casque par USB.",
+    return pick({"Headset firmware and settings over USB.", "Micrologiciel et paramètres du casque par USB.",
                  "Headset-Firmware und -Einstellungen über USB.", "Firmware e impostazioni dell'auricolare via USB.",
                  "USB でヘッドセットのファームウェアと設定を管理します。", "USB로 헤드셋 펌웨어와 설정을 관리합니다.",
                  "Firmware y ajustes del auricular por USB.", "Headsetfirmware en -instellingen via USB.",

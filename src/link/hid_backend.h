@@ -41,6 +41,10 @@ public:
     // Feature reports (id in data[0]).
     virtual int getFeatureReport(uint8_t* data, size_t length) = 0;
     virtual int sendFeatureReport(const uint8_t* data, size_t length) = 0;
+    // True once the device behind the handle has left the bus: the handle
+    // is dead for good, even if the device comes back under a new handle.
+    // A backend that cannot tell answers false.
+    virtual bool gone() const { return false; }
 };
 
 class HidBackend {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "link/clock.h"
+#include "link/hid_busy_allowance.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "link/link_session.h"
@@ -36,22 +37,25 @@ int readStatus(HidHandle* h, uint8_t* buf, size_t size, int timeoutMs = kBtHidRe
     return static_cast<int>(got);
 }
 
-// Reads status reports while the headset answers busy, up to the busy bounds.
-// False when the first read failed or timed out; `lastLength` is the length
-// of the last report read (0 after a failed read).
+// Reads status reports while the headset answers busy, up to the busy bounds
+// (a run's allowance, when a worker holds one). False when the first read
+// failed or timed out; `lastLength` is the length of the last report read (0
+// after a failed read).
 bool readUntilNotBusy(HidHandle* h, uint8_t* buf, size_t size, int& lastLength) {
     lastLength = readStatus(h, buf, size);
     if (lastLength <= 0) return false;
     const uint64_t start = clock().nowMs();
+    const uint64_t limit = hidBusyLimitMs();
     int busyReplies = 0;
     while (buf[2] == BT_HID_STATUS_BUSY) {
-        if (++busyReplies > kBtHidBusyReplyLimit || clock().nowMs() - start >= static_cast<uint64_t>(kBtHidBusyLimitMs)) {
+        if (++busyReplies > kBtHidBusyReplyLimit || clock().nowMs() - start >= limit) {
             linkLog("com[%d] busy for %d replies, giving up\n", buf[1], busyReplies - 1);
-            return true;  // still busy: the caller sees a failure status
+            break;  // still busy: the caller sees a failure status
         }
         lastLength = readStatus(h, buf, size);
         if (lastLength <= 0) lastLength = 0;  // status 0xFF ends the loop
     }
+    if (busyReplies > 0) spendHidBusy(clock().nowMs() - start);
     return true;
 }
 
@@ -144,11 +148,10 @@ int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid
         return 0;
     }
     const uint64_t start = vl::clock().nowMs();
+    const uint64_t limit = vl::hidBusyLimitMs();
     int busyReplies = 0;
     while (status[2] == BT_HID_STATUS_BUSY) {
-        if (++busyReplies > kBtHidBusyReplyLimit ||
-            vl::clock().nowMs() - start >= static_cast<uint64_t>(kBtHidBusyLimitMs))
-            break;
+        if (++busyReplies > kBtHidBusyReplyLimit || vl::clock().nowMs() - start >= limit) break;
         vl::clock().sleepMs(1000);
         if (busyReplies >= count) {
             vl::linkLog("count on %d\n", busyReplies);
@@ -159,6 +162,7 @@ int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid
         r = vl::readStatus(h, status.data(), status.size());
         if (r <= 0) break;
     }
+    if (busyReplies > 0) vl::spendHidBusy(vl::clock().nowMs() - start);
     vl::linkLog("com[%d] lsatcom[%d] status[%d]\n", command[1], status[1], status[2]);
     return status[2] == BT_HID_STATUS_OK ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "link/clock.h"
+#include "link/hid_busy_allowance.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
 #include "link/link_session.h"
@@ -137,34 +138,41 @@ int bt_hid_exchange_62(int slot, bt_hid_command_report_62& command, bt_hid_reply
     if (!vl::write62(h, command)) return 0;
     int polls = timeout_ms / 5;
     vl::clock().sleepMs(5);
-    const uint64_t start = vl::clock().nowMs();
-    for (int busyReplies = 0;; ++busyReplies) {
+    const uint64_t limit = vl::hidBusyLimitMs();
+    uint64_t busySince = 0;  // when the first busy reply came
+    int busyReplies = 0;
+    // Whatever ends the exchange, the time it waited out busy replies is spent.
+    const auto end = [&](int result) {
+        if (busyReplies > 0) vl::spendHidBusy(vl::clock().nowMs() - busySince);
+        return result;
+    };
+    for (;;) {
         if (polls <= 0) {
             vl::logTimeout(0, polls);
-            return 0;
+            return end(0);
         }
         const vl::AssemblyResult res = vl::assemble(h, reply, expected, polls, 5);
         if (res.outcome == vl::Assembly::TimedOut) {
             vl::logTimeout(polls, polls);
-            return 0;
+            return end(0);
         }
-        if (res.outcome != vl::Assembly::Complete) return 0;
+        if (res.outcome != vl::Assembly::Complete) return end(0);
         if (reply[0] != kBtHidInputChunkReportId) {
             vl::linkLog("Invalid report id %d \n", reply[0]);
-            return 0;
+            return end(0);
         }
         if (reply[2] != command[2]) {
             vl::linkLog("Invalid command (command_report->command: %d, status_response->last_command: %d) \n",
                         command[2], reply[2]);
-            return 0;
+            return end(0);
         }
-        if (reply[3] == BT_HID_STATUS_OK) return 1;
-        if (reply[3] != BT_HID_STATUS_BUSY) return 0;
+        if (reply[3] == BT_HID_STATUS_OK) return end(1);
+        if (reply[3] != BT_HID_STATUS_BUSY) return end(0);
         // Busy: wait afresh for the final answer (100 s), within the busy bounds.
-        if (busyReplies + 1 >= kBtHidBusyReplyLimit ||
-            vl::clock().nowMs() - start >= static_cast<uint64_t>(kBtHidBusyLimitMs)) {
-            vl::linkLog("cmd[0x%02x] busy for %d replies, giving up\n", command[2], busyReplies + 1);
-            return 0;
+        if (busyReplies++ == 0) busySince = vl::clock().nowMs();
+        if (busyReplies >= kBtHidBusyReplyLimit || vl::clock().nowMs() - busySince >= limit) {
+            vl::linkLog("cmd[0x%02x] busy for %d replies, giving up\n", command[2], busyReplies);
+            return end(0);
         }
         polls = 20000;
     }

@@ -60,6 +60,8 @@ inline constexpr int kBtHidReadTimeoutMs = 60'000;
 inline constexpr int kBtHidBusyLimitMs = 300'000;
 // ... or after this many busy replies, whatever time they took.
 inline constexpr int kBtHidBusyReplyLimit = 1'000'000;
+// A worker that holds a vl::HidBusyAllowance (link/hid_busy_allowance.h) has
+// the busy limit for its whole run instead of for each exchange.
 
 // The open sets are in products/link_products.h.
 inline constexpr uint16_t kBtHidMesh3120Code = 0x3120;
@@ -137,6 +139,9 @@ void resetHidOpenCodes();
 // True while `slot` (0 or 1) holds an open device. The general opens fill
 // slot 0 only; slot 1 holds a second module only after the pair open.
 bool hidSlotOpen(int slot);
+// True when `slot` holds a device that has left the bus since it was opened
+// (its handle is dead); false for an empty slot.
+bool hidSlotGone(int slot);
 
 // The words of a key read reply (command 0x03 of the 1023/67 shape, after
 // bt_hid_swap_status_words): count from [4], words from [5]. Copies at most

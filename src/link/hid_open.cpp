@@ -74,6 +74,11 @@ bool hidSlotOpen(int slot) {
     return (slot == 0 || slot == 1) && bt_link_state.hid_slots[slot] != nullptr;
 }
 
+bool hidSlotGone(int slot) {
+    VL_REQUIRE_LINK_SESSION();
+    return hidSlotOpen(slot) && bt_link_state.hid_slots[slot]->gone();
+}
+
 }  // namespace vl
 
 void bt_hid_close() {

@@ -15,20 +15,40 @@ public:
     HidapiHandle(const HidapiHandle&) = delete;
     HidapiHandle& operator=(const HidapiHandle&) = delete;
 
-    int write(const uint8_t* data, size_t length) override { return hid_write(dev_, data, length); }
-    int read(uint8_t* data, size_t length, int timeoutMs) override {
-        return hid_read_timeout(dev_, data, length, timeoutMs < 0 ? -1 : timeoutMs);
+    int write(const uint8_t* data, size_t length) override {
+        errno = 0;
+        return noteNoDevice(hid_write(dev_, data, length));
     }
-    int getInputReport(uint8_t* data, size_t length) override { return hid_get_input_report(dev_, data, length); }
+    int read(uint8_t* data, size_t length, int timeoutMs) override {
+        errno = 0;
+        const int r = hid_read_timeout(dev_, data, length, timeoutMs < 0 ? -1 : timeoutMs);
+        // hidraw's node reports an error or hang-up only once its device is
+        // removed; an interrupted wait is not that.
+        if (r < 0 && errno != EINTR) gone_ = true;
+        return r;
+    }
+    int getInputReport(uint8_t* data, size_t length) override {
+        errno = 0;
+        return noteNoDevice(hid_get_input_report(dev_, data, length));
+    }
     int getFeatureReport(uint8_t* data, size_t length) override {
         return hid_get_feature_report(dev_, data, length);
     }
     int sendFeatureReport(const uint8_t* data, size_t length) override {
         return hid_send_feature_report(dev_, data, length);
     }
+    bool gone() const override { return gone_; }
 
 private:
+    // A write or GET_REPORT on a removed hidraw node fails with ENODEV; a
+    // live headset that refuses one fails otherwise.
+    int noteNoDevice(int result) {
+        if (result < 0 && errno == ENODEV) gone_ = true;
+        return result;
+    }
+
     hid_device* dev_;
+    bool gone_ = false;
 };
 
 class HidapiBackend final : public HidBackend {

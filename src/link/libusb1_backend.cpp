@@ -102,6 +102,18 @@ public:
         return got;
     }
 
+    // The library drops a device from its list once the system has removed it.
+    bool gone() const override {
+        libusb_device** list = nullptr;
+        const ssize_t n = libusb_get_device_list(ctx_, &list);
+        if (n < 0) return false;
+        libusb_device* own = libusb_get_device(h_);
+        bool listed = false;
+        for (ssize_t i = 0; i < n && !listed; ++i) listed = list[i] == own;
+        libusb_free_device_list(list, 1);
+        return !listed;
+    }
+
 private:
     libusb_context* ctx_;
     libusb_device_handle* h_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ struct bt_link_state_t {
     // Slot 0: the headset of every HID open; slot 1: only the second module
     // of the two-module unit. Emptied only by bt_hid_close().
     std::unique_ptr<vl::HidHandle> hid_slots[2];
+    // What is left of the busy allowance a worker holds for its whole run
+    // (vl::HidBusyAllowance), or -1 while none is held.
+    int64_t hid_busy_left_ms = -1;
 
     // The plain-USB fields: usb_handles[2], usb_handle_count, usb_current,
     // compat_handle, bccmd_seq and transfer_done, kept with the USB half of

@@ -61,6 +61,10 @@ public:
     // received (0 or more) or a negative library error.
     virtual int interruptIn(uint8_t endpoint, uint8_t* buffer, int length, unsigned transferTimeoutMs,
                             unsigned eventWaitMs, bool& completed) = 0;
+    // True once the device behind the handle has left the bus: the handle is
+    // dead for good, even if the device comes back. Asks nothing of the
+    // device. A backend that cannot tell answers false.
+    virtual bool gone() const { return false; }
 };
 
 // A device of the current device list; keeps its own reference.

@@ -239,6 +239,13 @@ int bt_usb_handle_count() {
     return vl::usbLinkState().usb_handle_count;
 }
 
+bool vl::usbHandleGone(int index) {
+    VL_REQUIRE_LINK_SESSION();
+    if (index != 0 && index != 1) return false;
+    const auto& handle = vl::usbLinkState().usb_handles[index];
+    return handle && handle->gone();
+}
+
 int bt_usb_select_handle(int index) {
     VL_REQUIRE_LINK_SESSION();
     if (index != 0 && index != 1) return 0;

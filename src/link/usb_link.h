@@ -34,6 +34,10 @@ int bt_usb_interrupt_read(uint8_t* buffer, int length, unsigned timeout_ms);
 
 namespace vl {
 
+// True when plain-USB handle `index` (0 or 1) holds a device that has left
+// the bus since it was opened; false for an empty handle.
+bool usbHandleGone(int index);
+
 // The product codes the libusb-0.1 probe accepts (each also with bit 15 set).
 // Tests widen it to reach the procedures of products it leaves out; nothing
 // else changes it.

@@ -33,19 +33,12 @@ long hexPrefix(std::string_view text) {
     return ec == std::errc() && p == end ? v : -1;
 }
 
-void address62(int code, KUVOBluetoothDeviceData& record) {
+void address62(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
     bt_hid_command_report_62 command{};
     bt_hid_reply_62 reply{};
     command[0] = kBtHidReportId;
     command[2] = hid::cmd62::kBdAddress;
-    bool ok;
-    if (isHid62TableSetCode(code)) {
-        ok = bt_hid_request_62(0, command, reply) == 1;
-    } else {
-        reply[1] = 8;
-        ok = bt_hid_exchange_62(0, command, reply, 500) == 1;
-    }
-    if (ok)
+    if (io.request62(isHid62TableSetCode(code), command, reply, 8, 500))
         storeAddress(record, reply.data() + 4);
     else
         record.setBdAddress(std::string());
@@ -75,7 +68,7 @@ bool addPSKey82TForYorvaneQuilletWith(int deviceTarget, std::string_view lowerAd
 void readHidBluetoothAddress(HidKeyRequests& io, int code, int deviceTarget, KUVOBluetoothDeviceData& record) {
     linkLog("ASDPj %X\n", code);
     if (isHid62TableSetCode(code) || isHid62SetCode(code)) {
-        address62(code, record);
+        address62(io, code, record);
         return;
     }
     io.begin(hid::cmd::kBdAddress);

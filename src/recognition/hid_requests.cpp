@@ -14,18 +14,72 @@ void HidKeyRequests::begin(uint8_t command) {
     command_[1] = command;
 }
 
+void HidKeyRequests::markLost(int command) {
+    if (lost_) return;
+    lost_ = true;
+    lostCommand_ = command;
+    linkLog("headset stopped answering at com[%d]\n", command);
+}
+
+// `answer`: the reply answers this request with a final status. `silent`: no
+// report at all, or only busy ones.
+void HidKeyRequests::judge(bool answer, bool silent, int command) {
+    if (firstCommand_ < 0) firstCommand_ = command;
+    lastCommand_ = command;
+    if (answer) answered_ = true;
+    if (silent || hidSlotGone(0)) markLost(command);
+}
+
 bool HidKeyRequests::exchange(int slot) {
     if (lost_) return false;
     status_.fill(0);
     status_[2] = BT_HID_STATUS_NO_REPLY;
-    if (bt_hid_exchange(slot, command_, status_)) return true;
+    const bool ok = bt_hid_exchange(slot, command_, status_) == 1;
+    const uint8_t st = status_[2];
+    const bool silent = st == BT_HID_STATUS_NO_REPLY || st == BT_HID_STATUS_BUSY;
+    // A report that echoes another command is an earlier answer, not this one's.
+    const bool ours = status_[1] == command_[1];
+    // Status 0 that the link still failed is a malformed key reply, not an answer.
+    const bool answer = ours && !silent && (ok || st != BT_HID_STATUS_OK);
+    if (!ours && !silent) linkLog("com[%d] answered as com[%d]: not its reply\n", command_[1], status_[1]);
     // Slot 1 is a second module that may simply not be there.
-    if (slot == 0 && (status_[2] == BT_HID_STATUS_NO_REPLY || status_[2] == BT_HID_STATUS_BUSY)) {
-        lost_ = true;
-        lostCommand_ = command_[1];
-        linkLog("headset stopped answering at com[%d]\n", command_[1]);
+    if (slot == 0) judge(answer, silent, command_[1]);
+    return ok && ours;
+}
+
+bool HidKeyRequests::request62(bool tableSet, bt_hid_command_report_62& command, bt_hid_reply_62& reply,
+                               int presetLength, int timeoutMs) {
+    if (lost_) return false;
+    bool ok;
+    if (tableSet) {
+        ok = bt_hid_request_62(0, command, reply) == 1;
+    } else {
+        reply[1] = static_cast<uint8_t>(presetLength);
+        ok = bt_hid_exchange_62(0, command, reply, timeoutMs) == 1;
     }
-    return false;
+    // A whole reply from input report 2 (the exchange form fails a refusal,
+    // which still came whole).
+    const bool whole = ok || (!tableSet && reply[1] == presetLength);
+    const bool complete = whole && reply[0] == kBtHidInputChunkReportId;
+    const bool ours = complete && reply[2] == command[2];
+    const uint8_t st = reply[3];
+    const bool answer = ours && st != BT_HID_STATUS_BUSY && st != BT_HID_STATUS_NO_REPLY;
+    if (complete && !ours) linkLog("cmd[0x%02x] answered as cmd[0x%02x]: not its reply\n", command[2], reply[2]);
+    // The link waits out busy replies only for the exchange form; a reply
+    // still busy then has used up the run's busy allowance.
+    const bool stillBusy = !tableSet && ours && st == BT_HID_STATUS_BUSY;
+    judge(answer, stillBusy, command[2]);
+    return ok && ours;
+}
+
+void HidKeyRequests::finish() {
+    if (lost_) return;
+    if (hidSlotGone(0)) {
+        markLost(lastCommand_);
+    } else if (!answered_) {
+        linkLog("no request of the run was answered\n");
+        markLost(firstCommand_ < 0 ? 0 : firstCommand_);
+    }
 }
 
 int HidKeyRequests::readKey(uint8_t key, int slot) {

@@ -8,14 +8,20 @@
 
 namespace vl {
 
-// The recognition worker's requests in the 1023/67 shape: one command report
-// and one status report for the whole run, the command report cleared before
-// each request so no step inherits argument bytes (a stale word count) from an
-// earlier one.
+// The recognition worker's requests to the headset: the 1023/67-shape ones
+// with one command report and one status report for the whole run (the
+// command report cleared before each request so no step inherits argument
+// bytes, a stale word count, from an earlier one), and the 62-byte ones.
 //
-// A slot-0 request that gets no report at all (or only busy ones) means the
-// headset stopped answering: lost() turns true and every later request fails
-// at once, so a silent headset costs one read time-out, not one per step.
+// It also judges the run as a whole. A request on the headset (slot 0) that
+// gets no report at all, only busy ones past the run's busy allowance, or
+// that finds the headset gone from the bus means it no longer answers:
+// lost() turns true and every later request fails at once, so a silent
+// headset costs one time-out, not one per step. A reply counts as the
+// headset's answer only when it answers this request (its echo) with a final
+// status; a refusal is an answer, a report echoing another command is not.
+// A run in which nothing was answered (finish()) is lost as well: its
+// values would all be failure values.
 class HidKeyRequests {
 public:
     // Starts a request: report id 1, `command` in byte 1, every other byte 0.
@@ -30,6 +36,13 @@ public:
     int readKey(uint8_t key, int slot = 0);
     // Word k of the last swapped key reply (k below the returned count).
     uint16_t word(int k) const;
+    // One 62-byte request on slot 0 the way the product family sends it:
+    // the table set's with bt_hid_request_62 (the reply length from the
+    // link's table; true on a complete reply, whatever its status), the
+    // others with bt_hid_exchange_62 with `presetLength` and `timeoutMs`
+    // (true on status 0). Either way only a reply that echoes the command.
+    bool request62(bool tableSet, bt_hid_command_report_62& command, bt_hid_reply_62& reply, int presetLength,
+                   int timeoutMs);
     // Writes `words` to a key (command 0x04) on `slot`; true on status 0.
     // A failed or refused write is noted (see failedWrites) and changes no
     // step: the callers send every write in order whatever came back.
@@ -48,13 +61,24 @@ public:
     static constexpr size_t kFailedWritesKept = 32;
 
     bool lost() const { return lost_; }
+    // The command the headset was lost at (for a run it answered nothing of:
+    // the run's first).
     int lostCommand() const { return lostCommand_; }
+    // After the run's last request: a headset that left the bus after its
+    // last answer, or that answered nothing, is lost too.
+    void finish();
 
 private:
+    void judge(bool answer, bool silent, int command);
+    void markLost(int command);
+
     bt_hid_command_report command_{};
     bt_hid_status_report status_{};
     bool lost_ = false;
     int lostCommand_ = 0;
+    bool answered_ = false;
+    int firstCommand_ = -1;
+    int lastCommand_ = 0;
     std::vector<std::string> failedWrites_;
     int failedWriteCount_ = 0;
 };

@@ -82,15 +82,10 @@ Quad versionFailed(int code) { return code == kHidFixedNameCode ? Quad{1, 0, 2, 
 // table set's request takes its reply length from the link's table, the
 // other set presets it and bounds the wait itself. True on a reply with
 // status 0 (a refusal's payload is not the headset's data).
-bool request62(int code, bt_hid_command_report_62& command, bt_hid_reply_62& reply, int presetLength, int timeoutMs) {
-    int ok;
-    if (isHid62TableSetCode(code)) {
-        ok = bt_hid_request_62(0, command, reply);
-    } else {
-        reply[1] = static_cast<uint8_t>(presetLength);
-        ok = bt_hid_exchange_62(0, command, reply, timeoutMs);
-    }
-    return ok == 1 && reply[3] == BT_HID_STATUS_OK;
+bool request62(HidKeyRequests& io, int code, bt_hid_command_report_62& command, bt_hid_reply_62& reply,
+               int presetLength, int timeoutMs) {
+    return io.request62(isHid62TableSetCode(code), command, reply, presetLength, timeoutMs) &&
+           reply[3] == BT_HID_STATUS_OK;
 }
 
 bt_hid_command_report_62 command62(uint8_t command, uint8_t argument) {
@@ -103,10 +98,10 @@ bt_hid_command_report_62 command62(uint8_t command, uint8_t argument) {
 
 // The payload text of a 62-byte key read: at most 58 bytes from reply byte 4,
 // up to the first zero. Empty optional when the read failed.
-std::optional<std::string> read62Text(int code, uint8_t key, bool* firstByteZero = nullptr) {
+std::optional<std::string> read62Text(HidKeyRequests& io, int code, uint8_t key, bool* firstByteZero = nullptr) {
     auto command = command62(hid::cmd::kKeyRead, key);
     bt_hid_reply_62 reply{};
-    const bool ok = request62(code, command, reply, kReply62TextLength, k62ReadTimeoutMs);
+    const bool ok = request62(io, code, command, reply, kReply62TextLength, k62ReadTimeoutMs);
     if (firstByteZero) *firstByteZero = reply[4] == 0;
     if (!ok) return std::nullopt;
     const auto* begin = reply.data() + 4;
@@ -131,17 +126,17 @@ RecordText keyName(HidKeyRequests& io, int n, const RecordText& noWords, const R
     return vl::isValidUtf8(name) ? RecordText(std::move(name)) : failed;
 }
 
-void storeVersionReply62(int code, KUVOBluetoothDeviceData& record) {
+void storeVersionReply62(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& record) {
     auto command = command62(hid::cmd::kVersion, 0);
     bt_hid_reply_62 reply{};
     Quad q;
-    if (request62(code, command, reply, kReply62VersionLength, k62ReadTimeoutMs))
+    if (request62(io, code, command, reply, kReply62VersionLength, k62ReadTimeoutMs))
         q = Quad{reply[4], reply[5], reply[6], reply[7]};
     storeMain(record, q);
 
     auto pack = command62(hid::cmd::kVersion, kPack62Flag);
     reply.fill(0);
-    if (request62(code, pack, reply, kReply62VersionLength, k62PackTimeoutMs)) {
+    if (request62(io, code, pack, reply, kReply62VersionLength, k62PackTimeoutMs)) {
         record.setDevicelanguagePackType(reply[8]);
         record.setDevicelanguagePackTypeVerMajor(reply[4]);
         record.setDevicelanguagePackTypeVerMinor(reply[5]);
@@ -264,10 +259,10 @@ void announceKey(HidKeyRequests& io, uint8_t key) {
     io.exchange(0);
 }
 
-FmBlock fmBlock62(int code) {
+FmBlock fmBlock62(HidKeyRequests& io, int code) {
     auto command = command62(hid::cmd::kKeyRead, kFm62Key);
     bt_hid_reply_62 reply{};
-    if (!request62(code, command, reply, kReply62TextLength, k62ReadTimeoutMs)) return fmFailed();
+    if (!request62(io, code, command, reply, kReply62TextLength, k62ReadTimeoutMs)) return fmFailed();
     FmBlock b;
     for (size_t k = 0; k < b.w.size(); ++k)
         b.w[k] = static_cast<uint16_t>(reply[4 + 2 * k] | reply[5 + 2 * k] << 8);
@@ -354,7 +349,7 @@ bool readHidFamilyDeviceName(HidKeyRequests& io, int code, KUVOBluetoothDeviceDa
         record.setDeviceName(hidCatalogueName(code));
     } else if (isHid62SetCode(code) || isHid62TableSetCode(code)) {
         bool firstByteZero = true;
-        auto name = read62Text(code, kName62Key, &firstByteZero);
+        auto name = read62Text(io, code, kName62Key, &firstByteZero);
         const bool ok = name && !firstByteZero && vl::isValidUtf8(*name);
         linkLog("AAAA %d\n", ok ? 1 : 0);
         const RecordText failed = isHid62TableSetCode(code) ? table62FailedName(code) : hidCatalogueName(code);
@@ -384,7 +379,7 @@ bool readHidFamilyVersion(HidKeyRequests& io, int code, KUVOBluetoothDeviceData&
         return true;
     }
     if (isHid62SetCode(code) || isHid62TableSetCode(code)) {
-        storeVersionReply62(code, record);
+        storeVersionReply62(io, code, record);
         return true;
     }
     return false;
@@ -408,7 +403,7 @@ bool readHidFamilyFmBlock(HidKeyRequests& io, int code, KUVOBluetoothDeviceData&
         return true;
     }
     if (isFm62Code(code)) {
-        storeFmBlock(record, fmBlock62(code));
+        storeFmBlock(record, fmBlock62(io, code));
         return true;
     }
     const bool sixPresets = isSixPresetProduct(code);
@@ -469,7 +464,7 @@ bool readHidFamilySpeedDials(HidKeyRequests& io, int code, KUVOBluetoothDeviceDa
     if (table || isHid62SetCode(code)) {
         if (table) linkLog("스피드다이얼인식성공\n");
         for (int i = 0; i < 3; ++i) {
-            auto text = read62Text(code, static_cast<uint8_t>(kSpeedDial62Key + i));
+            auto text = read62Text(io, code, static_cast<uint8_t>(kSpeedDial62Key + i));
             record.setSpeedDialAt_with(i, text && vl::isValidUtf8(*text) ? *text : std::string());
         }
         return true;

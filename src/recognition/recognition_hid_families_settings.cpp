@@ -481,29 +481,23 @@ constexpr int k62TimeoutMs = 500;
 // A 62-byte key read on slot 0: the table set takes the reply length from
 // the link's table, the others preset it and bound the wait. True only on a
 // reply with status 0.
-bool read62(int code, uint8_t key, bt_hid_reply_62& reply) {
+bool read62(HidKeyRequests& io, int code, uint8_t key, bt_hid_reply_62& reply) {
     bt_hid_command_report_62 command{};
     command[0] = kBtHidReportId;
     command[2] = hid::cmd::kKeyRead;
     command[3] = key;
     reply.fill(0);
-    int ok;
-    if (isHid62TableSetCode(code)) {
-        ok = bt_hid_request_62(0, command, reply);
-    } else {
-        reply[1] = kReply62Preset;
-        ok = bt_hid_exchange_62(0, command, reply, k62TimeoutMs);
-    }
-    return ok == 1 && reply[3] == BT_HID_STATUS_OK;
+    return io.request62(isHid62TableSetCode(code), command, reply, kReply62Preset, k62TimeoutMs) &&
+           reply[3] == BT_HID_STATUS_OK;
 }
 
 uint16_t payloadWord(const bt_hid_reply_62& reply, size_t k) {
     return static_cast<uint16_t>(reply[4 + 2 * k] | reply[5 + 2 * k] << 8);
 }
 
-bool readSixtyTwoSettings(int code, KUVOBluetoothDeviceData& r) {
+bool readSixtyTwoSettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData& r) {
     bt_hid_reply_62 reply{};
-    if (read62(code, kAirohaWordsKey, reply)) {
+    if (read62(io, code, kAirohaWordsKey, reply)) {
         for (size_t k = 0; k < 3; ++k) set82(r, static_cast<int>(k), payloadWord(reply, k));
         linkLog("Get Total HEX AIROHA 0=[%04X], 1=[%04X], 2=[%04X]\n", payloadWord(reply, 0), payloadWord(reply, 1),
                 payloadWord(reply, 2));
@@ -513,7 +507,7 @@ bool readSixtyTwoSettings(int code, KUVOBluetoothDeviceData& r) {
     }
     Switches s{};
     if (code == 0x6A85 && r.compareVersionUpToMinor2ndWithMajor2nd_Minor_Minor2nd(0, 8, 5) >= 0) {
-        if (read62(code, kAirohaTrolkKey, reply)) {
+        if (read62(io, code, kAirohaTrolkKey, reply)) {
             s[kTrolkFmRadio] = reply[4] & 1;
             s[kTrolkSmartphone] = (reply[4] >> 1) & 1;
             linkLog("TROLK [0x%04X] fm %d phone %d\n", payloadWord(reply, 0), s[kTrolkFmRadio], s[kTrolkSmartphone]);
@@ -636,7 +630,7 @@ bool readHidFamilySettings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData
     switch (hidSettingsBranchOf(code)) {
     case HidSettingsBranch::WordList: return readWordListSettings(io, code, record, device74SpeakerType);
     case HidSettingsBranch::Command10: return readCommand10Settings(io, code, record);
-    case HidSettingsBranch::SixtyTwo: return readSixtyTwoSettings(code, record);
+    case HidSettingsBranch::SixtyTwo: return readSixtyTwoSettings(io, code, record);
     case HidSettingsBranch::QccMeshKey: return readQccMeshSettings(io, code, record);
     case HidSettingsBranch::SwitchWord: return readHidSwitchWordSettings(io, code, record);
     default: return false;

@@ -198,11 +198,10 @@ void write62(HidKeyRequests& io, const KUVOBluetoothDeviceData& backup, bool tab
     bool sent = false;
     if (table) {
         linkLog("Set HEX airoha [%04X], 1=[%04X], 2=[%04X]\n", w[0], w[1], w[2]);
-        sent = bt_hid_request_62(0, command, reply) == 1;
+        sent = io.request62(true, command, reply, 0, 0);
     } else {
         linkLog("Set HEX 58T [%04X], 1=[%04X], 2=[%04X]\n", w[0], w[1], w[2]);
-        reply[1] = static_cast<uint8_t>(kReply62PresetLength);
-        sent = bt_hid_exchange_62(0, command, reply, kWrite62TimeoutMs) == 1;
+        sent = io.request62(false, command, reply, kReply62PresetLength, kWrite62TimeoutMs);
     }
     // A reply other than status 0 is a refusal.
     if (!sent || reply[3] != BT_HID_STATUS_OK) io.noteFailedWrite("62-byte key 0x03");

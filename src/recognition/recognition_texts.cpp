@@ -9,6 +9,7 @@
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_macros.h"
 #include "link/hid_link.h"
 
@@ -129,7 +130,7 @@ VL_TEXT_TABLE(kStoppedResponding, "The device stopped responding",
               "Laite lakkasi vastaamasta", "Zařízení přestalo odpovídat", "Urządzenie przestało odpowiadać");
 
 VL_TEXT_TABLE(kWriteBackIncomplete, "Some settings were not written back; check them on the settings page.",
-              "Certains réglages n'ont pas été réécrits ; vérifiez-les sur la page des réglages.",
+              "Certains paramètres n'ont pas été réécrits ; vérifiez-les sur la page des paramètres.",
               "Einige Einstellungen wurden nicht zurückgeschrieben; bitte auf der Einstellungsseite prüfen.",
               "Alcune impostazioni non sono state riscritte; controllarle nella pagina delle impostazioni.",
               "一部の設定が書き戻されませんでした。設定ページで確認してください。",
@@ -148,35 +149,6 @@ VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10,
                    "No se puede restaurar %@", "Kan %@ niet herstellen", "Не удалось восстановить %@",
                    "无法还原%@", "Kohdetta %@ ei voi palauttaa");
 
-// Names of the settings a CSR headset keeps in the persistent-store keys the
-// write-back writes.
-VL_TEXT_TABLE(kKeyEdr, "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR");
-VL_TEXT_TABLE(kKeyDeviceSetting, "Device Setting",
-              "Paramètres de l'appareil", "Geräteeinstellung", "Impostazioni dispositivo", "デバイス設定",
-              "장치 설정", "Configuración del dispositivo", "Apparaatinstelling", "Настройки устройства",
-              "设备设置", "Laiteasetukset", "Nastavení zařízení", "Ustawienia urządzenia");
-VL_TEXT_TABLE(kKeyVoxIntercom, "VOX Intercom",
-              "VOX intercom", "VOX-Intercom", "VOX interfono", "VOXインターコム", "VOX 인터컴",
-              "VOX intercomunicador", "VOX-intercom", "VOX интерком", "VOX 对讲", "VOX-sisäpuhelin",
-              "VOX interkom", "VOX interkom");
-VL_TEXT_TABLE(kKeyVoxPhone, "VOX Phone",
-              "VOX téléphone", "VOX-Telefon", "VOX telefono", "VOX電話", "VOX 전화", "VOX teléfono",
-              "VOX-telefoon", "VOX телефон", "VOX 电话", "VOX-puhelin", "VOX telefon", "VOX telefon");
-VL_TEXT_TABLE(kKeyFmRadioSetting, "FM Radio Setting",
-              "Réglages radio FM", "UKW-Radio-Einstellung", "Impostazioni radio FM", "FMラジオ設定",
-              "FM 라디오 설정", "Configuración de radio FM", "FM-radio-instelling", "Настройки FM-радио",
-              "FM 收音机设置", "FM-radion asetukset", "Nastavení rádia FM", "Ustawienia radia FM");
-VL_TEXT_TABLE(kKeyAudioChannelTimeout, "Audio Channel Timeout",
-              "Délai d'expiration du canal audio", "Zeitlimit Audiokanal", "Timeout canale audio",
-              "オーディオチャンネルタイムアウト", "오디오 채널 시간 초과", "Tiempo de espera del canal de audio",
-              "Time-out audiokanaal", "Тайм-аут аудиоканала", "音频通道超时", "Äänikanavan aikakatkaisu",
-              "Časový limit zvukového kanálu", "Limit czasu kanału audio");
-VL_TEXT_TABLE(kKeyRadioTransmitGain, "Radio Transmit Gain",
-              "Gain d'émission radio", "Funk-Sendeverstärkung", "Guadagno di trasmissione radio", "無線送信ゲイン",
-              "무선 송신 게인", "Ganancia de transmisión de radio", "Zendversterking radio",
-              "Усиление радиопередачи", "无线发射增益", "Radiolähetyksen vahvistus", "Zisk rádiového vysílání",
-              "Wzmocnienie nadawania radiowego");
-
 // A headset the system would not let this user open. Pattern with one "%@":
 // the udev rule's file name.
 VL_TEXT_TABLE(kNoPermission, "No permission to open the headset: install the udev rule %@",
@@ -192,19 +164,6 @@ VL_TEXT_TABLE(kNoPermission, "No permission to open the headset: install the ude
               "Ei oikeutta avata kuuloketta: asenna udev-sääntö %@",
               "Chybí oprávnění k otevření headsetu: nainstalujte pravidlo udev %@",
               "Brak uprawnień do otwarcia zestawu: zainstaluj regułę udev %@");
-
-const TextTable* settingNameOfKey(int key) {
-    switch (key) {
-    case 239: return &kKeyEdr;
-    case 654: return &kKeyDeviceSetting;
-    case 664: return &kKeyVoxIntercom;
-    case 665: return &kKeyVoxPhone;
-    case 671: return &kKeyFmRadioSetting;
-    case 682: return &kKeyAudioChannelTimeout;
-    case 684: return &kKeyRadioTransmitGain;
-    default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -235,7 +194,7 @@ std::optional<std::string> tavk_string_for_status_in(std::string_view linkText, 
 }
 
 std::string tavk_string_cannot_restore_in(int key, int language) {
-    const TextTable* name = settingNameOfKey(key);
+    const TextTable* name = labels::nameOfKey(key);
     const std::string fallback = "PS key " + decimalText(key);
     return formatText(kCannotRestore.in(language), {name ? name->in(language) : std::string_view(fallback)});
 }
@@ -329,7 +288,7 @@ VL_TEXT_TABLE_PART(kActivationPowerOff, "2. Power off your %@ product and connec
                    "2. Éteignez votre produit %@ et connectez-le à l'ordinateur\n    avec le câble USB.\n\n",
                    "2. Schalten Sie Ihr %@-Produkt aus und verbinden Sie es\n    mit dem USB-Kabel mit dem Computer.\n\n",
                    "2. Spegnere il prodotto %@ e collegarlo al computer\n    con il cavo USB.\n\n",
-                   "2. %@製品の電源を切り、USBケーブルで\n    コンピュータに接続してください。\n\n",
+                   "2. %@製品の電源を切り、USBケーブルで\n    コンピューターに接続してください。\n\n",
                    "2. %@ 제품의 전원을 끄고 USB 케이블로\n    컴퓨터에 연결하십시오.\n\n",
                    "2. Apague su producto %@ y conéctelo al ordenador\n    con el cable USB.\n\n",
                    "2. Schakel uw %@-product uit en sluit het met de USB-kabel\n    aan op de computer.\n\n",
@@ -459,11 +418,11 @@ VL_TEXT_TABLE(kOtherManagerTail, " to download the [Kettrel Audio Device Manager
               " pour télécharger le [Kettrel Audio Device Manager] pour votre ordinateur.",
               ", um den [Kettrel Audio Device Manager] für Ihren Computer herunterzuladen.",
               " per scaricare il [Kettrel Audio Device Manager] per il proprio computer.",
-              " にアクセスして、お使いのコンピュータ用の[Kettrel Audio Device Manager]をダウンロードしてください。",
+              " にアクセスして、お使いのコンピューター用の[Kettrel Audio Device Manager]をダウンロードしてください。",
               " 에서 컴퓨터용 [Kettrel Audio Device Manager]를 다운로드하십시오.",
               " para descargar el [Kettrel Audio Device Manager] para su ordenador.",
               " om de [Kettrel Audio Device Manager] voor uw computer te downloaden.",
-              ", чтобы загрузить [Kettrel Audio Device Manager] для вашего компьютера.",
+              ", чтобы скачать [Kettrel Audio Device Manager] для вашего компьютера.",
               " 下载适用于您电脑的 [Kettrel Audio Device Manager]。",
               " ja lataa [Kettrel Audio Device Manager] tietokoneellesi.",
               " a stáhněte si [Kettrel Audio Device Manager] pro svůj počítač.",
@@ -550,81 +509,81 @@ VL_TEXT_TABLE_PART(kCannotOpenActivateLead,
                    "lähetä sähköpostia tekniseen tukeen (");
 
 VL_TEXT_TABLE_PART(kCannotOpenActivateTail,
-                   ") with the diagnostic log which is created by selecting the [Menu Bar > Help > Diagnostic Log] menu "
-                   "and specifying the log file name.",
+                   ") with the diagnostic log which is created by selecting the [Menu Bar > VOSTRELIN Bluetooth Device "
+                   "Manager > Diagnostic Log] menu and specifying the log file name.",
                    1, 10,
-                   ") en joignant le journal de diagnostic, créé en choisissant le menu [Barre des menus > Aide > Journal "
-                   "de diagnostic] et en indiquant le nom du fichier.",
-                   ") und fügen Sie das Diagnoseprotokoll bei. Sie erstellen es mit dem Menü [Menüleiste > Hilfe > "
-                   "Diagnoseprotokoll], indem Sie den Dateinamen angeben.",
-                   ") allegando il registro diagnostico, che si crea scegliendo il menu [Barra dei menu > Aiuto > "
-                   "Registro diagnostico] e indicando il nome del file.",
-                   "）に診断ログを添えてメールをお送りください。診断ログは、[メニューバー > ヘルプ > 診断ログ]メニューを"
-                   "選択してファイル名を指定すると作成されます。",
-                   ")으로 진단 로그를 첨부하여 이메일을 보내십시오. 진단 로그는 [메뉴 막대 > 도움말 > 진단 로그] 메뉴를 "
-                   "선택하고 파일 이름을 지정하면 만들어집니다.",
-                   ") adjuntando el registro de diagnóstico, que se crea eligiendo el menú [Barra de menús > Ayuda > "
-                   "Registro de diagnóstico] e indicando el nombre del archivo.",
-                   ") met het diagnoselogboek. U maakt dit via het menu [Menubalk > Help > Diagnoselogboek] door een "
-                   "bestandsnaam op te geven.",
-                   "), приложив журнал диагностики. Чтобы создать его, выберите меню [Строка меню > Справка > Журнал "
-                   "диагностики] и укажите имя файла.",
-                   "），并附上诊断日志。选择 [菜单栏 > 帮助 > 诊断日志] 菜单并指定日志文件名即可创建诊断日志。",
-                   ") ja liitä mukaan diagnostiikkaloki. Loki luodaan valitsemalla valikko [Valikkorivi > Ohje > "
-                   "Diagnostiikkaloki] ja antamalla lokitiedoston nimi.");
+                   ") en joignant le journal de diagnostic, créé en choisissant le menu [Barre des menus > VOSTRELIN "
+                   "Bluetooth Device Manager > Journal de diagnostic] et en indiquant le nom du fichier.",
+                   ") und fügen Sie das Diagnoseprotokoll bei. Sie erstellen es mit dem Menü [Menüleiste > VOSTRELIN "
+                   "Bluetooth Device Manager > Diagnoseprotokoll], indem Sie den Dateinamen angeben.",
+                   ") allegando il registro diagnostico, che si crea scegliendo il menu [Barra dei menu > VOSTRELIN "
+                   "Bluetooth Device Manager > Registro diagnostico] e indicando il nome del file.",
+                   "）に診断ログを添えてメールをお送りください。診断ログは、[メニューバー > VOSTRELIN Bluetooth Device Manager > "
+                   "診断ログ]メニューを選択してファイル名を指定すると作成されます。",
+                   ")으로 진단 로그를 첨부하여 이메일을 보내십시오. 진단 로그는 [메뉴 막대 > VOSTRELIN Bluetooth Device Manager > 진단 로그] 메뉴를 선택하고 파일 "
+                   "이름을 지정하면 만들어집니다.",
+                   ") adjuntando el registro de diagnóstico, que se crea eligiendo el menú [Barra de menús > VOSTRELIN "
+                   "Bluetooth Device Manager > Registro de diagnóstico] e indicando el nombre del archivo.",
+                   ") met het diagnoselogboek. U maakt dit via het menu [Menubalk > VOSTRELIN Bluetooth Device Manager "
+                   "> Diagnoselogboek] door een bestandsnaam op te geven.",
+                   "), приложив журнал диагностики. Чтобы создать его, выберите меню [Строка меню > VOSTRELIN Bluetooth "
+                   "Device Manager > Журнал диагностики] и укажите имя файла.",
+                   "），并附上诊断日志。选择 [菜单栏 > VOSTRELIN Bluetooth Device Manager > 诊断日志] 菜单并指定日志文件名即可创建诊断日志。",
+                   ") ja liitä mukaan diagnostiikkaloki. Loki luodaan valitsemalla valikko [Valikkorivi > VOSTRELIN "
+                   "Bluetooth Device Manager > Diagnostiikkaloki] ja antamalla lokitiedoston nimi.");
 
 VL_TEXT_TABLE_PART(kCannotOpenRestart,
                    "Follow the direction on the [DEVICE RECOGNITION] page and try again.\n\nIf it still fails, restart "
-                   "the manager and try again.\n\nIf the problem is not resolved, send an email to Technical Support (%@) "
-                   "with the diagnostic logs created on the [DEVICE RECOGNITION] page.\nTo make a diagnostic log file, "
-                   "select the [Menu Bar > Help > Diagnostic Log] menu and specify the log file name.",
+                   "the manager and try again.\n\nIf the problem is not resolved, send an email to Technical Support "
+                   "(%@) with the diagnostic logs created on the [DEVICE RECOGNITION] page.\nTo make a diagnostic log "
+                   "file, select the [Menu Bar > VOSTRELIN Bluetooth Device Manager > Diagnostic Log] menu and specify "
+                   "the log file name.",
                    1, 10,
-                   "Suivez les indications de la page [DÉTECTION DE L'APPAREIL] et réessayez.\n\nEn cas de nouvel échec, "
-                   "redémarrez le gestionnaire et réessayez.\n\nSi le problème persiste, envoyez un e-mail au support "
-                   "technique (%@) avec les journaux de diagnostic créés sur la page [DÉTECTION DE L'APPAREIL].\nPour créer "
-                   "un journal de diagnostic, choisissez le menu [Barre des menus > Aide > Journal de diagnostic] et "
-                   "indiquez le nom du fichier.",
-                   "Befolgen Sie die Anweisungen auf der Seite [GERÄTEERKENNUNG] und versuchen Sie es erneut.\n\nSchlägt "
-                   "es weiterhin fehl, starten Sie den Manager neu und versuchen Sie es erneut.\n\nBesteht das Problem "
-                   "weiter, senden Sie eine E-Mail mit den auf der Seite [GERÄTEERKENNUNG] erstellten Diagnoseprotokollen "
-                   "an den technischen Support (%@).\nEin Diagnoseprotokoll erstellen Sie mit dem Menü [Menüleiste > "
-                   "Hilfe > Diagnoseprotokoll], indem Sie den Dateinamen angeben.",
-                   "Seguire le indicazioni della pagina [RICONOSCIMENTO DISPOSITIVO] e riprovare.\n\nSe non funziona "
-                   "ancora, riavviare il manager e riprovare.\n\nSe il problema persiste, inviare un'e-mail all'assistenza "
-                   "tecnica (%@) con i registri diagnostici creati nella pagina [RICONOSCIMENTO DISPOSITIVO].\nPer creare "
-                   "un registro diagnostico, scegliere il menu [Barra dei menu > Aiuto > Registro diagnostico] e indicare "
-                   "il nome del file.",
-                   "[デバイス認識]ページの指示に従って、もう一度お試しください。\n\nそれでも失敗する場合は、マネージャを"
-                   "再起動してもう一度お試しください。\n\n問題が解決しない場合は、[デバイス認識]ページで作成した診断ログを"
-                   "添えてテクニカルサポート（%@）までメールをお送りください。\n診断ログファイルを作成するには、"
-                   "[メニューバー > ヘルプ > 診断ログ]メニューを選択してファイル名を指定します。",
-                   "[장치 인식] 페이지의 안내에 따라 다시 시도하십시오.\n\n그래도 실패하면 매니저를 다시 시작한 후 다시 "
-                   "시도하십시오.\n\n문제가 해결되지 않으면 [장치 인식] 페이지에서 만든 진단 로그를 첨부하여 기술 "
-                   "지원팀(%@)으로 이메일을 보내십시오.\n진단 로그 파일을 만들려면 [메뉴 막대 > 도움말 > 진단 로그] 메뉴를 "
-                   "선택하고 파일 이름을 지정하십시오.",
-                   "Siga las indicaciones de la página [RECONOCIMIENTO DEL DISPOSITIVO] y vuelva a intentarlo.\n\nSi sigue "
-                   "fallando, reinicie el manager y vuelva a intentarlo.\n\nSi el problema persiste, envíe un correo "
-                   "electrónico al servicio técnico (%@) con los registros de diagnóstico creados en la página "
-                   "[RECONOCIMIENTO DEL DISPOSITIVO].\nPara crear un registro de diagnóstico, elija el menú [Barra de "
-                   "menús > Ayuda > Registro de diagnóstico] e indique el nombre del archivo.",
+                   "Suivez les indications de la page [DÉTECTION APPAREIL] et réessayez.\n\nEn cas de nouvel "
+                   "échec, redémarrez le gestionnaire et réessayez.\n\nSi le problème persiste, envoyez un e-mail au "
+                   "support technique (%@) avec les journaux de diagnostic créés sur la page [DÉTECTION "
+                   "APPAREIL].\nPour créer un journal de diagnostic, choisissez le menu [Barre des menus > VOSTRELIN "
+                   "Bluetooth Device Manager > Journal de diagnostic] et indiquez le nom du fichier.",
+                   "Befolgen Sie die Anweisungen auf der Seite [GERÄTEERKENNUNG] und versuchen Sie es "
+                   "erneut.\n\nSchlägt es weiterhin fehl, starten Sie den Manager neu und versuchen Sie es "
+                   "erneut.\n\nBesteht das Problem weiter, senden Sie eine E-Mail mit den auf der Seite "
+                   "[GERÄTEERKENNUNG] erstellten Diagnoseprotokollen an den technischen Support (%@).\nEin "
+                   "Diagnoseprotokoll erstellen Sie mit dem Menü [Menüleiste > VOSTRELIN Bluetooth Device Manager > "
+                   "Diagnoseprotokoll], indem Sie den Dateinamen angeben.",
+                   "Seguire le indicazioni della pagina [RICONOSC. DISP.] e riprovare.\n\nSe non funziona "
+                   "ancora, riavviare il manager e riprovare.\n\nSe il problema persiste, inviare un'e-mail "
+                   "all'assistenza tecnica (%@) con i registri diagnostici creati nella pagina [RICONOSC. "
+                   "DISP.].\nPer creare un registro diagnostico, scegliere il menu [Barra dei menu > VOSTRELIN "
+                   "Bluetooth Device Manager > Registro diagnostico] e indicare il nome del file.",
+                   "[デバイス認識]ページの指示に従って、もう一度お試しください。\n\nそれでも失敗する場合は、マネージャを再起動してもう一度お試しください。\n\n問題が解決しない場合は、[デバイス認識]ページで作成した診断ログを添えてテクニカルサポート（%@）までメールをお送りください。\n診断ログファイルを作成するには、[メニューバー "
+                   "> VOSTRELIN Bluetooth Device Manager > 診断ログ]メニューを選択してファイル名を指定します。",
+                   "[장치 인식] 페이지의 안내에 따라 다시 시도하십시오.\n\n그래도 실패하면 매니저를 다시 시작한 후 다시 시도하십시오.\n\n문제가 해결되지 않으면 [장치 인식] 페이지에서 "
+                   "만든 진단 로그를 첨부하여 기술 지원팀(%@)으로 이메일을 보내십시오.\n진단 로그 파일을 만들려면 [메뉴 막대 > VOSTRELIN Bluetooth Device Manager "
+                   "> 진단 로그] 메뉴를 선택하고 파일 이름을 지정하십시오.",
+                   "Siga las indicaciones de la página [RECONOC. DISPOS.] y vuelva a intentarlo.\n\nSi "
+                   "sigue fallando, reinicie el manager y vuelva a intentarlo.\n\nSi el problema persiste, envíe un "
+                   "correo electrónico al servicio técnico (%@) con los registros de diagnóstico creados en la página "
+                   "[RECONOC. DISPOS.].\nPara crear un registro de diagnóstico, elija el menú [Barra de "
+                   "menús > VOSTRELIN Bluetooth Device Manager > Registro de diagnóstico] e indique el nombre del "
+                   "archivo.",
                    "Volg de aanwijzingen op de pagina [APPARAATHERKENNING] en probeer het opnieuw.\n\nMislukt het nog "
-                   "steeds, start de beheersoftware dan opnieuw en probeer het nogmaals.\n\nIs het probleem niet opgelost, "
-                   "stuur dan een e-mail naar de technische ondersteuning (%@) met de diagnoselogboeken die op de pagina "
-                   "[APPARAATHERKENNING] zijn gemaakt.\nU maakt een diagnoselogboek via het menu [Menubalk > Help > "
-                   "Diagnoselogboek] door een bestandsnaam op te geven.",
-                   "Выполните указания на странице [РАСПОЗНАВАНИЕ УСТРОЙСТВА] и повторите попытку.\n\nЕсли это не "
+                   "steeds, start de beheersoftware dan opnieuw en probeer het nogmaals.\n\nIs het probleem niet "
+                   "opgelost, stuur dan een e-mail naar de technische ondersteuning (%@) met de diagnoselogboeken die "
+                   "op de pagina [APPARAATHERKENNING] zijn gemaakt.\nU maakt een diagnoselogboek via het menu [Menubalk "
+                   "> VOSTRELIN Bluetooth Device Manager > Diagnoselogboek] door een bestandsnaam op te geven.",
+                   "Выполните указания на странице [РАСПОЗН. УСТР-ВА] и повторите попытку.\n\nЕсли это не "
                    "поможет, перезапустите программу и повторите попытку.\n\nЕсли проблема не устранена, отправьте в "
                    "службу технической поддержки (%@) письмо с журналами диагностики, созданными на странице "
-                   "[РАСПОЗНАВАНИЕ УСТРОЙСТВА].\nЧтобы создать файл журнала диагностики, выберите меню [Строка меню > "
-                   "Справка > Журнал диагностики] и укажите имя файла.",
-                   "请按照 [设备识别] 页面上的说明操作，然后重试。\n\n如果仍然失败，请重新启动管理器后重试。\n\n如果问题"
-                   "仍未解决，请将在 [设备识别] 页面上创建的诊断日志通过电子邮件发送至技术支持（%@）。\n要创建诊断日志"
-                   "文件，请选择 [菜单栏 > 帮助 > 诊断日志] 菜单并指定日志文件名。",
-                   "Noudata [LAITTEEN TUNNISTUS] -sivun ohjeita ja yritä uudelleen.\n\nJos se ei vieläkään onnistu, "
+                   "[РАСПОЗН. УСТР-ВА].\nЧтобы создать файл журнала диагностики, выберите меню [Строка меню > "
+                   "VOSTRELIN Bluetooth Device Manager > Журнал диагностики] и укажите имя файла.",
+                   "请按照 [设备识别] 页面上的说明操作，然后重试。\n\n如果仍然失败，请重新启动管理器后重试。\n\n如果问题仍未解决，请将在 [设备识别] "
+                   "页面上创建的诊断日志通过电子邮件发送至技术支持（%@）。\n要创建诊断日志文件，请选择 [菜单栏 > VOSTRELIN Bluetooth Device Manager > 诊断日志] "
+                   "菜单并指定日志文件名。",
+                   "Noudata [LAITETUNNISTUS] -sivun ohjeita ja yritä uudelleen.\n\nJos se ei vieläkään onnistu, "
                    "käynnistä hallintaohjelma uudelleen ja yritä uudelleen.\n\nJos ongelma ei ratkea, lähetä "
-                   "sähköpostia tekniseen tukeen (%@) ja liitä mukaan [LAITTEEN TUNNISTUS] -sivulla luodut "
-                   "diagnostiikkalokit.\nDiagnostiikkalokin luot valitsemalla valikon [Valikkorivi > Ohje > "
-                   "Diagnostiikkaloki] ja antamalla lokitiedoston nimen.");
+                   "sähköpostia tekniseen tukeen (%@) ja liitä mukaan [LAITETUNNISTUS] -sivulla luodut "
+                   "diagnostiikkalokit.\nDiagnostiikkalokin luot valitsemalla valikon [Valikkorivi > VOSTRELIN "
+                   "Bluetooth Device Manager > Diagnostiikkaloki] ja antamalla lokitiedoston nimen.");
 
 VL_TEXT_TABLE(kStandardProducts,
               "1. Power off your product and connect it to your computer using the supplied USB cable.\n\n"

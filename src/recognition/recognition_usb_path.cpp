@@ -92,6 +92,13 @@ int UsbRecognition::run() {
     const int count = std::clamp(bt_usb_handle_count(), 0, 2);
     for (int i = 0; i < count; ++i)
         if (recognizeUnit(i, count) == Unit::End) break;
+    // A unit read before the other one was that has left the bus since (the
+    // first device of a two-unit headset) takes the run with it.
+    for (int i = 0; i < count && run_.goFirmwareUpgradeThreadRecognize; ++i) {
+        if (!usbHandleGone(i)) continue;
+        unitCode_ = codes_[i];
+        failLost();
+    }
     bt_usb_close();
 
     if (run_.goFirmwareUpgradeThreadRecognize) return kRecognitionRecognized;

@@ -12,6 +12,7 @@
 #include "core/texts/format_text.h"
 #include "link/clock.h"
 #include "link/hid_backend.h"
+#include "link/hid_busy_allowance.h"
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
 #include "link/link_log.h"
@@ -152,6 +153,7 @@ int HidRecognition::run() {
     if (!lost()) settings();
     if (!lost()) fmBlock();
     if (!lost()) speedDials();
+    io_.finish();
     if (lost()) return failLost();
     return complete();
 }
@@ -576,6 +578,9 @@ void threadMethodRecognize(AppServices& app, RecognitionRun& run, const Recognit
     int result = kRecognitionFailed;
     {
         LinkSession session;
+        // A headset busy request after request is given up after one busy
+        // limit in all, on every road of the run.
+        HidBusyAllowance busy;
         bt_hid_close();
         // Only this run's opens tell why it could not open a headset.
         bt_link_clear_open_refusal();

@@ -50,10 +50,10 @@ VL_TEXT_TABLE(kHDIntercom, "[HD Intercom]\nIf enabled, this function turns the a
               "[Interkom HD]\nPo włączeniu tej funkcji jakość dźwięku sparowanego interkomu zmienia się ze standardowej na HD (wysoka rozdzielczość).");
 
 VL_TEXT_TABLE(kEightwayIntercom, "[Eight-way Intercom]\nIf %@ is disabled, the default settings are optimized for four-way intercom transmission. When %@ is enabled, the intercom settings are enhanced.",
-              "[Intercom à huit]\nSi %@ est désactivé, les réglages par défaut sont optimisés pour une transmission intercom à quatre. Lorsque %@ est activé, les réglages de l'intercom sont étendus.",
+              "[Intercom à huit]\nSi %@ est désactivé, les paramètres par défaut sont optimisés pour une transmission intercom à quatre. Lorsque %@ est activé, les paramètres de l'intercom sont étendus.",
               "[Achtfach-Intercom]\nWenn %@ deaktiviert ist, sind die Standardeinstellungen für Intercom zu viert optimiert. Wenn %@ aktiviert ist, werden die Intercom-Einstellungen erweitert.",
               "[Interfono a otto vie]\nSe %@ è disattivato, le impostazioni predefinite sono ottimizzate per la trasmissione interfono a quattro vie. Quando %@ è attivo, le impostazioni dell'interfono vengono potenziate.",
-              "[8ウェイインターコム]\n%@ が無効のときは、初期設定は 4 人でのインターコム通信に最適化されています。%@ を有効にすると、インターコムの設定が強化されます。",
+              "[8人インターコム]\n%@ が無効のときは、初期設定は 4 人でのインターコム通信に最適化されています。%@ を有効にすると、インターコムの設定が強化されます。",
               "[8인 인터컴]\n%@ 기능이 꺼져 있으면 기본 설정은 4인 인터컴 통신에 맞춰져 있습니다. %@ 기능을 켜면 인터컴 설정이 강화됩니다.",
               "[Intercomunicador de ocho vías]\nSi %@ está desactivado, los ajustes predeterminados están optimizados para la transmisión de intercomunicador a cuatro. Cuando %@ está activado, los ajustes del intercomunicador se amplían.",
               "[Achtvoudige intercom]\nAls %@ uit staat, zijn de standaardinstellingen geoptimaliseerd voor intercomverbindingen met vier personen. Als %@ aan staat, worden de intercominstellingen uitgebreid.",
@@ -120,7 +120,7 @@ VL_TEXT_TABLE(kVOXSensitivityForValdrin, "[VOX Sensitivity]\nSetting of the sens
               "[Czułość VOX]\nUstawienie poziomu czułości VOX telefonu i VOX interkomu, od 5 (najwyższa czułość) do 1 (najniższa).");
 
 VL_TEXT_TABLE(kVOXSensitivityForVostrelin, "[VOX Sensitivity]\nThis feature determines the sensitivity level for VOX Phone and VOX Intercom. The sensitivity level can be set to High, Medium or Low.\nDefault setting: Medium",
-              "[Sensibilité VOX]\nCette fonction détermine le niveau de sensibilité du VOX téléphone et du VOX intercom. Le niveau de sensibilité peut être élevé, moyen ou faible.\nRéglage par défaut : moyen",
+              "[Sensibilité VOX]\nCette fonction détermine le niveau de sensibilité du VOX téléphone et du VOX intercom. Le niveau de sensibilité peut être élevé, moyen ou faible.\nParamètre par défaut : moyen",
               "[VOX-Empfindlichkeit]\nDiese Funktion legt die Empfindlichkeit für VOX Telefon und VOX Intercom fest. Die Empfindlichkeit kann auf hoch, mittel oder niedrig gestellt werden.\nStandardeinstellung: mittel",
               "[Sensibilità VOX]\nQuesta funzione determina il livello di sensibilità di VOX telefono e VOX interfono. La sensibilità può essere alta, media o bassa.\nImpostazione predefinita: media",
               "[VOX感度]\nVOX電話と VOXインターコムの感度レベルを決めます。感度は高・中・低に設定できます。\n初期設定: 中",
@@ -179,8 +179,8 @@ VL_TEXT_TABLE(kMeshReachOut, "[Mesh Reach-Out]\nWhen the Mesh Reach-Out is enabl
               "[Mesh Reach-Out]\nLorsque Mesh Reach-Out est activé, des demandes Mesh Reach-Out peuvent être envoyées et reçues. Si Mesh Reach-Out est désactivé, aucune demande Mesh Reach-Out ne peut être envoyée ni reçue.",
               "[Mesh Reach-Out]\nWenn Mesh Reach-Out aktiviert ist, können Mesh-Reach-Out-Anfragen gesendet und empfangen werden. Wenn Mesh Reach-Out deaktiviert ist, können keine Mesh-Reach-Out-Anfragen gesendet oder empfangen werden.",
               "[Mesh Reach-Out]\nQuando Mesh Reach-Out è attivo, è possibile inviare e ricevere richieste Mesh Reach-Out. Se Mesh Reach-Out è disattivato, le richieste Mesh Reach-Out non possono essere inviate né ricevute.",
-              "[Mesh Reach-Out]\nMesh Reach-Out を有効にすると、Mesh Reach-Out のリクエストを送受信できます。無効にすると、Mesh Reach-Out のリクエストは送受信できません。",
-              "[Mesh Reach-Out]\nMesh Reach-Out을 켜면 Mesh Reach-Out 요청 메시지를 보내거나 받을 수 있습니다. Mesh Reach-Out을 끄면 Mesh Reach-Out 요청 메시지를 보내거나 받을 수 없습니다.",
+              "[メッシュリーチアウト]\nメッシュリーチアウトを有効にすると、メッシュリーチアウトのリクエストを送受信できます。無効にすると、メッシュリーチアウトのリクエストは送受信できません。",
+              "[메시 리치아웃]\n메시 리치아웃을 켜면 메시 리치아웃 요청 메시지를 보내거나 받을 수 있습니다. 메시 리치아웃을 끄면 메시 리치아웃 요청 메시지를 보내거나 받을 수 없습니다.",
               "[Mesh Reach-Out]\nCuando Mesh Reach-Out está activado, se pueden enviar y recibir solicitudes de Mesh Reach-Out. Si Mesh Reach-Out está desactivado, no se pueden enviar ni recibir solicitudes de Mesh Reach-Out.",
               "[Mesh Reach-Out]\nAls Mesh Reach-Out aan staat, kunnen Mesh Reach-Out-verzoeken worden verzonden en ontvangen. Als Mesh Reach-Out uit staat, kunnen geen Mesh Reach-Out-verzoeken worden verzonden of ontvangen.",
               "[Mesh Reach-Out]\nКогда функция Mesh Reach-Out включена, запросы Mesh Reach-Out можно отправлять и получать. Если Mesh Reach-Out отключена, запросы Mesh Reach-Out нельзя ни отправить, ни получить.",
@@ -191,7 +191,7 @@ VL_TEXT_TABLE(kMeshReachOut, "[Mesh Reach-Out]\nWhen the Mesh Reach-Out is enabl
 
 VL_TEXT_TABLE(kMeshPublicChannel, "[Channel Select]\nChannel Select allows you to switch to a different channel to reduce interference from other groups using Public Mode for communication. The Public Mode channel will be remembered even if you turn off the headset or change the mode to Private.\nDefault: Channel 0",
               "[Choix du canal]\nLe choix du canal vous permet de passer sur un autre canal pour réduire les interférences avec d'autres groupes qui communiquent en mode public. Le canal du mode public est mémorisé même si vous éteignez le casque ou passez en mode privé.\nPar défaut : canal 0",
-              "[Kanalwahl]\nMit der Kanalwahl wechseln Sie auf einen anderen Kanal, um Störungen durch andere Gruppen zu verringern, die im öffentlichen Modus kommunizieren. Der Kanal des öffentlichen Modus bleibt gespeichert, auch wenn Sie das Headset ausschalten oder in den privaten Modus wechseln.\nStandard: Kanal 0",
+              "[Kanalauswahl]\nMit der Kanalwahl wechseln Sie auf einen anderen Kanal, um Störungen durch andere Gruppen zu verringern, die im öffentlichen Modus kommunizieren. Der Kanal des öffentlichen Modus bleibt gespeichert, auch wenn Sie das Headset ausschalten oder in den privaten Modus wechseln.\nStandard: Kanal 0",
               "[Selezione canale]\nLa selezione del canale permette di passare a un altro canale per ridurre le interferenze di altri gruppi che comunicano in modalità pubblica. Il canale della modalità pubblica resta memorizzato anche se si spegne l'auricolare o si passa alla modalità privata.\nPredefinito: canale 0",
               "[チャンネル選択]\nチャンネル選択で別のチャンネルに切り替えると、パブリックモードで通信している他のグループからの混信を減らせます。パブリックモードのチャンネルは、ヘッドセットの電源を切ったりプライベートモードに切り替えたりしても記憶されます。\n初期設定: チャンネル 0",
               "[채널 선택]\n채널 선택으로 다른 채널로 바꾸면 공개 모드로 통신하는 다른 그룹의 간섭을 줄일 수 있습니다. 공개 모드 채널은 헤드셋을 끄거나 비공개 모드로 바꿔도 기억됩니다.\n기본값: 채널 0",
@@ -226,7 +226,7 @@ VL_TEXT_TABLE(kFMRadioOn, "[FM Radio]\nWhen the FM Radio is disabled, you cannot
               "[Radio FM]\nCuando la radio FM está desactivada, no puede usar la radio FM.",
               "[FM-radio]\nAls de FM-radio uit staat, kunt u de FM-radio niet gebruiken.",
               "[FM-радио]\nКогда FM-радио отключено, пользоваться FM-радио нельзя.",
-              "[FM收音机]\n禁用 FM 收音机后，将无法使用 FM 收音机。",
+              "[FM 广播]\n禁用 FM 广播后，将无法使用 FM 广播。",
               "[FM-radio]\nKun FM-radio ei ole käytössä, et voi käyttää FM-radiota.",
               "[FM rádio]\nJe-li FM rádio vypnuté, nemůžete FM rádio používat.",
               "[Radio FM]\nGdy radio FM jest wyłączone, nie można z niego korzystać.");

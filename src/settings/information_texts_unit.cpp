@@ -88,7 +88,7 @@ VL_TEXT_TABLE(kUILayer, "[Advanced features]\nAdvanced features activates the ad
               "[Geavanceerde functies]\nGeavanceerde functies zet de geavanceerde functies van de headsetknoppen aan, zoals vergadergesprek en FM-zoeken.",
               "[Расширенные функции]\nРасширенные функции включают дополнительные возможности кнопок гарнитуры, например конференц-связь и поиск FM-станций.",
               "[高级功能]\n高级功能可启用耳机按键的高级功能，例如电话会议、FM 扫描。",
-              "[Lisätoiminnot]\nLisätoiminnot ottavat käyttöön kuulokkeen painikkeiden lisätoiminnot, kuten neuvottelupuhelun ja FM-haun.",
+              "[Lisäominaisuudet]\nLisätoiminnot ottavat käyttöön kuulokkeen painikkeiden lisätoiminnot, kuten neuvottelupuhelun ja FM-haun.",
               "[Pokročilé funkce]\nPokročilé funkce zapnou pokročilé funkce tlačítek headsetu, například konferenční hovor nebo vyhledávání FM.",
               "[Funkcje zaawansowane]\nFunkcje zaawansowane włączają zaawansowane funkcje przycisków zestawu, takie jak połączenie konferencyjne czy wyszukiwanie FM.");
 
@@ -100,7 +100,7 @@ constexpr std::string_view kAutoOffFrench =
 constexpr std::string_view kAutoOffGerman =
     "[AUTO-AUS]\nWenn diese Funktion aktiviert ist, schaltet sich das System nach 5 Minuten ohne aktive Bluetooth-Verbindung automatisch aus. Um das System wieder einzuschalten, drücken Sie einfach die entsprechende Taste.";
 constexpr std::string_view kAutoOffItalian =
-    "[SPEGNIMENTO AUTOMATICO]\nSe attivata, questa funzione spegne automaticamente il sistema dopo 5 minuti senza connessione Bluetooth attiva. Per riaccendere il sistema basta premere il tasto corrispondente.";
+    "[SPEGNIMENTO AUTO]\nSe attivata, questa funzione spegne automaticamente il sistema dopo 5 minuti senza connessione Bluetooth attiva. Per riaccendere il sistema basta premere il tasto corrispondente.";
 constexpr std::string_view kAutoOffSpanish =
     "[APAGADO AUTOMÁTICO]\nSi está activada, esta función apaga el sistema automáticamente tras 5 minutos sin conexión Bluetooth activa. Para volver a encender el sistema, basta con pulsar el botón correspondiente.";
 constexpr std::string_view kAutoOffDutch =
@@ -118,11 +118,11 @@ VL_TEXT_TABLE_PART(kAutoOff, kAutoOffEnglish, 1, 10, kAutoOffFrench, kAutoOffGer
 constexpr std::string_view kSimpleUIEnglishWording =
     "[Simple Mode]\nWhen enabled, the system works in simple mode (see the instruction manual).";
 VL_TEXT_TABLE_PART(kSimpleUI, "[Simple Mode]\nIf enabled, this function allows you to use the system in simple mode (please see the instruction manual).", 1, 10,
-                   "[Mode simplifié]\nSi cette fonction est activée, vous utilisez le système en mode simplifié (voir le mode d'emploi).",
+                   "[Mode simple]\nSi cette fonction est activée, vous utilisez le système en mode simplifié (voir le mode d'emploi).",
                    "[Einfacher Modus]\nWenn diese Funktion aktiviert ist, verwenden Sie das System im einfachen Modus (siehe Bedienungsanleitung).",
                    "[Modalità semplice]\nSe attivata, questa funzione permette di usare il sistema in modalità semplice (vedere il manuale di istruzioni).",
                    kSimpleUIEnglishWording, kSimpleUIEnglishWording,
-                   "[Modo simple]\nSi está activada, esta función le permite usar el sistema en modo simple (consulte el manual de instrucciones).",
+                   "[Modo sencillo]\nSi está activada, esta función le permite usar el sistema en modo simple (consulte el manual de instrucciones).",
                    "[Eenvoudige modus]\nAls deze functie aan staat, gebruikt u het systeem in de eenvoudige modus (zie de handleiding).",
                    kSimpleUIEnglishWording, kSimpleUIEnglishWording, kSimpleUIEnglishWording);
 
@@ -136,7 +136,7 @@ VL_TEXT_TABLE_PART(kSmartNaviSystem, "[Smart Navi System]\nIf Smart Navi System 
                    "[Slim navigatiesysteem]\nAls het slimme navigatiesysteem aan staat, wordt het geluid van de intercom of FM-radio onderbroken voor de aanwijzingen van de navigatie op de smartphone en daarna automatisch hervat.");
 
 VL_TEXT_TABLE_PART(kAirohaAutoOff, kAutoOffEnglish, 1, 7, kAutoOffFrench, kAutoOffGerman, kAutoOffItalian,
-                   "[自動電源オフ]\n有効にすると、Bluetooth 接続がない状態が 5 分続いたときにシステムの電源が自動的に切れます。システムの電源を入れ直すには、該当するボタンを押すだけです。",
+                   "[オートオフ]\n有効にすると、Bluetooth 接続がない状態が 5 分続いたときにシステムの電源が自動的に切れます。システムの電源を入れ直すには、該当するボタンを押すだけです。",
                    "[자동 꺼짐]\n이 기능을 켜면 블루투스 연결이 없는 상태가 5분 동안 이어질 때 시스템 전원이 자동으로 꺼집니다. 시스템을 다시 켜려면 해당 버튼을 누르기만 하면 됩니다.",
                    kAutoOffSpanish, kAutoOffDutch);
 
@@ -251,7 +251,7 @@ constexpr std::string_view kAutomaticPowerOffEnglish =
     "[Automatic Power Off]\nWhen Automatic Power Off is enabled, the headset will automatically power off after 30 "
     "minutes if the mesh intercom is off, no Bluetooth device is connected, and no button input is detected.";
 constexpr std::string_view kAutomaticPowerOffJapanese =
-    "[自動電源オフ]\n自動電源オフを有効にすると、メッシュインターコムがオフで、Bluetooth 機器が接続されておらず、ボタン操作もない状態が "
+    "[オートオフ]\n自動電源オフを有効にすると、メッシュインターコムがオフで、Bluetooth 機器が接続されておらず、ボタン操作もない状態が "
     "30 分続いたときに、ヘッドセットの電源が自動的に切れます。";
 // The Chinese text keeps the English heading.
 constexpr std::string_view kAutomaticPowerOffChinese =

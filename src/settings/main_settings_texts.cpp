@@ -1,96 +1,14 @@
 #include "settings/main_settings_texts.h"
 
-#include <array>
-
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_macros.h"
 #include "settings/information_text_registry.h"
 
 namespace vl::MainSettingsTexts {
 
 namespace {
-
-// A name table of thirteen entries indexed by the language itself.
-using Names = std::array<std::string_view, 13>;
-
-std::string_view pick(const Names& names, int language) {
-    return language >= 0 && language < 13 ? names[static_cast<std::size_t>(language)] : names[0];
-}
-
-// Order: English, French, German, Italian, Japanese, Korean, Spanish, Dutch,
-// Russian, Chinese, Finnish, Czech, Polish.
-constexpr Names kVoxIntercom{"VOX Intercom", "VOX Intercom", "VOX-Intercom", "VOX Interfono", "VOX インターコム",
-                             "VOX 인터컴", "VOX Intercomunicador", "VOX Intercom", "VOX Интерком", "VOX 对讲",
-                             "VOX-sisäpuhelin", "VOX Interkom", "VOX Interkom"};
-constexpr Names kVoxPhone{"VOX Phone", "VOX Téléphone", "VOX-Telefon", "VOX Telefono", "VOX 電話", "VOX 전화",
-                          "VOX Teléfono", "VOX Telefoon", "VOX Телефон", "VOX 电话", "VOX-puhelin", "VOX Telefon",
-                          "VOX Telefon"};
-constexpr Names kEDR{"EDR (Enhanced Data Rate)", "EDR (Enhanced Data Rate)", "EDR (Enhanced Data Rate)",
-                     "EDR (Enhanced Data Rate)", "EDR (エンハンスト・データ・レート)", "EDR (향상된 데이터 전송률)",
-                     "EDR (velocidad mejorada)", "EDR (Enhanced Data Rate)", "EDR (повышенная скорость)",
-                     "EDR (增强数据速率)", "EDR (tehostettu tiedonsiirto)", "EDR (zvýšená přenosová rychlost)",
-                     "EDR (szybsza transmisja)"};
-constexpr Names kPLC{"PLC (Packet Loss Concealment)", "PLC (masquage des pertes)", "PLC (Paketverlust-Verdeckung)",
-                     "PLC (perdita pacchetti)", "PLC (パケットロス補正)", "PLC (패킷 손실 보정)",
-                     "PLC (pérdida de paquetes)", "PLC (pakketverliesmaskering)",
-                     "PLC (маскировка потерь)", "PLC (丢包隐藏)", "PLC (pakettihäviön peitto)",
-                     "PLC (maskování ztráty paketů)", "PLC (maskowanie strat)"};
-constexpr Names kBitpool{"High Quality A2DP", "A2DP haute qualité", "A2DP in hoher Qualität", "A2DP alta qualità",
-                         "高音質 A2DP", "고음질 A2DP", "A2DP de alta calidad", "A2DP van hoge kwaliteit",
-                         "A2DP высокого качества", "高品质 A2DP", "Korkealaatuinen A2DP", "Vysoce kvalitní A2DP",
-                         "A2DP wysokiej jakości"};
-constexpr Names kMicBoost{"Microphone Boosting", "Amplification du micro", "Mikrofonverstärkung",
-                          "Amplificazione microfono", "マイクブースト", "마이크 증폭", "Amplificación del micrófono",
-                          "Microfoonversterking", "Усиление микрофона", "麦克风增强", "Mikrofonin vahvistus",
-                          "Zesílení mikrofonu", "Wzmocnienie mikrofonu"};
-constexpr Names kSidetone{"Sidetone", "Retour de voix", "Mithörton", "Sidetone", "サイドトーン", "사이드톤",
-                          "Tono local", "Zijtoon", "Самопрослушивание", "侧音", "Sivuääni", "Příposlech",
-                          "Podsłuch własnego głosu"};
-constexpr Names kHushwell{"Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
-                          "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
-                          "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
-                          "Hushwell Control™"};
-constexpr Names kAGC{"Auto Gain Control", "Contrôle automatique du gain", "Automatische Verstärkung",
-                     "Guadagno automatico", "オートゲインコントロール", "자동 게인 제어",
-                     "Control automático de ganancia", "Automatische versterking",
-                     "Автоусиление (АРУ)", "自动增益控制", "Automaattinen vahvistus",
-                     "Automatické řízení zisku", "Automatyczne wzmocnienie"};
-constexpr Names kAudioBoost{"Audio Boost", "Amplification audio", "Audio-Boost", "Potenziamento audio",
-                            "オーディオブースト", "오디오 부스트", "Refuerzo de audio", "Audioversterking",
-                            "Усиление звука", "音频增强", "Äänenvahvistus", "Zesílení zvuku", "Wzmocnienie dźwięku"};
-constexpr Names kMotion{"Motion Sensor Sensitivity", "Sensibilité du capteur de mouvement",
-                        "Empfindlichkeit des Bewegungssensors", "Sensibilità sensore di movimento",
-                        "モーションセンサー感度", "모션 센서 감도", "Sensibilidad del sensor de movimiento",
-                        "Gevoeligheid bewegingssensor", "Чувствительность датчика движения", "运动传感器灵敏度",
-                        "Liiketunnistimen herkkyys", "Citlivost pohybového senzoru", "Czułość czujnika ruchu"};
-constexpr Names kConcurra{"Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
-                          "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
-                          "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
-                          "Audio Concurra™"};
-constexpr Names kConcurraSens{"Intercom-audio Velunde Sensi...", "Sensibilité Velunde intercom...",
-                              "Velunde-Empfindlichkeit Interc...", "Sensibilità Velunde interfono...",
-                              "インターコム音声 Velunde 感度", "인터컴 오디오 Velunde 감도",
-                              "Sensibilidad Velunde intercom...", "Gevoeligheid Velunde intercom...",
-                              "Чувствительность Velunde инт...", "对讲音频 Velunde 灵敏度",
-                              "Sisäpuhelimen Velunde-herkk...", "Citlivost Velunde interkomu...",
-                              "Czułość Velunde interkomu..."};
-constexpr Names kNavigation{"Navigation App Support", "Prise en charge des applis GPS",
-                            "Unterstützung für Navi-Apps", "Supporto app di navigazione", "ナビアプリ対応",
-                            "내비게이션 앱 지원", "Compatibilidad con apps de navegación",
-                            "Ondersteuning navigatie-apps", "Поддержка навигационных приложений",
-                            "导航应用支持", "Navigointisovellusten tuki", "Podpora navigačních aplikací",
-                            "Obsługa aplikacji nawigacyjnych"};
-constexpr Names kRTG{"Radio Transmit Gain", "Gain d'émission radio", "Funk-Sendeverstärkung",
-                     "Guadagno di trasmissione radio", "無線送信ゲイン", "무전기 송신 게인",
-                     "Ganancia de transmisión de radio", "Zendversterking radio", "Усиление передачи рации",
-                     "无线电发射增益", "Radiolähetyksen vahvistus", "Zisk vysílání vysílačky",
-                     "Wzmocnienie nadawania radia"};
-constexpr Names kACT{"Audio Channel Timeout", "Délai du canal audio", "Zeitlimit des Audiokanals",
-                     "Timeout canale audio", "オーディオチャンネルタイムアウト", "오디오 채널 시간 제한",
-                     "Espera del canal de audio", "Time-out audiokanaal", "Тайм-аут аудиоканала",
-                     "音频通道超时", "Äänikanavan aikakatkaisu", "Časový limit zvukového kanálu",
-                     "Limit czasu kanału audio"};
 
 VL_TEXT_TABLE_PART(kMoreSettings, "MORE SETTINGS", 1, 10, "PLUS DE PARAMÈTRES", "WEITERE EINSTELLUNGEN",
                    "ALTRE IMPOSTAZIONI", "その他の設定", "추가 설정", "MÁS AJUSTES", "MEER INSTELLINGEN",
@@ -144,26 +62,27 @@ VL_TEXT_TABLE(kMessageACT, "Audio Channel Timeout should be between 3 and 60. En
 std::string_view tavk_string_more_settings_in(int language) { return kMoreSettings.in(language); }
 
 std::string_view rowLabel(BasicRow row, int language) {
+    const TextTable* name = nullptr;
     switch (row) {
-        case BasicRow::IntercomVOX: return pick(kVoxIntercom, language);
-        case BasicRow::HandsfreeVOX: return pick(kVoxPhone, language);
-        case BasicRow::EDR: return pick(kEDR, language);
+        case BasicRow::IntercomVOX: name = &labels::VOXIntercom; break;
+        case BasicRow::HandsfreeVOX: name = &labels::VOXPhone; break;
+        case BasicRow::EDR: name = &labels::EDRFull; break;
         case BasicRow::EDRNote: return {};
-        case BasicRow::PLC: return pick(kPLC, language);
-        case BasicRow::BitpoolRate: return pick(kBitpool, language);
-        case BasicRow::MicrophoneBoost: return pick(kMicBoost, language);
-        case BasicRow::Sidetone: return pick(kSidetone, language);
-        case BasicRow::HushwellControl: return pick(kHushwell, language);
-        case BasicRow::AutoGainControl: return pick(kAGC, language);
-        case BasicRow::AudioBoost: return pick(kAudioBoost, language);
-        case BasicRow::MotionSensorSensitivity: return pick(kMotion, language);
-        case BasicRow::AudioConcurra: return pick(kConcurra, language);
-        case BasicRow::AudioConcurraSensitivity: return pick(kConcurraSens, language);
-        case BasicRow::NavigationAppOverlay: return pick(kNavigation, language);
-        case BasicRow::RTG: return pick(kRTG, language);
-        case BasicRow::ACT: return pick(kACT, language);
+        case BasicRow::PLC: name = &labels::PLC; break;
+        case BasicRow::BitpoolRate: name = &labels::HighQualityA2DP; break;
+        case BasicRow::MicrophoneBoost: name = &labels::MicrophoneBoosting; break;
+        case BasicRow::Sidetone: name = &labels::Sidetone; break;
+        case BasicRow::HushwellControl: name = &labels::HushwellControl; break;
+        case BasicRow::AutoGainControl: name = &labels::AutoGainControl; break;
+        case BasicRow::AudioBoost: name = &labels::AudioBoost; break;
+        case BasicRow::MotionSensorSensitivity: name = &labels::MotionSensorSensitivity; break;
+        case BasicRow::AudioConcurra: name = &labels::AudioConcurra; break;
+        case BasicRow::AudioConcurraSensitivity: name = &labels::IntercomAudioVelundeSensitivity; break;
+        case BasicRow::NavigationAppOverlay: name = &labels::NavigationAppSupport; break;
+        case BasicRow::RTG: name = &labels::RadioTransmitGain; break;
+        case BasicRow::ACT: name = &labels::AudioChannelTimeout; break;
     }
-    return {};
+    return name ? name->in(language) : std::string_view();
 }
 
 std::string_view stringNoteEDR(int language) { return kNoteEDR.in(language); }
@@ -179,7 +98,7 @@ std::string stringACTUnit(int language) {
 
 VL_TEXT_TABLE(kInfoPLC,
               "[Packet Loss Concealment]\nPLC (Packet Loss Concealment) algorithm is enabled from the factory. It improves the audio quality of the intercom and mobile phone handsfree in the presence of data packet errors within the Bluetooth link. It is recommended that this setting is always enabled. However, if you feel that the audio from the intercom or mobile phone is distorted in certain circumstances, you may be able to disable this setting and check it.",
-              "[Masquage des pertes de paquets]\nL'algorithme PLC (Packet Loss Concealment) est activé en usine. Il améliore la qualité audio de l'intercom et du kit mains libres du téléphone lorsque des erreurs de paquets surviennent sur la liaison Bluetooth. Il est recommandé de toujours laisser ce réglage activé. Toutefois, si le son de l'intercom ou du téléphone vous semble déformé dans certaines situations, vous pouvez désactiver ce réglage pour vérifier.",
+              "[Masquage des pertes de paquets]\nL'algorithme PLC (Packet Loss Concealment) est activé en usine. Il améliore la qualité audio de l'intercom et du kit mains libres du téléphone lorsque des erreurs de paquets surviennent sur la liaison Bluetooth. Il est recommandé de toujours laisser ce paramètre activé. Toutefois, si le son de l'intercom ou du téléphone vous semble déformé dans certaines situations, vous pouvez désactiver ce paramètre pour vérifier.",
               "[Paketverlust-Verdeckung]\nDer PLC-Algorithmus (Packet Loss Concealment) ist ab Werk aktiviert. Er verbessert die Tonqualität von Intercom und Freisprechen, wenn auf der Bluetooth-Verbindung Paketfehler auftreten. Es wird empfohlen, diese Einstellung immer aktiviert zu lassen. Wenn Ihnen der Ton von Intercom oder Telefon unter bestimmten Umständen verzerrt vorkommt, können Sie die Einstellung zur Prüfung deaktivieren.",
               "[Occultamento perdita pacchetti]\nL'algoritmo PLC (Packet Loss Concealment) è attivo di fabbrica. Migliora la qualità audio dell'interfono e del vivavoce del telefono quando sul collegamento Bluetooth si verificano errori nei pacchetti di dati. Si consiglia di lasciare sempre attiva questa impostazione. Se tuttavia in certe situazioni l'audio dell'interfono o del telefono sembra distorto, è possibile disattivarla per verificare.",
               "[パケットロス補正]\nPLC (パケットロス補正) アルゴリズムは出荷時に有効になっています。Bluetooth リンクでデータパケットのエラーが起きたときに、インターコムと携帯電話ハンズフリーの音質を改善します。この設定は常に有効にしておくことをお勧めします。ただし、状況によってインターコムや携帯電話の音声がひずむと感じる場合は、この設定を無効にして確認することができます。",
@@ -198,14 +117,14 @@ VL_TEXT_TABLE(kInfoBitpoolRate,
               "[A2DP haute qualité]\nCette option est activée par défaut. Désactivez-la si la musique se coupe souvent pendant l'écoute.",
               "[A2DP in hoher Qualität]\nDiese Option ist standardmäßig aktiviert. Deaktivieren Sie sie, wenn die Musikwiedergabe häufig abbricht.",
               "[A2DP alta qualità]\nQuesta opzione è attiva per impostazione predefinita. Disattivarla se durante l'ascolto della musica l'audio si interrompe spesso.",
-              "[高音質 A2DP]\nこのオプションは初期設定で有効です。音楽再生中に音声が頻繁に途切れる場合は無効にしてください。",
+              "[高音質A2DP]\nこのオプションは初期設定で有効です。音楽再生中に音声が頻繁に途切れる場合は無効にしてください。",
               "[고음질 A2DP]\n이 옵션은 기본적으로 켜져 있습니다. 음악을 듣는 동안 오디오가 자주 끊기면 이 옵션을 끄십시오.",
               "[A2DP de alta calidad]\nEsta opción está activada de forma predeterminada. Desactívela si el audio se corta con frecuencia mientras escucha música.",
               "[A2DP van hoge kwaliteit]\nDeze optie staat standaard aan. Schakel haar uit als het geluid tijdens het luisteren naar muziek vaak wegvalt.",
               "[A2DP высокого качества]\nЭтот параметр включён по умолчанию. Отключите его, если при прослушивании музыки звук часто прерывается.",
-              "[高品质 A2DP]\n此选项默认启用。如果听音乐时音频经常中断，请将其禁用。",
+              "[高品质A2DP]\n此选项默认启用。如果听音乐时音频经常中断，请将其禁用。",
               "[Korkealaatuinen A2DP]\nTämä asetus on oletuksena käytössä. Poista se käytöstä, jos ääni katkeilee usein musiikkia kuunneltaessa.",
-              "[Vysoce kvalitní A2DP]\nTato možnost je ve výchozím stavu zapnutá. Pokud se při poslechu hudby zvuk často přerušuje, vypněte ji.",
+              "[A2DP ve vysoké kvalitě]\nTato možnost je ve výchozím stavu zapnutá. Pokud se při poslechu hudby zvuk často přerušuje, vypněte ji.",
               "[A2DP wysokiej jakości]\nTa opcja jest domyślnie włączona. Wyłącz ją, jeśli podczas słuchania muzyki dźwięk często się urywa.");
 std::string_view stringInformationBitpoolRate(int language) { return kInfoBitpoolRate.in(language); }
 
@@ -232,13 +151,13 @@ VL_TEXT_TABLE(kInfoSidetone,
               "[Sidetone]\nSe attivata, questa funzione permette di sentire la propria voce durante una conversazione all'interfono o al telefono.",
               "[サイドトーン]\n有効にすると、インターコムや電話での通話中に自分の声を聞くことができます。",
               "[사이드톤]\n이 기능을 켜면 인터컴 또는 전화 통화 중에 자신의 목소리를 들을 수 있습니다.",
-              "[Tono local]\nSi está activada, esta función le permite oír su propia voz durante una conversación por intercomunicador o por teléfono.",
-              "[Zijtoon]\nAls deze functie aan staat, hoort u uw eigen stem tijdens een intercom- of telefoongesprek.",
+              "[Tono lateral]\nSi está activada, esta función le permite oír su propia voz durante una conversación por intercomunicador o por teléfono.",
+              "[Meeluistertoon]\nAls deze functie aan staat, hoort u uw eigen stem tijdens een intercom- of telefoongesprek.",
               "[Самопрослушивание]\nЕсли функция включена, вы слышите собственный голос во время разговора по интеркому или телефону.",
               "[侧音]\n启用后，您可以在对讲或电话通话时听到自己的声音。",
               "[Sivuääni]\nKun toiminto on käytössä, kuulet oman äänesi sisäpuhelin- tai puhelinkeskustelun aikana.",
               "[Příposlech]\nJe-li funkce zapnutá, slyšíte během hovoru přes interkom nebo telefon vlastní hlas.",
-              "[Podsłuch własnego głosu]\nPo włączeniu tej funkcji słyszysz własny głos podczas rozmowy przez interkom lub telefon.");
+              "[Odsłuch własnego głosu]\nPo włączeniu tej funkcji słyszysz własny głos podczas rozmowy przez interkom lub telefon.");
 std::string_view stringInformationSidetone(int language) { return kInfoSidetone.in(language); }
 
 VL_TEXT_TABLE(kInfoHushwellControl,
@@ -260,17 +179,17 @@ std::string_view stringInformationHushwellControl(int language) { return kInfoHu
 VL_TEXT_TABLE(kInfoAutoGainControl,
               "[Auto Gain Control]\nYou can use the auto gain control to keep the volume of recording sounds constant regardless of the loudness. Auto gain control activates when the Bluetooth Mic connects to the Kuvo Bluetooth Dravel Pack or the Kuvo TARNEL. It is useful when you move a lot wearing the Bluetooth Mic from the recording device.",
               "[Contrôle automatique du gain]\nLe contrôle automatique du gain maintient constant le volume des sons enregistrés, quelle que soit leur intensité. Il s'active lorsque le micro Bluetooth se connecte au Kuvo Bluetooth Dravel Pack ou au Kuvo TARNEL. Il est utile lorsque vous bougez beaucoup en portant le micro Bluetooth loin de l'appareil d'enregistrement.",
-              "[Automatische Verstärkungsregelung]\nMit der automatischen Verstärkungsregelung bleibt die Lautstärke der Aufnahme unabhängig von der Lautheit gleich. Sie wird aktiv, wenn sich das Bluetooth-Mikrofon mit dem Kuvo Bluetooth Dravel Pack oder dem Kuvo TARNEL verbindet. Das ist nützlich, wenn Sie sich mit dem Bluetooth-Mikrofon viel vom Aufnahmegerät entfernt bewegen.",
-              "[Controllo automatico del guadagno]\nIl controllo automatico del guadagno mantiene costante il volume dei suoni registrati indipendentemente dalla loro intensità. Si attiva quando il microfono Bluetooth si collega al Kuvo Bluetooth Dravel Pack o al Kuvo TARNEL. È utile quando ci si muove molto indossando il microfono Bluetooth lontano dal dispositivo di registrazione.",
+              "[Automatische Verstärkung]\nMit der automatischen Verstärkungsregelung bleibt die Lautstärke der Aufnahme unabhängig von der Lautheit gleich. Sie wird aktiv, wenn sich das Bluetooth-Mikrofon mit dem Kuvo Bluetooth Dravel Pack oder dem Kuvo TARNEL verbindet. Das ist nützlich, wenn Sie sich mit dem Bluetooth-Mikrofon viel vom Aufnahmegerät entfernt bewegen.",
+              "[Guadagno automatico]\nIl controllo automatico del guadagno mantiene costante il volume dei suoni registrati indipendentemente dalla loro intensità. Si attiva quando il microfono Bluetooth si collega al Kuvo Bluetooth Dravel Pack o al Kuvo TARNEL. È utile quando ci si muove molto indossando il microfono Bluetooth lontano dal dispositivo di registrazione.",
               "[オートゲインコントロール]\nオートゲインコントロールを使うと、音の大きさにかかわらず録音音量を一定に保てます。Bluetooth マイクが Kuvo Bluetooth Dravel Pack または Kuvo TARNEL に接続すると作動します。Bluetooth マイクを着けて録音機器から離れてよく動く場合に便利です。",
               "[자동 게인 제어]\n자동 게인 제어를 사용하면 소리의 크기와 관계없이 녹음 음량을 일정하게 유지할 수 있습니다. 블루투스 마이크가 Kuvo Bluetooth Dravel Pack 또는 Kuvo TARNEL에 연결되면 작동합니다. 블루투스 마이크를 착용하고 녹음 장치에서 떨어져 많이 움직일 때 유용합니다.",
               "[Control automático de ganancia]\nEl control automático de ganancia mantiene constante el volumen de los sonidos grabados, sea cual sea su intensidad. Se activa cuando el micrófono Bluetooth se conecta al Kuvo Bluetooth Dravel Pack o al Kuvo TARNEL. Es útil cuando se mueve mucho llevando el micrófono Bluetooth lejos del dispositivo de grabación.",
-              "[Automatische versterkingsregeling]\nMet de automatische versterkingsregeling blijft het volume van opgenomen geluid gelijk, ongeacht de luidheid. Zij wordt actief als de Bluetooth-microfoon verbinding maakt met de Kuvo Bluetooth Dravel Pack of de Kuvo TARNEL. Handig als u veel beweegt met de Bluetooth-microfoon op afstand van het opnameapparaat.",
-              "[Автоматическая регулировка усиления]\nАвтоматическая регулировка усиления поддерживает постоянную громкость записи независимо от громкости звука. Она включается, когда Bluetooth-микрофон подключается к Kuvo Bluetooth Dravel Pack или Kuvo TARNEL. Это удобно, если вы много двигаетесь с Bluetooth-микрофоном вдали от записывающего устройства.",
+              "[Automatische versterking]\nMet de automatische versterkingsregeling blijft het volume van opgenomen geluid gelijk, ongeacht de luidheid. Zij wordt actief als de Bluetooth-microfoon verbinding maakt met de Kuvo Bluetooth Dravel Pack of de Kuvo TARNEL. Handig als u veel beweegt met de Bluetooth-microfoon op afstand van het opnameapparaat.",
+              "[Автоусиление (АРУ)]\nАвтоматическая регулировка усиления поддерживает постоянную громкость записи независимо от громкости звука. Она включается, когда Bluetooth-микрофон подключается к Kuvo Bluetooth Dravel Pack или Kuvo TARNEL. Это удобно, если вы много двигаетесь с Bluetooth-микрофоном вдали от записывающего устройства.",
               "[自动增益控制]\n自动增益控制可使录音音量保持恒定，不受声音大小影响。当蓝牙麦克风连接到 Kuvo Bluetooth Dravel Pack 或 Kuvo TARNEL 时启动。佩戴蓝牙麦克风远离录音设备频繁走动时非常有用。",
-              "[Automaattinen vahvistuksen säätö]\nAutomaattinen vahvistuksen säätö pitää tallennettavan äänen voimakkuuden tasaisena äänen kovuudesta riippumatta. Se toimii, kun Bluetooth-mikrofoni yhdistetään Kuvo Bluetooth Dravel Pack- tai Kuvo TARNEL -laitteeseen. Siitä on hyötyä, kun liikut paljon Bluetooth-mikrofoni päälläsi kaukana tallentimesta.",
+              "[Automaattinen vahvistus]\nAutomaattinen vahvistuksen säätö pitää tallennettavan äänen voimakkuuden tasaisena äänen kovuudesta riippumatta. Se toimii, kun Bluetooth-mikrofoni yhdistetään Kuvo Bluetooth Dravel Pack- tai Kuvo TARNEL -laitteeseen. Siitä on hyötyä, kun liikut paljon Bluetooth-mikrofoni päälläsi kaukana tallentimesta.",
               "[Automatické řízení zisku]\nAutomatické řízení zisku udržuje hlasitost nahrávaného zvuku stálou bez ohledu na jeho sílu. Zapne se, když se mikrofon Bluetooth připojí ke Kuvo Bluetooth Dravel Pack nebo Kuvo TARNEL. Hodí se, když se s mikrofonem Bluetooth hodně pohybujete daleko od nahrávacího zařízení.",
-              "[Automatyczna regulacja wzmocnienia]\nAutomatyczna regulacja wzmocnienia utrzymuje stałą głośność nagrywanego dźwięku niezależnie od jego natężenia. Włącza się, gdy mikrofon Bluetooth połączy się z Kuvo Bluetooth Dravel Pack lub Kuvo TARNEL. Przydaje się, gdy dużo się poruszasz z mikrofonem Bluetooth z dala od urządzenia nagrywającego.");
+              "[Automatyczne wzmocnienie]\nAutomatyczna regulacja wzmocnienia utrzymuje stałą głośność nagrywanego dźwięku niezależnie od jego natężenia. Włącza się, gdy mikrofon Bluetooth połączy się z Kuvo Bluetooth Dravel Pack lub Kuvo TARNEL. Przydaje się, gdy dużo się poruszasz z mikrofonem Bluetooth z dala od urządzenia nagrywającego.");
 std::string_view stringInformationAutoGainControl(int language) { return kInfoAutoGainControl.in(language); }
 
 VL_TEXT_TABLE(kInfoAudioBoost,
@@ -284,14 +203,14 @@ VL_TEXT_TABLE(kInfoAudioBoost,
               "[Audioversterking]\nAls deze functie aan staat, wordt het geluid tot het hoogste niveau benut.",
               "[Усиление звука]\nЕсли функция включена, звук используется до максимального уровня.",
               "[音频增强]\n启用后，音频可发挥到最高音量水平。",
-              "[Äänenvahvistus]\nKun toiminto on käytössä, ääntä voidaan käyttää suurimpaan tasoon asti.",
+              "[Äänen vahvistus]\nKun toiminto on käytössä, ääntä voidaan käyttää suurimpaan tasoon asti.",
               "[Zesílení zvuku]\nJe-li funkce zapnutá, zvuk se využívá až do maximální úrovně.",
               "[Wzmocnienie dźwięku]\nPo włączeniu ta funkcja pozwala wykorzystać dźwięk aż do maksymalnego poziomu.");
 std::string_view stringInformationAudioBoost(int language) { return kInfoAudioBoost.in(language); }
 
 VL_TEXT_TABLE(kInfoMotionSensorSensitivity,
               "[Motion Sensor Sensitivity]\nThis setting determines the sensitivity when you double tap on the surface of the 82T to enter the voice command mode.",
-              "[Sensibilité du capteur de mouvement]\nCe réglage détermine la sensibilité lorsque vous tapez deux fois sur la surface du 82T pour passer en mode de commande vocale.",
+              "[Sensibilité du détecteur de mouvement]\nCe paramètre détermine la sensibilité lorsque vous tapez deux fois sur la surface du 82T pour passer en mode de commande vocale.",
               "[Empfindlichkeit des Bewegungssensors]\nDiese Einstellung bestimmt die Empfindlichkeit, wenn Sie zweimal auf die Oberfläche des 82T tippen, um den Sprachbefehlsmodus aufzurufen.",
               "[Sensibilità sensore di movimento]\nQuesta impostazione determina la sensibilità quando si toccano due volte la superficie dell'82T per entrare nella modalità comandi vocali.",
               "[モーションセンサー感度]\n82T の表面をダブルタップして音声コマンドモードに入るときの感度を設定します。",
@@ -323,7 +242,7 @@ std::string_view stringInformationAudioConcurra(int language) { return kInfoAudi
 
 VL_TEXT_TABLE(kInfoIntercomAudioVelundeSesitivity,
               "[Intercom-audio Velunde Sensitivity]\nWhen the %@ setting is enabled, if you talk over the intercom while music is playing, then the music volume will be lowered to play in the background. You can adjust the intercom sensitivity to activate this background music mode. Level 1 has the lowest sensitivity and level 10 has the highest.",
-              "[Sensibilité Velunde intercom-audio]\nLorsque le réglage %@ est activé et que vous parlez à l'intercom pendant la lecture de musique, le volume de la musique baisse et elle passe en arrière-plan. Vous pouvez régler la sensibilité de l'intercom qui déclenche ce mode musique de fond. Le niveau 1 est le moins sensible et le niveau 10 le plus sensible.",
+              "[Sensibilité Velunde intercom-audio]\nLorsque le paramètre %@ est activé et que vous parlez à l'intercom pendant la lecture de musique, le volume de la musique baisse et elle passe en arrière-plan. Vous pouvez régler la sensibilité de l'intercom qui déclenche ce mode musique de fond. Le niveau 1 est le moins sensible et le niveau 10 le plus sensible.",
               "[Velunde-Empfindlichkeit Intercom-Audio]\nWenn %@ aktiviert ist und Sie während der Musikwiedergabe über das Intercom sprechen, wird die Musik leiser im Hintergrund abgespielt. Sie können einstellen, wie empfindlich das Intercom diesen Hintergrundmusikmodus auslöst. Stufe 1 ist die niedrigste, Stufe 10 die höchste Empfindlichkeit.",
               "[Sensibilità Velunde interfono-audio]\nQuando l'impostazione %@ è attiva e si parla all'interfono mentre è in riproduzione la musica, il volume della musica si abbassa e passa in sottofondo. È possibile regolare la sensibilità dell'interfono che attiva questa modalità di musica di sottofondo. Il livello 1 è il meno sensibile e il livello 10 il più sensibile.",
               "[インターコム音声 Velunde 感度]\n%@ が有効なとき、音楽再生中にインターコムで話すと、音楽の音量が下がりバックグラウンドで再生されます。このバックグラウンドミュージックモードが作動するインターコムの感度を調整できます。レベル 1 が最も低く、レベル 10 が最も高い感度です。",
@@ -339,8 +258,8 @@ std::string_view stringInformationIntercomAudioVelundeSesitivity(int language) {
 
 VL_TEXT_TABLE(kInfoNavigationAppOverlay,
               "[Navigation App Support]\nWhen %@ is enabled, this feature allows you to hear audible instructions from the smartphone's GPS app without lowering the volume. %@ must be enabled to use this feature.",
-              "[Prise en charge des applis GPS]\nLorsque %@ est activé, cette fonction vous permet d'entendre les instructions vocales de l'application GPS du smartphone sans baisse du volume. %@ doit être activé pour utiliser cette fonction.",
-              "[Unterstützung für Navi-Apps]\nWenn %@ aktiviert ist, hören Sie mit dieser Funktion die Ansagen der GPS-App Ihres Smartphones, ohne dass die Lautstärke abgesenkt wird. Für diese Funktion muss %@ aktiviert sein.",
+              "[Prise en charge des applis de navigation]\nLorsque %@ est activé, cette fonction vous permet d'entendre les instructions vocales de l'application GPS du smartphone sans baisse du volume. %@ doit être activé pour utiliser cette fonction.",
+              "[Unterstützung für Navigations-Apps]\nWenn %@ aktiviert ist, hören Sie mit dieser Funktion die Ansagen der GPS-App Ihres Smartphones, ohne dass die Lautstärke abgesenkt wird. Für diese Funktion muss %@ aktiviert sein.",
               "[Supporto app di navigazione]\nQuando %@ è attivo, questa funzione permette di ascoltare le indicazioni vocali dell'app GPS dello smartphone senza abbassare il volume. Per usare questa funzione %@ deve essere attivo.",
               "[ナビアプリ対応]\n%@ が有効なとき、スマートフォンの GPS アプリの音声案内を音量を下げずに聞くことができます。この機能を使うには %@ を有効にする必要があります。",
               "[내비게이션 앱 지원]\n%@ 기능이 켜져 있으면 스마트폰 GPS 앱의 음성 안내를 음량을 낮추지 않고 들을 수 있습니다. 이 기능을 사용하려면 %@ 기능을 켜야 합니다.",
@@ -371,18 +290,18 @@ std::string_view stringInformationRTG(int language) { return kInfoRTG.in(languag
 
 VL_TEXT_TABLE(kInfoEDR43,
               "[Enhanced Data Rate]\nIt is highly recommended to enable this option unless there are any Bluetooth compatibility problems. If there are such problems, please contact technical support (%@) to disable the EDR setting.",
-              "[Enhanced Data Rate]\nIl est vivement recommandé d'activer cette option, sauf en cas de problème de compatibilité Bluetooth. Dans ce cas, contactez l'assistance technique (%@) pour désactiver le réglage EDR.",
+              "[Enhanced Data Rate]\nIl est vivement recommandé d'activer cette option, sauf en cas de problème de compatibilité Bluetooth. Dans ce cas, contactez l'assistance technique (%@) pour désactiver le paramètre EDR.",
               "[Enhanced Data Rate]\nEs wird dringend empfohlen, diese Option zu aktivieren, sofern keine Bluetooth-Kompatibilitätsprobleme auftreten. Wenden Sie sich in diesem Fall an den technischen Support (%@), um die EDR-Einstellung zu deaktivieren.",
               "[Enhanced Data Rate]\nSi consiglia vivamente di attivare questa opzione, salvo in caso di problemi di compatibilità Bluetooth. In tal caso contattare l'assistenza tecnica (%@) per disattivare l'impostazione EDR.",
               "[エンハンスト・データ・レート]\nBluetooth の互換性に問題がない限り、このオプションを有効にすることを強くお勧めします。問題がある場合は、テクニカルサポート (%@) に連絡して EDR 設定を無効にしてください。",
               "[향상된 데이터 전송률]\n블루투스 호환성 문제가 없다면 이 옵션을 켜 두는 것을 강력히 권장합니다. 호환성 문제가 있으면 기술 지원(%@)에 문의하여 EDR 설정을 해제하십시오.",
-              "[Enhanced Data Rate]\nSe recomienda encarecidamente activar esta opción, salvo que haya problemas de compatibilidad Bluetooth. En ese caso, póngase en contacto con el servicio técnico (%@) para desactivar el ajuste EDR.",
+              "[Velocidad mejorada]\nSe recomienda encarecidamente activar esta opción, salvo que haya problemas de compatibilidad Bluetooth. En ese caso, póngase en contacto con el servicio técnico (%@) para desactivar el ajuste EDR.",
               "[Enhanced Data Rate]\nWij raden sterk aan deze optie aan te zetten, tenzij er Bluetooth-compatibiliteitsproblemen zijn. Neem in dat geval contact op met de technische ondersteuning (%@) om de EDR-instelling uit te schakelen.",
               "[Повышенная скорость передачи данных]\nНастоятельно рекомендуется включить этот параметр, если нет проблем совместимости Bluetooth. При таких проблемах обратитесь в службу технической поддержки (%@), чтобы отключить EDR.",
               "[增强数据速率]\n除非存在蓝牙兼容性问题，强烈建议启用此选项。如遇此类问题，请联系技术支持（%@）以禁用 EDR 设置。",
-              "[Enhanced Data Rate]\nTämän asetuksen käyttöä suositellaan vahvasti, ellei Bluetooth-yhteensopivuudessa ole ongelmia. Jos ongelmia ilmenee, ota yhteyttä tekniseen tukeen (%@) EDR-asetuksen poistamiseksi käytöstä.",
-              "[Enhanced Data Rate]\nDůrazně doporučujeme tuto možnost zapnout, pokud nemáte potíže s kompatibilitou Bluetooth. V takovém případě se obraťte na technickou podporu (%@), která nastavení EDR vypne.",
-              "[Enhanced Data Rate]\nZdecydowanie zalecamy włączenie tej opcji, chyba że występują problemy ze zgodnością Bluetooth. W takim przypadku skontaktuj się z pomocą techniczną (%@), aby wyłączyć ustawienie EDR.");
+              "[Tehostettu tiedonsiirto]\nTämän asetuksen käyttöä suositellaan vahvasti, ellei Bluetooth-yhteensopivuudessa ole ongelmia. Jos ongelmia ilmenee, ota yhteyttä tekniseen tukeen (%@) EDR-asetuksen poistamiseksi käytöstä.",
+              "[Zvýšená přenosová rychlost]\nDůrazně doporučujeme tuto možnost zapnout, pokud nemáte potíže s kompatibilitou Bluetooth. V takovém případě se obraťte na technickou podporu (%@), která nastavení EDR vypne.",
+              "[Szybsza transmisja]\nZdecydowanie zalecamy włączenie tej opcji, chyba że występują problemy ze zgodnością Bluetooth. W takim przypadku skontaktuj się z pomocą techniczną (%@), aby wyłączyć ustawienie EDR.");
 std::string_view stringInformationEDR43(int language) { return kInfoEDR43.in(language); }
 
 VL_TEXT_TABLE(kInfoACT,
@@ -392,7 +311,7 @@ VL_TEXT_TABLE(kInfoACT,
               "[Timeout canale audio]\nIl timeout del canale audio è il tempo di inattività audio dopo il quale si chiude il canale audio Bluetooth tra %@ e l'auricolare Bluetooth. Il canale si chiude automaticamente se da %@ non torna alcun segnale audio per [Timeout canale audio] secondi. Il valore predefinito è 5 secondi.",
               "[オーディオチャンネルタイムアウト]\nオーディオチャンネルタイムアウトは、%@ と Bluetooth ヘッドセット間の Bluetooth オーディオチャンネルを閉じるまでの無音時間です。%@ から [オーディオチャンネルタイムアウト] 秒間音声信号が返ってこないと、チャンネルは自動的に閉じます。初期値は 5 秒です。",
               "[오디오 채널 시간 제한]\n오디오 채널 시간 제한은 %@와(과) 블루투스 헤드셋 사이의 블루투스 오디오 채널을 닫는 무음 시간 조건입니다. %@에서 [오디오 채널 시간 제한]초 동안 오디오 신호가 돌아오지 않으면 채널이 자동으로 닫힙니다. 기본값은 5초입니다.",
-              "[Tiempo de espera del canal de audio]\nEl tiempo de espera del canal de audio es el tiempo sin audio tras el cual se cierra el canal de audio Bluetooth entre %@ y el auricular Bluetooth. El canal se cierra automáticamente si no vuelve ninguna señal de audio de %@ durante [Tiempo de espera del canal de audio] segundos. El valor predeterminado es de 5 segundos.",
+              "[Espera del canal de audio]\nEl tiempo de espera del canal de audio es el tiempo sin audio tras el cual se cierra el canal de audio Bluetooth entre %@ y el auricular Bluetooth. El canal se cierra automáticamente si no vuelve ninguna señal de audio de %@ durante [Tiempo de espera del canal de audio] segundos. El valor predeterminado es de 5 segundos.",
               "[Time-out audiokanaal]\nDe time-out van het audiokanaal is de stiltetijd waarna het Bluetooth-audiokanaal tussen %@ en de Bluetooth-headset wordt gesloten. Het kanaal sluit automatisch als er [Time-out audiokanaal] seconden lang geen audiosignaal van %@ terugkomt. De standaardwaarde is 5 seconden.",
               "[Тайм-аут аудиоканала]\nТайм-аут аудиоканала — это время без звука, после которого закрывается аудиоканал Bluetooth между %@ и Bluetooth-гарнитурой. Канал закрывается автоматически, если от %@ нет звукового сигнала в течение [Тайм-аут аудиоканала] секунд. Значение по умолчанию — 5 секунд.",
               "[音频通道超时]\n音频通道超时是关闭 %@ 与蓝牙耳机之间蓝牙音频通道的无声时间条件。如果 [音频通道超时] 秒内 %@ 没有返回音频信号，音频通道将自动关闭。默认值为 5 秒。",

@@ -10,8 +10,8 @@
 namespace vl::MainSettingsTexts {
 
 std::string_view tavk_string_more_settings_in(int language);  // "MORE SETTINGS" (10 translations)
-// Caption of a basic row's label; VOX rows use the save-name tables of keys
-// 664 and 665. Empty for the EDR note.
+// Caption of a basic row's label: the setting's name (core/texts/setting_labels.h).
+// Empty for the EDR note.
 std::string_view rowLabel(BasicRow row, int language);
 std::string_view stringNoteEDR(int language);
 std::string_view stringNoteApply(int language);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/texts/format_text.h"
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_macros.h"
 
 namespace vl::RadioDialTexts {
@@ -26,22 +27,17 @@ VL_TEXT_TABLE(kRegion, "Region", "Région", "Region", "Regione", "地域", "지�
               "Alue", "Oblast", "Region");
 VL_TEXT_TABLE(kPresets, "FM Radio Presets", "Présélections radio FM", "UKW-Radio-Speicherplätze",
               "Preselezioni radio FM", "FMラジオプリセット", "FM 라디오 프리셋", "Presintonías de radio FM",
-              "FM-radiovoorkeuzes", "Предустановки FM-радио", "FM 收音机预设", "FM-radion esivalinnat",
+              "FM-radiovoorkeuzes", "Предустановки FM-радио", "FM 广播预设", "FM-radion esivalinnat",
               "Předvolby rádia FM", "Zapisane stacje radia FM");
 VL_TEXT_TABLE(kRds, "RDS AF (Alternative Frequencies)", "RDS AF (fréquences alternatives)",
               "RDS AF (Alternativfrequenzen)", "RDS AF (frequenze alternative)", "RDS AF (代替周波数)",
               "RDS AF (대체 주파수)", "RDS AF (frecuencias alternativas)", "RDS AF (alternatieve frequenties)",
               "RDS AF (альтернативные частоты)", "RDS AF（备选频率）", "RDS AF (vaihtoehtoiset taajuudet)",
               "RDS AF (alternativní frekvence)", "RDS AF (częstotliwości alternatywne)");
-VL_TEXT_TABLE(kEmpty, "Empty", "Vide", "Leer", "Vuoto", "空き", "비어 있음", "Vacío", "Leeg", "Пусто", "空",
-              "Tyhjä", "Prázdné", "Puste");
-VL_TEXT_TABLE(kFmRadioSetting, "FM Radio Setting", "Réglages radio FM", "UKW-Radio-Einstellung",
-              "Impostazioni radio FM", "FMラジオ設定", "FM 라디오 설정", "Configuración de radio FM",
-              "FM-radio-instelling", "Настройки FM-радио", "FM 收音机设置", "FM-radion asetukset",
-              "Nastavení rádia FM", "Ustawienia radia FM");
-VL_TEXT_TABLE(kSpeedDial, "Speed Dial", "Numérotation rapide", "Kurzwahl", "Chiamata rapida", "スピードダイヤル",
-              "단축 다이얼", "Marcación rápida", "Snelkiezen", "Быстрый набор", "快速拨号", "Pikavalinta",
-              "Rychlá volba", "Szybkie wybieranie");
+// An empty preset or speed-dial entry, as the settings backup's rows show it
+// too (Polish: "Puste", the entry is empty, not "Opróżnij", empty it).
+VL_TEXT_TABLE(kEmpty, "Empty", "Vide", "Leer", "Vuoto", "未入力", "미설정", "Vacío", "Leeg", "Пусто", "空", "Tyhjä",
+              "Prázdné", "Puste");
 VL_TEXT_TABLE(kSave, "SAVE", "ENREGISTRER", "SPEICHERN", "SALVA", "保存", "저장", "GUARDAR", "OPSLAAN", "СОХРАНИТЬ",
               "保存", "TALLENNA", "ULOŽIT", "ZAPISZ");
 VL_TEXT_TABLE(kDefault, "DEFAULT", "PAR DÉFAUT", "STANDARD", "PREDEFINITO", "初期設定", "기본값", "POR DEFECTO",
@@ -104,7 +100,7 @@ VL_TEXT_TABLE(kMessagePreset,
               " La presintonía de radio FM debe estar entre\n %0.1f MHz y %0.1f MHz. Introduzca\n de nuevo un valor válido.",
               " De FM-radiovoorkeuze moet tussen %0.1f\n MHz en %0.1f MHz liggen. Voer opnieuw\n een geldige waarde in.",
               " Предустановка FM-радио должна быть от %0.1f\n МГц до %0.1f МГц. Введите допустимое\n значение ещё раз.",
-              " FM 收音机预设应在 %0.1f MHz\n 到 %0.1f MHz 之间。请重新输入\n 有效的值。",
+              " FM 广播预设应在 %0.1f MHz\n 到 %0.1f MHz 之间。请重新输入\n 有效的值。",
               " FM-radion esivalinnan on oltava %0.1f\n MHz:n ja %0.1f MHz:n välillä. Anna\n kelvollinen arvo uudelleen.",
               " Předvolba rádia FM musí být mezi %0.1f\n MHz a %0.1f MHz. Zadejte znovu\n platnou hodnotu.",
               " Zapisana stacja radia FM musi mieć od %0.1f\n MHz do %0.1f MHz. Wprowadź ponownie\n prawidłową wartość.");
@@ -152,8 +148,8 @@ std::string_view region(int language) { return kRegion.in(language); }
 std::string_view fmRadioPresets(int language) { return kPresets.in(language); }
 std::string_view rdsCaption(int language) { return kRds.in(language); }
 std::string_view empty(int language) { return kEmpty.in(language); }
-std::string_view fmRadioSetting(int language) { return kFmRadioSetting.in(language); }
-std::string_view speedDial(int language) { return kSpeedDial.in(language); }
+std::string_view fmRadioSetting(int language) { return labels::FMRadioSetting.in(language); }
+std::string_view speedDial(int language) { return labels::SpeedDial.in(language); }
 std::string_view tavk_string_save_in(int language) { return kSave.in(language); }
 std::string_view tavk_string_default_in(int language) { return kDefault.in(language); }
 std::string_view stringInformationRDS(int language) { return kInformationRds.in(language); }

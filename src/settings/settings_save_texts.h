@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // Texts of the settings save results in the thirteen interface languages.
 namespace vl::SettingsSaveTexts {
@@ -10,5 +11,7 @@ namespace vl::SettingsSaveTexts {
 // Timeout, 684 Radio Transmit Gain, 8832 to 8834 Speed Dial Setting); another
 // key leaves the name empty.
 std::string tavk_string_cannot_save_in(int key, int language);
+// The setting name alone; empty for another key.
+std::string_view savedSettingName(int key, int language);
 
 }  // namespace vl::SettingsSaveTexts

@@ -111,10 +111,12 @@ void VIDADedozurezEreraraAppController::saveConfiguration() {
 
 // The one way an interface language takes effect: the language sheet's OK,
 // the start-up and the tests all come here, so fonts, tooltips, title,
-// status line and the page on screen never keep an older language.
+// status line, Qt's own dialogs and the page on screen never keep an older
+// language.
 void VIDADedozurezEreraraAppController::setLanguageManager(int language) {
     if (language < 0 || language >= vl::kLanguageCount) language = 0;
     state().languageManager = language;
+    qtTexts_.useLanguage(language);
     setControlsFont();
     setTitle();
     setControls();

@@ -12,6 +12,7 @@
 #include "shell/message_box_keeper.h"
 #include "shell/page_router.h"
 #include "shell/page_set.h"
+#include "shell/qt_translations.h"
 #include "shell/status_line.h"
 #include "shell/tab_navigation.h"
 #include "shell/window_refresh.h"
@@ -30,6 +31,7 @@ class QUrl;
 //   box_         the message box                       (message_box_keeper)
 //   answers_     what a box's OK and Cancel do         (message_box_answers)
 //   about_       the About sheet                       (about_sheet)
+//   qtTexts_     Qt's own dialogs in the interface language (qt_translations)
 //   record_      the application's device record       (live_record)
 class VIDADedozurezEreraraAppController : public QObject, public vl::AppControllerInterface {
     Q_OBJECT
@@ -180,6 +182,7 @@ private:
     PageRouter router_;
     TabNavigation tabs_;
     AboutSheet about_;
+    VIDADedozurezEreraraQtTranslations qtTexts_;
 
     std::function<void()> languageSheetHandler_;
     std::function<void()> diagnosticLogHandler_;

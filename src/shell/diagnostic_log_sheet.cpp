@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QListView>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <chrono>
 
@@ -20,6 +22,20 @@ std::string shownPath(const QString& path) {
     if (!home.isEmpty() && home != QStringLiteral("/") && clean.startsWith(home + QLatin1Char('/')))
         return (QStringLiteral("~") + clean.mid(home.size())).toStdString();
     return clean.toStdString();
+}
+
+// Qt's file dialog gives its list of places a fixed width that cuts the longer
+// names of some languages (the Japanese "コンピューター"): the list is widened to
+// its widest name, the file list keeps the rest.
+void fitPlacesList(QFileDialog& panel) {
+    auto* places = panel.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = panel.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (places == nullptr || splitter == nullptr || splitter->count() != 2) return;
+    const int needed = places->sizeHintForColumn(0) + 2 * places->frameWidth() + places->spacing() * 2 + 8;
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(0) >= needed || total <= needed) return;
+    splitter->setSizes({needed, total - needed});
 }
 
 }  // namespace
@@ -53,6 +69,7 @@ void VIDADedozurezEreraraDiagnosticLogSheet::logStatus() {
         savePanelDidEnd(result == QDialog::Accepted, files.value(0));
     });
     panel_->open();
+    fitPlacesList(*panel_);
 }
 
 bool VIDADedozurezEreraraDiagnosticLogSheet::savePanelDidEnd(bool saved, const QString& path) {

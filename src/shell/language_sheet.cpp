@@ -68,6 +68,9 @@ VIDADedozurezEreraraLanguageSheet::VIDADedozurezEreraraLanguageSheet(VIDADedozur
     buttons->addWidget(btnCancel_);
     buttons->addWidget(btnOK_);
     auto* layout = new QVBoxLayout(this);
+    // The sheet takes the size its texts need in the previewed language, at
+    // every switch: longer and shorter scripts alike.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(boxLanguageManager_);
     layout->addWidget(cbApplyToFirmwareLanguage_);
     layout->addLayout(buttons);

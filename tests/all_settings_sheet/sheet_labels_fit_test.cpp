@@ -44,8 +44,9 @@ struct Language {
     int index;
     const char* name;
 };
-const Language kLanguages[] = {{vl::kEnglish, "en"}, {vl::kFrench, "fr"}, {vl::kGerman, "de"},
-                               {vl::kJapanese, "ja"}, {vl::kKorean, "ko"}};
+const Language kLanguages[] = {{vl::kEnglish, "en"}, {vl::kFrench, "fr"},  {vl::kGerman, "de"},
+                               {vl::kJapanese, "ja"}, {vl::kKorean, "ko"},  {vl::kRussian, "ru"},
+                               {vl::kFinnish, "fi"},  {vl::kPolish, "pl"}};
 
 // Text shown whole in a widget whose content is `room` pixels wide.
 void expectFits(const QWidget& w, const QString& text, int room, const char* what) {

@@ -10,16 +10,21 @@ The server ends when its standard input closes (the test process is gone) or
 on SIGTERM.
 
 GET /<path> serves the file <root>/<path> (404 page when missing). A path that
-begins with /_fault/<mode>/ serves the rest of the path with a fault:
+holds the segments _fault/<mode>/ (at its start, or further in, as a file a
+catalogue names under a plain base) serves the path without them, with a fault:
     notfound        a 404 page for anything
     truncate        announces the whole file, sends half of it, then cuts the connection
     stall           sends nothing for --stall-seconds, then cuts the connection
     stallbody       sends the headers and half the body, then stalls
     slow            sends the file in 1 KiB pieces, 20 ms apart
+    trickle         announces the whole file, then sends it one byte every 200 ms
     nonascii        the file with a UTF-8 line (non-ASCII) in front
     nolength        the file without Content-Length, ended by closing the connection
     redirect-http   a 302 to the same path over plain http://
     redirect-https  a 302 to the same path (without the fault) on this https listener
+    redirect-host   a 302 to the same path (without the fault) on this listener under
+                    the host name localhost, which its certificate also names
+    redirect-outside  a 302 to /elsewhere followed by the same path (without the fault)
     redirect-loop   a 302 to itself, for ever
 Each request is appended to --log as "GET <path>" followed by its header lines
 and an empty line.
@@ -116,9 +121,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.record(verb)
         path = urllib.parse.urlsplit(self.path).path
         mode = ""
-        if path.startswith("/_fault/"):
-            mode, _, rest = path[len("/_fault/"):].partition("/")
-            path = "/" + rest
+        at = path.find("/_fault/")
+        if at >= 0:
+            mode, _, rest = path[at + len("/_fault/"):].partition("/")
+            path = path[:at] + "/" + rest
         if mode == "notfound":
             return self.send_not_found()
         if mode == "stall":
@@ -128,6 +134,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.redirect("http://127.0.0.1:%d%s" % (self.server.server_address[1], path))
         if mode == "redirect-https":
             return self.redirect("https://127.0.0.1:%d%s" % (self.server.server_address[1], path))
+        if mode == "redirect-host":
+            return self.redirect("https://localhost:%d%s" % (self.server.server_address[1], path))
+        if mode == "redirect-outside":
+            return self.redirect("https://127.0.0.1:%d/elsewhere%s" % (self.server.server_address[1], path))
         if mode == "redirect-loop":
             return self.redirect(self.path)
 
@@ -160,6 +170,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(data[at:at + 1024])
                 self.wfile.flush()
                 time.sleep(0.02)
+            return
+        if mode == "trickle":
+            for at in range(len(data)):
+                self.wfile.write(data[at:at + 1])
+                self.wfile.flush()
+                time.sleep(0.2)
             return
         self.wfile.write(data)
 

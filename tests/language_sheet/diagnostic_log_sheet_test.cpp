@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
+#include <QSettings>
 #include <QDir>
 #include <fstream>
 #include <sstream>
@@ -15,6 +19,7 @@
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
 #include "shell/app_controller.h"
+#include "core/texts/text_table.h"
 #include "shell/main_window.h"
 
 namespace vl {
@@ -139,6 +144,89 @@ TEST_F(DiagnosticLogSheetTest, CancelWritesNothingAndProcessingRefuses) {
     controller_->window()->menuItemDiagnosticLog->trigger();
     EXPECT_EQ(sheet_->savePanel(), nullptr);
     controller_->state().onProcessing = false;
+}
+
+}  // namespace
+}  // namespace vl
+
+namespace vl {
+namespace {
+
+// The save panel is Qt's own dialog: its buttons and labels come from Qt's
+// translations, loaded for the interface language and replaced when it changes.
+struct QtDialogWords {
+    int language;
+    const char* tag;
+    const char* save;
+    const char* cancel;
+    const char* fileName;
+};
+
+std::string plain(const QString& s) { return QString(s).remove(QLatin1Char('&')).toStdString(); }
+
+// The save panel the menu item opens with the window in `language`, and its buttons.
+struct OpenPanel {
+    QFileDialog* panel = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+};
+OpenPanel openPanelIn(VIDADedozurezEreraraAppController& controller, VIDADedozurezEreraraDiagnosticLogSheet& sheet,
+                      int language) {
+    controller.setLanguageManager(language);
+    test::processEvents();
+    controller.window()->menuItemDiagnosticLog->trigger();
+    test::processEvents();
+    OpenPanel open{sheet.savePanel()};
+    if (open.panel != nullptr) open.buttons = open.panel->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    return open;
+}
+
+class DiagnosticLogPanelLanguage : public DiagnosticLogSheetTest,
+                                   public ::testing::WithParamInterface<QtDialogWords> {};
+
+TEST_P(DiagnosticLogPanelLanguage, ThePanelSpeaksTheInterfaceLanguage) {
+    const QtDialogWords& words = GetParam();
+    // Qt keeps the width of the list of places among its own settings, as an
+    // English panel left it: narrow.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/sidebarWidth"), 90);
+    const auto [panel, box] = openPanelIn(*controller_, *sheet_, words.language);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->button(QDialogButtonBox::Save), nullptr);
+    EXPECT_EQ(plain(box->button(QDialogButtonBox::Save)->text()), words.save);
+    ASSERT_NE(box->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_EQ(plain(box->button(QDialogButtonBox::Cancel)->text()), words.cancel);
+    auto* fileName = panel->findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    ASSERT_NE(fileName, nullptr);
+    EXPECT_EQ(plain(fileName->text()), words.fileName);
+    // The list of places shows its names whole.
+    auto* places = panel->findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+        const QModelIndex place = places->model()->index(row, 0);
+        EXPECT_GE(places->visualRect(place).width(), places->sizeHintForIndex(place).width())
+            << place.data().toString().toStdString();
+    }
+    EXPECT_TRUE(panel->grab().toImage().save(
+        QStringLiteral(VL_TEST_ARTIFACTS "/diagnostic_log_save_panel_%1.png").arg(QLatin1String(words.tag))));
+    panel->reject();
+    test::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DiagnosticLogPanelLanguage,
+                         ::testing::Values(QtDialogWords{kGerman, "de", "Speichern", "Abbrechen", "Dateiname:"},
+                                           QtDialogWords{kJapanese, "ja", "保存(S)", "キャンセル", "ファイル名(N):"},
+                                           QtDialogWords{kEnglish, "en", "Save", "Cancel", "File name:"}),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+// Back to English after German: Qt's texts follow, nothing of the German stays.
+TEST_F(DiagnosticLogSheetTest, QtsTextsFollowALanguageChange) {
+    controller_->setLanguageManager(kGerman);
+    const auto [panel, box] = openPanelIn(*controller_, *sheet_, kEnglish);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(plain(box->button(QDialogButtonBox::Cancel)->text()), "Cancel");
+    panel->reject();
+    test::processEvents();
 }
 
 }  // namespace

@@ -107,6 +107,34 @@ TEST_F(LanguageSheetTest, OpensOnTheCurrentLanguageAndPreviewsInIt) {
     }
 }
 
+// The sheet fits its texts at every switch: after a preview in Japanese, whose
+// rows stand taller, English takes its own height again, not the Japanese one.
+TEST_F(LanguageSheetTest, TheSheetFitsItsContentAtEverySwitch) {
+    openFromMenu();
+    ASSERT_TRUE(sheet_->isVisible());
+    const int english = sheet_->height();
+    EXPECT_EQ(sheet_->size(), sheet_->sizeHint());
+    sheet_->languageButton(9)->click();  // Japanese
+    test::processEvents();
+    EXPECT_EQ(sheet_->size(), sheet_->sizeHint());
+    const int japanese = sheet_->height();
+    EXPECT_TRUE(sheet_->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/language_sheet_preview_ja.png")));
+    sheet_->languageButton(0)->click();  // back to English
+    test::processEvents();
+    EXPECT_EQ(sheet_->size(), sheet_->sizeHint());
+    EXPECT_EQ(sheet_->height(), english) << "Japanese preview was " << japanese;
+    // Every row shows its whole text.
+    for (int row = 0; row < Sheet::kRows; ++row) {
+        QRadioButton* button = sheet_->languageButton(row);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << row;
+        EXPECT_GE(button->height(), button->sizeHint().height()) << row;
+    }
+    EXPECT_TRUE(
+        sheet_->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/language_sheet_english_after_ja.png")));
+    sheet_->btnCancel()->click();
+    test::processEvents();
+}
+
 TEST_F(LanguageSheetTest, PreviewThenCancelLeavesTheWindowAsItWas) {
     controller_->setDeviceSelection();
     const std::string statusBefore = statusLine();

@@ -2,6 +2,7 @@
 // within the link's bounds on virtual time, without touching memory beyond
 // the reports (the sanitizer build checks that part).
 #include "hid_test_fixture.h"
+#include "link/hid_busy_allowance.h"
 
 using vl::sim::HidFault;
 using vl::sim::HidShape;
@@ -108,6 +109,62 @@ TEST_F(HidLinkTest, BusyForeverIn62ByteExchangeGivesUpAfterTheBusyBound) {
     EXPECT_EQ(bt_hid_exchange_62(0, command, reply, 500), 0);
     EXPECT_GE(now() - start, static_cast<uint64_t>(kBtHidBusyLimitMs));
     EXPECT_LE(now() - start, static_cast<uint64_t>(kBtHidBusyLimitMs) + 2000);
+}
+
+// A run's allowance: the busy waiting of every exchange is drawn from one
+// limit; without one each exchange has the limit to itself.
+TEST_F(HidLinkTest, BusyAllowanceIsSharedByTheExchangesOfARun) {
+    auto headset = plugAndOpen(0x5623);
+    headset->setKeyWords(0x14, {1, 2});
+    headset->busyIntervalMs = 1000;
+    headset->busyRepliesPerCommand = 200;  // 200 s busy before every answer
+    bt_hid_status_report status{};
+    const auto read = [&] { return bt_hid_exchange(0, makeCommand(0x03, {0x14}), status); };
+    {
+        vl::HidBusyAllowance allowance;
+        EXPECT_EQ(read(), 1);
+        EXPECT_NEAR(static_cast<double>(allowance.leftMs()), 100'000.0, 2'000.0);
+        const uint64_t start = now();
+        EXPECT_EQ(read(), 0);
+        EXPECT_EQ(status[2], BT_HID_STATUS_BUSY);
+        EXPECT_LE(now() - start, 102'000u);
+        EXPECT_EQ(allowance.leftMs(), 0u);
+    }
+    // A fresh open drops the replies the abandoned exchange left queued.
+    bt_hid_close();
+    int code = 0;
+    char text[kBtHidTextSize];
+    ASSERT_EQ(bt_hid_open_any(code, text), 0);
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(read(), 1);
+}
+
+TEST_F(HidLinkTest, BusyAllowanceBounds62ByteExchanges) {
+    auto module = plugAndOpen(0x3220, HidShape::Report62);
+    module->injectFault(HidFault::BusyForever);
+    module->busyIntervalMs = 1000;
+    vl::HidBusyAllowance allowance(100'000);
+    bt_hid_command_report_62 command = makeCommand62(0x05, {1});
+    bt_hid_reply_62 reply{};
+    reply[1] = 2;
+    const uint64_t start = now();
+    EXPECT_EQ(bt_hid_exchange_62(0, command, reply, 500), 0);
+    EXPECT_EQ(reply[3], BT_HID_STATUS_BUSY);
+    EXPECT_GE(now() - start, 100'000u);
+    EXPECT_LE(now() - start, 102'000u);
+    EXPECT_EQ(allowance.leftMs(), 0u);
+}
+
+// A handle whose headset left the bus is dead for good, even once the
+// headset is back under a handle of its own.
+TEST_F(HidLinkTest, AHeadsetGoneFromTheBusLeavesItsSlotGone) {
+    EXPECT_FALSE(vl::hidSlotGone(0));
+    auto headset = plugAndOpen(0x5623);
+    EXPECT_FALSE(vl::hidSlotGone(0));
+    EXPECT_FALSE(vl::hidSlotGone(1));
+    hub.unplug(*headset);
+    hub.replug(headset);
+    EXPECT_TRUE(vl::hidSlotGone(0));
 }
 
 TEST_F(HidLinkTest, OversizedChunkInTheSplitReadFails) {

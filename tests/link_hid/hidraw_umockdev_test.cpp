@@ -14,6 +14,7 @@
 #include <umockdev.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -47,11 +48,20 @@ public:
         std::lock_guard lock(mutex_);
         return ioctls_;
     }
+    // The headset leaves: the node stays open but answers as hidraw answers
+    // for a removed device.
+    void unplug(vl::sim::HidSimDevice& device) { hub_.unplug(device); }
 
 private:
     vl::HidHandle* sim() {
         if (!handle_) handle_ = hub_.openPath("sim-hid:1:0");
         return handle_.get();
+    }
+    // hidraw fails a write or report request on a removed device with
+    // ENODEV; a live device's refusal comes back as an I/O error.
+    int errnoOf(int result) {
+        if (result >= 0) return 0;
+        return sim()->gone() ? ENODEV : EIO;
     }
 
     static gboolean onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer self) {
@@ -90,7 +100,7 @@ private:
             const int r = nr == 0x0A   ? sim->getInputReport(data->data, len)
                           : nr == 0x07 ? sim->getFeatureReport(data->data, len)
                                        : sim->sendFeatureReport(data->data, len);
-            umockdev_ioctl_client_complete(client, r, r < 0 ? EIO : 0);
+            umockdev_ioctl_client_complete(client, r, bridge->errnoOf(r));
             return TRUE;
         }
         umockdev_ioctl_client_complete(client, -1, ENOTTY);
@@ -101,7 +111,7 @@ private:
         auto* bridge = static_cast<HidrawBridge*>(self);
         UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
         const int r = bridge->sim()->write(arg->data, static_cast<size_t>(arg->data_len));
-        umockdev_ioctl_client_complete(client, r, r < 0 ? EIO : 0);
+        umockdev_ioctl_client_complete(client, r, bridge->errnoOf(r));
         return TRUE;
     }
 
@@ -194,6 +204,29 @@ TEST_F(HidrawUmockdevTest, LinkOpensTheHeadsetThroughHidapi) {
     ASSERT_EQ(bt_hid_open(&code, text, sizeof text), 0);
     EXPECT_EQ(code, 0x5623);
     EXPECT_STREQ(text, "Device recognized successfully");
+}
+
+// A handle tells that its headset has left the bus from hidraw's ENODEV, not
+// from a live headset refusing a report.
+TEST_F(HidrawUmockdevTest, AHandleIsGoneOnlyOnceItsHeadsetIsRemoved) {
+    std::unique_ptr<vl::HidHandle> writing = vl::hidapiBackend().openPath("/dev/hidraw0");
+    std::unique_ptr<vl::HidHandle> polling = vl::hidapiBackend().openPath("/dev/hidraw0");
+    ASSERT_NE(writing, nullptr);
+    ASSERT_NE(polling, nullptr);
+    bt_hid_command_report command{};
+    command[0] = 1;
+    command[1] = 0x02;
+    headset_->injectFault(vl::sim::HidFault::FailWrite);
+    EXPECT_LT(writing->write(command.data(), command.size()), 0);
+    EXPECT_FALSE(writing->gone());
+
+    bridge_->unplug(*headset_);
+    EXPECT_LT(writing->write(command.data(), command.size()), 0);
+    EXPECT_TRUE(writing->gone());
+    bt_hid_input_chunk chunk{};
+    chunk[0] = kBtHidInputChunkReportId;
+    EXPECT_LT(polling->getInputReport(chunk.data(), chunk.size()), 0);
+    EXPECT_TRUE(polling->gone());
 }
 
 // A node the system refuses (no udev rule): hidraw answers the open with

@@ -15,6 +15,7 @@
 
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
+#include "app/text_fit.h"
 #include "core/settings_tab_model.h"
 #include "core/texts/text_table.h"
 #include "settings/information_text_registry.h"
@@ -250,13 +251,35 @@ TEST_F(MainSettingsPageTest, TransmitGainAndChannelTimeout) {
     screenshot("main_settings_5210.png");
 }
 
+// The rows whose names the save and restore messages share (transmit gain,
+// channel timeout, VOX) read whole in the languages with the longest names.
+TEST_F(MainSettingsPageTest, RowNamesReadWholeInEveryLanguageLookedAt) {
+    struct Shot {
+        int language;
+        const char* tag;
+    };
+    for (const Shot shot : {Shot{kFrench, "fr"}, Shot{kRussian, "ru"}, Shot{kFinnish, "fi"}, Shot{kPolish, "pl"}}) {
+        for (int code : {0x5210, 0x2010}) {
+            plain(code, 1, 0);
+            controller_->state().languageManager = shot.language;
+            enter();
+            for (const auto& problem : vl::test::textProblems(page))
+                ADD_FAILURE() << shot.tag << " " << std::hex << code << ": " << problem.widget << " \""
+                              << problem.text << "\" " << problem.why;
+            screenshot((std::string("main_settings_") + (code == 0x5210 ? "5210_" : "2010_") + shot.tag + ".png")
+                           .c_str());
+        }
+    }
+    controller_->state().languageManager = kEnglish;
+}
+
 TEST_F(MainSettingsPageTest, FrenchShowsTheNoteButtonAndTranslatedTexts) {
     plain(0x2010, 1, 0);
     controller_->state().languageManager = kFrench;
     enter();
     expectShown({BasicRow::HandsfreeVOX, BasicRow::EDR, BasicRow::BitpoolRate});
     EXPECT_TRUE(page->btnNoteApply()->isVisible());
-    EXPECT_EQ(page->row(BasicRow::HandsfreeVOX).label->text(), "VOX Téléphone");
+    EXPECT_EQ(page->row(BasicRow::HandsfreeVOX).label->text(), "VOX téléphone");
     page->btnNoteApply()->click();
     EXPECT_EQ(controller_->messageBoxStatus(), kPurposeInformation);
     screenshot("main_settings_2010_french.png");

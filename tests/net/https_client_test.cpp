@@ -1,6 +1,9 @@
 #include "core/net/https_client.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -160,6 +163,39 @@ TEST_F(HttpsClientTest, RedirectOutsideTheBaseIsRefusedWhenAsked) {
     }
 }
 
+// A redirect out of the base is judged by its Location before it is followed:
+// the other host, or the path outside the base, is never asked. Without the
+// base the same redirects are followed, so the base is what refuses them.
+TEST_F(HttpsClientTest, RedirectOutOfTheBaseIsRefusedBeforeItIsFollowed) {
+    server_->writeFile("elsewhere/vidadedozurezererara/Software", "moved list\r\n");
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string stayUnder;
+        std::string followedTo;  // what a follow asks: a host line or a request line
+    };
+    const Case cases[] = {
+        {"another host", server_->base("redirect-host") + "Software", server_->url(""), "Host: localhost:"},
+        {"a path outside the base", server_->base() + "_fault/redirect-outside/Software", server_->base(),
+         "GET /elsewhere/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t logged = server_->requestLog().size();
+        RequestOptions o = quick();
+        o.stayUnder = c.stayUnder;
+        FetchResult r = fetch(c.url, o);
+        EXPECT_EQ(r.error, FetchError::RedirectRefused) << r.message;
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_EQ(server_->requestLog().substr(logged).find(c.followedTo), std::string::npos)
+            << server_->requestLog().substr(logged);
+        o.stayUnder.clear();
+        r = fetch(c.url, o);
+        EXPECT_TRUE(r.ok()) << r.message;
+        EXPECT_NE(server_->requestLog().substr(logged).find(c.followedTo), std::string::npos);
+    }
+}
+
 TEST_F(HttpsClientTest, BodyWithoutLengthIsReadToTheClose) {
     FetchResult r = fetch(server_->base("nolength") + "image.bin", quick());
     ASSERT_TRUE(r.ok()) << r.message;
@@ -274,6 +310,74 @@ TEST_F(HttpsClientTest, FailedDownloadsLeaveTheTargetAsItWas) {
         EXPECT_EQ(filesStartingWith(out_, fresh.filename().string()).size(), 0u);
         EXPECT_EQ(filesStartingWith(out_, existing.filename().string()).size(), 1u);
     }
+}
+
+// The check sees the whole body under the temporary name; what it refuses never
+// replaces the file in place and leaves no temporary file.
+TEST_F(HttpsClientTest, ADownloadTheCheckRefusesLeavesTheFileInPlace) {
+    const auto target = out_ / "checked.bin";
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        { std::ofstream(target) << "previous firmware"; }
+        std::string seen;
+        std::filesystem::path seenAt;
+        RequestOptions o = quick();
+        o.maxBodyBytes = 1u << 24;
+        DownloadResult r = downloadToFile(server_->base() + "image.bin", target, o,
+                                          [&](const std::filesystem::path& downloaded, std::string& why) {
+                                              seenAt = downloaded;
+                                              seen = readFile(downloaded);
+                                              why = "not ours";
+                                              return accept;
+                                          });
+        EXPECT_EQ(seen, patterned(200'000));
+        EXPECT_NE(seenAt, target);
+        EXPECT_EQ(seenAt.parent_path(), target.parent_path());
+        if (accept) {
+            EXPECT_TRUE(r.ok()) << r.message;
+            EXPECT_EQ(readFile(target), patterned(200'000));
+        } else {
+            EXPECT_EQ(r.error, FetchError::NotAccepted);
+            EXPECT_EQ(r.message, "not ours");
+            EXPECT_EQ(readFile(target), "previous firmware");
+        }
+        EXPECT_EQ(filesStartingWith(out_, "checked.bin").size(), 1u);
+    }
+}
+
+// Part files a killed download left (its process gone, or this process's own
+// that no download writes) are removed when the next download of that file
+// starts; the part of a download still running in another manager, and files
+// of other names, stay.
+TEST_F(HttpsClientTest, ADownloadStartRemovesTheStalePartFilesOfItsFile) {
+    const auto target = out_ / "restore.img";
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    // A running process of this program: a child that waits to be killed.
+    const pid_t running = ::fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        for (;;) ::pause();
+    }
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> stale = {"restore.img.part-" + std::to_string(gone) + "-0",
+                                            "restore.img.part-" + self + "-999999"};
+    const std::vector<std::string> kept = {"restore.img.part-" + std::to_string(running) + "-4", "restore.img.partial",
+                                           "restore.img.part-x-1", "other.img.part-" + self + "-1",
+                                           "restore.img.part-" + std::to_string(gone) + "-"};
+    for (const auto& name : stale) std::ofstream(out_ / name) << "left over";
+    for (const auto& name : kept) std::ofstream(out_ / name) << "not ours to remove";
+    RequestOptions o = quick();
+    o.maxBodyBytes = 1u << 24;
+    DownloadResult r = downloadToFile(server_->base() + "image.bin", target, o);
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    ASSERT_TRUE(r.ok()) << r.message;
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(out_ / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(out_ / name)) << name;
+    EXPECT_EQ(readFile(target), patterned(200'000));
 }
 
 TEST_F(HttpsClientTest, DownloadIntoAMissingFolderIsAFileError) {

@@ -372,31 +372,53 @@ struct FaultCase {
     const char* label;
     uint16_t code;
     OtherHidTraits traits;
-    vl::sim::HidFault fault;
+    vl::sim::HidFault fault;  // on every command
     int result;
     uint64_t maxMs;  // virtual time the whole run may take
+    int busyReplies = 0;  // busy replies, a second apart, before every answer
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.label; }
+
+// A run of a headset that keeps answering busy, or answering as if to
+// another command, ends within one busy limit.
+constexpr uint64_t kOneBusyLimit = kBtHidBusyLimitMs + 5'000;
 
 std::vector<FaultCase> faultCases() {
     using vl::sim::HidFault;
+    constexpr int kFailed = vl::kRecognitionFailed;
     return {
         // A silent 1023/67 headset: the probe fails and the USB road (an
         // empty bus) decides; without a probe the first read's time-out ends
         // the run as a headset that stopped answering.
-        {"SilentProbed", 0x3052, kQccEra, HidFault::NoReply, vl::kRecognitionFailed, 90'000},
-        {"SilentGeneral", 0x3500, kGeneral, HidFault::NoReply, vl::kRecognitionFailed, 70'000},
-        {"SilentTwoModule", 0x4310, kGeneral, HidFault::NoReply, vl::kRecognitionFailed, 70'000},
-        {"SilentFixedName", 0x5345, kGeneral, HidFault::NoReply, vl::kRecognitionFailed, 70'000},
-        {"SilentCommand10", 0x5410, kGeneral, HidFault::NoReply, vl::kRecognitionFailed, 70'000},
+        {"SilentProbed", 0x3052, kQccEra, HidFault::NoReply, kFailed, 90'000},
+        {"SilentGeneral", 0x3500, kGeneral, HidFault::NoReply, kFailed, 70'000},
+        {"SilentTwoModule", 0x4310, kGeneral, HidFault::NoReply, kFailed, 70'000},
+        {"SilentFixedName", 0x5345, kGeneral, HidFault::NoReply, kFailed, 70'000},
+        {"SilentCommand10", 0x5410, kGeneral, HidFault::NoReply, kFailed, 70'000},
         // The 62-byte reads are bounded one by one (the table set's requests
-        // by the link's poll count): every value takes its failure value and
-        // the run completes.
-        {"Silent62", 0x6A02, k62, HidFault::NoReply, vl::kRecognitionRecognized, 20'000},
-        {"Silent62Table", 0x6815, k62, HidFault::NoReply, vl::kRecognitionRecognized, 90'000},
-        {"Short62", 0x6A02, k62, HidFault::ShortReply, vl::kRecognitionRecognized, 20'000},
-        {"Short62Table", 0x6815, k62, HidFault::ShortReply, vl::kRecognitionRecognized, 90'000},
-        {"ShortProbed", 0x3052, kQccEra, HidFault::ShortReply, vl::kRecognitionFailed, 70'000},
-        {"ShortGeneral", 0x3500, kGeneral, HidFault::ShortReply, vl::kRecognitionFailed, 70'000},
+        // by the link's poll count), and a run in which none of them was
+        // answered fails.
+        {"Silent62", 0x6A02, k62, HidFault::NoReply, kFailed, 20'000},
+        {"Silent62Table", 0x6815, k62, HidFault::NoReply, kFailed, 90'000},
+        {"Short62", 0x6A02, k62, HidFault::ShortReply, kFailed, 20'000},
+        {"Short62Table", 0x6815, k62, HidFault::ShortReply, kFailed, 90'000},
+        {"ShortProbed", 0x3052, kQccEra, HidFault::ShortReply, kFailed, 70'000},
+        {"ShortGeneral", 0x3500, kGeneral, HidFault::ShortReply, kFailed, 70'000},
+        // Busy on every command: one busy limit for the whole run, on both roads.
+        {"BusyForever", 0x5623, kGeneral, HidFault::BusyForever, kFailed, kOneBusyLimit},
+        {"BusyForever62", 0x6A02, k62, HidFault::BusyForever, kFailed, kOneBusyLimit},
+        {"BusyForever62Table", 0x6815, k62, HidFault::BusyForever, kFailed, kOneBusyLimit},
+        // Busy for 100 s before every answer: each request is within the
+        // limit, the run is not.
+        {"BusyBeforeEveryAnswer", 0x5623, kGeneral, HidFault::None, kFailed, kOneBusyLimit, 100},
+        // Every report echoes another command: nothing the headset sent was read.
+        {"WrongEcho", 0x5623, kGeneral, HidFault::WrongEcho, kFailed, kOneBusyLimit},
+        {"WrongEcho62", 0x6A02, k62, HidFault::WrongEcho, kFailed, kOneBusyLimit},
+        {"WrongEcho62Table", 0x6815, k62, HidFault::WrongEcho, kFailed, kOneBusyLimit},
+        // A headset that answers and refuses every read is recognised with
+        // the failure values.
+        {"Refused62", 0x6A02, k62, HidFault::Refused, vl::kRecognitionRecognized, 20'000},
     };
 }
 
@@ -406,11 +428,17 @@ TEST_P(FamilyFaultTest, EndsBoundedWithFailureValues) {
     const FaultCase& c = GetParam();
     auto headset = plug(c.code, c.traits);
     headset->injectFault(c.fault, -1);
+    headset->busyRepliesPerCommand = c.busyReplies;
+    if (c.busyReplies > 0) headset->busyIntervalMs = 1000;
+    const KUVOBluetoothDeviceData before = app.dataCopy();
     EXPECT_EQ(recognize(), c.result);
     EXPECT_LE(elapsedMs, c.maxMs);
     EXPECT_EQ(hub.openHandles(), 0);
     if (c.result != vl::kRecognitionRecognized) {
+        EXPECT_TRUE(run.doWarnThreadRecognize);
         EXPECT_FALSE(run.recordComplete);
+        vl::applyRecognitionRun(app, run);
+        EXPECT_TRUE(app.dataCopy() == before);
         return;
     }
     const KUVOBluetoothDeviceData& r = run.record;

@@ -269,7 +269,8 @@ TEST_F(RecognitionPageAddresses, MessagesNameTheConfiguredAddresses) {
                 ::testing::StartsWith("Press the [NEXT >] button again.\n\n"));
     EXPECT_THAT(vl::formatText(rt::stringMessageCannotOpenUSBActivate(vl::kEnglish), {"NEXT"}),
                 ::testing::EndsWith("Technical Support (desk@example.test) with the diagnostic log which is created by "
-                                    "selecting the [Menu Bar > Help > Diagnostic Log] menu and specifying the log file name."));
+                                    "selecting the [Menu Bar > VOSTRELIN Bluetooth Device Manager > Diagnostic Log] menu and specifying the "
+                                    "log file name."));
 }
 
 TEST_F(RecognitionPageAddresses, APercentInTheSupportAddressStaysText) {

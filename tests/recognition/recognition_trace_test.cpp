@@ -39,6 +39,9 @@ std::vector<TraceCase> traceCases() {
         {0x5624, {1, 0}, join({head, {"02", "03:04", "03:03", "03:15"}, kSpeedDialReads}), {}},
         {0x5624, {1, 5}, join({head, {"02", "03:04", "03:03", "03:14", "03:15"}, kSpeedDialReads}), {}},
         {0x6400, {1, 0}, join({head, {"02", "03:04", "03:14", "03:15"}, kSpeedDialReads}), {}},
+        // The highest version the reply's bytes can carry is read as it stands.
+        {0x5623, {255, 255}, join({head, {"02", "03:04", "03:14", "03:15"}, kSpeedDialReads}), {}},
+        {0x3170, {255, 255}, join({head, {"50", "02", "03:04", "03:15"}, kSpeedDialReads}), {"01"}},
     };
 }
 

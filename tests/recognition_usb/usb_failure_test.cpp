@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "usb_recognition_fixture.h"
@@ -294,6 +295,47 @@ TEST_F(UsbRecognitionTest, HeadsetVanishingAtEachRequest) {
         } else {
             EXPECT_EQ(r.result(), vl::kRecognitionRecognized);
         }
+        EXPECT_EQ(usbHandlesOpen(), 0);
+    }
+    bus.install();
+}
+
+// The first device of a two-unit headset leaves the bus while the second one
+// is read: the headset is gone, however well the second unit answers.
+TEST_F(UsbRecognitionTest, TwoUnitHeadsetWhoseFirstDeviceLeavesDuringTheSecondsRead) {
+    struct Tap final : vl::sim::UsbFunction {
+        std::shared_ptr<vl::sim::CsrHeadset> headset;
+        std::function<void()> atRequest;
+        int left = 0;
+        int control(uint8_t type, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
+                    uint16_t length) override {
+            if (type == 0x20 && request == 0 && --left == 0) atRequest();
+            return headset->control(type, request, value, index, data, length);
+        }
+        int interruptIn(uint8_t endpoint, uint8_t* buffer, int length) override {
+            return headset->interruptIn(endpoint, buffer, length);
+        }
+    };
+    const vl::sim::CsrHeadsetSpec first{.usbCode = 0x5310, .major = 1, .minor = 0, .address = 0x0002'5B11'1111};
+    const vl::sim::CsrHeadsetSpec second{.usbCode = 0x5310, .major = 1, .minor = 0, .address = 0x0002'5B22'2222};
+    for (int k = 1; k <= 8; ++k) {  // the second unit's eight requests
+        SCOPED_TRACE(k);
+        vl::sim::UsbSimBus one(&*clock);
+        one.install();
+        const int firstId = vl::sim::CsrHeadset::plug(one, vl::sim::makeCsrHeadset(first));
+        auto tap = std::make_shared<Tap>();
+        tap->headset = vl::sim::makeCsrHeadset(second);
+        tap->left = k;
+        tap->atRequest = [&one, firstId] { one.unplug(firstId); };
+        one.plug(tap->headset->descriptor(), tap->headset->configs(), tap);
+        vl::RecognitionRun r;
+        vl::RecognitionRequest request;
+        request.isFirst = false;
+        vl::threadMethodRecognize(app, r, request);
+        EXPECT_EQ(r.result(), vl::kRecognitionFailed);
+        EXPECT_EQ(r.strStatusThreadRecognize[0], "The device stopped responding [21264]");
+        EXPECT_FALSE(r.recordComplete);
+        EXPECT_EQ(tap->headset->packets().size(), 8u);
         EXPECT_EQ(usbHandlesOpen(), 0);
     }
     bus.install();

@@ -177,7 +177,7 @@ TEST(RestorePreviewRendering, ValuesAsTheTableShowsThem) {
         {R::kInterval, 0, 0, "1 min"},       {R::kInterval, 1, 0, "3 mins"},    {R::kInterval, 2, 0, "5 mins"},
         // Chinese interface: every text from the Chinese entries.
         {R::kLangA, 6, 9, "俄语"},           {R::kLangC, 6, 9, "中文"},         {R::kEq, 2, 9, "低音增强"},
-        {R::kInterval, 2, 9, "5 分钟"},      {R::kSwitch, 1, 9, "已启用"},
+        {R::kInterval, 2, 9, "5分钟"},      {R::kSwitch, 1, 9, "已启用"},
         // An interface language outside 0 to 12 reads English.
         {R::kLangA, 2, 13, "Spanish"},       {R::kEq, 1, -1, "Balance"},
     };

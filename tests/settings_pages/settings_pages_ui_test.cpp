@@ -467,6 +467,27 @@ TEST_F(PagesTest, FmRefusedWriteKeepsTheEditsAndSaysWhat) {
     EXPECT_TRUE(button(fm, "btnSave")->isEnabled());
 }
 
+// The speed-dial page names the speed dial as its tab does, in every language
+// looked at.
+TEST_F(PagesTest, SpeedDialPageNamesTheSpeedDialAsItsTab) {
+    recordFor(0x3110, {3, 5}, {2, 2, 0, 0});
+    enter(kModeDeviceSettingsSpeedDial);
+    struct Shot {
+        int language;
+        const char* tag;
+        const char* caption;
+    };
+    for (const Shot& shot : {Shot{1, "fr", "Appel Rapide 1"}, Shot{5, "ko", "스피드 다이얼 1"},
+                             Shot{8, "ru", "Быстрый Набор 1"}, Shot{10, "fi", "Pikavalinta 1"},
+                             Shot{12, "pl", "Szybkie wybieranie 1"}}) {
+        controller_->setLanguageManager(shot.language);
+        dial->setControls();
+        EXPECT_EQ(child<QLabel>(dial, "lblSpeedDial01")->text().toStdString(), shot.caption);
+        screenshot((std::string("speed_dial_page_") + shot.tag + ".png").c_str());
+    }
+    controller_->setLanguageManager(0);
+}
+
 TEST_F(PagesTest, PagesFollowTheInterfaceLanguage) {
     fmRecord(0x3310, 4, {8800});
     enter(kModeDeviceSettingsSecond);

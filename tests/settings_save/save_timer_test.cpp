@@ -138,7 +138,7 @@ TEST(SaveTexts, CannotSaveNamesTheKeysSetting) {
     EXPECT_EQ(tavk_string_cannot_save_in(665, 0), "Cannot save VOX Phone");
     EXPECT_EQ(tavk_string_cannot_save_in(239, 2), "EDR kann nicht gespeichert werden");
     EXPECT_EQ(tavk_string_cannot_save_in(8833, 0), "Cannot save Speed Dial Setting");
-    EXPECT_EQ(tavk_string_cannot_save_in(671, 1), "Impossible d'enregistrer Réglages radio FM");
+    EXPECT_EQ(tavk_string_cannot_save_in(671, 1), "Impossible d'enregistrer Paramètres radio FM");
     EXPECT_EQ(tavk_string_cannot_save_in(1234, 0), "Cannot save ");
     EXPECT_EQ(tavk_string_cannot_save_in(654, 13), "Cannot save Device Setting");
     EXPECT_EQ(tavk_string_cannot_save_in(654, -1), "Cannot save Device Setting");

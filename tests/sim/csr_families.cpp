@@ -66,6 +66,7 @@ std::vector<std::string> csrTrace(const CsrHeadset& headset) {
 }
 
 int VanishingCsr::plug(UsbSimBus& bus, const std::shared_ptr<VanishingCsr>& fn) {
+    fn->gone_ = false;
     fn->id_ = bus.plug(fn->headset_->descriptor(), fn->headset_->configs(), fn);
     return fn->id_;
 }

@@ -51,8 +51,12 @@ class VanishingCsr final : public UsbFunction {
 public:
     VanishingCsr(UsbSimBus& bus, std::shared_ptr<CsrHeadset> headset, int requests)
         : bus_(bus), headset_(std::move(headset)), left_(requests) {}
-    // Plugs the headset in behind this function; the bus id.
+    // Plugs the headset in behind this function (again, after it dropped
+    // off: a new bus id, its key store as it was left); the bus id.
     static int plug(UsbSimBus& bus, const std::shared_ptr<VanishingCsr>& fn);
+    // Drops off at the `requests`-th BCCMD request from now instead.
+    void leaveAt(int requests) { left_ = requests; }
+    const std::shared_ptr<CsrHeadset>& headset() const { return headset_; }
 
     int control(uint8_t requestType, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
                 uint16_t length) override;

@@ -101,7 +101,12 @@ HidFamilyHeadset::HidFamilyHeadset(uint16_t code, HidFirmware firmware)
 
 void HidFamilyHeadset::handleCommand(const HidSimRequest& request, HidSimReply& reply) {
     if (request.command == 0x50 && mesh_) {
-        if (!meshNeverAppears && hub() && !meshExposed_.exchange(true)) hub()->replug(mesh_, meshDelayMs);
+        // The module comes up whenever it is off the bus (again after the
+        // whole headset was unplugged and plugged in).
+        if (!meshNeverAppears && hub() && !mesh_->plugged()) {
+            meshExposed_ = true;
+            hub()->replug(mesh_, meshDelayMs);
+        }
         reply.ok();
         return;
     }

@@ -63,7 +63,10 @@ void HidOtherFamilyHeadset::handleCommand(const HidSimRequest& request, HidSimRe
         case 0x1A: reply.ok({fmAnswer}); return;
         case 0x1B: reply.ok({motionAnswer}); return;
         case 0x0F:
-            if (mesh_ && !meshNeverAppears && hub() && !meshExposed_.exchange(true)) hub()->replug(mesh_, meshDelayMs);
+            if (mesh_ && !meshNeverAppears && hub() && !mesh_->plugged()) {
+                meshExposed_ = true;
+                hub()->replug(mesh_, meshDelayMs);
+            }
             reply.ok();
             if (leavesWithModule && hub()) reply.thenRun([this] { hub()->unplug(*this); });
             return;

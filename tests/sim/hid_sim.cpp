@@ -293,7 +293,20 @@ void HidSimDevice::answerKeyWrite(const HidSimRequest& request, HidSimReply& rep
     reply.ok();
 }
 
+bool HidSimDevice::gone(uint64_t generation) {
+    std::lock_guard lock(mutex_);
+    return !alive(generation);
+}
+
 int HidSimDevice::write(uint64_t generation, const std::string& path, const uint8_t* data, size_t length) {
+    HidSimHub* hub = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (!alive(generation)) return -1;
+        hub = hub_;
+    }
+    // The hub is asked outside this device's lock (it takes its own first).
+    const bool leaving = hub && hub->countCommand();
     HidSimRequest request;
     HidFault fault = HidFault::None;
     {
@@ -311,13 +324,14 @@ int HidSimDevice::write(uint64_t generation, const std::string& path, const uint
             if (faultCommands_ > 0) --faultCommands_;
         }
         busyForever_ = false;
+        if (leaving) fault = HidFault::Unplug;
         if (fault == HidFault::FailWrite) return -1;
         if (fault == HidFault::Unplug) {
             plugged_ = false;
             ++generation_;
             queue_.clear();
             chunkOffset_ = 0;
-            return static_cast<int>(length);
+            if (!leaving) return static_cast<int>(length);
         }
         if (fault == HidFault::NoReply) return static_cast<int>(length);
         if (fault == HidFault::BusyForever) {
@@ -326,6 +340,10 @@ int HidSimDevice::write(uint64_t generation, const std::string& path, const uint
             nextBusyMs_ = request.timeMs + latencyMs;
             return static_cast<int>(length);
         }
+    }
+    if (leaving) {
+        hub->unplugAll();  // the rest of the headset (its mesh module) goes with it
+        return static_cast<int>(length);
     }
 
     HidSimReply reply(*this, request);
@@ -361,6 +379,18 @@ int HidSimDevice::write(uint64_t generation, const std::string& path, const uint
             break;
         default: break;
         }
+    }
+    if (fault == HidFault::Refused) {
+        // The status of the 62-byte reply stream is its byte 1, of a report byte 2.
+        const size_t statusAt = shape == HidShape::Report62 ? 1 : 2;
+        for (HidSimMessage& m : messages)
+            if (m.bytes.size() > statusAt) m.bytes[statusAt] = 2;
+    }
+    if (fault == HidFault::WrongEcho) {
+        // The echo of the 62-byte reply stream is its byte 0, of a report byte 1.
+        const size_t echoAt = shape == HidShape::Report62 ? 0 : 1;
+        for (HidSimMessage& m : messages)
+            if (m.bytes.size() > echoAt) m.bytes[echoAt] = static_cast<uint8_t>(request.command + 1);
     }
 
     std::lock_guard lock(mutex_);
@@ -516,6 +546,7 @@ public:
     int getInputReport(uint8_t* data, size_t length) override {
         return device_->getInputReport(generation_, path_, data, length);
     }
+    bool gone() const override { return device_->gone(generation_); }
     int getFeatureReport(uint8_t* data, size_t length) override {
         return device_->feature(generation_, path_, HidSimRequest::GetFeatureReport, data, length);
     }
@@ -608,6 +639,33 @@ void HidSimHub::remove(HidSimDevice& device) {
     devices_.erase(std::remove_if(devices_.begin(), devices_.end(), [&](auto& d) { return d.get() == &device; }),
                    devices_.end());
     ids_.erase(&device);
+}
+
+void HidSimHub::leaveAtCommand(int k) {
+    std::lock_guard lock(mutex_);
+    leaveAt_ = k < 0 ? -1 : commands_ + k;
+}
+
+int HidSimHub::commands() const {
+    std::lock_guard lock(mutex_);
+    return commands_;
+}
+
+bool HidSimHub::countCommand() {
+    std::lock_guard lock(mutex_);
+    const bool leave = commands_ == leaveAt_;
+    ++commands_;
+    if (leave) leaveAt_ = -1;
+    return leave;
+}
+
+void HidSimHub::unplugAll() {
+    std::vector<std::shared_ptr<HidSimDevice>> devices;
+    {
+        std::lock_guard lock(mutex_);
+        devices = devices_;
+    }
+    for (const auto& d : devices) unplug(*d);
 }
 
 int HidSimHub::enumerations() const {

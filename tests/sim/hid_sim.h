@@ -56,6 +56,8 @@ enum class HidFault {
     BusyForever,     // busy, and busy again every busyIntervalMs
     Unplug,          // the write is taken, then the device goes away before answering
     FailWrite,       // the write itself fails
+    WrongEcho,       // every report for the command echoes another command (a stale answer)
+    Refused,         // the answer comes whole, with status 2
 };
 
 // One request that reached a device.
@@ -202,6 +204,7 @@ private:
     int getInputReport(uint64_t generation, const std::string& path, uint8_t* data, size_t length);
     int feature(uint64_t generation, const std::string& path, HidSimRequest::Kind kind, uint8_t* data, size_t length);
     bool alive(uint64_t generation);  // under mutex_; applies a due replug
+    bool gone(uint64_t generation);   // a handle of `generation` is dead
     void refresh();                   // under mutex_
     bool listedAsOther() const;       // under mutex_
     uint16_t listedProductId() const; // under mutex_: what the hub lists
@@ -264,6 +267,14 @@ public:
     void enterFirmwareManagementMode(const std::shared_ptr<HidSimDevice>& device, uint64_t delayMs);
     void remove(HidSimDevice& device);
 
+    // The whole headset leaves the bus at command k (0-based) of those written
+    // to any device of the hub from now on (its mesh module's included): that
+    // write is taken, then every device of the hub is unplugged before it
+    // answers. -1: never.
+    void leaveAtCommand(int k);
+    // Commands written to the hub's devices so far.
+    int commands() const;
+
     bool failEnumerate = false;
     int enumerations() const;
     int exits() const;
@@ -277,6 +288,10 @@ public:
 
 private:
     friend class HidSimHandle;
+    friend class HidSimDevice;
+    // Counts one command; true when the headset is to leave at it.
+    bool countCommand();
+    void unplugAll();
     struct Foreign {
         HidDeviceInfo info;
     };
@@ -287,6 +302,8 @@ private:
     std::map<const HidSimDevice*, int> ids_;
     int enumerations_ = 0;
     int exits_ = 0;
+    int commands_ = 0;
+    int leaveAt_ = -1;  // in commands_ counting
     int lastOpenError_ = 0;
     std::shared_ptr<std::atomic<int>> openCount_ = std::make_shared<std::atomic<int>>(0);
     bool installed_;

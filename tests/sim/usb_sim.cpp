@@ -211,6 +211,10 @@ public:
         std::lock_guard lock(core_->mutex);
         core_->lastError = std::strerror(-rc);
     }
+    bool gone() const {
+        std::lock_guard lock(core_->mutex);
+        return !UsbSimBus::Core::alive(*node_, generation_);
+    }
 
 private:
     CorePtr core_;
@@ -243,6 +247,7 @@ public:
         completed = true;
         return n;
     }
+    bool gone() const override { return h_.gone(); }
 
 private:
     static int code(int rc) { return rc < 0 ? libusbCode(rc) : rc; }

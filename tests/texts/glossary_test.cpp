@@ -51,6 +51,28 @@ const Term kGlossary[] = {
     {"the OK button", vl::kKorean, {"[확인] 버튼"}, {"[OK] 버튼", "[OK]버튼"}},
     // The word desktops use for the Quit button.
     {"quit", vl::kDutch, {"Afsluiten"}, {"Stoppen"}},
+    // A setting is a "paramètre" in French; "réglage" stays only where it means adjusting.
+    {"setting", vl::kFrench, {"paramètre"}, {"réglage*"}, {"Réglage du canal", "Réglage du niveau"}},
+    // Hearing one's own voice, not eavesdropping.
+    {"sidetone", vl::kPolish, {"Odsłuch własnego głosu"}, {"Podsłuch*", "podsłuch*"}},
+    {"voice prompt", vl::kFinnish, {"puheopaste"}, {"puheopastu*", "Ääniopastu*", "ääniopastu*"}},
+    // The speed dial as the settings tab and the backup rows name it.
+    {"speed dial", vl::kKorean, {"스피드 다이얼"}, {"단축 다이얼"}},
+    {"speed dial", vl::kFrench, {"Appel Rapide", "appel rapide"}, {"numérotation rapide"}},
+    // The recognition page as its title reads.
+    {"the recognition page", vl::kFrench, {"[DÉTECTION APPAREIL]"}, {"[DÉTECTION DE L'APPAREIL]"}},
+    {"the recognition page", vl::kRussian, {"[РАСПОЗН. УСТР-ВА]"}, {"[РАСПОЗНАВАНИЕ УСТРОЙСТВА]"}},
+    {"the recognition page", vl::kFinnish, {"[LAITETUNNISTUS]"}, {"[LAITTEEN TUNNISTUS]"}},
+    // A button on the screen is a "Schaltfläche"; a "Taste" is one of the headset's.
+    {"an on-screen button", vl::kGerman, {"Schaltfläche"}, {"Taste [%@", "Taste [OK"}},
+    // Download is "скачать"; "загрузить" would read as loading, and stays only in rebooting.
+    {"download", vl::kRussian, {"скач"}, {"загруз*"}, {"перезагруз"}},
+    // Not the device that was recognised (rather than "an unrecognised device").
+    {"not the recognized device", vl::kFinnish, {"Laite ei ole sama kuin tunnistettu"}, {"Ei tunnistettu laite"}},
+    {"computer", vl::kJapanese, {"コンピューター"}, {"コンピュータ"}},
+    {"computer", vl::kChinese, {"电脑"}, {"计算机"}},
+    // The FM radio as its settings tab names it.
+    {"FM radio", vl::kChinese, {"FM 广播"}, {"收音机"}},
     // Instructions in the infinitive, as "Premere %@ per procedere." of the status line.
     {"the user addressed", vl::kItalian, {"Premere"},
      {"Premete", "Selezionate il", "Spegnete", "Accendete", "Seguite", "riprovate", "potete", "dovete", "volete",
@@ -153,6 +175,14 @@ TEST(Glossary, MatchesWordsAndStemsButNotOtherSenses) {
         {termFor("intercom", vl::kGerman), "HD-Gegensprechanlage", "Gegensprech*"},
         {termFor("quit", vl::kDutch), "Stoppen", "Stoppen"},
         {termFor("quit", vl::kDutch), "Afsluiten", ""},
+        {termFor("setting", vl::kFrench), "Certains réglages n'ont pas été écrits", "réglage*"},
+        {termFor("setting", vl::kFrench), "[Réglage du canal]", ""},
+        {termFor("download", vl::kRussian), "Не удалось загрузить прошивку", "загруз*"},
+        {termFor("download", vl::kRussian), "Компьютер перезагрузится", ""},
+        {termFor("an on-screen button", vl::kGerman), "Drücken Sie die Taste [OK].", "Taste [OK"},
+        {termFor("an on-screen button", vl::kGerman), "Halten Sie die Taste [+] gedrückt", ""},
+        {termFor("computer", vl::kJapanese), "お使いのコンピュータ用", "コンピュータ"},
+        {termFor("computer", vl::kJapanese), "お使いのコンピューター用", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(replacedWordIn(c.text, c.term), c.expected) << c.text;
 }

@@ -248,15 +248,17 @@ TEST(RestorePageActivity, SpinnerWhileReadingOrDownloadingBarWhileRunning) {
         int spinnerValue;
         bool bar;
         int barValue;
+        bool cancel;  // only a running download can be cancelled
     };
     const Case cases[] = {
-        {kRestoreStateDownloadingBackup, true, 37, true, 50, false, 0},
-        {kRestoreStateReadingRevisions, true, -1, true, 50, false, 0},
-        {kRestoreStateReadingRevisions, false, 20, false, 0, false, 0},
-        {6, true, 37, false, 0, true, 37},
-        {6, true, -1, false, 0, false, 0},
-        {0, false, 100, false, 0, true, 100},
-        {0, false, 250, false, 0, true, 100},
+        {kRestoreStateDownloadingBackup, true, 37, true, 50, false, 0, true},
+        {kRestoreStateDownloadingBackup, false, -1, false, 0, false, 0, false},
+        {kRestoreStateReadingRevisions, true, -1, true, 50, false, 0, false},
+        {kRestoreStateReadingRevisions, false, 20, false, 0, false, 0, false},
+        {6, true, 37, false, 0, true, 37, false},
+        {6, true, -1, false, 0, false, 0, false},
+        {0, false, 100, false, 0, true, 100, false},
+        {0, false, 250, false, 0, true, 100, false},
     };
     for (const Case& c : cases) {
         in.state = c.state;
@@ -267,6 +269,7 @@ TEST(RestorePageActivity, SpinnerWhileReadingOrDownloadingBarWhileRunning) {
         EXPECT_EQ(l.spinnerValue, c.spinnerValue) << c.state << " " << c.processed;
         EXPECT_EQ(l.barShown, c.bar) << c.state << " " << c.processed;
         EXPECT_EQ(l.barValue, c.barValue) << c.state << " " << c.processed;
+        EXPECT_EQ(l.cancelShown, c.cancel) << c.state << " " << c.processed;
     }
 }
 
@@ -356,6 +359,20 @@ TEST_P(RestoreFramesInPage, ButtonsStandOnTheOtherPagesRowAndNothingOverlaps) {
         const RestoreBox bar = restoreBarInPage(layout, w, h);
         EXPECT_FALSE(overlap(bar, box(C::tfProcessing))) << text(bar);
         EXPECT_FALSE(overlap(bar, box(C::btnUpdate)));
+        // The download's Cancel stands in Next's column on the bar's row, the
+        // spinner beside it; both clear of the buttons and of what hangs above.
+        const RestoreBox cancel = restoreCancelInPage(layout, w, h);
+        const RestoreBox spinner = restoreSpinnerBesideCancelInPage(layout, w, h);
+        EXPECT_EQ(cancel.x, box(C::btnNext).x);
+        EXPECT_EQ(cancel.right(), box(C::btnNext).right());
+        EXPECT_EQ(cancel.h, box(C::btnNext).h);
+        EXPECT_EQ(spinner.y, bar.y);
+        EXPECT_GT(spinner.w, bar.w / 2) << text(spinner);
+        EXPECT_FALSE(overlap(spinner, cancel)) << text(spinner) << text(cancel);
+        for (C c : {C::btnUpdate, C::btnBack, C::btnRestore, C::btnNext, C::tfRestoredData6}) {
+            EXPECT_FALSE(overlap(cancel, box(c))) << text(cancel) << " and " << static_cast<int>(c);
+        }
+        EXPECT_FALSE(overlap(cancel, restoreTableInPage(layout, 0, w, h))) << text(cancel);
 
         // The table covers the rows and ends above the progress area, or above
         // the information, which stands right above the progress area.

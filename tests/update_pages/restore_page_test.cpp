@@ -20,7 +20,9 @@
 #include "app/wait_until.h"
 #include "config/data_paths.h"
 #include "core/settings_tab_model.h"
+#include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
+#include "firmware_files.h"
 #include "https_server/https_test_server.h"
 #include "recognition/ui/device_recognition_page.h"
 #include "record/record_archive.h"
@@ -39,13 +41,17 @@ using test::TestPage;
 // 2023-03-08 20:26:40 UTC.
 const auto kArchived = std::chrono::system_clock::from_time_t(1678307200);
 
-constexpr int kLanguages[] = {0, 1, 2, 4, 5};  // English, French, German, Japanese, Korean
+// English, French, German, Japanese, Korean, Russian, Finnish, Polish
+constexpr int kLanguages[] = {0, 1, 2, 4, 5, 8, 10, 12};
 const char* languageName(int language) {
     switch (language) {
     case 1: return "fr";
     case 2: return "de";
     case 4: return "ja";
     case 5: return "ko";
+    case 8: return "ru";
+    case 10: return "fi";
+    case 12: return "pl";
     default: return "en";
     }
 }
@@ -249,7 +255,8 @@ TEST_F(RestorePageTest, FillsThePageBoxWithItsButtonsOnTheOtherPagesRow) {
     EXPECT_EQ(page_->btnBack()->x(), kRestoreSideMargin);
 
     // A restore under way: the bar with its number and percent sign under the rows.
-    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img", std::string(4096, 'R'));
+    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img",
+                       test::dfuFirmwareFor(0x4D10, 4096, 'R'));
     page_->restoreFirmware();
     ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
     ASSERT_EQ(page_->state(), UpdateViewController::kRestoring);
@@ -389,6 +396,52 @@ TEST_P(RestoreWithLabelRows, ShowsSixRowsOfAFourOneBackupInLayoutOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RestoreWithLabelRows, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(languageName(info.param)); });
+
+// The restore image coming down slowly: the spinner showing the share that
+// arrived, the download's Cancel beside it; after Cancel the page as it was
+// before, Restore ready again; nothing clipped or overlapping in any of the
+// languages.
+class RestoreDownloadCancelled : public RestorePageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RestoreDownloadCancelled, ShowsItsCancelWhileItRunsAndThePageAfterwards) {
+    const int language = GetParam();
+    attach(0x4D10);
+    writeBackup(backupOf(0x4D10, 4, 1));
+    // 1 KiB every 20 ms: some 8 s for the whole image.
+    server_->writeListFile("Revisions", internalName(0x4D10) + ":v4.1:_fault/slow/old/tvq41.img\r\n");
+    server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/tvq41.img",
+                       test::dfuFirmwareFor(0x4D10, 400'000, 'R'));
+    enter();
+    showIn(language);
+    page_->btnRestore()->click();
+    QProgressBar* spinner = page_->piProcessingCircular();
+    ASSERT_TRUE(waitFor([&] { return spinner->maximum() == 100 && spinner->value() > 0; }));
+    EXPECT_LT(spinner->value(), 100);
+    QApplication::processEvents();
+    EXPECT_TRUE(page_->btnCancelDownload()->isVisible());
+    EXPECT_TRUE(page_->btnCancelDownload()->isEnabled());
+    EXPECT_EQ(page_->btnCancelDownload()->text().toStdString(),
+              std::string(TavkTexts::tavk_string_cancel_in(language)));
+    EXPECT_TRUE(page_->piProcessingCircular()->isVisible());
+    EXPECT_FALSE(page_->btnRestore()->isEnabled());
+    expectNothingClippedOrOverlapping(*page_, std::string("downloading ") + languageName(language));
+    screenshot(std::string("restore_page_4d10_downloading_") + languageName(language) + ".png");
+
+    page_->btnCancelDownload()->click();
+    ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
+    QApplication::processEvents();
+    EXPECT_FALSE(page_->btnCancelDownload()->isVisible());
+    EXPECT_FALSE(page_->piProcessingCircular()->isVisible());
+    EXPECT_TRUE(page_->btnRestore()->isEnabled());
+    EXPECT_EQ(app_.stored(language),
+              std::string(*TavkTexts::tavk_status_failure_usb_in(kModeFirmwareRestore, 0, language)) + ". " +
+                  std::string(UpdatePageTexts::tavk_string_download_cancelled_in(language)));
+    expectNothingClippedOrOverlapping(*page_, std::string("cancelled ") + languageName(language));
+    screenshot(std::string("restore_page_4d10_download_cancelled_") + languageName(language) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RestoreDownloadCancelled, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(languageName(info.param)); });
 
 TEST_F(RestorePageTest, AFiveZeroBackupOfTheCsrHeadsetOffersItsSpeedDials) {

@@ -9,34 +9,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/wait_until.h"
-#include "config/data_paths.h"
-#include "core/net/server_base.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
-#include "https_server/https_test_server.h"
+#include "firmware_files.h"
 #include "link/link_log.h"
-#include "record/record_archive.h"
-#include "test_page.h"
+#include "page_server_fixture.h"
 
 namespace vl {
 namespace {
 
 using test::FakeController;
 using test::HttpsTestServer;
+using test::readAll;
 using test::TestPage;
 
-constexpr int kTarget = 0x4D10;
-
-std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+constexpr int kTarget = test::kServedTarget;
 
 // The main loop runs (the page's timer, the download's replies) until `done`.
 template <typename F>
@@ -44,50 +32,24 @@ bool waitFor(F done) {
     return test::waitUntil(done);
 }
 
-class UpdatePageNetworkTest : public ::testing::Test {
+class UpdatePageNetworkTest : public test::PageServerTest {
 protected:
     void SetUp() override {
-        test::ensureQApplication();
-        server_ = &test::sharedHttpsTestServer();
-        ASSERT_TRUE(server_->running()) << server_->error();
-        net::setTimeZoneSource([] { return std::string("Europe/Prague"); });
-        server_->installSiteSettings();
+        PageServerTest::SetUp();
+        if (HasFatalFailure()) return;
         const std::string p(*productInternalName(kTarget));
         server_->writeListFile("Firmware",
                                p + ":v3.1:English:fw/en.img\r\n" + p + ":v3.1:German:fw/de.img\r\n" + p + ":12\r\n");
-        english_ = std::string(300'000, 'E');
-        german_.clear();
+        // Files the update of the headset takes: a download is checked so.
+        english_ = test::dfuFirmwareFor(kTarget, 300'000, 'E');
         // Large enough for a slow download to be seen in progress across a
         // timer tick (1 KiB in 20 ms: about 1.2 s), no larger.
-        for (int i = 0; i < 60'000; ++i) german_.push_back(static_cast<char>(i * 7));
+        german_ = test::dfuFirmwareFor(kTarget, 60'000, 'G');
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/en.img", english_);
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "fw/de.img", german_);
-
-        dir_ = std::filesystem::temp_directory_path() / ("vl_update_pages_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        setAppDataFolderOverride(dir_ / "data");
-
-        app_.state().mode = kModeFirmwareUpdate;
-        app_.state().deviceTarget = kTarget;
-        app_.state().recognized = true;
         app_.state().strLanguageFirmware.set("German");
         app_.state().applyToLanguageFirmware = false;  // keep the last chosen voice-prompt language
-        app_.state().strLanguageManager.set("English");
-        KUVOBluetoothDeviceData d;
-        d.setDeviceRecognized(kTarget);
-        d.setDeviceVersionMajor(3);
-        d.setDeviceVersionMinor(0);
-        app_.setData(d);
-        page_ = std::make_unique<TestPage>(kModeFirmwareUpdate);
-        page_->setAppController(&app_);
-        page_->show();
-    }
-    void TearDown() override {
-        page_.reset();
-        net::setTimeZoneSource({});
-        setAppDataFolderOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        makePage(kModeFirmwareUpdate);
     }
     void enterAndWaitForTheSheet() {
         page_->initializeObjectWithDefaultStatus(true);
@@ -99,10 +61,6 @@ protected:
         EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8(VL_TEST_ARTIFACTS "/") + QString::fromUtf8(name)));
     }
 
-    HttpsTestServer* server_ = nullptr;
-    FakeController app_;
-    std::unique_ptr<TestPage> page_;
-    std::filesystem::path dir_;
     std::string english_, german_;
 };
 
@@ -304,25 +262,12 @@ class RestorePageNetworkTest : public UpdatePageNetworkTest {
 protected:
     void SetUp() override {
         UpdatePageNetworkTest::SetUp();
+        if (HasFatalFailure()) return;
         const std::string p(*productInternalName(kTarget));
         server_->writeListFile("Revisions", p + ":v1.0:old/r10.img\r\n" + p + ":v1.1:old/r11.img\r\n");
-        restoreImage_ = std::string(150'000, 'R');
+        restoreImage_ = test::dfuFirmwareFor(kTarget, 150'000, 'R');
         server_->writeFile(std::string(HttpsTestServer::kFolder) + "old/r11.img", restoreImage_);
-        app_.state().mode = kModeFirmwareRestore;
-        page_ = std::make_unique<TestPage>(kModeFirmwareRestore);
-        page_->setAppController(&app_);
-        page_->show();
-    }
-    void writeBackup(int major, int minor) {
-        KUVOBluetoothDeviceData r;
-        r.setManagerVersionMajor(1);
-        r.setManagerVersionMinor(6);
-        r.setDeviceRecognized(kTarget);
-        r.setDeviceVersionMajor(major);
-        r.setDeviceVersionMinor(minor);
-        std::error_code ec;
-        ASSERT_TRUE(archiveRecordToFile(r, settingsBackupFilePath(std::string(*productInternalName(kTarget))), ec))
-            << ec.message();
+        makePage(kModeFirmwareRestore);
     }
     std::string restoreImage_;
 };

@@ -63,6 +63,9 @@ const Simple kSimple[] = {
     {"cannot_dl", &UpdatePageTexts::tavk_string_cannot_download_firmware_in, "Cannot download firmware"},
     {"cannot_dl_backup", &UpdatePageTexts::tavk_string_cannot_download_backup_firmware_in,
      "Cannot download backup firmware"},
+    {"dl_cancelled", &UpdatePageTexts::tavk_string_download_cancelled_in, "Download cancelled"},
+    {"dl_timed_out", &UpdatePageTexts::tavk_string_download_timed_out_in, "Download timed out"},
+    {"not_image", &UpdatePageTexts::tavk_string_not_a_firmware_image_in, "Not a firmware image"},
     {"browse", &UpdatePageTexts::stringBrowse, "Browse..."},
     {"download", &UpdatePageTexts::stringDownload, "Download..."},
     {"latest", &UpdatePageTexts::stringLatestVersion, "Latest Version"},
@@ -132,7 +135,7 @@ TEST(UpdatePageTexts, CompositesJoinTheirPartsInOneLanguage) {
               "Press the [RESTORE] button after selecting voice prompt language");
     EXPECT_EQ(UpdatePageTexts::tavk_string_cannot_detach_device_not_idle_in(0), "Cannot detach device(not idle)");
     EXPECT_EQ(UpdatePageTexts::tavk_string_cannot_detach_device_try_again_in(0), "Cannot detach device. Try again.");
-    EXPECT_EQ(UpdatePageTexts::tavk_string_press_update_button_in(2), "Drücken Sie die Taste [AKTUALISIEREN]");
+    EXPECT_EQ(UpdatePageTexts::tavk_string_press_update_button_in(2), "Klicken Sie auf die Schaltfläche [AKTUALISIEREN]");
     for (int lang = 1; lang <= 12; ++lang) {
         const std::string press = UpdatePageTexts::tavk_string_press_restore_button_in(lang);
         EXPECT_NE(press.find(UpdatePageTexts::tavk_string_restore_in(lang)), std::string::npos) << lang;
@@ -229,7 +232,7 @@ TEST(UpdatePageTexts, ImageCheckMessagesMapToTheLanguageOfTheCall) {
     // The worker gets the same through its text interface.
     const UpdatePageWorkerTexts worker;
     EXPECT_EQ(worker.tavk_string_message_for_in("Cannot load firmware", kProduct, 8),
-              std::string("Не удалось загрузить прошивку"));
+              std::string("Не удалось прочитать прошивку"));
     EXPECT_EQ(worker.tavk_string_checking_backup_firmware_in(9), "正在检查备份固件");
 }
 

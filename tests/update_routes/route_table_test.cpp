@@ -19,17 +19,24 @@
 //    the procedure table writes none;
 //  - in the checked trees, a run whose image check does not count (as for a
 //    procedure that wrote before its image step) aborts at its first write
-//    step, before anything reaches any device.
+//    step, before anything reaches any device;
+//  - the check a downloaded file is given before it replaces the one in
+//    place refuses exactly the files the road's run refuses when it loads
+//    them, with the run's message.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
 
 #include "core/texts/controller_texts.h"
+#include "core/texts/product_catalogue.h"
+#include "image_checks/image_builder.h"
 #include "route_run.h"
+#include "update/engine/firmware_file_check.h"
 #include "update/engine/update_worker.h"
 
 namespace vl::test {
@@ -189,6 +196,52 @@ TEST_P(UpdateRoute, HeadsetBackAsAnotherProductAtAnyOpenGetsNothingMore) {
     }
 }
 
+// A file a server could send in place of the road's image or DFU file.
+struct Sent {
+    const char* name;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> errorPage() {
+    const std::string page = "<html><body><h1>Service temporarily unavailable</h1></body></html>\n";
+    return {page.begin(), page.end()};
+}
+
+// The download's verdict on `bytes` for `code`, and whether the run refused the
+// same file at its load (result 3) with the verdict's message.
+void expectTheCheckAgreesWithTheRun(int code, const std::vector<uint8_t>& bytes, const std::filesystem::path& folder,
+                                    const UpdateWorkerShared& shared, const std::string& line,
+                                    const std::function<std::string(const std::string&)>& failureWith) {
+    const auto path = folder / "download.part";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    const FirmwareFileVerdict verdict = checkFirmwareFileForUpdate(path, code, code);
+    EXPECT_EQ(verdict.accepted, shared.updateRestoreError.load() != kUpdateImageRejected) << line;
+    if (!verdict.accepted) {
+        EXPECT_EQ(line, failureWith(UpdateWorkerTexts().tavk_string_message_for_in(verdict.message.c_str(), code, 0)
+                                        .value_or("(no text for " + verdict.message + ")")));
+    }
+}
+
+TEST_P(UpdateRoute, TheDownloadsCheckRefusesWhatTheRunRefusesAtItsLoad) {
+    const RouteCase& c = GetParam();
+    const RouteImage clean = image();
+    const std::vector<Sent> files = {
+        {"the road's image", clean.bytes},
+        {"a changed byte", image(c.landings.front().record).bytes},
+        {"an error page", errorPage()},
+        {"another product's image", buildRouteImage(kOtherProduct, c.records).bytes},
+    };
+    for (const Sent& f : files) {
+        SCOPED_TRACE(f.name);
+        auto r = plugged();
+        RouteImage sent = clean;
+        sent.bytes = f.bytes;
+        r->run(sent);
+        expectTheCheckAgreesWithTheRun(c.code, f.bytes, r->scratch.path(), r->shared, r->english(),
+                                       [&](const std::string& reason) { return r->failureWith(reason); });
+    }
+}
+
 bool backsUp(uint16_t code) {
     return updateBackupExemption(updateProcedureFor(code)) != BackupExemption::ProcedureMakesNone;
 }
@@ -279,6 +332,28 @@ TEST_P(UsbDfuRoute, OneChangedByteRefusesTheFileBeforeAnythingIsSent) {
     EXPECT_EQ(r.tap->blocksSeen(), 0);
     EXPECT_TRUE(r.csr->installedImage().empty());
     EXPECT_FALSE(r.backupWritten());
+}
+
+TEST_P(UsbDfuRoute, TheDownloadsCheckRefusesWhatTheRunRefusesAtItsLoad) {
+    const int code = GetParam().code;
+    const std::vector<uint8_t> clean = UsbRouteRun(code).dfuFile();
+    std::vector<uint8_t> changed = clean;
+    changed[changed.size() / 2] ^= 0x40;
+    const std::vector<uint8_t> other =
+        test::buildDfuFile(std::string(*productInternalName(0x4D20)) + "#4D20", std::vector<uint8_t>(3000, 0x5A));
+    const std::vector<Sent> files = {
+        {"the road's DFU file", clean},
+        {"a changed byte", changed},
+        {"an error page", errorPage()},
+        {"another product's DFU file", other},
+    };
+    for (const Sent& f : files) {
+        SCOPED_TRACE(f.name);
+        UsbRouteRun r(code);
+        r.run(f.bytes);
+        expectTheCheckAgreesWithTheRun(code, f.bytes, r.scratch.path(), r.shared, r.english(),
+                                       [&](const std::string& reason) { return r.failureWith(reason); });
+    }
 }
 
 // The USB opens of the road after the first (the DFU stage's search, the

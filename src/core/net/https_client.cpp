@@ -2,11 +2,14 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
+#include <set>
 
 #include "config/site_settings.h"
 
@@ -21,15 +24,20 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool startsWithHttps(std::string_view url) {
-    constexpr std::string_view scheme = "https://";
-    if (url.size() <= scheme.size()) return false;
-    for (size_t i = 0; i < scheme.size(); ++i) {
-        char c = url[i];
+// Whether `text` begins with `lowerPrefix`, letters compared without case.
+bool startsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) return false;
+    for (size_t i = 0; i < lowerPrefix.size(); ++i) {
+        char c = text[i];
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != scheme[i]) return false;
+        if (c != lowerPrefix[i]) return false;
     }
     return true;
+}
+
+bool startsWithHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    return url.size() > scheme.size() && startsWithIgnoringCase(url, scheme);
 }
 
 // What one transfer writes to: memory for fetch(), a file descriptor for downloads.
@@ -77,6 +85,7 @@ struct TransferState {
     bool cancelled = false;
     bool idle = false;
     bool leftBase = false;
+    long headerStatus = 0;  // the status line of the response whose headers arrive
     curl_off_t lastSeen = -1;
     std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
 };
@@ -90,6 +99,61 @@ bool outsideBase(CURL* handle, const RequestOptions& options) {
     const char* effective = nullptr;
     curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &effective);
     return effective == nullptr || std::string_view(effective).substr(0, options.stayUnder.size()) != options.stayUnder;
+}
+
+// Where a redirect's Location leads, resolved against the address it answered,
+// as libcurl resolves it to follow it.
+std::optional<std::string> redirectTarget(CURL* handle, const std::string& location) {
+    const char* effective = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &effective);
+    if (effective == nullptr) return std::nullopt;
+    CURLU* u = curl_url();
+    if (u == nullptr) return std::nullopt;
+    std::optional<std::string> out;
+    char* resolved = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, effective, 0) == CURLUE_OK &&
+        curl_url_set(u, CURLUPART_URL, location.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_URL, &resolved, 0) == CURLUE_OK) {
+        out = resolved;
+    }
+    curl_free(resolved);
+    curl_url_cleanup(u);
+    return out;
+}
+
+// With stayUnder set, a redirect is judged from its Location header before
+// libcurl follows it: nothing is asked of an address outside the base.
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<TransferState*>(user);
+    const size_t length = size * count;
+    const std::string_view line(data, length);
+    if (startsWithIgnoringCase(line, "http/")) {
+        // "HTTP/1.1 302 Found": the code after the first blank.
+        const size_t blank = line.find(' ');
+        long status = 0;
+        if (blank != std::string_view::npos) {
+            std::from_chars(line.data() + blank + 1, line.data() + line.size(), status);
+        }
+        t->headerStatus = status;
+        return length;
+    }
+    constexpr std::string_view kLocation = "location:";
+    if (t->options->stayUnder.empty() || t->headerStatus < 300 || t->headerStatus >= 400 ||
+        !startsWithIgnoringCase(line, kLocation)) {
+        return length;
+    }
+    std::string_view value = line.substr(kLocation.size());
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ' ||
+                              value.back() == '\t')) {
+        value.remove_suffix(1);
+    }
+    const auto target = redirectTarget(t->handle, std::string(value));
+    if (!target || target->compare(0, t->options->stayUnder.size(), t->options->stayUnder) != 0) {
+        t->leftBase = true;
+        return 0;  // ends the transfer
+    }
+    return length;
 }
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
@@ -238,6 +302,8 @@ Outcome perform(const std::string& url, const RequestOptions& options, Sink& sin
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->c_str());
     }
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -254,7 +320,7 @@ Outcome perform(const std::string& url, const RequestOptions& options, Sink& sin
     if (out.error == FetchError::None && !statusIsSuccess(out.httpStatus)) out.error = FetchError::HttpStatus;
     out.message = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
     if (out.error == FetchError::HttpStatus) out.message = "HTTP status " + std::to_string(out.httpStatus);
-    if (out.error == FetchError::RedirectRefused && options.stayUnder.size() > 0 && outsideBase(curl, options))
+    if (out.error == FetchError::RedirectRefused && (t.leftBase || outsideBase(curl, options)))
         out.message = "redirected outside " + options.stayUnder;
 
     curl_slist_free_all(headers);
@@ -262,11 +328,82 @@ Outcome perform(const std::string& url, const RequestOptions& options, Sink& sin
     return out;
 }
 
+constexpr std::string_view kPartMarker = ".part-";
+
 std::filesystem::path temporaryNameFor(const std::filesystem::path& file) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path tmp = file;
-    tmp += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    tmp += std::string(kPartMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     return tmp;
+}
+
+// The temporary files this process's downloads are writing now.
+std::mutex g_livePartsMutex;
+std::set<std::string> g_liveParts;
+
+class LivePart {
+public:
+    explicit LivePart(std::filesystem::path path) : path_(std::move(path)) {
+        std::lock_guard lock(g_livePartsMutex);
+        g_liveParts.insert(path_.string());
+    }
+    ~LivePart() {
+        std::lock_guard lock(g_livePartsMutex);
+        g_liveParts.erase(path_.string());
+    }
+    LivePart(const LivePart&) = delete;
+    LivePart& operator=(const LivePart&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The process id in `name` when it is "<fileName>.part-<pid>-<n>".
+std::optional<long> partFileProcess(std::string_view name, std::string_view fileName) {
+    if (name.size() <= fileName.size() + kPartMarker.size() || name.substr(0, fileName.size()) != fileName ||
+        name.substr(fileName.size(), kPartMarker.size()) != kPartMarker) {
+        return std::nullopt;
+    }
+    const std::string_view rest = name.substr(fileName.size() + kPartMarker.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return std::nullopt;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || end != rest.data() + dash || pid <= 0) return std::nullopt;
+    for (char c : rest.substr(dash + 1))
+        if (c < '0' || c > '9') return std::nullopt;
+    return pid;
+}
+
+// A part file is still being written by a download of this process, or by a
+// running process of this same program (another manager); any other is left over.
+bool partOfARunningDownload(const std::filesystem::path& part, long pid) {
+    if (pid == static_cast<long>(::getpid())) {
+        std::lock_guard lock(g_livePartsMutex);
+        return g_liveParts.count(part.string()) > 0;
+    }
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return true;  // cannot tell: keep it
+    const auto other = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+    return !ec && other == self;
+}
+
+void removeStaleParts(const std::filesystem::path& file) {
+    const std::string fileName = file.filename().string();
+    if (fileName.empty()) return;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::filesystem::path part = it->path();
+        const auto pid = partFileProcess(part.filename().string(), fileName);
+        if (!pid || partOfARunningDownload(part, *pid)) continue;
+        std::error_code removeError;
+        std::filesystem::remove(part, removeError);
+    }
 }
 
 bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
@@ -297,6 +434,7 @@ const char* fetchErrorName(FetchError e) {
     case FetchError::RedirectRefused: return "redirect refused";
     case FetchError::Cancelled: return "cancelled";
     case FetchError::File: return "file error";
+    case FetchError::NotAccepted: return "refused by its check";
     case FetchError::Other: return "transfer failed";
     }
     return "transfer failed";
@@ -324,9 +462,11 @@ FetchResult postForm(const std::string& url, const std::string& body, const Requ
 }
 
 DownloadResult downloadToFile(const std::string& url, const std::filesystem::path& file,
-                              const RequestOptions& options) {
+                              const RequestOptions& options, const DownloadCheck& check) {
     DownloadResult result;
-    const std::filesystem::path tmp = temporaryNameFor(file);
+    removeStaleParts(file);
+    const LivePart live(temporaryNameFor(file));
+    const std::filesystem::path& tmp = live.path();
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         result.error = FetchError::File;
@@ -343,6 +483,13 @@ DownloadResult downloadToFile(const std::string& url, const std::filesystem::pat
     if (result.ok() && !closed) {
         result.error = FetchError::File;
         result.message = "cannot write the download file";
+    }
+    if (result.ok() && check) {
+        std::string why;
+        if (!check(tmp, why)) {
+            result.error = FetchError::NotAccepted;
+            result.message = why.empty() ? std::string("the download was refused by its check") : why;
+        }
     }
     std::error_code ec;
     if (result.ok()) {
@@ -363,7 +510,7 @@ AsyncDownload::~AsyncDownload() {
     wait();
 }
 
-bool AsyncDownload::start(std::string url, std::filesystem::path file, RequestOptions options) {
+bool AsyncDownload::start(std::string url, std::filesystem::path file, RequestOptions options, DownloadCheck check) {
     if (thread_.joinable() && !finished()) return false;
     wait();
     cancel_.store(false, std::memory_order_relaxed);
@@ -376,8 +523,9 @@ bool AsyncDownload::start(std::string url, std::filesystem::path file, RequestOp
         expected_.store(total, std::memory_order_relaxed);
         return true;
     };
-    thread_ = std::thread([this, url = std::move(url), file = std::move(file), options = std::move(options)] {
-        DownloadResult r = downloadToFile(url, file, options);
+    thread_ = std::thread([this, url = std::move(url), file = std::move(file), options = std::move(options),
+                           check = std::move(check)] {
+        DownloadResult r = downloadToFile(url, file, options, check);
         if (r.ok()) received_.store(r.bytes, std::memory_order_relaxed);
         {
             std::lock_guard lock(mutex_);

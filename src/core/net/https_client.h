@@ -26,9 +26,10 @@ enum class FetchError {
     HttpStatus,      // the server answered with a status other than 2xx
     Truncated,       // the connection closed before the announced body was complete
     TooLarge,        // the body went past maxBodyBytes
-    RedirectRefused, // a redirect to anything but https://, or too many redirects
+    RedirectRefused, // a redirect to anything but https://, out of stayUnder, or too many redirects
     Cancelled,       // the caller's cancel flag or progress callback stopped the transfer
     File,            // the download file could not be created, written or moved into place
+    NotAccepted,     // the whole body arrived but the caller's check of the download refused it
     Other,
 };
 
@@ -51,7 +52,8 @@ struct RequestOptions {
     uint64_t maxBodyBytes = 1u << 20;
     CachePolicy cache = CachePolicy::IgnoreLocalCache;
     // When set, the transfer must stay at addresses that begin with it: a
-    // redirect anywhere else ends it with FetchError::RedirectRefused.
+    // redirect anywhere else ends it with FetchError::RedirectRefused before
+    // it is followed.
     std::string stayUnder;
     // Set by another thread to stop the transfer; checked several times a second.
     const std::atomic<bool>* cancel = nullptr;
@@ -84,11 +86,19 @@ struct DownloadResult {
     bool ok() const { return error == FetchError::None; }
 };
 
-// Downloads `url` into `file`. The body goes to a temporary file beside it that
-// replaces `file` only once the whole body has arrived; on any failure the
-// temporary file is removed and an existing `file` is left as it was.
+// Looks at a complete download before it replaces the file in place: true lets
+// it; false (with a reason for the debug log in `why`) refuses it. It runs on the
+// downloading thread.
+using DownloadCheck = std::function<bool(const std::filesystem::path& downloaded, std::string& why)>;
+
+// Downloads `url` into `file`. The body goes to a temporary file beside it,
+// "<file>.part-<process id>-<n>", that replaces `file` only once the whole body
+// has arrived and `check` (when given) accepted it; on any failure the temporary
+// file is removed and an existing `file` is left as it was. First the temporary
+// files of `file` that no running download writes (a manager killed during a
+// download leaves its own) are removed.
 DownloadResult downloadToFile(const std::string& url, const std::filesystem::path& file,
-                              const RequestOptions& options);
+                              const RequestOptions& options, const DownloadCheck& check = {});
 
 // A download on its own thread, for pages that poll it from a timer. Progress
 // and the end are published through atomics; the result is read after finished().
@@ -101,7 +111,7 @@ public:
 
     // Starts the download; false when one is already running. `options.cancel`
     // and `options.progress` are replaced by the object's own.
-    bool start(std::string url, std::filesystem::path file, RequestOptions options);
+    bool start(std::string url, std::filesystem::path file, RequestOptions options, DownloadCheck check = {});
     void cancel() { cancel_.store(true, std::memory_order_relaxed); }
 
     uint64_t bytesReceived() const { return received_.load(std::memory_order_relaxed); }

@@ -138,7 +138,7 @@ VL_TEXT_OP(tavk_string_not_recognized_device_in, "Not the recognized device",
            "Niet het herkende apparaat",
            "Это не распознанное устройство",
            "不是已识别的设备",
-           "Ei tunnistettu laite",
+           "Laite ei ole sama kuin tunnistettu",
            "Nejde o rozpoznané zařízení",
            "To nie jest rozpoznane urządzenie")
 VL_TEXT_OP(tavk_string_cannot_make_backup_firmware_in, "Cannot make backup firmware",

@@ -151,7 +151,7 @@ VL_TEXT_TABLE(kFourSteps,
               "1. Trennen Sie das USB-Kabel vom TARNEL.\n"
               "2. Warten Sie, bis der TARNEL das Update abgeschlossen hat und sich ausschaltet.\n"
               "3. Schließen Sie das USB-Kabel an den TARNEL an und schalten Sie ihn dann ein.\n"
-              "4. Drücken Sie die Taste [OK].",
+              "4. Klicken Sie auf die Schaltfläche [OK].",
               "1. Scollegare il cavo USB dal TARNEL.\n"
               "2. Attendere che il TARNEL completi l'aggiornamento e si spenga.\n"
               "3. Collegare il cavo USB al TARNEL e accenderlo.\n"
@@ -223,7 +223,7 @@ VL_TEXT_TABLE(kFileCreationFailed,
               "Het maken van een back-upbestand voor %1$@ is mislukt. Download voor %2$@ het vorige "
               "%3$@-bestand van %6$@ en werk het bestand handmatig bij met de functie %4$@ van de "
               "Device Manager. Klik op de knop [%5$@] hieronder om door te gaan.",
-              "Не удалось создать файл резервной копии для режима «%1$@». Для режима «%2$@» загрузите "
+              "Не удалось создать файл резервной копии для режима «%1$@». Для режима «%2$@» скачайте "
               "предыдущий файл %3$@ с сайта %6$@ и обновите файл вручную с помощью функции «%4$@» "
               "программы Device Manager. Чтобы продолжить, нажмите кнопку [%5$@] ниже.",
               "为%1$@创建备份文件失败。如需%2$@，请从 %6$@ 下载之前的%3$@文件，并使用 Device Manager 的"

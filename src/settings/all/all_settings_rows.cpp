@@ -5,13 +5,21 @@
 
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 
 namespace vl {
 
 namespace {
+
+// The shared choice lists made of label tables.
+constexpr const TextTable* kAudioEqualizerPresets[5] = {&labels::EqOff, &labels::EqBalance, &labels::EqBassBoost,
+                                                        &labels::EqMidBoost, &labels::EqTrebleBoost};
+constexpr const TextTable* kAudioEqualizerPresetsTZ[5] = {&labels::EqMusicBalance, &labels::EqMusicEnhanced,
+                                                          &labels::EqVoice, &labels::EqBassBoostTZ,
+                                                          &labels::EqTrebleBoostTZ};
+constexpr const TextTable* kAudioSourcePriorityItems[2] = {&labels::Intercom, &labels::Music};
 
 using FamilyRows = bool (*)(const RowChoiceInputs&, std::vector<AllSettingsRow>&);
 

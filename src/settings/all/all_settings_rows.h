@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/texts/headset_language_names.h"
 #include "core/texts/text_table.h"
 #include "settings/settings_change_handlers.h"
 
@@ -190,10 +191,5 @@ InformationBox informationFor(const std::optional<AllSettingsRow>& row, int lang
 
 // ---- Shared choice lists ----------------------------------------------------------
 std::string_view channelWord(int language);
-// HeadsetLanguageNames: name `position` (0-23) in the UI language; empty outside.
-std::string_view headsetLanguageName(int position, int language);
-extern const TextTable* const kAudioEqualizerPresets[5];
-extern const TextTable* const kAudioEqualizerPresetsTZ[5];
-extern const TextTable* const kAudioSourcePriorityItems[2];
 
 }  // namespace vl

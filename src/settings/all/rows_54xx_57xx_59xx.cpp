@@ -2,9 +2,9 @@
 // switch fields; the intercom-audio feature is named "Audio Velunde™" here.
 #include <initializer_list>
 
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 
 namespace vl::families {
 

@@ -4,9 +4,9 @@
 // language, and the Vantoris fields of 0x3161.
 #include <initializer_list>
 
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 #include "settings/all/row_kinds_by_code.h"
 
 namespace vl::families {

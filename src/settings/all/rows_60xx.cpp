@@ -2,9 +2,9 @@
 // sensitivity word and, on 0x6010, 0x6012 and 0x6034, the ESS bit fields.
 #include <initializer_list>
 
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 
 namespace vl::families {
 

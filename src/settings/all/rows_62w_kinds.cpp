@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "core/texts/setting_labels.h"
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/all/all_settings_labels.h"
 #include "settings/all/row_kinds_by_code.h"
 
 namespace vl::families {

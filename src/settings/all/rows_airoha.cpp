@@ -4,9 +4,9 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 
 namespace vl::families {
 

@@ -3,9 +3,9 @@
 // switch fields).
 #include <initializer_list>
 
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 
 namespace vl::families {
 

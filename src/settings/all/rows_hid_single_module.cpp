@@ -3,9 +3,9 @@
 // 0x5562 and the 0x30x0 units.
 #include <initializer_list>
 
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 
 namespace vl::families {
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/texts/setting_labels.h"
 #include "link/link_log.h"
 #include "products/settings_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 #include "settings/all/row_kinds_by_code.h"
 
 namespace vl::families {

@@ -2,9 +2,9 @@
 // and recognition flags, and the fixed lists of 0x2030, 0x4310-0x4610.
 #include <initializer_list>
 
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 
 namespace vl::families {
 

@@ -1,8 +1,8 @@
 // Rows of the Y-Q Audio units 0x3156, 0x3213 and 0x3240 (62W and 74T
 // settings words) and of the TROLK unit 0x6A85; no firmware or flag test.
+#include "core/texts/setting_labels.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_families.h"
-#include "settings/all/all_settings_labels.h"
 #include "settings/all/rows_62w_kinds.h"
 
 namespace vl::families {

@@ -1,6 +1,6 @@
 #pragma once
 // The records of an image container in memory, read only where they and
-// their data lie inside it.
+// their data lie inside it, and the records each road reads of an image.
 #include <cstdint>
 #include <span>
 
@@ -15,5 +15,22 @@ int imageBlockCountOf(std::span<const uint8_t> image);
 bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out);
 // Record `index` of its first table, on the same terms.
 bool imageSectionOf(std::span<const uint8_t> image, int index, fw_image_section& out);
+
+// What a road reads of an image before it writes anything: the first
+// `extended` records of the extended table and the first `first` records of
+// the first table.
+struct ImageRecordsRead {
+    int extended = 0;
+    int first = 0;
+};
+// The records the road of `productCode` reads from an image of `blockCount`
+// records (none for the USB DFU road, whose file is no image container). Its
+// procedure requires exactly these; a downloaded file is checked for them
+// before it replaces the one in place.
+ImageRecordsRead imageRecordsRead(int productCode, int blockCount);
+// Whether `image` holds `read`: every record inside the image, and those of
+// the table the loader did not check (it checks the extended one when
+// `loaderReadsExtended`) matching their digests.
+bool imageHoldsRecords(std::span<const uint8_t> image, const ImageRecordsRead& read, bool loaderReadsExtended);
 
 }  // namespace vl

@@ -44,7 +44,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(w_.imageBlockCount())) return w_.failureExit();
+        if (!w_.requireImageRecords(airohaBlockRecordsRead(w_.imageBlockCount()))) return w_.failureExit();
         if (form_ == Form::Second && !w_.backupSettings()) {
             // The "cannot make backup" status is written; nothing was sent.
             return w_.finish();
@@ -296,6 +296,8 @@ AirohaChunkFailure writeAirohaChunks(std::span<const uint8_t> block, uint16_t& b
     }
     return AirohaChunkFailure::None;
 }
+
+ImageRecordsRead airohaBlockRecordsRead(int blockCount) { return {blockCount, 0}; }
 
 void runAirohaBlockProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::First).run(); }
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker) { AirohaBlockRun(worker, Form::Second).run(); }

@@ -44,6 +44,9 @@ AirohaChunkFailure writeAirohaChunks(std::span<const uint8_t> block, uint16_t& b
 // The first form's exchange on slot 0: the report sent, the reply read in 1 ms polls.
 AirohaChunkExchange airohaFirstFormChunkExchange(UpdateWorker& worker);
 
+// Every form reads every block of the image's extended table.
+ImageRecordsRead airohaBlockRecordsRead(int blockCount);
+
 // Run the procedure on the worker; each ends through one of the worker's exits.
 void runAirohaBlockProcedure(UpdateWorker& worker);
 void runAirohaBlockSecondFormProcedure(UpdateWorker& worker);

@@ -21,7 +21,7 @@ public:
     void run() {
         if (!mesh_.openMainUnit(true)) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(kRecordsNeeded)) return w_.failureExit();
+        if (!w_.requireImageRecords(airohaMeshRecordsRead())) return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting();
         if (!switchToMeshModule()) return w_.failureExit();
@@ -43,7 +43,7 @@ private:
 
     bool writeMeshBlock() {
         fw_image_block block{};
-        w_.imageBlock(kMeshIndex, block);  // present: requireImageBlocks
+        w_.imageBlock(kMeshIndex, block);  // present: requireImageRecords
         return writeAirohaMeshModuleBlock(w_, block);
     }
 
@@ -60,6 +60,8 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead airohaMeshRecordsRead() { return {kRecordsNeeded, 0}; }
 
 void runAirohaMeshProcedure(UpdateWorker& worker) { AirohaMeshRun(worker).run(); }
 

@@ -8,6 +8,10 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
+
+// The extended table up to its mesh block.
+ImageRecordsRead airohaMeshRecordsRead();
 
 void runAirohaMeshProcedure(UpdateWorker& worker);
 

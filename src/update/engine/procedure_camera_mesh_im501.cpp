@@ -26,19 +26,31 @@ constexpr std::string_view kIm501FailureTag = "[iM501]";
 // written again at most this often.
 constexpr int kMountRewriteLimit = 3;
 
+// The mesh module's block; the iM501 block follows it.
+int meshIndexOf(int target) { return isMeshIm501CameraProduct(target) ? 3 : 2; }
+int im501IndexOf(int target) { return meshIndexOf(target) + 1; }
+
+// Records 0 to the iM501 block's, and every record for the products whose
+// main unit takes them all.
+int recordsWritten(int target, int blockCount) {
+    const int needed = im501IndexOf(target) + 1;
+    return isMeshIm501AllBtRecordsProduct(target) ? std::max(needed, blockCount) : needed;
+}
+
 class CameraMeshIm501Run {
 public:
     explicit CameraMeshIm501Run(UpdateWorker& w)
         : w_(w),
           mesh_(w),
           target_(w.deviceTarget()),
-          meshIndex_(isMeshIm501CameraProduct(target_) ? 3 : 2),
-          im501Index_(meshIndex_ + 1) {}
+          meshIndex_(meshIndexOf(target_)),
+          im501Index_(im501IndexOf(target_)) {}
 
     void run() {
         if (!mesh_.openMainUnit(false)) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(recordsWritten())) return w_.failureExit();
+        if (!w_.requireImageRecords(cameraMeshIm501RecordsRead(target_, w_.imageBlockCount())))
+            return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting();
         if (!cameraStep()) return w_.failureExit();
@@ -64,13 +76,6 @@ private:
         return runCameraVolumeStep(w_, CameraVolumeVariant::M);
     }
 
-    // Records 0 to the iM501 block's, and every record for the products whose
-    // main unit takes them all.
-    int recordsWritten() const {
-        const int needed = im501Index_ + 1;
-        return isMeshIm501AllBtRecordsProduct(target_) ? std::max(needed, w_.imageBlockCount()) : needed;
-    }
-
     // Through the mesh module, still open from the mesh sequence. Nothing here
     // stops the main unit's blocks that follow. True when the block passed
     // its whole-block check and the module's final check says the voice
@@ -78,7 +83,7 @@ private:
     // of the run as a failed whole-block check is.
     bool im501Step() {
         fw_image_block block{};
-        w_.imageBlock(im501Index_, block);  // present: requireImageBlocks
+        w_.imageBlock(im501Index_, block);  // present: requireImageRecords
         const std::span<const uint8_t> data = w_.imageData(block);
         bool erased = eraseIm501();
         bool written = false;
@@ -174,6 +179,10 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead cameraMeshIm501RecordsRead(int target, int blockCount) {
+    return {recordsWritten(target, blockCount), 0};
+}
 
 void runCameraMeshIm501Procedure(UpdateWorker& worker) { CameraMeshIm501Run(worker).run(); }
 

@@ -9,6 +9,11 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
+
+// The extended table up to the iM501 block, or whole for the products whose
+// main unit takes every record.
+ImageRecordsRead cameraMeshIm501RecordsRead(int target, int blockCount);
 
 void runCameraMeshIm501Procedure(UpdateWorker& worker);
 

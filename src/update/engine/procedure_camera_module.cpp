@@ -48,7 +48,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(w_.imageBlockCount())) return w_.failureExit();
+        if (!w_.requireImageRecords(cameraModuleRecordsRead(w_.imageBlockCount()))) return w_.failureExit();
         w_.enterWriting();
         for (int i = 0; i < w_.imageBlockCount(); ++i) {
             if (!w_.imageBlock(i, block_)) {
@@ -242,6 +242,8 @@ std::optional<std::string> cameraModuleFileName(const fw_image_block& block) {
         if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
     return std::string(name);
 }
+
+ImageRecordsRead cameraModuleRecordsRead(int blockCount) { return {blockCount, 0}; }
 
 void runCameraModuleProcedure(UpdateWorker& worker) { CameraModuleRun(worker).run(); }
 

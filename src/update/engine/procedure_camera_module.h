@@ -12,6 +12,7 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
 
 // The camera file's final name carried by a block record (bytes 168 to 295,
 // NUL-terminated), "TARNEL2.BRN" when the field is empty. Nothing when the
@@ -19,6 +20,8 @@ class UpdateWorker;
 // folder, "..", a control character).
 std::optional<std::string> cameraModuleFileName(const fw_image_block& block);
 
+// Every block of the image's extended table.
+ImageRecordsRead cameraModuleRecordsRead(int blockCount);
 void runCameraModuleProcedure(UpdateWorker& worker);
 
 }  // namespace vl

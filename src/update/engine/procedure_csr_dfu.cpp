@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "link/usb_link.h"
 #include "products/update_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "update/engine/image_records.h"
 #include "update/engine/procedure_csr_dfu_run.h"
 #include "update/engine/update_worker.h"
 
@@ -204,6 +206,19 @@ int csrDfuAlternateCode(int r) {
     case 0x5050: return 0x5040;
     default: return 0;
     }
+}
+
+std::vector<int> csrDfuFileCodes(int recognized, int target) {
+    std::vector<int> codes{inCodes(recognized, kCsrDfuTargetCodeInNameProducts) ? target : recognized};
+    if (const int alternate = csrDfuAlternateCode(recognized)) codes.push_back(alternate);
+    if (recognized == 0x5010 || recognized == 0x5060) codes.push_back(0x5060);
+    return codes;
+}
+
+std::optional<TarnelContainerParts> tarnelContainerParts(std::span<const uint8_t> container) {
+    TarnelContainerParts parts;
+    if (!imageSectionOf(container, 0, parts.dfu) || !imageSectionOf(container, 1, parts.camera)) return std::nullopt;
+    return parts;
 }
 
 std::string csrDfuNameText(int recognized, int code) {

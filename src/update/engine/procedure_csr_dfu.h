@@ -11,7 +11,12 @@
 // vl::clock(): a headset that stops answering ends the run with a failure,
 // never with a hung worker or a run reported as successful.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "update/engine/image_checks.h"
 
 namespace vl {
 
@@ -40,6 +45,20 @@ struct CsrDfuLimits {
 int csrDfuAlternateCode(int recognized);
 // "NAME#CODE" with the internal name of R; empty when R has no internal name.
 std::string csrDfuNameText(int recognized, int code);
+// The codes the product text of a DFU file for recognised product R, attached
+// as `target`, may carry after the name, in the order the update tries them.
+std::vector<int> csrDfuFileCodes(int recognized, int target);
+
+// The camera product's container holds its DFU file and its camera part in its
+// first two sections (ordinary table).
+struct TarnelContainerParts {
+    fw_image_section dfu{};
+    fw_image_section camera{};
+};
+// The two parts of a loaded container, as the update and the check of a
+// downloaded file both read them: nothing when it holds fewer than two
+// sections or one lies outside it.
+std::optional<TarnelContainerParts> tarnelContainerParts(std::span<const uint8_t> container);
 // Targets whose three persistent-store keys are cleared before the download.
 bool csrDfuFixesKeys(int target);
 

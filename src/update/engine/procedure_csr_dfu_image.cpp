@@ -4,26 +4,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "link/link_log.h"
 #include "products/camera_products.h"
-#include "products/update_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "update/engine/camera_handoff.h"
 #include "update/engine/image_checks.h"
-#include "update/engine/image_records.h"
 #include "update/engine/procedure_csr_dfu_run.h"
 #include "volumes/volume_files.h"
 
 namespace vl::csr_dfu {
-namespace {
-
-// The Tarnel's container holds the DFU file and the camera part.
-constexpr int kCameraContainerParts = 2;
-
-}  // namespace
 
 // ------------------------------------------------------------------ B. image
 
@@ -52,16 +43,15 @@ bool CsrDfuRun::splitCameraContainer() {
     const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(container, fw_image_free);
     // Both parts are read from the table the loader checked (offsets
     // inside the file, digests right); a container without both is refused.
-    const std::span<const uint8_t> file(container, size);
-    fw_image_section parts[kCameraContainerParts]{};
-    for (int k = 0; k < kCameraContainerParts; ++k)
-        if (!imageSectionOf(file, k, parts[k])) return rejectImage("Firmware corrupted");
+    const auto parts = tarnelContainerParts({container, size});
+    if (!parts) return rejectImage("Firmware corrupted");
+    const TarnelContainerParts& part = *parts;
     PosixVolumeFiles disk;
     const std::string dfu = tarnelDfuPartPath().string();
     const std::string camera = tarnelCameraPartPath().string();
-    if (!disk.createFile(dfu, container + parts[0].offset, parts[0].length))
+    if (!disk.createFile(dfu, container + part.dfu.offset, part.dfu.length))
         linkLog("update: DFU part not written to the archive folder");
-    if (!disk.createFile(camera, container + parts[1].offset, parts[1].length))
+    if (!disk.createFile(camera, container + part.camera.offset, part.camera.length))
         linkLog("update: camera part not written to the archive folder");
     path_ = dfu;
     return true;
@@ -70,18 +60,10 @@ bool CsrDfuRun::splitCameraContainer() {
 bool CsrDfuRun::loadImage() {
     const int r = w_.app().dataCopy().deviceRecognized();
     if (r == kTarnelProductCode && !splitCameraContainer()) return false;
-    const int code = inCodes(r, kCsrDfuTargetCodeInNameProducts) ? target_ : r;
-    size_ = tryLoad(r, code);
-    fileCode_ = code;
-    if (size_ == 0) {
-        if (const int alternate = csrDfuAlternateCode(r)) {
-            size_ = tryLoad(r, alternate);
-            fileCode_ = alternate;
-        }
-    }
-    if (size_ == 0 && (r == 0x5010 || r == 0x5060)) {
-        size_ = tryLoad(r, 0x5060);
-        fileCode_ = 0x5060;
+    for (const int code : csrDfuFileCodes(r, target_)) {
+        size_ = tryLoad(r, code);
+        fileCode_ = code;
+        if (size_ != 0) break;
     }
     if (size_ == 0) return rejectImage(w_.loaderMessage());
     linkLog("update: DFU file of %zu bytes to send", size_);

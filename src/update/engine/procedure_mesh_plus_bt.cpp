@@ -25,6 +25,11 @@ constexpr int kBluetoothRecordC = 1;
 constexpr int kMeshRecordD = 1;
 constexpr int kBluetoothSectionD = 0;
 
+ImageRecordsRead recordsRead(Procedure p) {
+    if (p == Procedure::C) return {kMeshRecordC + 1, 0};
+    return {kMeshRecordD + 1, kBluetoothSectionD + 1};
+}
+
 class MeshPlusBtRun {
 public:
     MeshPlusBtRun(UpdateWorker& w, Procedure p) : w_(w), mesh_(w), procedure_(p) {}
@@ -62,8 +67,7 @@ private:
     // Every record the procedure writes lies inside the image, checked before
     // anything is sent.
     bool imageHoldsItsBlocks() {
-        if (procedure_ == Procedure::C) return w_.requireImageBlocks(kMeshRecordC + 1);
-        return w_.requireImageBlocks(kMeshRecordD + 1) && w_.requireImageSections(kBluetoothSectionD + 1);
+        return w_.requireImageRecords(recordsRead(procedure_));
     }
 
     bool writeMeshBlock() {
@@ -117,6 +121,10 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead meshPlusBtRecordsRead(bool procedureC) {
+    return recordsRead(procedureC ? Procedure::C : Procedure::D);
+}
 
 void runMeshPlusBtProcedureC(UpdateWorker& worker) { MeshPlusBtRun(worker, Procedure::C).run(); }
 void runMeshPlusBtProcedureD(UpdateWorker& worker) { MeshPlusBtRun(worker, Procedure::D).run(); }

@@ -15,6 +15,11 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
+
+// C: the extended table up to its mesh block; D: its mesh block there and the
+// Bluetooth section of the first table.
+ImageRecordsRead meshPlusBtRecordsRead(bool procedureC);
 
 void runMeshPlusBtProcedureC(UpdateWorker& worker);
 void runMeshPlusBtProcedureD(UpdateWorker& worker);

@@ -19,6 +19,9 @@ namespace cmd = hid::cmd;
 constexpr int kVersionedLanguageMajor = 2;
 constexpr int kVersionedLanguageMinor = 1;
 
+// The mesh module's block: after the one Bluetooth block, or after two.
+int meshIndexOf(int target) { return isMeshVoicePromptSingleBtBlockProduct(target) ? 1 : 2; }
+
 class MeshVoicePromptRun {
 public:
     explicit MeshVoicePromptRun(UpdateWorker& w)
@@ -26,12 +29,12 @@ public:
           mesh_(w),
           target_(w.deviceTarget()),
           singleBtBlock_(isMeshVoicePromptSingleBtBlockProduct(target_)),
-          meshIndex_(singleBtBlock_ ? 1 : 2) {}
+          meshIndex_(meshIndexOf(target_)) {}
 
     void run() {
         if (!mesh_.openMainUnit(false)) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(meshIndex_ + 1)) return w_.failureExit();
+        if (!w_.requireImageRecords(meshVoicePromptRecordsRead(target_))) return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting();
         if (!mesh_.meshModuleSequence(meshIndex_)) return w_.failureExit();
@@ -86,6 +89,8 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead meshVoicePromptRecordsRead(int target) { return {meshIndexOf(target) + 1, 0}; }
 
 void runMeshVoicePromptProcedure(UpdateWorker& worker) { MeshVoicePromptRun(worker).run(); }
 

@@ -29,7 +29,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageSections(kMeshSection + 1)) return w_.failureExit();
+        if (!w_.requireImageRecords(qccMeshRecordsRead())) return w_.failureExit();
         if (!w_.backupSettings()) return w_.finish();
         w_.enterWriting();
 
@@ -42,7 +42,7 @@ public:
         if (!qccExchange(w_, hid::cmd::kMeshModuleNormal)) return fail("[M][7]");
 
         fw_image_section section{};
-        w_.imageSection(kBluetoothSection, section);  // present: requireImageSections
+        w_.imageSection(kBluetoothSection, section);  // present: requireImageRecords
         if (const QccStepEnd end = writeQccSection(w_, 0, w_.imageData(section), kQccBluetoothTags);
             end != QccStepEnd::Done)
             return takeQccExit(w_, end);
@@ -86,7 +86,7 @@ private:
         if (!exchange65(cmd65::kNoOperation)) linkLog("update: mesh no-operation not answered");
         if (!exchange65(cmd65::kErase)) return failed("[M][0]");
         fw_image_section section{};
-        w_.imageSection(kMeshSection, section);  // present: requireImageSections
+        w_.imageSection(kMeshSection, section);  // present: requireImageRecords
         const std::span<const uint8_t> data = w_.imageData(section);
         std::size_t written = 0;
         while (written < data.size()) {
@@ -137,6 +137,8 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead qccMeshRecordsRead() { return {0, kMeshSection + 1}; }
 
 void runQccMeshProcedure(UpdateWorker& worker) { QccMeshRun(worker).run(); }
 

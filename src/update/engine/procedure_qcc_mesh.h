@@ -10,6 +10,10 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
+
+// The first table up to its mesh section.
+ImageRecordsRead qccMeshRecordsRead();
 
 void runQccMeshProcedure(UpdateWorker& worker);
 

@@ -25,7 +25,7 @@ public:
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageSections(1)) return w_.failureExit();
+        if (!w_.requireImageRecords(qccOnlyRecordsRead())) return w_.failureExit();
         if (!w_.backupSettings()) return w_.finish();
         w_.enterWriting();
 
@@ -42,7 +42,7 @@ public:
             return takeQccExit(w_, end);
 
         fw_image_section section{};
-        w_.imageSection(0, section);  // present: requireImageSections
+        w_.imageSection(0, section);  // present: requireImageRecords
         if (const QccStepEnd end = writeQccSection(w_, 0, w_.imageData(section), kQccBluetoothTags);
             end != QccStepEnd::Done)
             return takeQccExit(w_, end);
@@ -118,6 +118,8 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead qccOnlyRecordsRead() { return {0, 1}; }
 
 void runQccOnlyProcedure(UpdateWorker& worker) { QccOnlyRun(worker).run(); }
 

@@ -10,6 +10,10 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
+
+// The one section it writes, the first of the first table.
+ImageRecordsRead qccOnlyRecordsRead();
 
 void runQccOnlyProcedure(UpdateWorker& worker);
 

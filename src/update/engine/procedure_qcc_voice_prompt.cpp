@@ -31,7 +31,7 @@ public:
         if (!w_.openAndIdentify()) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
         const int count = w_.imageBlockCount();
-        if (!w_.requireImageBlocks(count)) return w_.failureExit();
+        if (!w_.requireImageRecords(qccVoicePromptRecordsRead(count))) return w_.failureExit();
         if (!w_.backupSettings()) return w_.finish();
         w_.enterWriting();
         if (const QccStepEnd end = reopenRecognised(w_, kFirstReopenSeconds, ""); end != QccStepEnd::Done)
@@ -62,7 +62,7 @@ private:
     QccStepEnd writeImage(int count) {
         for (int i = 0; i < count; ++i) {
             fw_image_block block{};
-            w_.imageBlock(i, block);  // present: requireImageBlocks
+            w_.imageBlock(i, block);  // present: requireImageRecords
             const QccStepEnd end = writeQccSection(w_, uint8_t(block.id & 0xFF), w_.imageData(block), kImageTags);
             if (end != QccStepEnd::Done) return end;
         }
@@ -134,6 +134,8 @@ private:
 };
 
 }  // namespace
+
+ImageRecordsRead qccVoicePromptRecordsRead(int blockCount) { return {blockCount, 0}; }
 
 void runQccVoicePromptStage90Procedure(UpdateWorker& worker) { QccVoicePromptRun(worker, Form::Stage90).run(); }
 void runQccVoicePromptStage4Procedure(UpdateWorker& worker) { QccVoicePromptRun(worker, Form::Stage4).run(); }

@@ -10,6 +10,10 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
+
+// Every form reads every block of the image's extended table.
+ImageRecordsRead qccVoicePromptRecordsRead(int blockCount);
 
 void runQccVoicePromptStage90Procedure(UpdateWorker& worker);
 void runQccVoicePromptStage4Procedure(UpdateWorker& worker);

@@ -41,7 +41,7 @@ public:
             return w_.failureExit();
         }
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageBlocks(blocksWritten())) return w_.failureExit();
+        if (!w_.requireImageRecords(singleModuleRecordsRead(target_, w_.imageBlockCount()))) return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting(kStageSingleModuleWriting);
 
@@ -76,13 +76,6 @@ private:
     bool fail() {
         w_.writeFailureCannotGetStatus();
         return false;
-    }
-
-    // The blocks that go to the headset, and for the camera products the
-    // camera block that goes to its volume.
-    int blocksWritten() const {
-        const int count = w_.imageBlockCount();
-        return isSingleModuleCameraProduct(target_) ? std::min(count, kCameraBlockIndex + 1) : count;
     }
 
     bool writeBlocks() {
@@ -197,6 +190,12 @@ SingleModuleEnding singleModuleEnding(int productCode) {
     if (inCodes(productCode, kSingleModuleQuietProducts)) return SingleModuleEnding::Quiet;
     if (inCodes(productCode, kSingleModuleWaitOnlyProducts)) return SingleModuleEnding::WaitOnly;
     return SingleModuleEnding::Boxed;
+}
+
+// The blocks that go to the headset, and for the camera products the camera
+// block that goes to its volume.
+ImageRecordsRead singleModuleRecordsRead(int target, int blockCount) {
+    return {isSingleModuleCameraProduct(target) ? std::min(blockCount, kCameraBlockIndex + 1) : blockCount, 0};
 }
 
 void runSingleModuleProcedure(UpdateWorker& worker) {

@@ -11,6 +11,7 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
 
 // Groups of the single-module products by how they end the write.
 enum class SingleModuleEnding {
@@ -23,6 +24,10 @@ enum class SingleModuleEnding {
 };
 
 SingleModuleEnding singleModuleEnding(int productCode);
+
+// What the procedure reads of an image of `blockCount` records (the download-
+// mode entry products' too): its extended table.
+ImageRecordsRead singleModuleRecordsRead(int target, int blockCount);
 
 // Runs the procedure on the worker; ends through one of the worker's exits.
 void runSingleModuleProcedure(UpdateWorker& worker);

@@ -143,15 +143,15 @@ private:
     // table; checked here before anything is sent.
     bool readSections() {
         const int count = w_.imageBlockCount();
-        if (!(table_ == Table::B ? w_.requireImageBlocks(count) : w_.requireImageSections(count))) return false;
+        if (!w_.requireImageRecords(twoModuleRecordsRead(table_ == Table::B, count))) return false;
         for (int i = 0; i < count; ++i) {
             if (table_ == Table::B) {
                 fw_image_block b{};
-                w_.imageBlock(i, b);  // present: requireImageBlocks
+                w_.imageBlock(i, b);  // present: requireImageRecords
                 sections_.push_back({b.type, b.id, w_.imageData(b)});
             } else {
                 fw_image_section a{};
-                w_.imageSection(i, a);  // present: requireImageSections
+                w_.imageSection(i, a);  // present: requireImageRecords
                 sections_.push_back({a.type, a.id, w_.imageData(a)});
             }
         }
@@ -253,6 +253,10 @@ bool firmwareNameRefusedOnMarkedHardware(const FirmwareNameVersion& v) {
                downGrade82TEVOCompareVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_WithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(
                    v.major, v.minor, kNameSecondaryType, v.secondary, o.major, o.minor, kNameSecondaryType,
                    o.secondary) < 0;
+}
+
+ImageRecordsRead twoModuleRecordsRead(bool tableB, int blockCount) {
+    return tableB ? ImageRecordsRead{blockCount, 0} : ImageRecordsRead{0, blockCount};
 }
 
 void runTwoModuleTableAProcedure(UpdateWorker& worker) { TwoModuleRun(worker, Table::A).run(); }

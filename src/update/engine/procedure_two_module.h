@@ -21,6 +21,7 @@
 namespace vl {
 
 class UpdateWorker;
+struct ImageRecordsRead;
 
 // The version in an image's file name, as the table-A form reads it: the
 // last path component without its first ".img" and without a three-character
@@ -36,6 +37,9 @@ std::optional<FirmwareNameVersion> firmwareNameVersion(std::string_view path);
 // The refusal of the table-A form: a name version below 1.7.5 (secondary
 // type 2) on the marked hardware.
 bool firmwareNameRefusedOnMarkedHardware(const FirmwareNameVersion& version);
+
+// Every section of the image, from its first table (table A) or its extended one (B).
+ImageRecordsRead twoModuleRecordsRead(bool tableB, int blockCount);
 
 void runTwoModuleTableAProcedure(UpdateWorker& worker);
 void runTwoModuleTableBProcedure(UpdateWorker& worker);

@@ -28,8 +28,9 @@
 //    searches built on it). Another product gets nothing more (result 2) and
 //    drops the phase back to the start;
 //  - only records whose digest was checked are handed to a procedure, by
-//    the loader for the table it reads and by requireImageBlocks() or
-//    requireImageSections() for the other one (result 3);
+//    the loader for the table it reads and by requireImageRecords() for the
+//    other one, with the records the road's imageRecordsRead() names
+//    (result 3);
 //  - every wait (headset polls, the user's answer to a box, the headset's
 //    return after its loader) is bounded on vl::clock().
 #include <array>
@@ -196,18 +197,17 @@ public:
     int imageBlockCount() const;
     // The image's records. The loader checked the digest of every record of
     // the table it reads for the product; a record of the other table is
-    // handed out only once requireImageBlocks() or requireImageSections()
-    // checked its digest. Record i, only when it and its data lie inside the
-    // image and its digest was checked.
+    // handed out only once requireImageRecords() checked its digest. Record
+    // i, only when it and its data lie inside the image and its digest was
+    // checked.
     bool imageBlock(int index, fw_image_block& out) const;      // extended table
     bool imageSection(int index, fw_image_section& out) const;  // first table
-    // The first `count` records of a table, each of which the procedure is
-    // about to write, must lie inside the image; records of the table the
+    // The records the procedure is about to write (its road's
+    // imageRecordsRead()) must lie inside the image; records of the table the
     // loader did not read must also match their digests. Called after the
     // image step and before the backup. Otherwise the loader's "Firmware
     // corrupted" line and result 3, before anything is sent for them.
-    bool requireImageBlocks(int count);
-    bool requireImageSections(int count);
+    bool requireImageRecords(const ImageRecordsRead& read);
     // The data of a record that imageBlock() or imageSection() returned (they
     // checked that it lies inside the image).
     template <class Record>

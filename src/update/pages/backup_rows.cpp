@@ -6,12 +6,12 @@
 #include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_macros.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "record/utf8_text.h"
 #include "settings/main_settings_texts.h"
 #include "settings/radio_dial_page_texts.h"
-#include "update/pages/restore_preview_rows.h"
 
 namespace vl {
 namespace {
@@ -20,12 +20,6 @@ using Record = KUVOBluetoothDeviceData;
 using Family = BackupRowsFamily;
 using K = BackupRowKind;
 
-VL_TEXT_TABLE(kSpeedDialCaption, "Speed Dial",
-              "Appel Rapide", "Kurzwahl", "Chiamata Rapida", "Speedダイヤル", "스피드 다이얼", "Marcación Rápida",
-              "Snelkeuze", "Быстрый Набор", "快速拨号", "Pikavalinta", "Rychlé vytáčení", "Szybkie wybieranie");
-VL_TEXT_TABLE(kEmptyEntry, "Empty",
-              "Vide", "Leer", "Vuoto", "未入力", "미설정", "Vacío", "Leeg", "Пусто", "空", "Tyhjä", "Prázdné",
-              "Opróżnij");
 VL_TEXT_TABLE(kRadioRegionCaption, "Radio Region",
               "Région Radio", "Radioregion", "Regione Radio", "ラジオ地域", "라디오 지역", "Zona Radio",
               "Radioregio", "Радиодиапазон", "无线电区域", "Radion kuuluvuusalue", "Rádiová oblast",
@@ -58,11 +52,7 @@ std::string_view captionText(BackupRowKind kind, int language) {
     case K::MB: return T::rowLabel(BasicRow::MicrophoneBoost, language);
     case K::HC: return T::rowLabel(BasicRow::HushwellControl, language);
     case K::AB: return T::rowLabel(BasicRow::AudioBoost, language);
-    case K::FS: {
-        // The main settings page has no station-guide row; the preview table does.
-        const RestoreRowKind* fs = restoreRowKindByCode("FS");
-        return fs ? fs->caption->in(language) : std::string_view("FM Station Guide");
-    }
+    case K::FS: return labels::FMStationGuide.in(language);
     case K::AGC: return T::rowLabel(BasicRow::AutoGainControl, language);
     case K::MS8: return T::rowLabel(BasicRow::MotionSensorSensitivity, language);
     case K::AC8: return T::rowLabel(BasicRow::AudioConcurra, language);
@@ -165,8 +155,8 @@ std::string backupSpeedDialText(const std::string& number) {
     return out;
 }
 
-std::string_view backupSpeedDialCaption(int language) { return kSpeedDialCaption.in(language); }
-std::string_view backupEmptyEntryText(int language) { return kEmptyEntry.in(language); }
+std::string_view backupSpeedDialCaption(int language) { return labels::SpeedDial.in(language); }
+std::string_view backupEmptyEntryText(int language) { return RadioDialTexts::empty(language); }
 std::string_view backupRadioRegionCaption(int language) { return kRadioRegionCaption.in(language); }
 
 std::string backupRowCaption(BackupRowKind kind, int language) {

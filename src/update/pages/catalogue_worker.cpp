@@ -11,6 +11,7 @@ CatalogueOutcome decideCatalogue(const CatalogueRequest& request, const std::opt
                                  const std::string& base) {
     CatalogueOutcome out;
     out.replied = reply.has_value();
+    out.base = base;
 
     CatalogueQuery query;
     query.deviceTarget = request.deviceTarget;
@@ -81,6 +82,8 @@ void CatalogueWorker::threadMethodReadLatest(const CatalogueRequest& request, co
     fetchOptions.totalTimeoutMs = options.totalTimeoutMs;
     fetchOptions.maxBodyBytes = options.maxBodyBytes;
     fetchOptions.cache = net::CachePolicy::IgnoreLocalCache;
+    // A redirect may not take the catalogue away from the server's folder.
+    fetchOptions.stayUnder = base;
     fetchOptions.cancel = &cancel_;
     net::FetchResult reply = net::fetch(address, fetchOptions);
 

@@ -43,6 +43,7 @@ struct CatalogueRequest {
 
 struct CatalogueOutcome {
     bool replied = false;                // a catalogue text arrived
+    std::string base;                    // the base it was read from, which its files lie under
     net::FetchError error = net::FetchError::Other;
     long httpStatus = 0;
     CatalogueLookup lookup;              // latestVersion*, fileNameLatestVersion, the variants

@@ -203,6 +203,7 @@ RestoreLayout restorePageLayout(const RestoreLayoutInputs& in) {
     if (in.state == kRestoreStateReadingRevisions || in.state == kRestoreStateDownloadingBackup) {
         out.spinnerAnimating = in.onProcessing;
         out.spinnerValue = in.onProcessing ? 50 : 0;
+        out.cancelShown = in.onProcessing && in.state == kRestoreStateDownloadingBackup;
     } else if (in.updateProcessed >= 0) {
         out.barShown = true;
         out.barValue = std::min(in.updateProcessed, 100);
@@ -233,6 +234,18 @@ RestoreBox restoreBarInPage(int layoutIndex, int pageWidth, int pageHeight) {
     RestoreBox bar = restoreFrameInPage(frameOf(layoutIndex, C::piProcessing), pageWidth, pageHeight);
     bar.h = std::min(bar.h, kRestoreBarThickness);
     return bar;
+}
+
+RestoreBox restoreCancelInPage(int layoutIndex, int pageWidth, int pageHeight) {
+    const RestoreBox bar = restoreBarInPage(layoutIndex, pageWidth, pageHeight);
+    const RestoreBox next = restoreFrameInPage(frameOf(layoutIndex, C::btnNext), pageWidth, pageHeight);
+    return {next.x, bar.y, next.w, next.h};
+}
+
+RestoreBox restoreSpinnerBesideCancelInPage(int layoutIndex, int pageWidth, int pageHeight) {
+    const RestoreBox bar = restoreBarInPage(layoutIndex, pageWidth, pageHeight);
+    const RestoreBox cancel = restoreCancelInPage(layoutIndex, pageWidth, pageHeight);
+    return {bar.x, bar.y, std::max(cancel.x - kGap - bar.x, 0), bar.h};
 }
 
 namespace {

@@ -67,6 +67,8 @@ struct RestoreLayout {
     // comes down, the bar, its number and the percent sign while a run works.
     bool spinnerAnimating = false;
     int spinnerValue = 0;
+    // The download's Cancel, beside the spinner while the restore image comes down.
+    bool cancelShown = false;
     bool barShown = false;
     int barValue = 0;
     int layoutIndex = 0;
@@ -141,5 +143,9 @@ RestoreBox restoreTableInPage(int layoutIndex, int informationHeight, int pageWi
 int restoreInformationWidth(int layoutIndex, int pageWidth, int pageHeight);
 // The bar as drawn (and the spinner, shown in its place while no bar shows).
 RestoreBox restoreBarInPage(int layoutIndex, int pageWidth, int pageHeight);
+// The download's Cancel: under Next's column, its top on the bar's; and the
+// spinner beside it, the bar's row up to a gap before it.
+RestoreBox restoreCancelInPage(int layoutIndex, int pageWidth, int pageHeight);
+RestoreBox restoreSpinnerBesideCancelInPage(int layoutIndex, int pageWidth, int pageHeight);
 
 }  // namespace vl

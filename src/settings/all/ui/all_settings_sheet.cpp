@@ -15,9 +15,9 @@
 
 #include "core/app_services.h"
 #include "core/texts/controller_texts.h"
+#include "core/texts/setting_labels.h"
 #include "page_base/qt_text.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "settings/all/all_settings_labels.h"
 #include "settings/radio_dial_page_texts.h"
 
 namespace vl {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <iostream>
+
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "page_base/app_controller_interface.h"
+#include "update/engine/firmware_file_check.h"
 #include "update/pages/ui/update_page_catalogue.h"
 #include "update/pages/ui/update_page_controls.h"
 #include "update/pages/ui/update_page_fields.h"
@@ -17,13 +20,6 @@
 #include "update/pages/ui/update_page_timer.h"
 
 namespace vl {
-
-namespace {
-
-// Firmware downloads are bounded: no headset image comes near this.
-constexpr uint64_t kMaxFirmwareBytes = 64ull << 20;
-
-}  // namespace
 
 FirmwareDownload::FirmwareDownload(QWidget* page, UpdatePageHost& host, UpdatePageFields& fields,
                                    UpdatePageControls& ui, const UpdatePageCatalogue& catalogue,
@@ -65,11 +61,23 @@ void FirmwareDownload::downloadFirmwareFromServer(const std::filesystem::path& l
         return;
     }
     net::RequestOptions options;
-    options.idleTimeoutMs = 30'000;
-    options.maxBodyBytes = kMaxFirmwareBytes;
+    options.idleTimeoutMs = limits_.idleTimeoutMs;
+    options.totalTimeoutMs = limits_.totalTimeoutMs;
+    options.maxBodyBytes = limits_.maxBytes;
     options.cache = net::CachePolicy::UseCacheElseLoad;
+    options.stayUnder = catalogue_.downloadBase();
+    // The product the update will be for, as the page knows it now: a file
+    // its run would refuse does not replace the one in place.
+    const AppControllerInterface* a = host_.app();
+    const int target = a ? a->state().deviceTarget.load() : 0;
+    const int recognized = a ? a->dataCopy().deviceRecognized() : 0;
+    net::DownloadCheck check = [target, recognized](const std::filesystem::path& downloaded, std::string& why) {
+        const FirmwareFileVerdict verdict = checkFirmwareFileForUpdate(downloaded, target, recognized);
+        why = verdict.message;
+        return verdict.accepted;
+    };
     download_ = std::make_unique<net::AsyncDownload>();
-    if (!download_->start(url, localPathLatestVersion_, options)) {
+    if (!download_->start(url, localPathLatestVersion_, options, std::move(check))) {
         download_.reset();
         downloadFailed(false, false, true);
         return;
@@ -91,10 +99,12 @@ void FirmwareDownload::pollDownload() {
     if (!download_->finished()) return;
     downloadTimer_->stop();
     download_->wait();
-    if (download_->result().ok()) {
+    const net::DownloadResult result = download_->result();
+    if (result.ok()) {
         connectionDidFinishLoading();
     } else {
-        connection_didFailWithError();
+        std::clog << "firmware download: " << net::fetchErrorName(result.error) << " (" << result.message << ")\n";
+        connection_didFailWithError(result.error);
     }
 }
 
@@ -132,13 +142,13 @@ void FirmwareDownload::connectionDidFinishLoading() {
     timer_.start();
 }
 
-void FirmwareDownload::endWithoutFile(const FailureLine& line) {
+void FirmwareDownload::endWithoutFile(const FailureLine& line, bool cancelled) {
     AppControllerInterface* a = host_.app();
     fields_.state = UpdatePageFields::kIdle;
     if (a) a->state().onProcessing = false;
     const bool restore = host_.appMode() != kModeFirmwareUpdate;
     if (restore) {
-        fields_.restorePossible = false;
+        if (!cancelled) fields_.restorePossible = false;
         fields_.shared.updateFinished = true;
     }
     if (a) {
@@ -149,14 +159,29 @@ void FirmwareDownload::endWithoutFile(const FailureLine& line) {
     host_.refreshBoth();
 }
 
-// The temporary file is gone; an earlier file of that name is untouched.
-void FirmwareDownload::connection_didFailWithError() {
-    endWithoutFile([](bool restore, int mode, int usb, int i) {
-        return restore ? formatText("%@. %@", {TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or(""),
-                                               UpdatePageTexts::tavk_string_cannot_download_backup_firmware_in(i)})
-                       : formatText("%@. %@", {UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(i),
-                                               UpdatePageTexts::tavk_string_cannot_download_firmware_in(i)});
-    });
+// The temporary file is gone; an earlier file of that name is untouched. The
+// line says why when the user, the time bound or the image check ended it.
+void FirmwareDownload::connection_didFailWithError(net::FetchError error) {
+    endWithoutFile(
+        [error](bool restore, int mode, int usb, int i) {
+            std::string_view reason;
+            switch (error) {
+            case net::FetchError::Cancelled: reason = UpdatePageTexts::tavk_string_download_cancelled_in(i); break;
+            case net::FetchError::Timeout: reason = UpdatePageTexts::tavk_string_download_timed_out_in(i); break;
+            case net::FetchError::NotAccepted:
+                reason = UpdatePageTexts::tavk_string_not_a_firmware_image_in(i);
+                break;
+            default:
+                reason = restore ? UpdatePageTexts::tavk_string_cannot_download_backup_firmware_in(i)
+                                 : UpdatePageTexts::tavk_string_cannot_download_firmware_in(i);
+                break;
+            }
+            const std::string_view head =
+                restore ? TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or("")
+                        : UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(i);
+            return formatText("%@. %@", {head, reason});
+        },
+        error == net::FetchError::Cancelled);
 }
 
 void FirmwareDownload::downloadFailed(bool cannotCreate, bool cannotOpen, bool cannotConnect) {

@@ -241,6 +241,9 @@ void RestorePageView::applyRestoreLayout(const RestoreLayout& layout) {
         spinner->setRange(0, 100);
         spinner->setValue(0);
     }
+    ui_.btnCancelDownload->setVisible(layout.cancelShown);
+    ui_.btnCancelDownload->setEnabled(layout.cancelShown);
+    restoreCancelShown_ = layout.cancelShown;
     ui_.piProcessing->setVisible(layout.barShown);
     ui_.piProcessing->setValue(layout.barShown ? std::max(0, layout.barValue) : 0);
     ui_.tfProcessing->setVisible(layout.barShown);
@@ -282,7 +285,9 @@ void RestorePageView::placeRestoreFrames() {
         if (widgets[i]) setBox(widgets[i], restoreFrameInPage(frames[i], w, h));
     }
     setBox(ui_.piProcessing, restoreBarInPage(restoreLayoutIndex_, w, h));
-    setBox(ui_.piProcessingCircular, restoreBarInPage(restoreLayoutIndex_, w, h));
+    setBox(ui_.piProcessingCircular, restoreCancelShown_ ? restoreSpinnerBesideCancelInPage(restoreLayoutIndex_, w, h)
+                                                         : restoreBarInPage(restoreLayoutIndex_, w, h));
+    setBox(ui_.btnCancelDownload, restoreCancelInPage(restoreLayoutIndex_, w, h));
     const int information =
         restoreInformationShown_
             ? ui_.lblUpdateVoicePromptInformation->heightForWidth(restoreInformationWidth(restoreLayoutIndex_, w, h))

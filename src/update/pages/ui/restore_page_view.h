@@ -60,6 +60,7 @@ private:
     RestorePreviewView* tableViewRestore_ = nullptr;
     int restoreLayoutIndex_ = 0;
     bool restoreInformationShown_ = false;
+    bool restoreCancelShown_ = false;  // the spinner shares its row with the download's Cancel
 };
 
 }  // namespace vl

@@ -34,6 +34,7 @@ UpdateViewController::UpdateViewController(int mode, QWidget* parent)
     connect(ui_.btnRestore, &QPushButton::clicked, this, &UpdateViewController::restoreFirmware);
     connect(ui_.btnNext, &QPushButton::clicked, this, [this] { moveToNext(); });
     connect(ui_.btnBack, &QPushButton::clicked, this, [this] { moveToBack(); });
+    connect(ui_.btnCancelDownload, &QPushButton::clicked, this, &UpdateViewController::cancelDownload);
     connect(ui_.tfFirmwareFile, &QLineEdit::textChanged, this, &UpdateViewController::firmwareFileChanged);
     connect(sheet_.btnYes, &QPushButton::clicked, this, &UpdateViewController::yesButtonSelectedAt);
     connect(sheet_.btnNo, &QPushButton::clicked, this, &UpdateViewController::noButtonSelectedAt);
@@ -296,6 +297,8 @@ void UpdateViewController::restoreFirmware() {
     }
     download_.downloadFirmwareFromServer(vl::archiveFolder() / (std::string(*internalName) + ".img"));
 }
+
+void UpdateViewController::cancelDownload() { download_.cancel(); }
 
 void UpdateViewController::firmwareFileChanged() { setControls(); }
 

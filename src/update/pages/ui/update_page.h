@@ -58,6 +58,9 @@ public:
     void downloadFirmware();
     void updateFirmware() override;
     void restoreFirmware() override;
+    // The Cancel button shown while a download runs: the download ends, the
+    // file in place stays as it was.
+    void cancelDownload();
     void firmwareFileChanged();
     void yesButtonSelectedAt();
     void noButtonSelectedAt();
@@ -88,6 +91,7 @@ public:
     // Download progress for the display: bytes so far and announced (-1 unknown).
     uint64_t downloadReceived() const { return download_.received(); }
     int64_t downloadExpected() const { return download_.expected(); }
+    void setDownloadLimits(const vl::FirmwareDownload::Limits& limits) { download_.setLimits(limits); }
     std::optional<vl::SettingsBackupInfo> lastBackupInfo() const { return fields_.backupInfo; }
 
     // Widgets, for tests and screenshots.
@@ -97,6 +101,7 @@ public:
     QPushButton* btnBrowse() const { return ui_.btnBrowse; }
     QPushButton* btnNext() const { return ui_.btnNext; }
     QPushButton* btnBack() const { return ui_.btnBack; }
+    QPushButton* btnCancelDownload() const { return ui_.btnCancelDownload; }
     QLabel* tfLatestVersion() const { return ui_.tfLatestVersion; }
     QProgressBar* piProcessing() const { return ui_.piProcessing; }
     QProgressBar* piProcessingCircular() const { return ui_.piProcessingCircular; }

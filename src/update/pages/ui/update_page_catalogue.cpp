@@ -53,8 +53,10 @@ std::string UpdatePageCatalogue::downloadUrlFor(const std::string& fileName) con
         if (v.fileName == fileName && !v.url.empty()) return v.url;
     }
     if (fileName == latest_.fileName && !latest_.url.empty()) return latest_.url;
-    return net::joinBaseAndPath(net::serverBase(), fileName).value_or(std::string());
+    return net::joinBaseAndPath(downloadBase(), fileName).value_or(std::string());
 }
+
+std::string UpdatePageCatalogue::downloadBase() const { return base_.empty() ? net::serverBase() : base_; }
 
 void UpdatePageCatalogue::startCatalogueRead(int newState) {
     fields_.state = newState;
@@ -106,6 +108,7 @@ void UpdatePageCatalogue::applyCatalogueOutcome() {
     downloadFileName_ = latest_.fileName;
     addressInSettingsKeyRange_ = out.addressInSettingsKeyRange;
     catalogueReplied_ = out.replied;
+    base_ = out.base;
     if (fields_.state.load() == UpdatePageFields::kReadingRevisions || host_.appMode() != kModeFirmwareUpdate) {
         fields_.restorePossible = fields_.restorePossible.load() && out.restorePossible;
     } else {

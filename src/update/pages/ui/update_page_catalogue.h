@@ -46,6 +46,8 @@ public:
     void chooseSelectedFile();
     // Where a file of the catalogue is fetched from.
     std::string downloadUrlFor(const std::string& fileName) const;
+    // The base the catalogue was read from: its files, redirects included, stay under it.
+    std::string downloadBase() const;
 
     const CatalogueLookup& latest() const { return latest_; }
     // A 0x5060 whose address asks for a message instead of the sheet.
@@ -66,6 +68,7 @@ private:
     std::vector<std::string> arrFileNamesLatestVersion_;
     std::vector<std::string> arrLanguageFirmware_;
     std::string downloadFileName_;
+    std::string base_;
 };
 
 }  // namespace vl

@@ -49,6 +49,9 @@ UpdatePageControls::UpdatePageControls(QWidget* page, std::function<void()> lang
     btnRestore = new QPushButton(page);
     btnNext = new QPushButton(page);
     btnBack = new QPushButton(page);
+    btnCancelDownload = new QPushButton(page);
+    btnCancelDownload->setObjectName(QStringLiteral("btnCancelDownload"));
+    btnCancelDownload->hide();
 
     piProcessing->setRange(0, 100);
     piProcessing->setTextVisible(false);

@@ -46,6 +46,8 @@ struct UpdatePageControls {
     QPushButton* btnRestore = nullptr;
     QPushButton* btnNext = nullptr;
     QPushButton* btnBack = nullptr;
+    // Shown while a firmware download runs; it stops the download.
+    QPushButton* btnCancelDownload = nullptr;
 };
 
 }  // namespace vl

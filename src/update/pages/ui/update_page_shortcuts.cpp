@@ -51,6 +51,7 @@ void UpdatePageShortcuts::setShortcuts() {
             qtText(newDevice ? TavkTexts::tavk_string_new_device_in(lang) : TavkTexts::tavk_string_next_in(lang)));
         ui_.btnBack->setText(qtText(TavkTexts::tavk_string_back_in(lang)));
     }
+    ui_.btnCancelDownload->setText(qtText(TavkTexts::tavk_string_cancel_in(lang)));
     if (host_.appMode() == kModeFirmwareUpdate) {
         setShortcutsFirmwareUpdate();
     } else {

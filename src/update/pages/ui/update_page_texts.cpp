@@ -6,6 +6,7 @@
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
 #include "core/texts/product_catalogue.h"
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_table.h"
 
 namespace vl {
@@ -54,7 +55,7 @@ VL_UPD_TABLE(cannotOpenFirmware, "Cannot open firmware", "Impossible d'ouvrir le
 VL_UPD_TABLE(cannotLoadFirmware, "Cannot load firmware", "Impossible de charger le micrologiciel",
              "Firmware kann nicht geladen werden", "Impossibile caricare il firmware",
              "ファームウェアを読み込めません", "펌웨어를 불러올 수 없습니다", "No se puede cargar el firmware",
-             "Kan firmware niet laden", "Не удалось загрузить прошивку", "无法载入固件",
+             "Kan firmware niet laden", "Не удалось прочитать прошивку", "无法载入固件",
              "Laiteohjelmistoa ei voi lukea", "Nelze načíst firmware", "Nie można wczytać oprogramowania układowego");
 VL_UPD_TABLE(firmwareCorrupted, "Firmware corrupted", "Micrologiciel corrompu", "Firmware beschädigt",
              "Firmware danneggiato", "ファームウェアが破損しています", "펌웨어가 손상되었습니다",
@@ -147,7 +148,7 @@ VL_UPD_TABLE(updateWord, "UPDATE", "METTRE À JOUR", "AKTUALISIEREN", "AGGIORNA"
              "ACTUALIZAR", "BIJWERKEN", "ОБНОВИТЬ", "更新", "PÄIVITÄ", "AKTUALIZOVAT", "AKTUALIZUJ");
 VL_UPD_TABLE(restoreWord, "RESTORE", "RESTAURER", "WIEDERHERSTELLEN", "RIPRISTINA", "復旧", "복구",
              "RESTAURAR", "HERSTELLEN", "ВОССТАНОВИТЬ", "还原", "PALAUTA", "OBNOVIT", "PRZYWRÓĆ");
-VL_UPD_TABLE(pressXButton, "Press the [%@] button", "Appuyez sur le bouton [%@]", "Drücken Sie die Taste [%@]",
+VL_UPD_TABLE(pressXButton, "Press the [%@] button", "Appuyez sur le bouton [%@]", "Klicken Sie auf die Schaltfläche [%@]",
              "Premere il pulsante [%@]", "[%@] ボタンを押してください", "[%@] 버튼을 누르십시오",
              "Pulse el botón [%@]", "Druk op de knop [%@]", "Нажмите кнопку [%@]", "请按 [%@] 按钮",
              "Paina [%@]-painiketta", "Stiskněte tlačítko [%@]", "Naciśnij przycisk [%@]");
@@ -210,6 +211,21 @@ VL_UPD_TABLE(cannotDownloadBackupFirmware, "Cannot download backup firmware",
              "Varmuuskopioitua laiteohjelmistoa ei voi ladata", "Nelze stáhnout záložní firmware",
              "Nie można pobrać kopii zapasowej oprogramowania układowego");
 
+VL_UPD_TABLE(downloadCancelled, "Download cancelled", "Téléchargement annulé", "Herunterladen abgebrochen",
+             "Download annullato", "ダウンロードを取り消しました", "다운로드를 취소했습니다", "Descarga cancelada",
+             "Downloaden geannuleerd", "Скачивание отменено", "已取消下载", "Lataus peruutettu",
+             "Stahování zrušeno", "Pobieranie anulowane");
+VL_UPD_TABLE(downloadTimedOut, "Download timed out", "Délai de téléchargement dépassé",
+             "Zeitüberschreitung beim Herunterladen", "Tempo scaduto per il download",
+             "ダウンロードがタイムアウトしました", "다운로드 시간이 초과되었습니다", "Se agotó el tiempo de descarga",
+             "Time-out bij het downloaden", "Превышено время скачивания", "下载超时", "Latauksen aikaraja ylittyi",
+             "Časový limit stahování vypršel", "Przekroczono czas pobierania");
+VL_UPD_TABLE(notAFirmwareImage, "Not a firmware image", "Ce n'est pas une image de micrologiciel",
+             "Keine Firmware-Datei", "Non è un'immagine firmware", "ファームウェアのイメージではありません",
+             "펌웨어 이미지가 아닙니다", "No es una imagen de firmware", "Geen firmwarebestand",
+             "Это не файл прошивки", "不是固件文件", "Tiedosto ei ole laiteohjelmisto", "Nejde o soubor firmwaru",
+             "To nie jest plik oprogramowania układowego");
+
 // Patterns.
 VL_UPD_TABLE(firmwareNotFor, "Firmware not for %@", "Micrologiciel non destiné à %@", "Firmware nicht für %@",
              "Firmware non destinato a %@", "%@ 用のファームウェアではありません", "%@용 펌웨어가 아닙니다",
@@ -226,7 +242,7 @@ VL_UPD_TABLE(afterSelecting, "%@ after selecting voice prompt language",
              "음성 안내 언어를 선택한 후 %@", "%@ después de seleccionar el idioma de los mensajes de voz",
              "%@ na het kiezen van de taal van de gesproken meldingen",
              "%@ после выбора языка голосовых подсказок", "选择语音提示语言后，%@",
-             "%@ valittuasi ääniopastuksen kielen", "%@ po výběru jazyka hlasových pokynů",
+             "%@ valittuasi puheopasteiden kielen", "%@ po výběru jazyka hlasových pokynů",
              "%@ po wybraniu języka komunikatów głosowych");
 
 VL_UPD_TABLE(browse, "Browse...", "Parcourir...", "Durchsuchen...", "Sfoglia...", "参照...", "찾아보기...",
@@ -239,8 +255,8 @@ VL_UPD_TABLE(messageReconfigure,
              "Bluetooth pairing again. You need to reconfigure the device setting again according to your original "
              "setting.",
              "Il est vivement conseillé d'effacer les informations de couplage existantes du téléphone et de "
-             "refaire le couplage Bluetooth. Vous devez ensuite reconfigurer les réglages de l'appareil selon vos "
-             "réglages d'origine.",
+             "refaire le couplage Bluetooth. Vous devez ensuite reconfigurer les paramètres de l'appareil selon vos "
+             "paramètres d'origine.",
              "Es wird dringend empfohlen, die vorhandenen Kopplungsdaten im Telefon zu löschen und die "
              "Bluetooth-Kopplung erneut durchzuführen. Danach müssen Sie die Geräteeinstellungen wieder wie "
              "ursprünglich einrichten.",
@@ -398,8 +414,8 @@ VL_UPD_TABLE(voicePromptInformation,
              "язык.\n2. Нажмите [СКАЧАТЬ], чтобы скачать на компьютер прошивку\n    с выбранным языком.\n"
              "3. Нажмите [ОБНОВИТЬ], чтобы начать обновление прошивки.",
              "1. 要更改语音提示语言，请点击下拉菜单\n    选择所需的语音提示语言。\n"
-             "2. 按 [下载] 将所选语言的固件\n    下载到您的计算机。\n3. 按 [更新] 继续进行固件更新。",
-             "1. Vaihda ääniopastuksen kieli avaamalla pudotusvalikko ja\n    valitsemalla haluamasi kieli.\n"
+             "2. 按 [下载] 将所选语言的固件\n    下载到您的电脑。\n3. 按 [更新] 继续进行固件更新。",
+             "1. Vaihda puheopasteiden kieli avaamalla pudotusvalikko ja\n    valitsemalla haluamasi kieli.\n"
              "2. Lataa valitun kielen laiteohjelmisto tietokoneellesi\n    painamalla [LATAA].\n"
              "3. Jatka laiteohjelmiston päivitystä painamalla [PÄIVITÄ].",
              "1. Chcete-li změnit jazyk hlasových pokynů, otevřete rozevírací nabídku\n    a vyberte požadovaný "
@@ -454,13 +470,6 @@ VL_UPD_TABLE(noBackupHalf2, "firmware", "du micrologiciel", "Firmware", "del fir
              "펌웨어 없음", "del firmware", "firmware", "прошивки", "固件", "laiteohjelmistoa",
              "firmware", "oprogramowania układowego");
 
-// Indexed by the interface language itself.
-constexpr std::string_view kVoicePrompt[13] = {
-    "Voice Prompt",       "Messages vocaux", "Sprachansagen", "Messaggi vocali", "音声ガイド",
-    "음성 안내",          "Mensajes de voz", "Gesproken meldingen", "Голосовые подсказки", "语音提示",
-    "Ääniopastus",        "Hlasové pokyny",  "Komunikaty głosowe",
-};
-
 std::string fill(std::string_view pattern, std::string_view a) { return formatText(pattern, {a}); }
 
 }  // namespace
@@ -504,6 +513,9 @@ VL_UPD_OP(tavk_string_about_to_download_backup_firmware_in, aboutToDownloadBacku
 VL_UPD_OP(tavk_string_about_to_restore_in, aboutToRestore)
 VL_UPD_OP(tavk_string_cannot_download_firmware_in, cannotDownloadFirmware)
 VL_UPD_OP(tavk_string_cannot_download_backup_firmware_in, cannotDownloadBackupFirmware)
+VL_UPD_OP(tavk_string_download_cancelled_in, downloadCancelled)
+VL_UPD_OP(tavk_string_download_timed_out_in, downloadTimedOut)
+VL_UPD_OP(tavk_string_not_a_firmware_image_in, notAFirmwareImage)
 VL_UPD_OP(stringBrowse, browse)
 VL_UPD_OP(stringDownload, download)
 VL_UPD_OP(stringMessageReconfigure, messageReconfigure)
@@ -524,7 +536,7 @@ VL_UPD_OP(stringNoBackupHalf2, noBackupHalf2)
 #undef VL_UPD_OP
 
 std::string_view UpdatePageTexts::voicePromptCaption(int language) {
-    return (language >= 0 && language < 13) ? kVoicePrompt[language] : kVoicePrompt[0];
+    return labels::VoicePrompt.in(language);
 }
 
 std::string UpdatePageTexts::tavk_string_firmware_not_for_in(int product, int language) {

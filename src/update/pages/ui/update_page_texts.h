@@ -50,6 +50,11 @@ public:
     static std::string_view tavk_string_about_to_restore_in(int language);
     static std::string_view tavk_string_cannot_download_firmware_in(int language);
     static std::string_view tavk_string_cannot_download_backup_firmware_in(int language);
+    // Why a download ended without its file: the user's Cancel, its time bound
+    // or the server's silence, a file the update's checks refuse.
+    static std::string_view tavk_string_download_cancelled_in(int language);
+    static std::string_view tavk_string_download_timed_out_in(int language);
+    static std::string_view tavk_string_not_a_firmware_image_in(int language);
 
     // ---- Composite texts ---------------------------------------------------------------
     // "Firmware not for <display name of product>".

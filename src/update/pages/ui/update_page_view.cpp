@@ -58,6 +58,7 @@ void UpdatePageView::buildUpdateLayout() {
     place(ui_.piProcessing, 20, 95, 420, 18);
     place(ui_.tfProcessing, 445, 95, 40, 18);
     place(ui_.tfPercent, 485, 95, 20, 18);
+    place(ui_.btnCancelDownload, 400, 146, 115, 19);  // beside the spinner, which shows the download's share
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.lblRestoreLanguageVoicePrompt,
                                                       ui_.lblBackupFirmwareInformation, ui_.lblRestoredVersion,
                                                       ui_.tfRestoredVersion, ui_.lblRestoredDate, ui_.tfRestoredDate}) {
@@ -77,6 +78,10 @@ void UpdatePageView::setControlsFirmwareUpdate() {
     ui_.popUpLanguageFirmware->setEnabled(!processing);
 
     const int st = fields_.state.load();
+    // While the download runs its Cancel is the one control the user may press.
+    const bool downloading = processing && st == UpdatePageFields::kDownloadingLatest;
+    ui_.btnCancelDownload->setVisible(downloading);
+    ui_.btnCancelDownload->setEnabled(downloading);
     const int processed = fields_.shared.updateProcessed.load();
     auto showBar = [&](bool bar) {
         ui_.piProcessing->setVisible(bar);

@@ -1,6 +1,6 @@
 // Row labels and items of the camera units' all-settings rows.
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_macros.h"
-#include "settings/all/all_settings_labels.h"
 
 // Language order of every table: French, German, Italian, Japanese, Korean,
 // Spanish, Dutch, Russian, Chinese, Finnish, Czech, Polish.
@@ -69,7 +69,7 @@ VL_TEXT_TABLE(speakerSoundRecording, "Speaker Sound Recording", "Enregistrer le 
 VL_TEXT_TABLE(recordingSourceMusic, "▶ Music", "▶ Musique", "▶ Musik", "▶ Musica", "▶ 音楽", "▶ 음악", "▶ Música",
               "▶ Muziek", "▶ Музыка", "▶ 音乐", "▶ Musiikki", "▶ Hudba", "▶ Muzyka");
 VL_TEXT_TABLE(recordingSourceFMRadio, "▶ FM Radio", "▶ Radio FM", "▶ UKW-Radio", "▶ Radio FM", "▶ FMラジオ",
-              "▶ FM 라디오", "▶ Radio FM", "▶ FM-radio", "▶ FM-радио", "▶ FM收音机", "▶ FM-radio", "▶ FM rádio",
+              "▶ FM 라디오", "▶ Radio FM", "▶ FM-radio", "▶ FM-радио", "▶ FM 广播", "▶ FM-radio", "▶ FM rádio",
               "▶ Radio FM");
 VL_TEXT_TABLE(recordingSourceIntercom, "▶ Intercom", "▶ Intercom", "▶ Intercom", "▶ Interfono", "▶ インターコム",
               "▶ 인터컴", "▶ Intercomunicador", "▶ Intercom", "▶ Интерком", "▶ 对讲", "▶ Sisäpuhelin", "▶ Interkom",
@@ -87,32 +87,32 @@ VL_TEXT_TABLE(autoStartRecording, "Auto Start Recording", "Enregistrement automa
 
 }  // namespace
 
-const TextTable& PhotoMode = photoMode;
-const TextTable& SingleShot = singleShot;
-const TextTable& BurstShot = burstShot;
-const TextTable& VideoMode = videoMode;
-const TextTable& TimelapseMode = timelapseMode;
-const TextTable& LoopRecordingMode = loopRecordingMode;
-const TextTable& VideoResolution = videoResolution;
-const TextTable& Resolution1080p30 = resolution1080p30;
-const TextTable& Resolution720p60 = resolution720p60;
-const TextTable& Resolution720p30 = resolution720p30;
-const TextTable& TimelapseInterval = timelapseInterval;
-const TextTable& OneSecond = oneSecond;
-const TextTable& TenSeconds = tenSeconds;
-const TextTable& VideoTaggingInterval = videoTaggingInterval;
-const TextTable& OneMinute = oneMinute;
-const TextTable& ThreeMinutes = threeMinutes;
-const TextTable& FiveMinutes = fiveMinutes;
-const TextTable& LoopRecordingInterval = loopRecordingInterval;
-const TextTable& VideoMicrophoneGain = videoMicrophoneGain;
-const TextTable& DateCaption = dateCaption;
-const TextTable& SpeakerSoundRecording = speakerSoundRecording;
-const TextTable& RecordingSourceMusic = recordingSourceMusic;
-const TextTable& RecordingSourceFMRadio = recordingSourceFMRadio;
-const TextTable& RecordingSourceIntercom = recordingSourceIntercom;
-const TextTable& RecordingSourcePhone = recordingSourcePhone;
-const TextTable& AutoCameraSleep = autoCameraSleep;
-const TextTable& AutoStartRecording = autoStartRecording;
+constinit const TextTable PhotoMode = photoMode;
+constinit const TextTable SingleShot = singleShot;
+constinit const TextTable BurstShot = burstShot;
+constinit const TextTable VideoMode = videoMode;
+constinit const TextTable TimelapseMode = timelapseMode;
+constinit const TextTable LoopRecordingMode = loopRecordingMode;
+constinit const TextTable VideoResolution = videoResolution;
+constinit const TextTable Resolution1080p30 = resolution1080p30;
+constinit const TextTable Resolution720p60 = resolution720p60;
+constinit const TextTable Resolution720p30 = resolution720p30;
+constinit const TextTable TimelapseInterval = timelapseInterval;
+constinit const TextTable OneSecond = oneSecond;
+constinit const TextTable TenSeconds = tenSeconds;
+constinit const TextTable VideoTaggingInterval = videoTaggingInterval;
+constinit const TextTable OneMinute = oneMinute;
+constinit const TextTable ThreeMinutes = threeMinutes;
+constinit const TextTable FiveMinutes = fiveMinutes;
+constinit const TextTable LoopRecordingInterval = loopRecordingInterval;
+constinit const TextTable VideoMicrophoneGain = videoMicrophoneGain;
+constinit const TextTable DateCaption = dateCaption;
+constinit const TextTable SpeakerSoundRecording = speakerSoundRecording;
+constinit const TextTable RecordingSourceMusic = recordingSourceMusic;
+constinit const TextTable RecordingSourceFMRadio = recordingSourceFMRadio;
+constinit const TextTable RecordingSourceIntercom = recordingSourceIntercom;
+constinit const TextTable RecordingSourcePhone = recordingSourcePhone;
+constinit const TextTable AutoCameraSleep = autoCameraSleep;
+constinit const TextTable AutoStartRecording = autoStartRecording;
 
 }  // namespace vl::labels

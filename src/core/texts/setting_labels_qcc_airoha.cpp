@@ -1,6 +1,6 @@
 // Row labels of the QCC, Airoha and 0x55xx-0x61xx units' all-settings rows.
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_macros.h"
-#include "settings/all/all_settings_labels.h"
 
 // Language order of every table: French, German, Italian, Japanese, Korean,
 // Spanish, Dutch, Russian, Chinese, Finnish, Czech, Polish.
@@ -38,14 +38,14 @@ VL_TEXT_TABLE(meshIntercomVoxSensitivity, "Mesh Intercom Vox Sensitivity", "Sens
 
 }  // namespace
 
-const TextTable& AutoOff = autoOff;
-const TextTable& SimpleMode = simpleMode;
-const TextTable& Language = language;
-const TextTable& BackgroundVolume = backgroundVolume;
-const TextTable& ChannelSelect = channelSelect;
-const TextTable& RemoteUIRTT = remoteUIRTT;
-const TextTable& AdvancedFeatures = advancedFeatures;
-const TextTable& MeshReachOut = meshReachOut;
-const TextTable& MeshIntercomVoxSensitivity = meshIntercomVoxSensitivity;
+constinit const TextTable AutoOff = autoOff;
+constinit const TextTable SimpleMode = simpleMode;
+constinit const TextTable Language = language;
+constinit const TextTable BackgroundVolume = backgroundVolume;
+constinit const TextTable ChannelSelect = channelSelect;
+constinit const TextTable RemoteUIRTT = remoteUIRTT;
+constinit const TextTable AdvancedFeatures = advancedFeatures;
+constinit const TextTable MeshReachOut = meshReachOut;
+constinit const TextTable MeshIntercomVoxSensitivity = meshIntercomVoxSensitivity;
 
 }  // namespace vl::labels

@@ -1,7 +1,6 @@
-#include "settings/all/all_settings_labels.h"
+#include "core/texts/setting_labels.h"
 
 #include "core/texts/text_macros.h"
-#include "settings/all/all_settings_rows.h"
 
 // Language order of every table: French, German, Italian, Japanese, Korean,
 // Spanish, Dutch, Russian, Chinese, Finnish, Czech, Polish.
@@ -55,7 +54,7 @@ VL_TEXT_TABLE(hushwellControl, "Hushwell Control™", "Hushwell Control™", "Hu
               "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
               "Hushwell Control™");
 VL_TEXT_TABLE(fmRadio, "FM Radio", "Radio FM", "UKW-Radio", "Radio FM", "FMラジオ", "FM 라디오", "Radio FM",
-              "FM-radio", "FM-радио", "FM收音机", "FM-radio", "FM rádio", "Radio FM");
+              "FM-radio", "FM-радио", "FM 广播", "FM-radio", "FM rádio", "Radio FM");
 VL_TEXT_TABLE(channel, "Channel", "Canal", "Kanal", "Canale", "チャンネル", "채널", "Canal", "Kanaal", "Канал",
               "频道", "Kanava", "Kanál", "Kanał");
 VL_TEXT_TABLE(intercomAudioVelundeSensitivity, "Intercom-audio Velunde Sensi...", "Sensibilité Velunde interc...",
@@ -74,7 +73,7 @@ VL_TEXT_TABLE(motionSensorSensitivity, "Motion Sensor Sensitivity", "Sensibilit�
               "Чувствительность датчика движения", "运动传感器灵敏度", "Liiketunnistimen herkkyys",
               "Citlivost pohybového senzoru", "Czułość czujnika ruchu");
 VL_TEXT_TABLE(eightWayIntercom, "Eight-way Intercom", "Intercom à huit", "Achtfach-Intercom",
-              "Interfono a otto vie", "8ウェイインターコム", "8인 인터컴", "Intercomunicador de ocho vías",
+              "Interfono a otto vie", "8人インターコム", "8인 인터컴", "Intercomunicador de ocho vías",
               "Achtvoudige intercom", "Интерком на восемь человек", "八方对讲", "Kahdeksan hengen sisäpuhelin",
               "Osmicestný interkom", "Interkom ośmiokierunkowy");
 VL_TEXT_TABLE(hdSpeakerAccessory, "HD Speaker Accessory", "Accessoire haut-parleurs HD", "HD-Lautsprecherzubehör",
@@ -147,13 +146,13 @@ VL_TEXT_TABLE(essSensitivity, "ESS Sensitivity", "Sensibilité ESS", "ESS-Empfin
               "ESS感度", "ESS 감도", "Sensibilidad ESS", "ESS-gevoeligheid", "Чувствительность ESS", "ESS灵敏度",
               "ESS-herkkyys", "Citlivost ESS", "Czułość ESS");
 VL_TEXT_TABLE(essLight, "ESS LIGHT", "FEU ESS", "ESS-LICHT", "LUCE ESS", "ESSライト", "ESS 라이트", "LUZ ESS",
-              "ESS-LICHT", "ОГОНЬ ESS", "ESS灯", "ESS-VALO", "SVĚTLO ESS", "ŚWIATŁO ESS");
+              "ESS-LICHT", "СВЕТ ESS", "ESS灯", "ESS-VALO", "SVĚTLO ESS", "ŚWIATŁO ESS");
 VL_TEXT_TABLE(headlightEss, "Headlight + ESS", "Phare + ESS", "Scheinwerfer + ESS", "Faro + ESS",
               "ヘッドライト + ESS", "헤드라이트 + ESS", "Faro + ESS", "Koplamp + ESS", "Фара + ESS", "前灯 + ESS",
               "Ajovalo + ESS", "Světlomet + ESS", "Reflektor + ESS");
 VL_TEXT_TABLE(flashingLightEss, "Flashing light + ESS", "Feu clignotant + ESS", "Blinklicht + ESS",
               "Luce lampeggiante + ESS", "点滅ライト + ESS", "점멸등 + ESS", "Luz intermitente + ESS",
-              "Knipperlicht + ESS", "Мигающий огонь + ESS", "闪烁灯 + ESS", "Vilkkuva valo + ESS",
+              "Knipperlicht + ESS", "Мигающий свет + ESS", "闪烁灯 + ESS", "Vilkkuva valo + ESS",
               "Blikající světlo + ESS", "Światło migające + ESS");
 VL_TEXT_TABLE(disabledFunction, "Disabled function", "Fonction désactivée", "Funktion deaktiviert",
               "Funzione disattivata", "機能オフ", "기능 비활성화", "Función desactivada", "Functie uitgeschakeld",
@@ -161,6 +160,52 @@ VL_TEXT_TABLE(disabledFunction, "Disabled function", "Fonction désactivée", "F
 VL_TEXT_TABLE(audioVelunde, "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™",
               "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™", "Audio Velunde™",
               "Audio Velunde™", "Audio Velunde™", "Audio Velunde™");
+// Names of the basic page's rows and of the settings the save and restore
+// messages name (the settings of a persistent-store key).
+VL_TEXT_TABLE(edrFull, "EDR (Enhanced Data Rate)", "EDR (Enhanced Data Rate)", "EDR (Enhanced Data Rate)",
+              "EDR (Enhanced Data Rate)", "EDR (エンハンスト・データ・レート)", "EDR (향상된 데이터 전송률)",
+              "EDR (velocidad mejorada)", "EDR (Enhanced Data Rate)", "EDR (повышенная скорость)",
+              "EDR (增强数据速率)", "EDR (tehostettu tiedonsiirto)", "EDR (zvýšená přenosová rychlost)",
+              "EDR (szybsza transmisja)");
+VL_TEXT_TABLE(edr, "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR");
+VL_TEXT_TABLE(plc, "PLC (Packet Loss Concealment)", "PLC (masquage des pertes)", "PLC (Paketverlust-Verdeckung)",
+              "PLC (perdita pacchetti)", "PLC (パケットロス補正)", "PLC (패킷 손실 보정)", "PLC (pérdida de paquetes)",
+              "PLC (pakketverliesmaskering)", "PLC (маскировка потерь)", "PLC (丢包隐藏)", "PLC (pakettihäviön peitto)",
+              "PLC (maskování ztráty paketů)", "PLC (maskowanie strat)");
+VL_TEXT_TABLE(microphoneBoosting, "Microphone Boosting", "Amplification du micro", "Mikrofonverstärkung",
+              "Amplificazione microfono", "マイクブースト", "마이크 증폭", "Amplificación del micrófono",
+              "Microfoonversterking", "Усиление микрофона", "麦克风增强", "Mikrofonin vahvistus", "Zesílení mikrofonu",
+              "Wzmocnienie mikrofonu");
+VL_TEXT_TABLE(autoGainControl, "Auto Gain Control", "Contrôle automatique du gain", "Automatische Verstärkung",
+              "Guadagno automatico", "オートゲインコントロール", "자동 게인 제어", "Control automático de ganancia",
+              "Automatische versterking", "Автоусиление (АРУ)", "自动增益控制", "Automaattinen vahvistus",
+              "Automatické řízení zisku", "Automatyczne wzmocnienie");
+VL_TEXT_TABLE(radioTransmitGain, "Radio Transmit Gain", "Gain d'émission radio", "Funk-Sendeverstärkung",
+              "Guadagno di trasmissione radio", "無線送信ゲイン", "무전기 송신 게인", "Ganancia de transmisión de radio",
+              "Zendversterking radio", "Усиление передачи рации", "无线电发射增益", "Radiolähetyksen vahvistus",
+              "Zisk vysílání vysílačky", "Wzmocnienie nadawania radia");
+VL_TEXT_TABLE(audioChannelTimeout, "Audio Channel Timeout", "Délai du canal audio", "Zeitlimit des Audiokanals",
+              "Timeout canale audio", "オーディオチャンネルタイムアウト", "오디오 채널 시간 제한",
+              "Espera del canal de audio", "Time-out audiokanaal", "Тайм-аут аудиоканала", "音频通道超时",
+              "Äänikanavan aikakatkaisu", "Časový limit zvukového kanálu", "Limit czasu kanału audio");
+VL_TEXT_TABLE(deviceSetting, "Device Setting", "Paramètres de l'appareil", "Geräteeinstellung",
+              "Impostazioni dispositivo", "デバイス設定", "장치 설정", "Configuración del dispositivo",
+              "Apparaatinstelling", "Настройки устройства", "设备设置", "Laiteasetukset", "Nastavení zařízení",
+              "Ustawienia urządzenia");
+VL_TEXT_TABLE(fmRadioSetting, "FM Radio Setting", "Paramètres radio FM", "UKW-Radio-Einstellung",
+              "Impostazioni radio FM", "FMラジオ設定", "FM 라디오 설정", "Configuración de radio FM",
+              "FM-radio-instelling", "Настройки FM-радио", "FM 广播设置", "FM-radion asetukset",
+              "Nastavení rádia FM", "Ustawienia radia FM");
+// The speed-dial caption of the settings tabs and of the backup's rows; the
+// page and its save messages use the same word.
+VL_TEXT_TABLE(speedDial, "Speed Dial", "Appel Rapide", "Kurzwahl", "Chiamata Rapida", "Speedダイヤル",
+              "스피드 다이얼", "Marcación Rápida", "Snelkeuze", "Быстрый Набор", "快速拨号", "Pikavalinta",
+              "Rychlé vytáčení", "Szybkie wybieranie");
+VL_TEXT_TABLE(speedDialSetting, "Speed Dial Setting", "Paramètres d'appel rapide", "Kurzwahl-Einstellung",
+              "Impostazioni chiamata rapida", "Speedダイヤル設定", "스피드 다이얼 설정",
+              "Configuración de marcación rápida", "Snelkeuze-instelling", "Настройки быстрого набора",
+              "快速拨号设置", "Pikavalinnan asetukset", "Nastavení rychlého vytáčení",
+              "Ustawienia szybkiego wybierania");
 VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
               "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
 VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터컴",
@@ -197,73 +242,89 @@ VL_TEXT_TABLE(eqTrebleBoostTZ, "Treble Boost", "Renfort des aigus", "Höhen-Boos
 
 }  // namespace
 
-const TextTable& AudioBoost = audioBoost;
-const TextTable& SmartVolumeControl = smartVolumeControl;
-const TextTable& VOXPhone = voxPhone;
-const TextTable& VOXIntercom = voxIntercom;
-const TextTable& AudioConcurra = audioConcurra;
-const TextTable& AudioSourcePriority = audioSourcePriority;
-const TextTable& HDVoice = hdVoice;
-const TextTable& HDIntercom = hdIntercom;
-const TextTable& VOXSensitivity = voxSensitivity;
-const TextTable& VoicePrompt = voicePrompt;
-const TextTable& FMStationGuide = fmStationGuide;
-const TextTable& HighQualityA2DP = highQualityA2DP;
-const TextTable& Sidetone = sidetone;
-const TextTable& HushwellControl = hushwellControl;
-const TextTable& FMRadio = fmRadio;
-const TextTable& Channel = channel;
-const TextTable& IntercomAudioVelundeSensitivity = intercomAudioVelundeSensitivity;
-const TextTable& NavigationAppSupport = navigationAppSupport;
-const TextTable& MotionSensorSensitivity = motionSensorSensitivity;
-const TextTable& EightWayIntercom = eightWayIntercom;
-const TextTable& HDSpeakerAccessory = hdSpeakerAccessory;
-const TextTable& AudioEqualizer = audioEqualizer;
-const TextTable& Speakers = speakers;
-const TextTable& AudioVelundeVolumeManagement = audioVelundeVolumeManagement;
-const TextTable& VoiceCommand = voiceCommand;
-const TextTable& WhiteLEDAlwaysOn = whiteLedAlwaysOn;
-const TextTable& BasicSpeakers = basicSpeakers;
-const TextTable& YQAudioJ6Speakers = yqAudioJ6Speakers;
-const TextTable& UnitLanguage = unitLanguage;
-const TextTable& HeadsetLanguage = headsetLanguage;
-const TextTable& BluetoothIntercomAudioConcurra = bluetoothIntercomAudioConcurra;
-const TextTable& SmartphoneConnection = smartphoneConnection;
-const TextTable& Volume = volume;
-const TextTable& MicrophoneSensitivity = microphoneSensitivity;
-const TextTable& AudioConcurraPlain = audioConcurraPlain;
-const TextTable& SmartNaviSystem = smartNaviSystem;
-const TextTable& AutoOnOff = autoOnOff;
-const TextTable& ESSConfiguration = essConfiguration;
-const TextTable& ESSSensitivity = essSensitivity;
-const TextTable& ESSLight = essLight;
-const TextTable& HeadlightESS = headlightEss;
-const TextTable& FlashingLightESS = flashingLightEss;
-const TextTable& DisabledFunction = disabledFunction;
-const TextTable& AudioVelunde = audioVelunde;
-const TextTable& Close = closeButton;
-const TextTable& Intercom = intercom;
-const TextTable& Music = music;
-const TextTable& EqOff = eqOff;
-const TextTable& EqBalance = eqBalance;
-const TextTable& EqBassBoost = eqBassBoost;
-const TextTable& EqMidBoost = eqMidBoost;
-const TextTable& EqTrebleBoost = eqTrebleBoost;
-const TextTable& EqMusicBalance = eqMusicBalance;
-const TextTable& EqMusicEnhanced = eqMusicEnhanced;
-const TextTable& EqVoice = eqVoice;
-const TextTable& EqBassBoostTZ = eqBassBoostTZ;
-const TextTable& EqTrebleBoostTZ = eqTrebleBoostTZ;
+constinit const TextTable AudioBoost = audioBoost;
+constinit const TextTable SmartVolumeControl = smartVolumeControl;
+constinit const TextTable VOXPhone = voxPhone;
+constinit const TextTable VOXIntercom = voxIntercom;
+constinit const TextTable AudioConcurra = audioConcurra;
+constinit const TextTable AudioSourcePriority = audioSourcePriority;
+constinit const TextTable HDVoice = hdVoice;
+constinit const TextTable HDIntercom = hdIntercom;
+constinit const TextTable VOXSensitivity = voxSensitivity;
+constinit const TextTable VoicePrompt = voicePrompt;
+constinit const TextTable FMStationGuide = fmStationGuide;
+constinit const TextTable HighQualityA2DP = highQualityA2DP;
+constinit const TextTable Sidetone = sidetone;
+constinit const TextTable HushwellControl = hushwellControl;
+constinit const TextTable FMRadio = fmRadio;
+constinit const TextTable Channel = channel;
+constinit const TextTable IntercomAudioVelundeSensitivity = intercomAudioVelundeSensitivity;
+constinit const TextTable NavigationAppSupport = navigationAppSupport;
+constinit const TextTable MotionSensorSensitivity = motionSensorSensitivity;
+constinit const TextTable EightWayIntercom = eightWayIntercom;
+constinit const TextTable HDSpeakerAccessory = hdSpeakerAccessory;
+constinit const TextTable AudioEqualizer = audioEqualizer;
+constinit const TextTable Speakers = speakers;
+constinit const TextTable AudioVelundeVolumeManagement = audioVelundeVolumeManagement;
+constinit const TextTable VoiceCommand = voiceCommand;
+constinit const TextTable WhiteLEDAlwaysOn = whiteLedAlwaysOn;
+constinit const TextTable BasicSpeakers = basicSpeakers;
+constinit const TextTable YQAudioJ6Speakers = yqAudioJ6Speakers;
+constinit const TextTable UnitLanguage = unitLanguage;
+constinit const TextTable HeadsetLanguage = headsetLanguage;
+constinit const TextTable BluetoothIntercomAudioConcurra = bluetoothIntercomAudioConcurra;
+constinit const TextTable SmartphoneConnection = smartphoneConnection;
+constinit const TextTable Volume = volume;
+constinit const TextTable MicrophoneSensitivity = microphoneSensitivity;
+constinit const TextTable AudioConcurraPlain = audioConcurraPlain;
+constinit const TextTable SmartNaviSystem = smartNaviSystem;
+constinit const TextTable AutoOnOff = autoOnOff;
+constinit const TextTable ESSConfiguration = essConfiguration;
+constinit const TextTable ESSSensitivity = essSensitivity;
+constinit const TextTable ESSLight = essLight;
+constinit const TextTable HeadlightESS = headlightEss;
+constinit const TextTable FlashingLightESS = flashingLightEss;
+constinit const TextTable DisabledFunction = disabledFunction;
+constinit const TextTable AudioVelunde = audioVelunde;
+constinit const TextTable EDRFull = edrFull;
+constinit const TextTable EDR = edr;
+constinit const TextTable PLC = plc;
+constinit const TextTable MicrophoneBoosting = microphoneBoosting;
+constinit const TextTable AutoGainControl = autoGainControl;
+constinit const TextTable RadioTransmitGain = radioTransmitGain;
+constinit const TextTable AudioChannelTimeout = audioChannelTimeout;
+constinit const TextTable DeviceSetting = deviceSetting;
+constinit const TextTable FMRadioSetting = fmRadioSetting;
+constinit const TextTable SpeedDial = speedDial;
+constinit const TextTable SpeedDialSetting = speedDialSetting;
+constinit const TextTable Close = closeButton;
+constinit const TextTable Intercom = intercom;
+constinit const TextTable Music = music;
+constinit const TextTable EqOff = eqOff;
+constinit const TextTable EqBalance = eqBalance;
+constinit const TextTable EqBassBoost = eqBassBoost;
+constinit const TextTable EqMidBoost = eqMidBoost;
+constinit const TextTable EqTrebleBoost = eqTrebleBoost;
+constinit const TextTable EqMusicBalance = eqMusicBalance;
+constinit const TextTable EqMusicEnhanced = eqMusicEnhanced;
+constinit const TextTable EqVoice = eqVoice;
+constinit const TextTable EqBassBoostTZ = eqBassBoostTZ;
+constinit const TextTable EqTrebleBoostTZ = eqTrebleBoostTZ;
+
+const TextTable* nameOfKey(int key) {
+    switch (key) {
+    case 239: return &EDR;
+    case 654: return &DeviceSetting;
+    case 664: return &VOXIntercom;
+    case 665: return &VOXPhone;
+    case 671: return &FMRadioSetting;
+    case 682: return &AudioChannelTimeout;
+    case 684: return &RadioTransmitGain;
+    case 8832:
+    case 8833:
+    case 8834: return &SpeedDialSetting;
+    default: return nullptr;
+    }
+}
 
 }  // namespace vl::labels
-
-namespace vl {
-
-const TextTable* const kAudioEqualizerPresets[5] = {&labels::eqOff, &labels::eqBalance, &labels::eqBassBoost,
-                                                    &labels::eqMidBoost, &labels::eqTrebleBoost};
-const TextTable* const kAudioEqualizerPresetsTZ[5] = {&labels::eqMusicBalance, &labels::eqMusicEnhanced,
-                                                      &labels::eqVoice, &labels::eqBassBoostTZ,
-                                                      &labels::eqTrebleBoostTZ};
-const TextTable* const kAudioSourcePriorityItems[2] = {&labels::intercom, &labels::music};
-
-}  // namespace vl

@@ -3,8 +3,8 @@
 // the small 62W-family units); they share Advanced features, Mesh Reach-Out
 // and Mesh Intercom Vox Sensitivity with the QCC and Airoha rows. Model names
 // and the CH numbers stay as they are in every language.
+#include "core/texts/setting_labels.h"
 #include "core/texts/text_macros.h"
-#include "settings/all/all_settings_labels.h"
 
 // Language order of every table: French, German, Italian, Japanese, Korean,
 // Spanish, Dutch, Russian, Chinese, Finnish, Czech, Polish.
@@ -58,17 +58,17 @@ VL_TEXT_TABLE(ch1Common, "CH 1 (Common)", "CH 1 (commun)", "CH 1 (Allgemein)", "
 
 }  // namespace
 
-const TextTable& TessaroVimmMic = tessaroVimmMic;
-const TextTable& VoiceAssistant = voiceAssistant;
-const TextTable& Helmet = helmet;
-const TextTable& HelmetRVan4 = helmetRVan4;
-const TextTable& HelmetT270 = helmetT270;
-const TextTable& HelmetRSkymarch = helmetRSkymarch;
-const TextTable& KuvoHDSpeakers = kuvoHDSpeakers;
-const TextTable& TessaroVimmSpeakers = tessaroVimmSpeakers;
-const TextTable& GuestMode = guestMode;
-const TextTable& AudioConcurraVolumeManagement = audioConcurraVolumeManagement;
-const TextTable& ChannelSetting = channelSetting;
-const TextTable& Ch1Common = ch1Common;
+constinit const TextTable TessaroVimmMic = tessaroVimmMic;
+constinit const TextTable VoiceAssistant = voiceAssistant;
+constinit const TextTable Helmet = helmet;
+constinit const TextTable HelmetRVan4 = helmetRVan4;
+constinit const TextTable HelmetT270 = helmetT270;
+constinit const TextTable HelmetRSkymarch = helmetRSkymarch;
+constinit const TextTable KuvoHDSpeakers = kuvoHDSpeakers;
+constinit const TextTable TessaroVimmSpeakers = tessaroVimmSpeakers;
+constinit const TextTable GuestMode = guestMode;
+constinit const TextTable AudioConcurraVolumeManagement = audioConcurraVolumeManagement;
+constinit const TextTable ChannelSetting = channelSetting;
+constinit const TextTable Ch1Common = ch1Common;
 
 }  // namespace vl::labels

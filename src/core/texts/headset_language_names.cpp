@@ -1,14 +1,15 @@
 // Names of the headset's voice languages in each interface language.
-#include <array>
-#include <string_view>
+#include "core/texts/headset_language_names.h"
 
-#include "settings/all/all_settings_rows.h"
+#include <array>
+
+#include "config/ui_languages.h"
 
 namespace vl {
 
 namespace {
 
-constexpr int kNames = 24;
+constexpr int kNames = kHeadsetLanguageNameCount;
 using Row = std::array<std::string_view, kNames>;
 
 // Row = interface language (0 English ... 12 Polish); column = the headset's
@@ -47,9 +48,9 @@ constexpr std::array<Row, kUiLanguageCount> kHeadsetLanguageNames = {{
     {"英语", "法语", "西班牙语", "意大利语", "德语", "荷兰语", "俄语", "中文", "韩语", "日语", "芬兰语", "捷克语",
      "巴西葡萄牙语", "丹麦语", "挪威语", "瑞典语", "波兰语", "土耳其语", "匈牙利语", "欧洲葡萄牙语", "希伯来语",
      "希腊语", "Slovene", "印地语"},
-    {"englanti", "ranska", "espanja", "italia", "saksa", "hollanti", "venäjä", "kiina", "korea", "japani", "suomi",
-     "tšekki", "Brasilian portugali", "tanska", "norja", "ruotsi", "puola", "turkki", "unkari", "Euroopan portugali",
-     "heprea", "kreikka", "Slovene", "hindi"},
+    {"Englanti", "Ranska", "Espanja", "Italia", "Saksa", "Hollanti", "Venäjä", "Kiina", "Korea", "Japani", "Suomi",
+     "Tšekki", "Brasilian portugali", "Tanska", "Norja", "Ruotsi", "Puola", "Turkki", "Unkari",
+     "Euroopan portugali", "Heprea", "Kreikka", "Slovene", "Hindi"},
     {"Angličtina", "Francouzština", "Španělština", "Italština", "Němčina", "Nizozemština", "Ruština", "Čínština",
      "Korejština", "Japonština", "Finština", "Čeština", "Brazilská portugalština", "Dánština", "Norština",
      "Švédština", "Polština", "Turečtina", "Maďarština", "Evropská portugalština", "Hebrejština", "Řečtina",
