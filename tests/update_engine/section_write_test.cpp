@@ -27,7 +27,6 @@ struct SectionWrite : ::testing::Test {
         image = r.writeImage(0x5623, {SectionSpec(pattern(100, 1), 0, 1)});
         worker = writingWorker(limits);
         ASSERT_EQ(worker->phase(), RunPhase::Writing);
-        ASSERT_EQ(worker->foundProductCode(), 0x5623);
     }
     void TearDown() override { bt_hid_close(); }
 

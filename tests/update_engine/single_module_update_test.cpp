@@ -15,6 +15,7 @@
 #include "link/hid_catalogue.h"
 #include "record/record_archive.h"
 #include "update/engine/procedure_single_module.h"
+#include "update/engine/update_procedure_table.h"
 #include "update_run_fixture.h"
 
 namespace vl::test {
@@ -354,11 +355,11 @@ TEST(SingleModuleGroups, ProductSetsAreDisjointAndCoverTheProcedure) {
     EXPECT_EQ(singleModuleEnding(0x5623), SingleModuleEnding::Boxed);
     EXPECT_EQ(singleModuleEnding(0x6210), SingleModuleEnding::Boxed);
     int count = 0;
-    for (int c = 0; c < 0x10000; ++c) count += isSingleModuleProduct(c);
+    for (int c = 0; c < 0x10000; ++c) count += (updateProcedureFor(c) == UpdateProcedure::SingleModule);
     EXPECT_EQ(count, 59);
     // The loader checks the table these products are written from.
     for (int c = 0; c < 0x10000; ++c)
-        if (isSingleModuleProduct(c)) {
+        if (updateProcedureFor(c) == UpdateProcedure::SingleModule) {
             EXPECT_TRUE(fw_is_extended_layout(uint32_t(c))) << std::hex << c;
         }
     EXPECT_TRUE(isSingleModuleCameraProduct(0x3060));

@@ -117,7 +117,7 @@ TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
 }
 
 // The link's calls that open a device or send to one are the frame's alone:
-// the HID opens and the reports in update_worker.cpp and its exchanges, the
+// the HID opens, the reports of the section write and of the exchanges, the
 // USB opens, the DFU searches, the DFU blocks and the persistent-store keys
 // in its steps over plain USB. A procedure reaches a headset only through
 // the frame, which compares whatever answers an open with what the run
@@ -126,7 +126,7 @@ TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
 // detach and status requests of the DFU road carry no data.) No other file
 // of the engine makes one of these calls (comments aside).
 TEST(UpdateWorkerFrame, OnlyTheFrameOpensAndSendsToADevice) {
-    const std::vector<std::string> reports = {"update_worker.cpp", "update_worker_exchanges.cpp",
+    const std::vector<std::string> reports = {"update_worker_section_write.cpp", "update_worker_exchanges.cpp",
                                               "procedure_unit_language.cpp"};
     const std::vector<std::string> usb = {"update_worker_usb.cpp"};
     const struct {
@@ -134,7 +134,7 @@ TEST(UpdateWorkerFrame, OnlyTheFrameOpensAndSendsToADevice) {
         bool prefix;
         std::vector<std::string> onlyIn;
     } calls[] = {
-        {"bt_hid_open", true, {"update_worker.cpp"}},
+        {"bt_hid_open", true, {"update_worker_opens.cpp"}},
         {"bt_usb_open", true, usb},
         {"bt_dfu_open", false, usb},
         {"bt_dfu_enumerate", false, usb},

@@ -186,10 +186,6 @@ private:
 
 }  // namespace
 
-bool isSingleModuleProduct(int productCode) {
-    return updateProcedureFor(productCode) == UpdateProcedure::SingleModule;
-}
-
 SingleModuleEnding singleModuleEnding(int productCode) {
     if (inCodes(productCode, kSingleModuleQuietProducts)) return SingleModuleEnding::Quiet;
     if (inCodes(productCode, kSingleModuleWaitOnlyProducts)) return SingleModuleEnding::WaitOnly;

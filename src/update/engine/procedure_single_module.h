@@ -23,7 +23,6 @@ enum class SingleModuleEnding {
     Unattended,
 };
 
-bool isSingleModuleProduct(int productCode);
 SingleModuleEnding singleModuleEnding(int productCode);
 
 // What the procedure reads of an image of `blockCount` records (the download-

@@ -34,13 +34,10 @@
 //  - every wait (headset polls, the user's answer to a box, the headset's
 //    return after its loader) is bounded on vl::clock().
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,32 +50,14 @@
 #include "link/hid_link.h"
 #include "link/usb_backend.h"
 #include "update/engine/image_checks.h"
+#include "update/engine/image_records.h"
 #include "update/engine/run_phase.h"
+#include "update/engine/section_write.h"
+#include "update/engine/update_procedure_table.h"
+#include "update/engine/update_worker_shared.h"
+#include "update/engine/update_worker_texts.h"
 
 namespace vl {
-
-// Values of `updateRestoreError`.
-enum UpdateWorkerResult : int {
-    kUpdateSuccess = 0,
-    kUpdateFailed = 1,          // also "running": set by the prologue
-    kUpdateNotRecognized = 2,   // headset missing or not the recognised one
-    kUpdateImageRejected = 3,   // the image failed to load or failed its checks
-    kUpdateRestartToRecover = 4,
-};
-
-// Values of `addUpdateProcessed`.
-enum UpdateWorkerStage : int {
-    kStageStart = 0,
-    kStageImageLoaded = 1,
-    kStageBackupOver = 2,
-    kStageWriting = 4,
-    kStageDfuBase = 8,
-    kStageLoaderStarted = 86,
-    kStageQccWriting = 90,
-    kStageSingleModuleWriting = 98,
-    kStageFinishing = 99,
-    kStageSingleModuleDone = 100,
-};
 
 // The devices a run opens over HID: the headset itself, or one of the
 // modules behind it, each by the link's open for it.
@@ -97,75 +76,6 @@ enum class OpenOutcome {
     OtherProduct,  // another product answered: see openDevice()
 };
 
-// The update procedures, one per row group of the table by product code.
-enum class UpdateProcedure {
-    TwoModuleTableA,        // 0x4210
-    QccIntermediate,        // QCC with an intermediate image for old versions
-    QccSinglePassStage90,
-    QccSinglePassStage4,
-    QccOnly,
-    AirohaBlock,
-    AirohaCamera,
-    CameraModuleProduct,
-    AirohaBlockSecondForm,
-    MeshModulePlusBt,
-    QccMesh,
-    AirohaMeshThenBt,
-    CameraMeshIm501Bt,
-    MeshBtVoicePrompt,
-    TwoModuleTableB,
-    SingleModule,
-    DownloadModeEntry,
-    DownloadModeProducts,
-    CsrUsbDfu,
-};
-
-// The procedure that serves a product code (first matching row wins; every
-// code not listed is served by the CSR-era USB DFU procedure).
-UpdateProcedure updateProcedureFor(int productCode);
-// The row of that table that serves the code, from 1; the last row serves
-// every code no other row lists.
-int updateProcedureRow(int productCode);
-const char* updateProcedureName(UpdateProcedure procedure);
-// The table's backup column: why the road writes an update without a
-// settings backup (None: it backs up before its first write).
-BackupExemption updateBackupExemption(UpdateProcedure procedure);
-
-// The update page's texts that the worker's status lines use, one operation
-// per text taking the interface language index (0 English ... 12 Polish).
-// The page supplies its translated tables; the defaults give English for
-// every index.
-class UpdateWorkerTexts {
-public:
-    virtual ~UpdateWorkerTexts() = default;
-    virtual std::string tavk_string_checking_firmware_in(int language) const;
-    virtual std::string tavk_string_checking_backup_firmware_in(int language) const;
-    virtual std::string tavk_string_about_to_make_backup_firmware_in(int language) const;
-    virtual std::string tavk_string_cannot_get_status_in(int language) const;
-    virtual std::string tavk_string_cannot_use_device_in(int language) const;
-    // The USB DFU road's failure and step texts.
-    virtual std::string tavk_string_cannot_get_device_in(int language) const;
-    virtual std::string tavk_string_cannot_open_device_in(int language) const;
-    virtual std::string tavk_string_cannot_claim_device_in(int language) const;
-    virtual std::string tavk_string_cannot_clear_status_in(int language) const;
-    virtual std::string tavk_string_cannot_abort_previous_action_in(int language) const;
-    virtual std::string tavk_string_cannot_detach_device_in(int language) const;
-    virtual std::string tavk_string_cannot_detach_device_not_idle_in(int language) const;
-    virtual std::string tavk_string_cannot_detach_device_try_again_in(int language) const;
-    virtual std::string tavk_string_cannot_identify_device_in(int language) const;
-    virtual std::string tavk_string_aborting_in(int language) const;
-    virtual std::string tavk_string_cannot_update_next_block_in(int language) const;
-    virtual std::string tavk_string_cannot_send_final_block_in(int language) const;
-    virtual std::string tavk_string_without_backup_firmware_in(int language) const;
-    // A firmware file the run fetches itself (the QCC intermediate image).
-    virtual std::string tavk_string_cannot_connect_to_the_server_in(int language) const;
-    virtual std::string tavk_string_cannot_download_firmware_in(int language) const;
-    // The localized form of a loader message; "Firmware not for ..." names the
-    // product's display name. Nothing for a message that is not a loader's.
-    virtual std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
-                                                                  int language) const;
-};
-
 // Bounds of the waits that the procedures left open (milliseconds of vl::clock()).
 struct UpdateWorkerLimits {
     // The user's answer to the box about a failed settings backup.
@@ -178,118 +88,6 @@ struct UpdateWorkerLimits {
     // long, and the whole transfer may take this long (real time).
     uint64_t downloadIdleMs = 30'000;
     uint64_t downloadTotalMs = 10ull * 60 * 1000;
-};
-
-// Sending one section of the image with the 1023-byte report (the section
-// write): erase, the data in chunks of at most 1019 bytes (each sent, then its
-// status awaited), verify, and where asked the loader start, the reopen wait
-// and the update result. The options say what differs between the families.
-inline constexpr std::size_t kSectionChunkMax = 1019;
-
-// What the report holds besides the bytes a step names.
-enum class SectionReport {
-    // Bytes 1 to 1022 are cleared before every command, so every byte a step
-    // does not name is 0 (the QCC procedures, the mesh headsets' main unit).
-    Cleared,
-    // Only the named bytes are set; the others keep what the previous
-    // command left there: bytes beyond a short chunk hold the earlier chunk's
-    // data, and the verify carries the last chunk's length in bytes 2-3 (the
-    // two-module and single-module procedures).
-    Kept,
-};
-
-struct SectionWriteOptions {
-    int slot = 0;
-    SectionReport report = SectionReport::Cleared;
-    // Argument of the erase: the section's id (low byte), or 0.
-    bool eraseWithSectionId = true;
-    // Byte 1 of the chunk that ends the section (0x0E, or 0x06 where every
-    // chunk carries the same command).
-    uint8_t lastChunkCommand = hid::cmd::kWriteLastChunk;
-    // Command 0x08 after the verify.
-    bool startLoader = true;
-    // After the loader: the reopen wait of `reopenSeconds`, then command 0x0A.
-    bool reopenAndReadResult = false;
-    int reopenSeconds = 6;
-    // Called after every chunk the headset took, with its length.
-    std::function<void(std::size_t)> onChunk;
-};
-
-// The step of the section write that failed; the caller writes its own tag.
-enum class SectionWriteStep {
-    None,
-    Erase,
-    ChunkSend,    // bt_hid_send_command
-    ChunkStatus,  // bt_hid_wait_status
-    Verify,
-    Loader,
-    Reopen,       // the headset did not come back (the link is left closed)
-    OtherProduct, // it came back as another product: result 2 and its status written
-    UpdateResult,
-};
-
-struct SectionWriteResult {
-    SectionWriteStep failed = SectionWriteStep::None;
-    std::size_t written = 0;       // data bytes the headset took
-    uint8_t updateResult = 0;      // byte 3 of the 0x0A reply, when read
-    bool ok() const { return failed == SectionWriteStep::None; }
-};
-
-const char* sectionWriteStepName(SectionWriteStep step);
-
-// An image container in memory: its block count (0 when negative or too
-// short, capped at kFwMaxSections) and record `index` of its extended table,
-// only when the record and its data lie inside the buffer.
-int imageBlockCountOf(std::span<const uint8_t> image);
-bool imageBlockOf(std::span<const uint8_t> image, int index, fw_image_block& out);
-// Record `index` of its first table, on the same terms.
-bool imageSectionOf(std::span<const uint8_t> image, int index, fw_image_section& out);
-
-// What a road reads of an image before it writes anything: the first
-// `extended` records of the extended table and the first `first` records of
-// the first table.
-struct ImageRecordsRead {
-    int extended = 0;
-    int first = 0;
-};
-// The records the road of `productCode` reads from an image of `blockCount`
-// records (none for the USB DFU road, whose file is no image container). Its
-// procedure requires exactly these; a downloaded file is checked for them
-// before it replaces the one in place.
-ImageRecordsRead imageRecordsRead(int productCode, int blockCount);
-// Whether `image` holds `read`: every record inside the image, and those of
-// the table the loader did not check (it checks the extended one when
-// `loaderReadsExtended`) matching their digests.
-bool imageHoldsRecords(std::span<const uint8_t> image, const ImageRecordsRead& read, bool loaderReadsExtended);
-
-// The fields the page's timer reads.
-struct UpdateWorkerShared {
-    std::atomic<int> updateRestoreError{kUpdateFailed};
-    std::atomic<int> addUpdateProcessed{kStageStart};
-    std::atomic<int> updateProcessed{0};
-    std::atomic<int> updateTimerProcessed{0};
-    std::atomic<int> updateTimerProcessTime{0};
-    std::atomic<int> updateTimerPercentToProcess{0};
-    std::atomic<bool> updateFinished{false};
-    std::atomic<bool> openedMessageBox{false};
-    // The user confirmed the end of the camera product's run (box purpose 11).
-    std::atomic<bool> checkTarnelUpdateComplete{false};
-    // The page's circular indicator turns while set: the worker waits for a
-    // headset to come back in its download mode and has no bar to move.
-    std::atomic<bool> processingCircular{false};
-
-    StatusLines status() const {
-        std::lock_guard lock(statusMutex_);
-        return updateStatus_;
-    }
-    void setStatus(const StatusLines& lines) {
-        std::lock_guard lock(statusMutex_);
-        updateStatus_ = lines;
-    }
-
-private:
-    mutable std::mutex statusMutex_;
-    StatusLines updateStatus_{};
 };
 
 class UpdateWorker {
@@ -382,8 +180,6 @@ public:
     OpenOutcome reopenWait(int seconds, std::string_view tag = {}, HidDevice device = HidDevice::Headset);
     // The same without a status line for a device that did not come back.
     OpenOutcome reopenWaitQuiet(int seconds, HidDevice device = HidDevice::Headset);
-    // The product code of the last open.
-    int foundProductCode() const { return foundProductCode_; }
 
     // ---------------------------------------------------------------- the run's phase
     RunPhase phase() const { return phase_; }
@@ -397,8 +193,6 @@ public:
     SectionWriteResult writeSection(uint32_t sectionId, std::span<const uint8_t> data,
                                     const SectionWriteOptions& options);
 
-    // Bytes of the image: the whole container, or the DFU file's part to send.
-    std::size_t imageSize() const { return imageSize_; }
     // Block count of the image (0 when negative or no image).
     int imageBlockCount() const;
     // The image's records. The loader checked the digest of every record of
@@ -555,10 +349,9 @@ private:
     UpdateProcedure procedure_ = UpdateProcedure::CsrUsbDfu;
     RunPhase phase_ = RunPhase::Start;
     bool imagePhaseHeldBack_ = false;
-    int foundProductCode_ = 0;
-    std::array<char, kBtHidTextSize> resultText_{};
     std::array<char, kFwMessageSize> message_{};
     uint8_t* image_ = nullptr;
+    // Bytes of the image: the whole container, or the DFU file's part to send.
     std::size_t imageSize_ = 0;
     // The table the loader checked (the extended one for its products), and
     // which records of the other table passed their digest check since.
