@@ -72,6 +72,17 @@ bool HidKeyRequests::request62(bool tableSet, bt_hid_command_report_62& command,
     return ok && ours;
 }
 
+bool HidKeyRequests::readKey62(bool tableSet, uint8_t key, bt_hid_reply_62& reply) {
+    constexpr int kReadPresetLength = 60;  // echo, status and 58 payload bytes
+    constexpr int kReadTimeoutMs = 500;
+    bt_hid_command_report_62 command{};
+    command[0] = kBtHidReportId;
+    command[2] = hid::cmd62::kKeyRead;
+    command[3] = key;
+    reply.fill(0);
+    return request62(tableSet, command, reply, kReadPresetLength, kReadTimeoutMs) && reply[3] == BT_HID_STATUS_OK;
+}
+
 void HidKeyRequests::finish() {
     if (lost_) return;
     if (hidSlotGone(0)) {

@@ -43,6 +43,10 @@ public:
     // (true on status 0). Either way only a reply that echoes the command.
     bool request62(bool tableSet, bt_hid_command_report_62& command, bt_hid_reply_62& reply, int presetLength,
                    int timeoutMs);
+    // Reads a 62-byte key on slot 0 the family's way (the exchange form with
+    // the 60 bytes of echo, status and payload, within half a second); true
+    // only on a reply with status 0, its payload from byte 4.
+    bool readKey62(bool tableSet, uint8_t key, bt_hid_reply_62& reply);
     // Writes `words` to a key (command 0x04) on `slot`; true on status 0.
     // A failed or refused write is noted (see failedWrites) and changes no
     // step: the callers send every write in order whatever came back.

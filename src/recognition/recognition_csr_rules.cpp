@@ -1,4 +1,4 @@
-// Product rules of the CSR headsets: power tables, write-back plan, settings word.
+// Product rules of the CSR headsets: power tables and the settings word.
 #include "recognition/recognition_csr_rules.h"
 
 #include <algorithm>
@@ -135,43 +135,6 @@ PsKeyWords secondPowerTable() {
              0x2E00, 0x0010, 0x3600, 0x0010, 0x0C00, 0x3800, 0x0000, 0x3A00, 0x0000, 0x1000}};
 }
 
-
-std::vector<PsKeyWords> writeBackPlan(int p, const KUVOBluetoothDeviceData& saved) {
-    const PsKeyWords settingsWord{pskey::kSettingsWord, {saved.getSettings40(), 0}};
-    std::vector<uint16_t> fm;
-    fm.push_back(static_cast<uint16_t>(saved.fmRadioMagicCode()));
-    fm.push_back(static_cast<uint16_t>(saved.fmRadioCurrentFrequency()));
-    fm.push_back(static_cast<uint16_t>(saved.fmRadioCurrentPreset()));
-    for (int i = 0; i < 10; ++i) fm.push_back(static_cast<uint16_t>(saved.fmRadioPresetsAt(i)));
-    fm.push_back(static_cast<uint16_t>(saved.fmRadioRDS()));
-    fm.push_back(static_cast<uint16_t>(saved.fmRadioRegion()));
-    const PsKeyWords fmBlock{pskey::kFmRadioBlock, fm};
-
-    std::vector<PsKeyWords> out;
-    if (isCsrVoxKeyFamilyProduct(p)) {
-        if (saved.compareVersionUpToMinorWithMajor_Minor(4, 0) < 0) {
-            out.push_back({pskey::kVoxWord1, {static_cast<uint16_t>(saved.intercomVOX())}});
-            out.push_back({pskey::kVoxWord2, {static_cast<uint16_t>(saved.handsfreeVOX())}});
-        } else {
-            out.push_back(settingsWord);
-        }
-        if (p == 0x5040 || p == 0x5050) out.push_back(fmBlock);
-    } else if (inCodes(p, {0x4D05, 0x4D35, 0x4D55})) {
-        out.push_back(settingsWord);
-    } else if (inCodes(p, {0x4D15, 0x4D45, 0x4D65, 0x4D85})) {
-        out.push_back(settingsWord);
-        out.push_back(fmBlock);
-    } else if (inCodes(p, {0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040,
-                      0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D21, 0x4D75, 0x5011, 0x6000, 0x6110, 0x6111, 0x6120,
-                      0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490})) {
-        out.push_back(settingsWord);
-    } else if (p == 0x5210) {
-        out.push_back({pskey::kRadioTransmitGain, {static_cast<uint16_t>(saved.radioTransmitGain())}});
-        out.push_back({pskey::kAudioChannelTimeout,
-                       {static_cast<uint16_t>(static_cast<uint32_t>(saved.audioChannelTimeout()) * 1000u)}});
-    }
-    return out;
-}
 
 Switches Switches::fromWord(uint16_t w) {
     auto bit = [w](int b) { return (w >> b) & 1; };

@@ -10,8 +10,8 @@
 class KUVOBluetoothDeviceData;
 
 // Per-product rules of the CSR headsets read over plain USB: the radio power
-// table fix-up by address, which saved settings are written back after a
-// restore, and how the settings word is decoded. Pure functions of the
+// table fix-up by address and how the settings word is decoded (which saved
+// settings are written back after a restore: core/restore_write_back.h). Pure functions of the
 // product code, version and address; no device traffic.
 namespace vl::csr {
 
@@ -43,11 +43,6 @@ std::vector<PsKeyWords> powerTableWrites(int product);
 // The table 0x4D35 and 0x4D55 (hasSecondPowerTable) get when their address
 // is not above the threshold.
 PsKeyWords secondPowerTable();
-
-// ---- write-back of saved settings -------------------------------------
-
-// The keys written back into `product` from `saved`, in order.
-std::vector<PsKeyWords> writeBackPlan(int product, const KUVOBluetoothDeviceData& saved);
 
 // ---- settings read ----------------------------------------------------
 

@@ -475,20 +475,9 @@ bool readCommand10Settings(HidKeyRequests& io, int code, KUVOBluetoothDeviceData
 
 constexpr uint8_t kAirohaWordsKey = 0x03;
 constexpr uint8_t kAirohaTrolkKey = 0x09;
-constexpr uint8_t kReply62Preset = 60;  // echo, status and 58 payload bytes
-constexpr int k62TimeoutMs = 500;
 
-// A 62-byte key read on slot 0: the table set takes the reply length from
-// the link's table, the others preset it and bound the wait. True only on a
-// reply with status 0.
 bool read62(HidKeyRequests& io, int code, uint8_t key, bt_hid_reply_62& reply) {
-    bt_hid_command_report_62 command{};
-    command[0] = kBtHidReportId;
-    command[2] = hid::cmd::kKeyRead;
-    command[3] = key;
-    reply.fill(0);
-    return io.request62(isHid62TableSetCode(code), command, reply, kReply62Preset, k62TimeoutMs) &&
-           reply[3] == BT_HID_STATUS_OK;
+    return io.readKey62(isHid62TableSetCode(code), key, reply);
 }
 
 uint16_t payloadWord(const bt_hid_reply_62& reply, size_t k) {

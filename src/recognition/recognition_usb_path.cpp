@@ -16,6 +16,7 @@
 #include "recognition/recognition_csr_rules.h"
 #include "recognition/recognition_csr_texts.h"
 #include "recognition/recognition_csr_unit.h"
+#include "recognition/recognition_csr_write_back.h"
 #include "recognition/recognition_texts.h"
 #include "record/KUVOBluetoothDeviceData.h"
 #include "volumes/camera_volume.h"
@@ -174,8 +175,8 @@ UsbRecognition::Unit UsbRecognition::recognizeUnit(int i, int count) {
     if (link_.lost()) return failLost();
 
     if (request_.backup) {
-        for (const csr::PsKeyWords& k : csr::writeBackPlan(target(), *request_.backup))
-            if (!link_.write(k)) return failRestore(k.key);
+        const RestoreDecoding decoding(target(), *request_.backup, app_.state().fmRadioShowAndHide.load());
+        if (const std::optional<uint16_t> failed = csr::writeBack(link_, decoding)) return failRestore(*failed);
     }
     const std::string lastSix = record_.lastSixBDAddress().value_or(std::string());
     settings_ = csr::readSettings(link_, product_, major_, minor_, target(), {address_, lastSix});

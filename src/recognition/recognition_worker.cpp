@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/product_rules.h"
+#include "core/restore_write_back.h"
 #include "core/settings_tab_model.h"
 #include "core/texts/format_text.h"
 #include "link/clock.h"
@@ -51,14 +52,6 @@ Family familyOf(int code) {
 }
 
 
-// Key 0x14 is read and written for 0x6400 always, for the other switch-word
-// products from firmware 1.1 on.
-bool hasVoxSensitivityKey(int code, const KUVOBluetoothDeviceData& record) {
-    if (code == 0x6400) return true;
-    if (code != 0x5622 && code != 0x5623 && code != 0x5624) return false;
-    return record.compareVersionUpToMinorWithMajor_Minor(1, 1) >= 0;
-}
-
 // One HID run on the main unit in slot 0. Every request uses the run's one
 // command report, cleared before each request so no step inherits argument
 // bytes (a stale word count) from an earlier one.
@@ -76,7 +69,6 @@ private:
     bool exchange() { return io_.exchange(); }
     int readKey(uint8_t key) { return io_.readKey(key); }
     uint16_t word(int k) const { return io_.word(k); }
-    void writeKey(uint8_t key, std::span<const uint16_t> words) { io_.writeKey(key, words); }
     bool lost() const { return io_.lost(); }
 
     bool productIsTheSelectedOne();
@@ -86,8 +78,6 @@ private:
     void mainToChip01();
     void meshModuleVersion();
     void writeBack(const KUVOBluetoothDeviceData& backup);
-    void writeBackFmBlock(const KUVOBluetoothDeviceData& backup);
-    void writeBackSpeedDials(const KUVOBluetoothDeviceData& backup);
     void noteWriteBackLoss();
     void address();
     void settings();
@@ -298,56 +288,7 @@ void HidRecognition::meshModuleVersion() {
 }
 
 void HidRecognition::writeBack(const KUVOBluetoothDeviceData& backup) {
-    const Family family = familyOf(code_);
-    if (family == Family::Other) {
-        writeBackHidFamily(io_, code_, backup, record_);
-        return;
-    }
-    if (code_ == 0x321D) return;
-    if (code_ == 0x3170) {
-        std::array<uint16_t, 5> words{};
-        for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint16_t>(backup.basicSetting82T(static_cast<int>(i)));
-        writeKey(hid::key::kSettingsWords, words);
-    }
-    if (family == Family::SwitchWord) {
-        const std::array<uint16_t, 2> settings{backup.getSettings40(), backup.getSettings40Second()};
-        writeKey(hid::key::kSettingsWords, settings);
-        if (hasSmartVolumeKey(code_)) {
-            const std::array<uint16_t, 1> volume{static_cast<uint16_t>(backup.basicSettingVK1SmartVolumeControlAt(0))};
-            linkLog("smart volume [%d]\n", volume[0]);
-            writeKey(hid::key::kSmartVolume, volume);
-        }
-        if (hasVoxSensitivityKey(code_, backup)) {
-            const std::array<uint16_t, 1> vox{static_cast<uint16_t>(backup.basicSetting46VVOXSensitivityAt(0))};
-            writeKey(hid::key::kVoxSensitivity, vox);
-        }
-    }
-    writeBackFmBlock(backup);
-    writeBackSpeedDials(backup);
-}
-
-void HidRecognition::writeBackFmBlock(const KUVOBluetoothDeviceData& backup) {
-    std::array<uint16_t, hid::kFmBlockWords> block{};
-    block[0] = hid::kFmBlockTagWritten;
-    block[1] = static_cast<uint16_t>(backup.fmRadioCurrentFrequency());
-    block[2] = static_cast<uint16_t>(backup.fmRadioCurrentPreset());
-    for (int i = 0; i < 10; ++i) block[static_cast<size_t>(3 + i)] = static_cast<uint16_t>(backup.fmRadioPresetsAt(i));
-    block[13] = static_cast<uint16_t>(backup.fmRadioRDS());
-    block[14] = static_cast<uint16_t>(backup.fmRadioRegion());
-    writeKey(hid::key::kFmRadioBlock, block);
-}
-
-void HidRecognition::writeBackSpeedDials(const KUVOBluetoothDeviceData& backup) {
-    // An empty number is one zero word for the switch-word products, none
-    // for the mesh products.
-    const bool oneWordWhenEmpty = familyOf(code_) == Family::SwitchWord;
-    for (int i = 0; i < 3; ++i) {
-        std::array<uint16_t, hid::key::kSpeedDialMaxChars> units{};
-        const int bytes = KUVOBluetoothDeviceData::getSpeedDialArray_FromString(units, backup.speedDialAt(i));
-        size_t n = static_cast<size_t>(std::clamp(bytes / 2, 0, hid::key::kSpeedDialMaxChars));
-        if (n == 0 && oneWordWhenEmpty) n = 1;
-        writeKey(static_cast<uint8_t>(hid::key::kSpeedDial1 + i), std::span<const uint16_t>(units.data(), n));
-    }
+    writeBackHidFamily(io_, code_, backup, record_, app_.state().fmRadioShowAndHide.load());
 }
 
 // The recognition goes on as it would (a restored headset must not be held up

@@ -607,8 +607,8 @@ class KUVOBluetoothDeviceData {
   // Returns the length of the text in UTF-16 units.
   static int32_t getSpeedDialString_FromArray(vl::RecordText& text, std::span<const uint16_t> units);
   // Fills up to 20 units (at most units.size()) from the text's UTF-8 bytes,
-  // zero padded; returns twice the bytes taken, 0 for an absent or empty
-  // text (the units are then left alone).
+  // whole characters only, zero padded; returns twice the bytes taken, 0 for
+  // an absent or empty text (the units are then left alone).
   static int32_t getSpeedDialArray_FromString(std::span<uint16_t> units, const vl::RecordText& text);
   // Mounted camera volume of the product, with a trailing "/", found by `search`.
   static vl::RecordText getTarnelDiskPathWithDevice(int32_t device, const vl::VolumeSearch& search);

@@ -249,23 +249,33 @@ uint64_t readBigEndian(const uint8_t* p, std::size_t n) {
   return v;
 }
 
-// True when some string object of the binary property list holds a NUL
-// character. The property-list library aborts (an assertion) when asked for
-// a dictionary key with an embedded NUL, and no archive of ours has one, so
-// such input is refused before it is parsed. Offsets that do not fit are
-// left to the library's own checks.
-bool hasStringWithNul(std::span<const uint8_t> b) {
+// The offsets of a binary property list's objects, from its offset table;
+// none when the trailer does not fit (the library's own checks then refuse
+// the list). Offsets past the end are left out.
+std::vector<uint64_t> objectOffsets(std::span<const uint8_t> b) {
   constexpr std::size_t kHeader = 8, kTrailer = 32;
-  if (b.size() < kHeader + kTrailer) return false;
+  if (b.size() < kHeader + kTrailer) return {};
   const uint8_t* t = b.data() + b.size() - kTrailer;
   const std::size_t offsetSize = t[6];
   const uint64_t count = readBigEndian(t + 8, 8);
   const uint64_t table = readBigEndian(t + 24, 8);
-  if (offsetSize < 1 || offsetSize > 8 || table >= b.size() || count > b.size()) return false;
-  if (count * offsetSize > b.size() - table) return false;
+  if (offsetSize < 1 || offsetSize > 8 || table >= b.size() || count > b.size()) return {};
+  if (count * offsetSize > b.size() - table) return {};
+  std::vector<uint64_t> out;
+  out.reserve(static_cast<std::size_t>(count));
   for (uint64_t i = 0; i < count; ++i) {
     const uint64_t off = readBigEndian(b.data() + table + i * offsetSize, offsetSize);
-    if (off >= b.size()) continue;
+    if (off < b.size()) out.push_back(off);
+  }
+  return out;
+}
+
+// True when some string object of the binary property list holds a NUL
+// character. The property-list library aborts (an assertion) when asked for
+// a dictionary key with an embedded NUL, and no archive of ours has one, so
+// such input is refused before it is parsed.
+bool hasStringWithNul(std::span<const uint8_t> b, const std::vector<uint64_t>& offsets) {
+  for (const uint64_t off : offsets) {
     const uint8_t marker = b[off];
     const unsigned kind = marker >> 4;
     if (kind != 0x5 && kind != 0x6 && kind != 0x7) continue;
@@ -288,6 +298,22 @@ bool hasStringWithNul(std::span<const uint8_t> b) {
   return false;
 }
 
+// True when some integer object is a 16-byte (128-bit, two's complement)
+// integer beyond what 64 bits hold. The library keeps only its low 64 bits,
+// so 2^64 - 4 would read as -4, a value the archive never held; like any
+// other integer too large for its key, such an archive is refused.
+bool hasIntegerBeyond64Bits(std::span<const uint8_t> b, const std::vector<uint64_t>& offsets) {
+  constexpr uint8_t kSixteenByteInteger = 0x14;
+  for (const uint64_t off : offsets) {
+    if (b[off] != kSixteenByteInteger || b.size() - off < 17) continue;
+    const uint64_t high = readBigEndian(b.data() + off + 1, 8);
+    const uint64_t low = readBigEndian(b.data() + off + 9, 8);
+    const uint64_t sign = (low >> 63) != 0 ? ~uint64_t{0} : 0;
+    if (high != sign) return true;
+  }
+  return false;
+}
+
 // Size and magic checks shared by every parse; the library's binary parser
 // then checks every offset and count against the buffer.
 plist_t parseBinary(std::span<const uint8_t> bytes, ArchiveError& err) {
@@ -302,8 +328,11 @@ plist_t parseBinary(std::span<const uint8_t> bytes, ArchiveError& err) {
   }
   static constexpr char kMagic[] = "bplist00";
   plist_t root = nullptr;
-  if (bytes.size() >= 8 && std::memcmp(bytes.data(), kMagic, 8) == 0 && !hasStringWithNul(bytes))
-    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), kMagic, 8) == 0) {
+    const std::vector<uint64_t> offsets = objectOffsets(bytes);
+    if (!hasStringWithNul(bytes, offsets) && !hasIntegerBeyond64Bits(bytes, offsets))
+      plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
+  }
   if (!root) err = ArchiveError::notPropertyList;
   return root;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "record/KUVOBluetoothDeviceData.h"
+#include "record/utf8_text.h"
 
 namespace vl {
 
@@ -154,9 +155,17 @@ int32_t KUVOBluetoothDeviceData::getSpeedDialArray_FromString(std::span<uint16_t
   if (!text.has_value() || text->empty()) return 0;
   const std::string& bytes = *text;
   const size_t count = std::min<size_t>(units.size(), vl::kSpeedDialUnits);
+  // Whole characters only: a character cut in two would make the number
+  // unreadable when the headset gives it back.
+  size_t taken = 0;
+  while (taken < bytes.size()) {
+    const size_t length = vl::utf8CharacterAt(bytes, taken).length;
+    if (taken + length > count) break;
+    taken += length;
+  }
   for (size_t i = 0; i < count; ++i) {
     // Each byte widened as a signed byte, as the headset's form has it.
-    units[i] = i < bytes.size() ? static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(bytes[i]))) : 0;
+    units[i] = i < taken ? static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(bytes[i]))) : 0;
   }
-  return static_cast<int32_t>(std::min(bytes.size(), count) * 2);
+  return static_cast<int32_t>(taken * 2);
 }

@@ -77,8 +77,9 @@ int writeFamily(AppServices& app, const SaveFamily& family, const SettingsSaveRe
                 reply[1] = kReplyLength62;
                 ok = bt_hid_exchange_62(family.slot, report, reply, kTimeout62Ms) == 1;
             } else {
-                // The reply's status byte is not looked at: a complete reply counts.
-                ok = bt_hid_request_62(family.slot, report, reply) == 1;
+                // A complete reply that refuses the write (any status but 0) is a
+                // failed save, as the exchange of the 0x6A85 family reports it.
+                ok = bt_hid_request_62(family.slot, report, reply) == 1 && reply[3] == BT_HID_STATUS_OK;
             }
         }
         if (!ok) return kSettingsSaveWriteFailed;
@@ -100,7 +101,8 @@ int saveOverPersistentStore(const SettingsSaveRequest& r) {
     const auto writes = persistentStoreWritesFor(r.deviceTarget, r.dataCurrent, r.data);
     return save::persistentStoreSave(r.usbStatus, r.data, codes, [&](int) {
         for (const PsKeyWrite& w : writes)
-            if (bt_csr_ps_key_write(w.key, w.words.data(), static_cast<int>(w.words.size())) != 0) return w.failure;
+            if (w.refused || bt_csr_ps_key_write(w.key, w.words.data(), static_cast<int>(w.words.size())) != 0)
+                return w.failure;
         return static_cast<int>(kSettingsSaveOK);
     });
 }

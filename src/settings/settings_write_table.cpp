@@ -1,5 +1,6 @@
 #include "settings/settings_write_table.h"
 
+#include "core/restore_write_back.h"
 #include "products/common_products.h"
 #include "products/record_products.h"
 #include "record/KUVOBluetoothDeviceData.h"
@@ -232,8 +233,10 @@ std::vector<PsKeyWrite> persistentStoreWritesFor(int product, const KUVOBluetoot
     } else if (product == kProductRadioAndTimeout) {
         if (current.radioTransmitGain() != data.radioTransmitGain())
             out.push_back({0x02AC, {low16(current.radioTransmitGain())}, 6});
-        if (current.audioChannelTimeout() != data.audioChannelTimeout())
-            out.push_back({0x02AA, {static_cast<uint16_t>(static_cast<uint32_t>(current.audioChannelTimeout()) * 1000u)}, 7});
+        if (current.audioChannelTimeout() != data.audioChannelTimeout()) {
+            const std::optional<uint16_t> ms = channelTimeoutMilliseconds(current.audioChannelTimeout());
+            out.push_back({0x02AA, {ms.value_or(0)}, 7, !ms});
+        }
     }
     return out;
 }

@@ -98,6 +98,10 @@ struct PsKeyWrite {
     uint16_t key;
     std::vector<uint16_t> words;
     int failure;
+    // The value is one the key cannot hold (it would wrap, or the headset
+    // would read back another): nothing is written and the save ends with
+    // `failure`.
+    bool refused = false;
     friend bool operator==(const PsKeyWrite&, const PsKeyWrite&) = default;
 };
 std::vector<PsKeyWrite> persistentStoreWritesFor(int product, const KUVOBluetoothDeviceData& current,

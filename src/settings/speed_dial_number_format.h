@@ -2,21 +2,13 @@
 #include <string>
 #include <string_view>
 
-// The speed-dial number rules of the speed-dial page's entry field: at most
-// 20 characters, each one of "0123456789+*#" (what the headset dials and what
-// fits its 20 character units). Plain C++; the page's field applies them as
-// the user types and once more before an entry is stored.
+#include "record/speed_dial_number.h"
+
+// The speed-dial page's entry field keeps to the speed-dial number rules of
+// record/speed_dial_number.h: at most 20 characters, each one of
+// "0123456789+*#". Plain C++; the page's field applies them as the user types
+// and once more before an entry is stored.
 namespace vl {
-
-inline constexpr int kSpeedDialMaxLength = 20;
-inline constexpr std::string_view kSpeedDialCharacters = "0123456789+*#";
-
-// What became of a finished entry.
-enum class SpeedDialEntryCheck {
-    Valid,
-    TooLong,       // longer than 20 characters
-    BadCharacter,  // a character outside "0123456789+*#"
-};
 
 // The field's formatter: no state, every operation a pure function of its text.
 class SpeedDialFormatter {
@@ -33,8 +25,5 @@ public:
     // outside the allowed set; otherwise `editing` takes the text.
     static bool isPartialStringValid_newEditingString(std::string_view partial, std::string* editing);
 };
-
-// The check of a finished entry: length first, then the characters.
-SpeedDialEntryCheck checkSpeedDialEntry(std::string_view text);
 
 }  // namespace vl

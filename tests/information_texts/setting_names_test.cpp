@@ -146,7 +146,7 @@ TEST(SettingNames, RestorePreviewValuesAreTheSheetsItems) {
     std::set<std::string> compared;
     for (const vl::RestoreRowKind& kind : vl::restoreRowKinds()) {
         std::vector<std::string> english;
-        for (int v = 0; v <= 4; ++v) english.push_back(vl::renderRestoreValue(kind.rendering, v, vl::kEnglish));
+        for (int v = 0; v <= 4; ++v) english.push_back(vl::renderRestoreValue(kind.value->rendering, v, vl::kEnglish));
         for (const auto& [rowKind, seen] : vl::test::everyRowKind()) {
             if (rowKind->control == vl::RowControl::OnOff) continue;
             if (vl::labelFor(*rowKind, vl::kEnglish) != kind.caption->english) continue;
@@ -162,7 +162,8 @@ TEST(SettingNames, RestorePreviewValuesAreTheSheetsItems) {
             for (int l = 1; l < 13; ++l) {
                 const auto translated = vl::itemTextsFor(*rowKind, l);
                 for (int v = 0; v <= 4; ++v)
-                    EXPECT_EQ(vl::renderRestoreValue(kind.rendering, v, l), translated.at(static_cast<size_t>(at[v])))
+                    EXPECT_EQ(vl::renderRestoreValue(kind.value->rendering, v, l),
+                              translated.at(static_cast<size_t>(at[v])))
                         << kind.code << " value " << v << " language " << l << " against " << seen.where;
             }
         }

@@ -25,8 +25,12 @@ std::shared_ptr<KUVOBluetoothDeviceData> backupOf(int major, int minor) {
     b->setEdr(1);
     b->setSidetone(1);
     for (int i = 0; i < 10; ++i) b->setBasicSetting82At_with(i, 0x2000 + i);
+    // Word 2 and camera word 2 hold codes every family's fields take (an
+    // Airoha language, an ESS sensitivity, a microphone gain), so that no
+    // field is kept and nothing is read before a write.
+    b->setBasicSetting82At_with(2, 0x0007);
     b->setBasicSetting82At_with(4, 0x0123);
-    for (int i = 0; i < 4; ++i) b->setBasicSetting46QCamera_with(i, 0x70 + i);
+    for (int i = 0; i < 4; ++i) b->setBasicSetting46QCamera_with(i, i == 2 ? 0x62 : 0x70 + i);
     b->setBasicSettingVK1SmartVolumeControl_with(0, 3);
     b->setBasicSetting46VVOXSensitivity_with(0, 7);
     b->setFmRadioMagicCode(0x1234);  // never sent: the block carries its family's tag
@@ -43,7 +47,7 @@ std::shared_ptr<KUVOBluetoothDeviceData> backupOf(int major, int minor) {
 
 Words wordList(size_t n) {
     Words w;
-    for (size_t i = 0; i < n; ++i) w.push_back(i == 4 ? 0x0123 : static_cast<uint16_t>(0x2000 + i));
+    for (size_t i = 0; i < n; ++i) w.push_back(i == 4 ? 0x0123 : i == 2 ? 0x0007 : static_cast<uint16_t>(0x2000 + i));
     return w;
 }
 Words fmBlock(uint16_t tag, int presets = 10) {
@@ -212,10 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Keys 0x1F / 0x1E follow the firmware the headset just reported, not the backup's.
         FamilyCase{0x3560, 9, 9, {"04:20", "04:1F"}, {{0x20, {0x2000}}, {0x1F, {0x2001}}}, Fm::None, Dials::None,
                    {1, 4, 0, 2}},
-        FamilyCase{0x3560, 1, 0, {"04:20", "04:1F", "04:1E"}, {{0x20, {0x2000}}, {0x1F, {0x2001}}, {0x1E, {0x2002}}},
+        FamilyCase{0x3560, 1, 0, {"04:20", "04:1F", "04:1E"}, {{0x20, {0x2000}}, {0x1F, {0x2001}}, {0x1E, {0x0007}}},
                    Fm::None, Dials::None, {1, 4, 0, 3}},
         FamilyCase{0x3570, 9, 9, {"04:20"}, {{0x20, {0x2000}}}, Fm::None, Dials::None, {1, 4, 0, 2}},
-        FamilyCase{0x3570, 1, 0, {"04:20", "04:1F", "04:1E"}, {{0x20, {0x2000}}, {0x1F, {0x2001}}, {0x1E, {0x2002}}},
+        FamilyCase{0x3570, 1, 0, {"04:20", "04:1F", "04:1E"}, {{0x20, {0x2000}}, {0x1F, {0x2001}}, {0x1E, {0x0007}}},
                    Fm::None, Dials::None, {1, 5, 0, 0}}),
     caseName);
 
@@ -229,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{0x5510, 1, 9, cat({"04:04", "04:07", "04:15"}, kDials), {{0x04, {kSW1, kSW2}}, {0x07, {0x70, 0x71}}},
                    Fm::Tag66E9, Dials::AtLeastOne},
         FamilyCase{0x5510, 2, 0, cat({"04:04", "04:07", "04:1C", "04:15"}, kDials),
-                   {{0x04, {kSW1, kSW2}}, {0x07, {0x70, 0x71}}, {0x1C, {0x72, 0x73}}}, Fm::Tag66E9, Dials::AtLeastOne},
+                   {{0x04, {kSW1, kSW2}}, {0x07, {0x70, 0x71}}, {0x1C, {0x62, 0x73}}}, Fm::Tag66E9, Dials::AtLeastOne},
         FamilyCase{0x5538, 1, 0, cat({"04:04", "04:15"}, kDials), {{0x04, {kSW1, 0x2001}}}, Fm::Tag66E9, Dials::Plain},
         FamilyCase{0x5424, 1, 0, cat({"04:04", "04:14", "04:03", "04:15"}, kDials),
                    {{0x04, {kSW1, 0x2001}}, {0x14, {7}}, {0x03, {3}}}, Fm::Tag66E9, Dials::Plain},
@@ -248,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{0x5416, 1, 0, cat({"04:04", "11:04", "04:14", "11:14", "04:03", "11:03", "04:15", "11:15"}, kDials),
                    {{0x04, {kSW1, 0}}, {0x14, {7}}, {0x03, {3}}}, Fm::Tag56E9, Dials::AtLeastOne},
         FamilyCase{0x6012, 1, 0, cat({"04:04", "11:04", "04:14", "11:14", "04:15", "11:15"}, kDials),
-                   {{0x04, {kSW1, 0, 0x2002, 0}}, {0x14, {7}}}, Fm::SixPresets, Dials::AtLeastOne},
+                   {{0x04, {kSW1, 0, 0x0007, 0}}, {0x14, {7}}}, Fm::SixPresets, Dials::AtLeastOne},
         FamilyCase{0x6022, 1, 0, cat({"04:04", "11:04", "04:12", "11:12"}, kDials),
                    {{0x04, {kSW1, 0, 0, 0}}, {0x12, {7}}}, Fm::None, Dials::AtLeastOne}),
     caseName);
@@ -260,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{0x5598, 1, 0, cat({"04:36", "04:44"}, kQccDials), {{0x36, {kSW1, 0x2001}}}, Fm::Qcc, Dials::Qcc},
         FamilyCase{0x6510, 1, 0, cat({"04:36", "04:44"}, kQccDials), {{0x36, {0x2000, 0x2001}}}, Fm::Qcc, Dials::Qcc},
         FamilyCase{0x4D76, 1, 0, cat({"04:36"}, kQccDials), {{0x36, {0x2000, 0x2001}}}, Fm::None, Dials::Qcc},
-        FamilyCase{0x5553, 1, 0, cat({"04:36", "04:44"}, kQccDials), {{0x36, {kSW1, 0x2001, 0x2002}}}, Fm::Qcc,
+        FamilyCase{0x5553, 1, 0, cat({"04:36", "04:44"}, kQccDials), {{0x36, {kSW1, 0x2001, 0x0007}}}, Fm::Qcc,
                    Dials::Qcc},
-        FamilyCase{0x5630, 1, 0, {"04:36"}, {{0x36, {kSW1, 0x2001, 0x2002, 0x2003, 0x0123}}}, Fm::None, Dials::None},
+        FamilyCase{0x5630, 1, 0, {"04:36"}, {{0x36, {kSW1, 0x2001, 0x0007, 0x2003, 0x0123}}}, Fm::None, Dials::None},
         FamilyCase{0x6620, 1, 0, kQccDials, {}, Fm::None, Dials::Qcc}),
     caseName);
 
@@ -323,15 +327,15 @@ TEST_F(FamilyWriteBackTest, DebugLines) {
     char saveF2[64];
     const uint16_t sw1 = backup->getSettings40();
     // As the words stand in the report after the swap: each one's bytes exchanged.
-    std::snprintf(saveF2, sizeof saveF2, "SAVEF2 %4.4X 0120 0220 0320 2301\n",
+    std::snprintf(saveF2, sizeof saveF2, "SAVEF2 %4.4X 0120 0700 0320 2301\n",
                   static_cast<unsigned>(((sw1 & 0xFF) << 8) | (sw1 >> 8)));
     const struct {
         uint16_t code;
         vl::sim::HidShape shape;
         std::string line;
     } cases[] = {
-        {0x6A05, vl::sim::HidShape::Report62, "Set HEX 58T [1234], 1=[2001], 2=[2002]\n"},
-        {0x6800, vl::sim::HidShape::Report62, "Set HEX airoha [1234], 1=[2001], 2=[2002]\n"},
+        {0x6A05, vl::sim::HidShape::Report62, "Set HEX 58T [1234], 1=[2001], 2=[0007]\n"},
+        {0x6800, vl::sim::HidShape::Report62, "Set HEX airoha [1234], 1=[2001], 2=[0007]\n"},
         {0x3052, vl::sim::HidShape::Report1023, qcc},
         {0x5424, vl::sim::HidShape::Report1023, "Set PDate[0] = 3\n"},
         {0x5410, vl::sim::HidShape::Report1023, "Set PDate[0] = 3\n"},
@@ -348,9 +352,10 @@ TEST_F(FamilyWriteBackTest, DebugLines) {
     vl::setLinkLogSink({});
 }
 
-// Codes of no family get nothing, and the caller is told so.
+// Codes of no family (and 0x321D, whose write-back is empty) get nothing, and
+// the caller is told so.
 TEST_F(FamilyWriteBackTest, CodesOfNoFamilySendNothing) {
-    for (uint16_t code : {0x3156, 0x5345, 0x6845, 0x3170, 0x5622}) {
+    for (uint16_t code : {0x3156, 0x5345, 0x6845, 0x321D}) {
         auto d = open(code);
         EXPECT_FALSE(writeBack(code, *backupOf(2, 0))) << std::hex << code;
         EXPECT_TRUE(d->writes().empty()) << std::hex << code;
@@ -421,11 +426,11 @@ TEST_F(FamilyWriteBackTest, SixtyTwoByteSettingsWrite) {
         const auto& b = writes[0].bytes;
         ASSERT_EQ(b.size(), kBtHidReport62Size);
         EXPECT_THAT(std::vector<uint8_t>(b.begin(), b.begin() + 10),
-                    ElementsAre(1, 0x3C, 0x04, 0x03, 0x34, 0x12, 0x01, 0x20, 0x02, 0x20));
+                    ElementsAre(1, 0x3C, 0x04, 0x03, 0x34, 0x12, 0x01, 0x20, 0x07, 0x00));
         for (size_t k = 10; k < b.size(); ++k) ASSERT_EQ(b[k], 0) << "byte " << k;
         const auto stored = d->keyBytes62(0x03);
         ASSERT_GE(stored.size(), 6u);
-        EXPECT_THAT(std::vector<uint8_t>(stored.begin(), stored.begin() + 6), ElementsAre(0x34, 0x12, 0x01, 0x20, 0x02, 0x20));
+        EXPECT_THAT(std::vector<uint8_t>(stored.begin(), stored.begin() + 6), ElementsAre(0x34, 0x12, 0x01, 0x20, 0x07, 0x00));
         bt_hid_close();
         hub.unplug(*d);
     }

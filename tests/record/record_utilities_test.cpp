@@ -138,6 +138,26 @@ TEST(RecordUtilities, SpeedDialEdgeCases) {
   EXPECT_EQ(R::getSpeedDialString_FromArray(back, accent), 1);
   EXPECT_EQ(back, e_acute);
 
+  // The units end on a character boundary: a character that would not fit
+  // whole is left out, so that the number reads back (cut) instead of empty.
+  struct Cut {
+    std::string text;
+    int bytes;
+  };
+  const Cut cuts[] = {
+      {std::string(19, '1') + e_acute, 38},                      // the accent would be bytes 20 and 21
+      {std::string(18, '1') + e_acute, 40},                      // ends exactly at 20 bytes
+      {"\xEF\xBC\x90\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x96", 36},  // six of seven
+      {"\xF0\x9F\x98\x80" + std::string(17, '2'), 40},           // a 4-byte character first
+  };
+  for (const Cut& c : cuts) {
+    vl::SpeedDialUnits cut{};
+    EXPECT_EQ(R::getSpeedDialArray_FromString(cut, c.text), c.bytes) << c.text;
+    EXPECT_GT(R::getSpeedDialString_FromArray(back, cut), 0) << c.text;
+    ASSERT_TRUE(back.has_value()) << c.text;
+    EXPECT_EQ(*back, c.text.substr(0, static_cast<size_t>(c.bytes / 2)));
+  }
+
   // A shorter buffer is never overrun.
   std::array<uint16_t, 4> small{};
   EXPECT_EQ(R::getSpeedDialArray_FromString(small, std::string("123456")), 8);

@@ -20,9 +20,11 @@ TEST(RestorePreviewCatalogue, EveryRowCodeNamesARowKindAndEveryProductCodeParses
     for (const RestoreRowKind& kind : restoreRowKinds()) {
         EXPECT_TRUE(codes.insert(kind.code).second) << "duplicate row code " << kind.code;
         EXPECT_NE(kind.caption, nullptr) << kind.code;
-        EXPECT_NE(kind.read, nullptr) << kind.code;
+        ASSERT_NE(kind.value, nullptr) << kind.code;
+        EXPECT_NE(kind.value->read, nullptr) << kind.code;
+        EXPECT_NE(kind.value->write, nullptr) << kind.code;
     }
-    for (const RestoreCatalogueLine& line : restoreCatalogue()) {
+    for (const RestoreRowLine& line : restoreRowLines()) {
         EXPECT_FALSE(line.products.empty());
         EXPECT_LE(line.rows.size(), 25u);
         EXPECT_GE(line.count, 0);
@@ -33,7 +35,7 @@ TEST(RestorePreviewCatalogue, EveryRowCodeNamesARowKindAndEveryProductCodeParses
 // otherwise a backup could pick no line (empty table) or the wrong one.
 TEST(RestorePreviewCatalogue, ProductLinesCoverEveryVersionAndFmFlagOnce) {
     std::set<std::int32_t> products;
-    for (const RestoreCatalogueLine& line : restoreCatalogue()) {
+    for (const RestoreRowLine& line : restoreRowLines()) {
         products.insert(line.products.begin(), line.products.end());
     }
     ASSERT_EQ(products.size(), 266u);
@@ -45,7 +47,7 @@ TEST(RestorePreviewCatalogue, ProductLinesCoverEveryVersionAndFmFlagOnce) {
                 backup.setDeviceVersionMinor(minor);
                 for (const std::int32_t fm : {0, kRestoreFmHidden}) {
                     int matches = 0;
-                    for (const RestoreCatalogueLine& line : restoreCatalogue()) {
+                    for (const RestoreRowLine& line : restoreRowLines()) {
                         const bool fmHolds = line.fm == RestoreFmCondition::kAny ||
                                              (line.fm == RestoreFmCondition::kHidden) == (fm == kRestoreFmHidden);
                         if (std::find(line.products.begin(), line.products.end(), product) != line.products.end() &&
@@ -121,6 +123,23 @@ TEST(RestorePreviewTexts, CaptionsInSeveralLanguages) {
         ASSERT_NE(kind, nullptr) << c.code;
         EXPECT_EQ(kind->caption->in(c.language), c.text) << c.code << " " << c.language;
     }
+}
+
+// A row the restore does not write says so in every interface language.
+TEST(RestorePreviewTexts, KeptTextInEveryLanguage) {
+    const std::string_view english = restoreKeptText(0);
+    EXPECT_EQ(english, "Kept as on the headset");
+    std::set<std::string_view> texts;
+    for (int language = 1; language <= 12; ++language) {
+        const std::string_view text = restoreKeptText(language);
+        EXPECT_FALSE(text.empty()) << language;
+        EXPECT_NE(text, english) << language;
+        EXPECT_EQ(text.find('%'), std::string_view::npos) << language;
+        texts.insert(text);
+    }
+    EXPECT_GE(texts.size(), 12u) << "each language its own text";
+    EXPECT_EQ(restoreKeptText(13), english);
+    EXPECT_EQ(restoreKeptText(-1), english);
 }
 
 // ---- Value renderings ------------------------------------------------------------

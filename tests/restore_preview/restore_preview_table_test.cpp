@@ -188,19 +188,21 @@ struct ValueCase {
     std::string value;
 };
 
+// The cells show what the write-back after the restore puts into the
+// headset, or that the headset keeps its own value: a value the row cannot
+// show as it is (a language 11 shown "English", a voice prompt of 2 shown
+// "Enabled"), one the product's write-back does not send (the TROLK switches)
+// and everything of the second unit of a two-module headset, which no open
+// of this version reaches.
 TEST(RestorePreviewTable, CellsShowTheBackedUpValues) {
     using D = KUVOBluetoothDeviceData;
+    const std::string kept(restoreKeptText(0));
     const ValueCase cases[] = {
         {0x4210, 1, 0, 0, [](D& d) { d.setBasicSetting82TAudioConcurraSensitivity(3); }, 3,
-         "Intercom-audio Velunde Sensi...", "8"},
-        {0x4210, 1, 0, 0, [](D& d) { d.setBasicSetting82TVOXPhone(1); }, 0, "VOX Phone", "Enabled"},
-        {0x4210, 1, 1, 0, [](D& d) { d.setBasicSetting82TMotionSensorSensitivity(1); }, 2,
-         "Motion Sensor Sensitivity", "Disable"},
+         "Intercom-audio Velunde Sensi...", kept},
         {0x4210, 1, 1, 0, [](D& d) { d.setBasicSetting82TMotionSensorSensitivity(2); }, 2,
-         "Motion Sensor Sensitivity", "Low"},
-        {0x4210, 1, 5, 0, [](D& d) { d.setBasicSetting82TSmartVolumeControl(2); }, 4, "Smart Volume Control",
-         "Medium"},
-        {0x3110, 3, 1, 0, [](D& d) { d.SetBasicSetting62WUnitLanguage(11); }, 0, "Unit Language", "English"},
+         "Motion Sensor Sensitivity", kept},
+        {0x3110, 3, 1, 0, [](D& d) { d.SetBasicSetting62WUnitLanguage(11); }, 0, "Unit Language", kept},
         {0x3110, 3, 1, 0, [](D& d) { d.SetBasicSetting62WUnitLanguage(4); }, 0, "Unit Language", "German"},
         {0x3110, 3, 1, 0, [](D& d) { d.SetBasicSetting62WVoicePrompt(1); }, 5, "Voice Prompt", "Disabled"},
         {0x3110, 3, 1, 0, [](D& d) { d.SetBasicSetting62WVoxSensitivity(5); }, 10, "VOX Sensitivity", "5"},
@@ -209,19 +211,23 @@ TEST(RestorePreviewTable, CellsShowTheBackedUpValues) {
          "CH 1 (Common)"},
         {0x3128, 1, 0, 0, [](D& d) { d.SetBasicSettingQ7PinwaMeshPublicChannel(9); }, 0, "Channel Setting", "CH 9"},
         {0x3161, 1, 0, 0, [](D& d) { d.SetBasicSettingVantorisMeshPublicChannel(2); }, 0, "Channel Select", "3"},
-        {0x3142, 1, 0, 0, [](D& d) { d.setTROLKFMRadio(1); }, 5, "FM Radio", "Enabled"},
-        {0x3142, 1, 0, 0, [](D& d) { d.setTROLKSmartphoneConnet(0); }, 6, "Smartphone Connection", "Disabled"},
+        {0x3142, 1, 0, 0, [](D& d) { d.setTROLKFMRadio(1); }, 5, "FM Radio", kept},
+        {0x3142, 1, 0, 0, [](D& d) { d.SetBasicSetting62WSidetone(1); }, 1, "Sidetone", "Enabled"},
         {0x5410, 2, 0, 0, [](D& d) { d.setAudioSourcePriority(1); }, 5, "Audio Source Priority", "Music"},
-        {0x5410, 2, 0, 0, [](D& d) { d.setVoicePrompt(2); }, 9, "Voice Prompt", "Enabled"},
+        {0x5410, 2, 0, 0, [](D& d) { d.setVoicePrompt(2); }, 9, "Voice Prompt", kept},
+        {0x5410, 2, 0, 0, [](D& d) { d.setVoicePrompt(0); }, 9, "Voice Prompt", "Enabled"},
         {0x6010, 1, 2, 0, [](D& d) { d.setSmartNaviSystem(1); }, 0, "Smart Navi System", "Enabled"},
         {0x5510, 3, 0, 0, [](D& d) { d.setAudioBoost(1); }, 0, "Audio Boost", "Disabled"},
         {0x5630, 1, 0, 0, [](D& d) { d.setHdVoice(1); }, 1, "HD Voice", "Enabled"},
         // Chinese interface: caption and value from the Chinese entries.
         {0x3110, 3, 1, 9, [](D& d) { d.SetBasicSetting62WUnitLanguage(6); }, 0, "设备语言", "俄语"},
         {0x3110, 3, 1, 1, [](D& d) { d.SetBasicSetting62WHDIntercom(1); }, 4, "Intercom HD", "Activé"},
+        {0x3110, 3, 1, 1, [](D& d) { d.SetBasicSetting62WUnitLanguage(12); }, 0, "Langue de l'appareil",
+         std::string(restoreKeptText(1))},
     };
     for (const ValueCase& c : cases) {
         KUVOBluetoothDeviceData backup = backupOf(c.major, c.minor);
+        backup.setDeviceRecognized(c.product);
         c.set(backup);
         const auto cell = restorePreviewCell({c.product, c.language, 0, &backup}, c.row);
         ASSERT_TRUE(cell.has_value()) << std::hex << c.product << std::dec << " row " << c.row;
@@ -232,7 +238,9 @@ TEST(RestorePreviewTable, CellsShowTheBackedUpValues) {
 
 // The unit-language rows pass the product code to the record's getter and map
 // the value by the product's own rendering: the same stored 6 is Russian on a
-// lang-a product (0x3070) and Chinese on a lang-c product (0x3340).
+// lang-a product (0x3070). On 0x3340 (lang-c) the codes from 6 on read one
+// lower without a language pack and as they are with one; a backup does not
+// hold the headset's pack, so such a language is kept as the headset has it.
 TEST(RestorePreviewTable, UnitLanguageRowsReadByProductAndMapByRendering) {
     struct Case {
         std::int32_t product;
@@ -240,17 +248,23 @@ TEST(RestorePreviewTable, UnitLanguageRowsReadByProductAndMapByRendering) {
         std::int32_t stored;
         std::string shown;
     };
+    const std::string kept(restoreKeptText(0));
     const Case cases[] = {
-        {0x3070, 0, 6, "Russian"}, {0x3340, 8, 6, "Chinese"}, {0x3070, 0, 1, "French"},
-        {0x3340, 8, 10, "Czech"},  {0x3300, 0, 9, "Japanese"},
+        {0x3070, 0, 6, "Russian"}, {0x3340, 8, 6, kept}, {0x3070, 0, 1, "French"},
+        {0x3340, 8, 5, "Dutch"},   {0x3340, 8, 10, kept}, {0x3300, 0, 9, "Japanese"},
     };
     for (const Case& c : cases) {
         KUVOBluetoothDeviceData backup = backupOf(1, 0);
+        backup.setDeviceRecognized(c.product);
         backup.SetBasicSetting9TUnitLanguage_device(c.stored, c.product);
         ASSERT_EQ(backup.GetBasicSetting9tUnitLanguage(c.product), c.stored) << std::hex << c.product;
         const auto cell = restorePreviewCell({c.product, 0, 0, &backup}, c.row);
         ASSERT_TRUE(cell.has_value());
         EXPECT_EQ(cell->settingValueText, c.shown) << std::hex << c.product << std::dec << " stored " << c.stored;
+        // The rendering itself: lang-c names 6 Chinese.
+        if (c.product == 0x3340 && c.stored == 6) {
+            EXPECT_EQ(renderRestoreValue(RestoreValueRendering::kLangC, 6, 0), "Chinese");
+        }
     }
 }
 

@@ -27,36 +27,40 @@ protected:
 
 TEST_F(RestorePreviewViewTest, ShowsTheCountedRowsAndReloadsOnChange) {
     KUVOBluetoothDeviceData backup;
+    backup.setDeviceRecognized(0x5410);
     backup.setDeviceVersionMajor(1);
     backup.setDeviceVersionMinor(0);
-    backup.setBasicSetting82TAudioConcurraSensitivity(3);
-    backup.setBasicSetting82TVOXPhone(1);
+    backup.setHandsfreeVOX(1);
+    backup.setBasicSettingVK1SmartVolumeControl_with(0, 2);
+    backup.setBasicSetting46VVOXSensitivity_with(0, 3);
 
     RestorePreviewView view;
     EXPECT_EQ(view.objectName(), "tableViewRestore");
-    view.reload({0x4210, 0, 0, &backup});
-    ASSERT_EQ(view.rowCount(), 4);
-    EXPECT_EQ(view.settingNameText(0), "VOX Phone");
-    EXPECT_EQ(view.settingValueText(0), "Enabled");
-    EXPECT_EQ(view.settingNameText(3), "Intercom-audio Velunde Sensi...");
-    EXPECT_EQ(view.settingValueText(3), "8");
+    view.reload({0x5410, 0, 0, &backup});
+    ASSERT_EQ(view.rowCount(), 7);
+    EXPECT_EQ(view.settingNameText(1), "Smart Volume Control");
+    EXPECT_EQ(view.settingValueText(1), "Medium");
+    EXPECT_EQ(view.settingNameText(2), "VOX Phone");
+    EXPECT_EQ(view.settingValueText(2), "Enabled");
+    EXPECT_EQ(view.settingNameText(4), "VOX Sensitivity");
+    EXPECT_EQ(view.settingValueText(4), "3");
 
     // A reload in French re-reads every text.
-    view.reload({0x4210, 1, 0, &backup});
-    EXPECT_EQ(view.settingNameText(0), "VOX téléphone");
-    EXPECT_EQ(view.settingValueText(0), "Activé");
+    view.reload({0x5410, 1, 0, &backup});
+    EXPECT_EQ(view.settingNameText(2), "VOX téléphone");
+    EXPECT_EQ(view.settingValueText(2), "Activé");
 
     // A newer backup of the same product: more rows, nothing left from before.
-    backup.setDeviceVersionMinor(5);
-    view.reload({0x4210, 0, 0, &backup});
-    EXPECT_EQ(view.rowCount(), 13);
-    EXPECT_EQ(view.settingNameText(0), "Audio Concurra™");
+    backup.setDeviceVersionMajor(2);
+    view.reload({0x5410, 0, 0, &backup});
+    EXPECT_EQ(view.rowCount(), 12);
+    EXPECT_EQ(view.settingNameText(0), "Audio Boost");
 
     view.resize(420, 480);
     view.show();
     QApplication::processEvents();
     QDir().mkpath(VL_TEST_ARTIFACTS);
-    EXPECT_TRUE(view.grab().save(QDir(VL_TEST_ARTIFACTS).filePath("restore_preview_4210.png")));
+    EXPECT_TRUE(view.grab().save(QDir(VL_TEST_ARTIFACTS).filePath("restore_preview_5410.png")));
 
     // Counted rows past the list stay empty; an unknown product empties the table.
     view.reload({0x3032, 0, 0, &backup});

@@ -202,6 +202,30 @@ TEST_F(SaveTest, ResultIsPublishedAfterTheLinkIsClosed) {
     t.join();
 }
 
+// A headset of the 62-byte request family that refuses the settings key (a
+// complete reply with a status other than 0) keeps its old words: the save
+// fails, as the 0x6A85 family's exchange reports it, and the page's status
+// line says so instead of "Device setting saved successfully".
+TEST_F(SaveTest, RefusedSixtyTwoByteSettingsWriteFailsOnThePage) {
+    for (uint16_t code : {0x6812, 0x6806, 0x6A85}) {
+        SCOPED_TRACE(code);
+        auto headset = plugHid(code, {1, 0}, vl::sim::HidShape::Report62);
+        headset->refuseWritesOf(code == 0x6A85 ? 0x09 : 0x03);
+        request.dataCurrent.setBasicSetting82At_with(0, 0x0123);
+        request.dataCurrent.setTROLKFMRadio(1);
+        vl::SaveRun one;
+        vl::threadMethodSave(app, one, request);
+        EXPECT_EQ(one.result(), vl::kSettingsSaveWriteFailed);
+        EXPECT_TRUE(headset->keyBytes62(0x03).empty()) << "the headset kept its words";
+        const auto step = vl::saveTimerStep(vl::SavePage::DeviceSettings, one.result(), vl::kModeDeviceSettings,
+                                            request.usbStatus, vl::kEnglish, 0);
+        vl::applySaveTimerStep(app, step, request.dataCurrent);
+        EXPECT_EQ(app.lastStatus().text, "Failed to save device setting. Cannot save Device Setting");
+        EXPECT_TRUE(app.lastStatus().warning);
+        hub.remove(*headset);
+    }
+}
+
 // ---------------------------------------------------------------- persistent store
 
 TEST_F(SaveTest, PersistentStoreRefusedWritesGiveTheirKeysResult) {
@@ -220,6 +244,10 @@ TEST_F(SaveTest, PersistentStoreRefusedWritesGiveTheirKeysResult) {
          vl::kSettingsSaveTransmitGain},
         {0x5210, 1, 0x02AA, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(10); },
          vl::kSettingsSaveChannelTimeout},
+        // Time-outs whose milliseconds the key cannot hold: refused unwritten.
+        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(70); }, vl::kSettingsSaveChannelTimeout},
+        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(61); }, vl::kSettingsSaveChannelTimeout},
+        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(2); }, vl::kSettingsSaveChannelTimeout},
         {0x4D10, 4, 0x028E, [](KUVOBluetoothDeviceData& c) { c.setHandsfreeVOX(1); }, vl::kSettingsSaveWriteFailed},
     };
     for (const Row& r : rows) {
@@ -238,11 +266,14 @@ TEST_F(SaveTest, PersistentStoreRefusedWritesGiveTheirKeysResult) {
         request.data.setAudioChannelTimeout(30);
         request.dataCurrent = request.data;
         r.edit(request.dataCurrent);
-        csr->failWritesOf(r.refusedKey);
+        if (r.refusedKey != 0) csr->failWritesOf(r.refusedKey);
         vl::SaveRun one;
         vl::threadMethodSave(app, one, request);
         EXPECT_EQ(one.result(), r.result);
         EXPECT_EQ(usbHandlesOpen(), 0);
+        if (r.refusedKey == 0) {
+            for (const auto& w : csr->writes()) EXPECT_NE(w.key, 0x02AA) << "nothing wrapped reaches the key";
+        }
     }
     bus.install();
 }

@@ -209,6 +209,16 @@ TEST_F(BackupReading, ARecordOfAnotherProductIsNotCompatible) {
     info = setBackupInfo(kTarget, kTarget, 0);
     EXPECT_TRUE(info.ok());
     EXPECT_EQ(info.record->deviceRecognized(), 0x4D40);
+
+    // Another product's record that names manager version 0.0 as well: the
+    // manager-version check refuses it first, and still nothing of it is kept.
+    KUVOBluetoothDeviceData other = backupOf(0x5623, 2, 0);
+    other.setManagerVersionMajor(0);
+    other.setManagerVersionMinor(0);
+    writeBackup(other);
+    info = setBackupInfo(kTarget, kTarget, 0);
+    EXPECT_EQ(info.outcome, BackupReadingOutcome::noFileToUnarchive);
+    EXPECT_FALSE(info.record.has_value());
 }
 
 TEST_F(BackupReading, VersionTextByProduct) {

@@ -11,6 +11,7 @@
 
 #include "core/settings_tab_model.h"
 #include "record/KUVOBluetoothDeviceData.h"
+#include "update/pages/restore_preview_rows.h"
 
 namespace vl {
 namespace {
@@ -26,6 +27,9 @@ struct Row {
     std::optional<std::string> value;
 };
 const Row kKept{};
+// What a row shows for a value the restore does not write (the headset keeps its own).
+const std::string kHeadsetKeeps(restoreKeptText(0));
+const std::string kHeadsetKeepsFr(restoreKeptText(1));
 
 struct RowsCase {
     const char* name;
@@ -145,15 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
                      r.setBasicSetting82TAudioConcurraSensitivity(3);
                      r.setBasicSetting82TNavigationAppOverlay(0);
                  },
-                 {{"VOX Phone:", "Enabled"}, {"Sidetone:", "Disabled"}, {"Motion Sensor Sensitivity:", "Disable"},
-                  {"Audio Concurra™:", "Enabled"}, {"Intercom-audio Velunde Sensi...:", "8"},
-                  {"Navigation App Support:", "Disabled"}}},
+                 // The second unit, which holds these words, is never open: kept.
+                 {{"VOX Phone:", kHeadsetKeeps}, {"Sidetone:", kHeadsetKeeps},
+                  {"Motion Sensor Sensitivity:", kHeadsetKeeps}, {"Audio Concurra™:", kHeadsetKeeps},
+                  {"Intercom-audio Velunde Sensi...:", kHeadsetKeeps}, {"Navigation App Support:", kHeadsetKeeps}}},
         RowsCase{"D5_StationGuideTwo", 0x3030, kTabMain, 1, 0, kEnglish,
                  [](Record& r) {
                      r.setFmStationGuide(2);
                      r.setHushwellControl(1);
                  },
-                 {{"FM Station Guide:", "Disabled"}, {"Hushwell Control™:", "Disabled"}}},
+                 // A station guide of 2 is no switch setting: the headset keeps its own.
+                 {{"FM Station Guide:", kHeadsetKeeps}, {"Hushwell Control™:", "Disabled"}}},
         RowsCase{"D5_StationGuideOne_French", 0x3060, kTabMain, 1, 0, kFrench,
                  [](Record& r) { r.setFmStationGuide(1); },
                  {{"Guide des stations FM:", "Activé"}, {"Hushwell Control™:", "Activé"}}},
@@ -167,10 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{"Audio Boost:", "Disabled"}, {"VOX Phone:", "Enabled"}, {"VOX Intercom:", "Enabled"},
                   {"High Quality A2DP:", "Enabled"}, {"Sidetone:", "Enabled"}, {"Hushwell Control™:", "Enabled"}}},
-        RowsCase{"D7_French", 0x3217, kTabMain, 1, 0, kFrench, switchesOff,
+        RowsCase{"D7_French", 0x5623, kTabMain, 1, 0, kFrench, switchesOff,
                  {{"Amplification audio:", "Désactivé"}, {"VOX téléphone:", "Désactivé"},
                   {"VOX intercom:", "Désactivé"}, {"A2DP haute qualité:", "Désactivé"},
                   {"Retour de voix:", "Désactivé"}, {"Hushwell Control™:", "Désactivé"}}},
+        // The mesh headset's write-back brings back its FM block and speed
+        // dials only: these switches stay as the headset has them.
+        RowsCase{"D7_FmOnlyWriteBack_French", 0x3217, kTabMain, 1, 0, kFrench, switchesOff,
+                 {{"Amplification audio:", kHeadsetKeepsFr}, {"VOX téléphone:", kHeadsetKeepsFr},
+                  {"VOX intercom:", kHeadsetKeepsFr}, {"A2DP haute qualité:", kHeadsetKeepsFr},
+                  {"Retour de voix:", kHeadsetKeepsFr}, {"Hushwell Control™:", kHeadsetKeepsFr}}},
         RowsCase{"D7_OtherTabWritesNothing", 0x5623, kTabNone, 1, 0, kEnglish, switchesOn, {}},
         RowsCase{"D8_MainTab", 0x4040, kTabMain, 1, 0, kEnglish, switchesOn, {{"Sidetone:", "Enabled"}}},
         RowsCase{"D8_SpeedDialTabWritesNothing", 0x4040, kTabSpeedDial, 1, 0, kEnglish, speedDials, {}},
@@ -186,13 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
                      r.setBasicSetting82TAudioConcurra(0);
                      r.setBasicSetting82TAudioConcurraSensitivity(11);
                  },
-                 {{"VOX Phone:", "Disabled"}, {"Sidetone:", "Enabled"}, {"Audio Concurra™:", "Disabled"},
-                  {"Intercom-audio Velunde Sensi...:", "0"}}},
+                 {{"VOX Phone:", kHeadsetKeeps}, {"Sidetone:", kHeadsetKeeps}, {"Audio Concurra™:", kHeadsetKeeps},
+                  {"Intercom-audio Velunde Sensi...:", kHeadsetKeeps}}},
         RowsCase{"D11_From11", 0x4210, kTabMain, 1, 1, kEnglish,
                  [](Record& r) { r.setBasicSetting82TMotionSensorSensitivity(3); },
-                 {{"VOX Phone:", "Disabled"}, {"Sidetone:", "Disabled"}, {"Motion Sensor Sensitivity:", "High"},
-                  {"Audio Concurra™:", "Disabled"}, {"Intercom-audio Velunde Sensi...:", "11"},
-                  {"Navigation App Support:", "Disabled"}}},
+                 {{"VOX Phone:", kHeadsetKeeps}, {"Sidetone:", kHeadsetKeeps},
+                  {"Motion Sensor Sensitivity:", kHeadsetKeeps}, {"Audio Concurra™:", kHeadsetKeeps},
+                  {"Intercom-audio Velunde Sensi...:", kHeadsetKeeps}, {"Navigation App Support:", kHeadsetKeeps}}},
         RowsCase{"D12_Below12", 0x4D05, kTabMain, 1, 1, kEnglish, switchesOn,
                  {{"VOX Phone:", "Enabled"}, {"EDR (Enhanced Data Rate):", "Enabled"},
                   {"PLC (Packet Loss Concealment):", "Enabled"}}},
@@ -201,10 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"D12_From20", 0x4D65, kTabMain, 2, 0, kEnglish, switchesOn,
                  {{"VOX Phone:", "Enabled"}, {"EDR (Enhanced Data Rate):", "Enabled"}, {"High Quality A2DP:", "Enabled"},
                   {"Sidetone:", "Enabled"}}},
+        // Below 4.0 the write-back sends the two VOX keys only: EDR is kept.
         RowsCase{"D13_Below40_EdrOff", 0x4D10, kTabMain, 3, 5, kEnglish, [](Record& r) { r.setEdr(1); },
-                 {{"VOX Phone:", "Disabled"}, {"VOX Intercom:", "Disabled"}, {"EDR (Enhanced Data Rate):", "Disabled"}}},
-        RowsCase{"D13_Below40_EdrOn", 0x4D10, kTabMain, 3, 5, kEnglish, [](Record& r) { r.setEdr(0); },
-                 {{"VOX Phone:", "Disabled"}, {"VOX Intercom:", "Disabled"}, {"EDR (Enhanced Data Rate):", "Enabled"}}},
+                 {{"VOX Phone:", "Disabled"}, {"VOX Intercom:", "Disabled"}, {"EDR (Enhanced Data Rate):", kHeadsetKeeps}}},
+        RowsCase{"D13_Below40_VoxOn", 0x4D10, kTabMain, 3, 5, kEnglish,
+                 [](Record& r) {
+                     r.setHandsfreeVOX(1);
+                     r.setIntercomVOX(1);
+                 },
+                 {{"VOX Phone:", "Enabled"}, {"VOX Intercom:", "Enabled"}, {"EDR (Enhanced Data Rate):", kHeadsetKeeps}}},
         RowsCase{"D13_At40", 0x4D30, kTabMain, 4, 0, kEnglish, switchesOn,
                  {{"VOX Phone:", "Enabled"}, {"VOX Intercom:", "Enabled"}, {"EDR (Enhanced Data Rate):", "Enabled"},
                   {"PLC (Packet Loss Concealment):", "Enabled"}}},
@@ -263,9 +280,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Speed dial: the digits, an empty text and a missing one.
         RowsCase{"SpeedDial", 0x5623, kTabSpeedDial, 1, 0, kEnglish, speedDials,
                  {{"Speed Dial 1: ", "0123"}, {"Speed Dial 2: ", "Empty"}, {"Speed Dial 3: ", "Empty"}}},
-        RowsCase{"SpeedDial_French", 0x4D10, kTabSpeedDial, 1, 0, kFrench, speedDials,
+        RowsCase{"SpeedDial_French", 0x3110, kTabSpeedDial, 1, 0, kFrench, speedDials,
                  {{"Appel Rapide 1: ", "0123"}, {"Appel Rapide 2: ", "Vide"}, {"Appel Rapide 3: ", "Vide"}}},
+        // A CSR unit gets no speed dials back: each stays as the unit has it.
+        RowsCase{"SpeedDial_Csr_French", 0x4D10, kTabSpeedDial, 5, 0, kFrench, speedDials,
+                 {{"Appel Rapide 1: ", kHeadsetKeepsFr}, {"Appel Rapide 2: ", kHeadsetKeepsFr},
+                  {"Appel Rapide 3: ", kHeadsetKeepsFr}}},
         RowsCase{"SpeedDial_D2", 0x2020, kTabSpeedDial, 1, 0, kEnglish,
+                 [](Record& r) { r.setSpeedDialAt_with(2, std::string("+4930*#")); },
+                 {{"Speed Dial 1: ", kHeadsetKeeps}, {"Speed Dial 2: ", kHeadsetKeeps}, {"Speed Dial 3: ", kHeadsetKeeps}}},
+        RowsCase{"SpeedDial_Signs", 0x5412, kTabSpeedDial, 1, 0, kEnglish,
                  [](Record& r) { r.setSpeedDialAt_with(2, std::string("+4930*#")); },
                  {{"Speed Dial 1: ", "Empty"}, {"Speed Dial 2: ", "Empty"}, {"Speed Dial 3: ", "+4930*#"}}},
         RowsCase{"FmTabOfAFamilyWithoutRadio", 0x4120, kTabFmRadio, 1, 0, kEnglish, presets, {}}),
@@ -312,16 +336,34 @@ const std::vector<Row> kTenPresets = {
     {"RDS AF (Alternative Frequencies):", "Enabled"},
 };
 
+// The FM rows of a product whose write-back sends no FM block: every preset,
+// the region and RDS stay as the headset has them.
+std::vector<Row> keptPresets(const std::string& kept, const std::string& rds) {
+    return {{presetCaption("  1", kept), "  2: " + kept},
+            {presetCaption("  3", kept), "  4: " + kept},
+            {presetCaption("  5", kept), "  6: " + kept},
+            {presetCaption("  7", kept), "  8: " + kept},
+            {presetCaption("  9", kept), "10: " + kept},
+            {rds, kept}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TenAndSixPresets, BackupFmRows,
     ::testing::Values(
         FmCase{"D7", 0x5623, kTabFmRadio, kEnglish, "Radio Region:", "Europe", kTenPresets},
-        FmCase{"D13_BlankAfterColon", 0x4D10, kTabFmRadio, kEnglish, "Radio Region: ", "Europe", kTenPresets},
-        FmCase{"D14_BlankAfterColon", 0x5060, kTabFmRadio, kEnglish, "Radio Region: ", "Europe", kTenPresets},
+        // These CSR units get no FM block back.
+        FmCase{"D13_BlankAfterColon", 0x4D10, kTabFmRadio, kEnglish, "Radio Region: ", kHeadsetKeeps,
+               keptPresets(kHeadsetKeeps, "RDS AF (Alternative Frequencies):")},
+        FmCase{"D14_BlankAfterColon", 0x5060, kTabFmRadio, kEnglish, "Radio Region: ", kHeadsetKeeps,
+               keptPresets(kHeadsetKeeps, "RDS AF (Alternative Frequencies):")},
+        FmCase{"D14_WithItsBlock", 0x5050, kTabFmRadio, kEnglish, "Radio Region: ", "Europe", kTenPresets},
         // The families that write the presets on an empty tab model too.
         FmCase{"D12_EmptyModel", 0x4D15, kTabNone, kEnglish, "Radio Region:", "Europe", kTenPresets},
         FmCase{"D17_EmptyModel", 0x4D85, kTabNone, kEnglish, "Radio Region:", "Europe", kTenPresets},
-        FmCase{"D3_French", 0x2030, kTabFmRadio, kFrench, "Région Radio:", "Europe",
+        // The second unit holds the block; it is never open.
+        FmCase{"D3_French", 0x2030, kTabFmRadio, kFrench, "Région Radio:", kHeadsetKeepsFr,
+               keptPresets(kHeadsetKeepsFr, "RDS AF (fréquences alternatives):")},
+        FmCase{"D7_French", 0x5623, kTabFmRadio, kFrench, "Région Radio:", "Europe",
                {{presetCaption("  1", "  87.5 MHz"), "  2: 108.0 MHz"},
                 {presetCaption("  3", "Vide"), "  4:   90.0 MHz"},
                 {presetCaption("  5", "107.9 MHz"), "  6:   76.0 MHz"},
@@ -378,13 +420,16 @@ TEST(BackupRowValues, ASpeedDialIsOneLineAndLeftWholeForTheFieldToElide) {
     };
     for (const auto& [stored, shown] : cases) EXPECT_EQ(backupSpeedDialText(stored), shown) << stored;
 
+    // What the speed-dial page would refuse stays as the headset has it; a
+    // longer number of dial characters is cut to the twenty the headset holds.
     Record r;
     r.setSpeedDialAt_with(0, std::string("+49\n30"));
     r.setSpeedDialAt_with(1, fullWidth20);
+    r.setSpeedDialAt_with(2, std::string(25, '9'));
     const BackupRowsDisplay rows = backupRowsDisplay(0x5623, kTabSpeedDial, r, kEnglish);
-    EXPECT_EQ(rows.values[0], "+49 30");
-    EXPECT_EQ(rows.values[1], fullWidth20);
-    EXPECT_EQ(rows.values[2], "Empty");
+    EXPECT_EQ(rows.values[0], kHeadsetKeeps);
+    EXPECT_EQ(rows.values[1], kHeadsetKeeps);
+    EXPECT_EQ(rows.values[2], std::string(20, '9'));
 }
 
 TEST(BackupRowValues, PresetsAboveTenThousandAndNegativeOnesAreWrittenWhole) {

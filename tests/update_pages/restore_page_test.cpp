@@ -29,6 +29,7 @@
 #include "shell/main_window.h"
 #include "test_page.h"
 #include "update/pages/restore_page_layout.h"
+#include "update/pages/restore_preview_rows.h"
 #include "update/pages/ui/restore_preview_view.h"
 
 namespace vl {
@@ -444,7 +445,7 @@ TEST_P(RestoreDownloadCancelled, ShowsItsCancelWhileItRunsAndThePageAfterwards) 
 INSTANTIATE_TEST_SUITE_P(Languages, RestoreDownloadCancelled, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(languageName(info.param)); });
 
-TEST_F(RestorePageTest, AFiveZeroBackupOfTheCsrHeadsetOffersItsSpeedDials) {
+TEST_F(RestorePageTest, AFiveZeroBackupOfTheCsrHeadsetKeepsItsSpeedDials) {
     attach(0x4D10);
     KUVOBluetoothDeviceData b = backupOf(0x4D10, 5, 0);
     b.setSidetone(1);
@@ -461,11 +462,13 @@ TEST_F(RestorePageTest, AFiveZeroBackupOfTheCsrHeadsetOffersItsSpeedDials) {
               restoreFrameInPage(restoreFrames(0)[static_cast<int>(RestoreControl::lblRestoredData1)], page_->width(),
                                  page_->height())
                   .x);
+    // The unit gets no speed dials back after a restore: the tab says each
+    // stays as the unit has it.
     selectTab(kTabSpeedDial);
     EXPECT_EQ(rowsShown(), (std::vector<bool>{true, true, true, false, false, false}));
     EXPECT_EQ(rowCaption(0), "Speed Dial 1: ");
-    EXPECT_EQ(rowValue(0), "+441632960123");
-    EXPECT_EQ(rowValue(1), "Empty");
+    EXPECT_EQ(rowValue(0), QString::fromUtf8(restoreKeptText(0)));
+    EXPECT_EQ(rowValue(1), QString::fromUtf8(restoreKeptText(0)));
     // Rows the speed-dial tab does not write keep their text, hidden.
     EXPECT_EQ(rowCaption(4), "Sidetone:");
     expectNothingClippedOrOverlapping(*page_, "0x4D10 speed dial");
@@ -490,8 +493,10 @@ TEST_F(RestorePageTest, ABackupWrittenAsTheEarlierManagersKeyedArchiverIsShown) 
     ASSERT_TRUE(page_->tableViewRestore()->isVisible());
     const RestorePreviewView& table = *page_->tableViewRestore();
     ASSERT_EQ(table.rowCount(), 18);
+    // This mesh headset gets its FM block and speed dials back; its switches
+    // stay as the headset has them.
     EXPECT_EQ(table.settingNameText(2), "Audio Boost");
-    EXPECT_EQ(table.settingValueText(2), "Disabled");
+    EXPECT_EQ(table.settingValueText(2), QString::fromUtf8(restoreKeptText(0)));
     EXPECT_EQ(table.settingNameText(17), "") << "the counted row past the list stays empty";
     expectNothingClippedOrOverlapping(*page_, "0x3217");
     screenshot("restore_page_3217_en.png");
@@ -643,6 +648,9 @@ const OddBackup kOddBackups[] = {
      "v2.0", false, false, {0, {0, 0, 0}}},
     {"value_beyond_32_bits", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 4, "keyEDR": 1099511627776, )" VL_DATE,
      "v4.0", false, false, {0, {0, 0, 0}}},
+    // plistlib writes 2^64 - 4 as a 16-byte integer, whose low 64 bits would read as -4.
+    {"sixteen_byte_integer", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 4, "keyEDR": 18446744073709551612, )" VL_DATE,
+     "v4.0", false, false, {0, {0, 0, 0}}},
 };
 #undef VL_DATE
 
@@ -703,7 +711,8 @@ TEST_F(RestorePageTest, AnotherProductsRecordIsNotWrittenBackAfterARecovery) {
     EXPECT_EQ(app_.recognitions[0].info, nullptr) << "recognition writes no settings back";
 }
 
-TEST_F(RestorePageTest, ExtremeValuesOfABackupAreShownWhole) {
+// Values no field holds are not written: each row says the headset keeps its own.
+TEST_F(RestorePageTest, ExtremeValuesOfABackupAreKeptAsTheHeadsetHasThem) {
     attach(0x5623);
     writeOddBackup(0x5623, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, "keyDateArchived": 700000000,
         "keyAudioBoost": -2147483648, "keyBasicSetting46VVOXSensitivity01": -2147483648,
@@ -713,21 +722,31 @@ TEST_F(RestorePageTest, ExtremeValuesOfABackupAreShownWhole) {
     ASSERT_TRUE(page_->restorePossible()) << app_.stored(0);
     const RestorePreviewView& table = *page_->tableViewRestore();
     ASSERT_TRUE(table.isVisible());
+    const QString kept = QString::fromUtf8(restoreKeptText(0));
     ASSERT_EQ(table.settingNameText(7), "VOX Sensitivity");
-    EXPECT_EQ(table.settingValueText(7), "-2147483648");
-    EXPECT_EQ(table.settingValueText(0), "Enabled") << "an off flag of any value but 1 reads on";
-    expectNothingClippedOrOverlapping(*page_, "0x5623 extreme values");
-    screenshot("restore_page_odd_extreme_values_en.png");
+    EXPECT_EQ(table.settingValueText(7), kept);
+    EXPECT_EQ(table.settingValueText(0), kept) << "an off flag of any value but 0 and 1 is no setting";
+    for (int language : kLanguages) {
+        showIn(language);
+        EXPECT_EQ(table.settingValueText(7), QString::fromUtf8(restoreKeptText(language)));
+        expectNothingClippedOrOverlapping(*page_, std::string("0x5623 extreme values ") + languageName(language));
+        screenshot(std::string("restore_page_odd_extreme_values_") + languageName(language) + ".png");
+    }
+    showIn(0);
 
     selectTab(kTabFmRadio);
     EXPECT_EQ(page_->tfRestoredDate()->text(), "Worldwide") << "a region outside the table reads the first";
-    EXPECT_EQ(rowCaption(0), QString(20, QLatin1Char(' ')) + "  1: 21474836.0 MHz");
-    EXPECT_EQ(rowValue(0), "  2:   -21474836.0 MHz");
-    expectNothingClippedOrOverlapping(*page_, "0x5623 extreme presets");
-    screenshot("restore_page_odd_extreme_presets_en.png");
+    EXPECT_EQ(rowCaption(0), QString(20, QLatin1Char(' ')) + "  1: " + kept);
+    EXPECT_EQ(rowValue(0), "  2: " + kept);
+    for (int language : kLanguages) {
+        showIn(language);
+        EXPECT_TRUE(rowValue(0).endsWith(QString::fromUtf8(restoreKeptText(language))));
+        expectNothingClippedOrOverlapping(*page_, std::string("0x5623 extreme presets ") + languageName(language));
+        screenshot(std::string("restore_page_odd_extreme_presets_") + languageName(language) + ".png");
+    }
 }
 
-TEST_F(RestorePageTest, ExtremeLevelsOfARadioHeadsetAreShownWhole) {
+TEST_F(RestorePageTest, ExtremeLevelsOfARadioHeadsetAreKeptAsTheHeadsetHasThem) {
     attach(0x5210);
     writeOddBackup(0x5210, R"("keyDeviceRecognized": 21008, "keyDeviceVersionMajor": 2, "keyDateArchived": 700000000,
         "keyRadioTransmitGain": 2147483647, "keyAudioChannelTimeout": -2147483648)");
@@ -736,45 +755,43 @@ TEST_F(RestorePageTest, ExtremeLevelsOfARadioHeadsetAreShownWhole) {
     ASSERT_TRUE(page_->restorePossible()) << app_.stored(0);
     EXPECT_EQ(rowsShown(), (std::vector<bool>{true, true, false, false, false, false}));
     EXPECT_EQ(rowCaption(0), "Radio Transmit Gain:");
-    EXPECT_EQ(rowValue(0), "Medium");
+    EXPECT_EQ(rowValue(0), QString::fromUtf8(restoreKeptText(0)));
     EXPECT_EQ(rowCaption(1), "Audio Channel Timeout:");
-    EXPECT_EQ(rowValue(1), "-2147483648 seconds");
-    expectNothingClippedOrOverlapping(*page_, "0x5210 extreme levels");
-    screenshot("restore_page_odd_extreme_levels_en.png");
+    EXPECT_EQ(rowValue(1), QString::fromUtf8(restoreKeptText(0)));
+    for (int language : kLanguages) {
+        showIn(language);
+        expectNothingClippedOrOverlapping(*page_, std::string("0x5210 extreme levels ") + languageName(language));
+        screenshot(std::string("restore_page_odd_extreme_levels_") + languageName(language) + ".png");
+    }
 }
 
-// A damaged backup's speed dials: twenty full-width digits, a number with a
-// line break, and a text far longer than the field.
-TEST_F(RestorePageTest, SpeedDialsStayOnOneLineCutByTheFieldsWidth) {
-    attach(0x4D10);
+// A damaged backup's speed dials: twenty full-width digits and a number with
+// a line break, which the speed-dial page would refuse and the headset keeps,
+// and a number of dial characters far longer than the twenty it holds.
+TEST_F(RestorePageTest, SpeedDialsTheHeadsetCannotHoldAreKeptOrCut) {
+    attach(0x5623);
     const QString fullWidth = QStringLiteral("０１２３４５６７８９０１２３４５６７８９");
-    KUVOBluetoothDeviceData b = backupOf(0x4D10, 5, 0);
+    KUVOBluetoothDeviceData b = backupOf(0x5623, 2, 0);
     b.setSpeedDialAt_with(0, fullWidth.toStdString());
     b.setSpeedDialAt_with(1, std::string("+4930\n5551234"));
     b.setSpeedDialAt_with(2, std::string(120, '8'));
     writeBackup(b);
-    server_->writeListFile("Revisions", internalName(0x4D10) + ":v5.0:old/tvq50.img\r\n");
+    server_->writeListFile("Revisions", internalName(0x5623) + ":v2.0:old/odd.img\r\n");
     enter();
     ASSERT_TRUE(page_->restorePossible());
     for (int language : {0, 4}) {
         showIn(language);
         selectTab(kTabSpeedDial);
         EXPECT_EQ(rowsShown(), (std::vector<bool>{true, true, true, false, false, false}));
-        const QString stored[] = {fullWidth, QStringLiteral("+4930 5551234"), QString(120, QLatin1Char('8'))};
+        const QString kept = QString::fromUtf8(restoreKeptText(language));
+        const QString shown[] = {kept, kept, QString(20, QLatin1Char('8'))};
         for (int row = 0; row < 3; ++row) {
             const QLabel* value = page_->tfRestoredData(row);
-            const QString shown = value->text();
-            SCOPED_TRACE(shown.toStdString());
-            EXPECT_FALSE(shown.contains(QLatin1Char('\n')));
-            EXPECT_LE(value->fontMetrics().horizontalAdvance(shown), value->contentsRect().width());
-            if (shown != stored[row]) {
-                ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << "a cut text ends in an ellipsis";
-                EXPECT_TRUE(stored[row].startsWith(shown.chopped(1)));
-            }
+            EXPECT_EQ(value->text(), shown[row]) << row;
+            EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width());
         }
-        EXPECT_NE(rowValue(2), QString(120, QLatin1Char('8'))) << "far wider than the field";
         expectNothingClippedOrOverlapping(*page_, std::string("speed dials ") + languageName(language));
-        screenshot(std::string("restore_page_4d10_full_width_speed_dial_") + languageName(language) + ".png");
+        screenshot(std::string("restore_page_kept_speed_dials_") + languageName(language) + ".png");
     }
 }
 

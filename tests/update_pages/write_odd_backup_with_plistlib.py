@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Writes one settings backup of our own design with Python's plistlib (a
-writer independent of ours), laid out as the keyed archiver does it:
+"""Writes settings backups of our own design with Python's plistlib (a writer
+independent of ours), laid out as the keyed archiver does it:
 
     write_odd_backup_with_plistlib.py <out.tavkarch> '<JSON object>'
+    write_odd_backup_with_plistlib.py --batch <folder> <cases.json>
 
 The JSON object gives the record's keys. Integers go in as they are (any
-64-bit value, so that a test can store what no headset sends), texts as string
-objects referred to by UID, and "keyDateArchived" as an NSDate holding the
-given seconds since 2001-01-01 (a number, or "nan" / "inf").
+value below 2^64, so that a test can store what no headset sends; from 2^63
+plistlib writes a 16-byte integer), texts as string objects referred to by
+UID, null as a reference to "$null", and "keyDateArchived" as an NSDate
+holding the given seconds since 2001-01-01 (a number, or "nan" / "inf").
+With --batch, cases.json holds one such object per file name; each is written
+as <folder>/<name>.tavkarch.
 """
 import json
 import math
@@ -16,9 +20,7 @@ import sys
 from pathlib import Path
 
 
-def main():
-    out = Path(sys.argv[1])
-    keys = json.loads(sys.argv[2])
+def write_backup(out, keys):
     out.parent.mkdir(parents=True, exist_ok=True)
     uid = plistlib.UID
     objects = ["$null", None,
@@ -31,6 +33,8 @@ def main():
             assert math.isfinite(seconds) or value in ("nan", "inf", "-inf")
             objects.append({"NS.time": seconds, "$class": uid(3)})
             root[key] = uid(len(objects) - 1)
+        elif value is None:
+            root[key] = uid(0)
         elif isinstance(value, str):
             objects.append(value)
             root[key] = uid(len(objects) - 1)
@@ -42,6 +46,19 @@ def main():
     # Read back with plistlib: the file is what was asked for.
     back = plistlib.loads(out.read_bytes())
     assert back["$objects"][1].keys() == root.keys()
+    for key, value in keys.items():
+        if key != "keyDateArchived" and isinstance(value, int):
+            assert back["$objects"][1][key] == value
+
+
+def main():
+    if sys.argv[1] == "--batch":
+        folder = Path(sys.argv[2])
+        cases = json.loads(Path(sys.argv[3]).read_text(encoding="utf-8"))
+        for name, keys in cases.items():
+            write_backup(folder / (name + ".tavkarch"), keys)
+        return
+    write_backup(Path(sys.argv[1]), json.loads(sys.argv[2]))
 
 
 if __name__ == "__main__":

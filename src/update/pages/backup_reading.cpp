@@ -147,18 +147,19 @@ SettingsBackupInfo checkSettingsBackup(BackupRead read, int32_t deviceTarget, in
     info.readResult = read.result;
     if (!read.ok()) return info;  // dataToUnarchive := nothing
     info.record = std::move(read.record);
-    const KUVOBluetoothDeviceData& backup = *info.record;
-
+    const bool ofProduct = isBackupOfProduct(deviceTarget, info.record->deviceRecognized());
     // A record that names no manager version was not written by an update.
-    if (KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(
-            backup.managerVersionMajor(), backup.managerVersionMinor(), 0, 0) == 0) {
-        return info;
-    }
-    if (!isBackupOfProduct(deviceTarget, backup.deviceRecognized())) {
+    const bool byAnUpdate = KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(
+                                info.record->managerVersionMajor(), info.record->managerVersionMinor(), 0, 0) != 0;
+    // Nothing of another product's record is kept, whichever check refuses
+    // the backup first.
+    if (!ofProduct) info.record.reset();
+    if (!byAnUpdate) return info;
+    if (!ofProduct) {
         info.outcome = BackupReadingOutcome::fileNotCompatible;
-        info.record.reset();
         return info;
     }
+    const KUVOBluetoothDeviceData& backup = *info.record;
     if (!isSettingsBackupCompatible(attachedProduct, backup)) {
         info.outcome = BackupReadingOutcome::fileNotCompatible;
         return info;

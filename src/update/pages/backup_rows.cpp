@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/restore_decoding.h"
 #include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
@@ -12,6 +13,7 @@
 #include "record/utf8_text.h"
 #include "settings/main_settings_texts.h"
 #include "settings/radio_dial_page_texts.h"
+#include "update/pages/restore_preview_rows.h"
 
 namespace vl {
 namespace {
@@ -33,6 +35,10 @@ constexpr std::string_view kOddPresetIndent = "                    ";  // twenty
 // The gains whose level words the motion sensor row shows for 2 and 3.
 constexpr std::int32_t kLowGain = 12;
 constexpr std::int32_t kHighGain = 17;
+// The whole basicSetting82T words the motion sensor and the Audio Concurra
+// sensitivity rows show.
+constexpr int kAudioConcurraSensitivityWord = 0;
+constexpr int kMotionSensorWord = 3;
 
 std::string switchText(bool on, int language) {
     return std::string(on ? TavkTexts::tavk_string_enabled_in(language) : TavkTexts::tavk_string_disabled_in(language));
@@ -69,35 +75,80 @@ std::string_view captionText(BackupRowKind kind, int language) {
 // paragraph separators.
 bool breaksTheLine(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
 
-std::string speedDialValue(const Record& backup, int index, int language) {
-    const RecordText& number = backup.speedDialAt(index);
-    if (!number || number->empty()) return std::string(backupEmptyEntryText(language));
+std::string keptText(int language) { return std::string(restoreKeptText(language)); }
+
+// The FM radio tab's field of preset i (1-based) holding `value`.
+std::string presetField(int i, std::string_view value) {
+    return formatText("%@%@%d: %@", {i % 2 == 1 ? kOddPresetIndent : std::string_view{}, i < 10 ? "  " : "",
+                                     decimalText(i), value});
+}
+
+// A speed dial as the headset gets it, or the kept text.
+std::string speedDialValue(const RestoreDecoding& d, int index, int language) {
+    const std::optional<std::string> number = d.speedDial(index);
+    if (!number) return keptText(language);
+    if (number->empty()) return std::string(backupEmptyEntryText(language));
     return backupSpeedDialText(*number);
 }
 
-void writeMainRows(BackupRowsDisplay& out, Family family, const Record& backup, int language) {
-    const std::vector<BackupRowKind> rows = backupMainTabRows(family, backup);
+// The value a main-tab row shows as the decoding gives it: nothing for a
+// value the headset keeps.
+std::optional<std::int32_t> decodedValue(BackupRowKind kind, const RestoreDecoding& d) {
+    const auto row = [&d](std::string_view code) -> std::optional<std::int32_t> {
+        const RestoreRowValue* value = restoreRowValueByCode(code);
+        return value ? d.row(*value) : std::nullopt;
+    };
+    switch (kind) {
+    case K::VP: return d.switchValue(&Record::handsfreeVOX);
+    case K::VI: return d.switchValue(&Record::intercomVOX);
+    case K::EDR: return d.switchValue(&Record::edr);
+    case K::PLC: return d.switchValue(&Record::plc);
+    case K::HQ: return d.switchValue(&Record::bitpoolRate);
+    case K::ST: return d.switchValue(&Record::sidetone);
+    case K::MB: return d.switchValue(&Record::microphoneBoost);
+    case K::HC: return d.switchValue(&Record::hushwellControl);
+    case K::AB: return d.switchValue(&Record::audioBoost);
+    case K::FS: return d.switchValue(&Record::fmStationGuide);
+    case K::AGC: return d.switchValue(&Record::autoGainControl);
+    case K::VP8: return row("8VP");
+    case K::ST8: return row("8ST");
+    case K::MS8: return d.packedWord(kMotionSensorWord);
+    case K::AC8: return row("8AC");
+    case K::IV8: return d.packedWord(kAudioConcurraSensitivityWord);
+    case K::NA8: return row("8NA");
+    case K::RTG: return d.transmitGain();
+    case K::ACT: return d.channelTimeoutSeconds();
+    }
+    return std::nullopt;
+}
+
+void writeMainRows(BackupRowsDisplay& out, Family family, const RestoreDecoding& d, int language) {
+    const std::vector<BackupRowKind> rows = backupMainTabRows(family, d.backup());
     for (std::size_t i = 0; i < rows.size() && i < out.captions.size(); ++i) {
         out.captions[i] = backupRowCaption(rows[i], language);
-        out.values[i] = backupRowValue(rows[i], backup, language);
+        const std::optional<std::int32_t> v = decodedValue(rows[i], d);
+        out.values[i] = v ? backupRowText(rows[i], *v, language) : keptText(language);
     }
 }
 
 // speedDialDataShow: rows 1 to 3.
-void writeSpeedDials(BackupRowsDisplay& out, const Record& backup, int language) {
+void writeSpeedDials(BackupRowsDisplay& out, const RestoreDecoding& d, int language) {
     for (int n = 1; n <= 3; ++n) {
         out.captions[n - 1] = formatText("%@ %d: ", {backupSpeedDialCaption(language), decimalText(n)});
-        out.values[n - 1] = speedDialValue(backup, n - 1, language);
+        out.values[n - 1] = speedDialValue(d, n - 1, language);
     }
 }
 
-void writeFmRadio(BackupRowsDisplay& out, Family family, int presets, const Record& backup, int language) {
+void writeFmRadio(BackupRowsDisplay& out, Family family, int presets, const RestoreDecoding& d, int language) {
     out.captionsLeftAligned = true;
     const bool blankAfterColon = family == Family::D13 || family == Family::D14;
     out.dateCaption = formatText(blankAfterColon ? "%@: " : "%@:", {backupRadioRegionCaption(language)});
-    out.dateValue = std::string(RadioDialTexts::regionName(backup.fmRadioRegion(), language));
+    const std::optional<std::int32_t> region = d.fmRegion();
+    out.dateValue = region ? std::string(RadioDialTexts::regionName(*region, language)) : keptText(language);
     for (int i = 1; i <= presets; ++i) {
-        const std::string text = backupPresetText(i, backup.fmRadioPresetsAt(i - 1), language);
+        const std::optional<std::int32_t> frequency = d.fmPreset(i - 1);
+        const std::string text = frequency ? backupPresetText(i, *frequency, language)
+                                           : presetField(i, keptText(language));
         if (i % 2 == 1) {
             out.captions[static_cast<std::size_t>((i + 1) / 2 - 1)] = text;
         } else {
@@ -105,7 +156,8 @@ void writeFmRadio(BackupRowsDisplay& out, Family family, int presets, const Reco
         }
     }
     out.captions[5] = formatText("%@:", {RadioDialTexts::rdsCaption(language)});
-    out.values[5] = switchText(backup.fmRadioRDS() != 0, language);
+    const std::optional<std::int32_t> rds = d.fmRds();
+    out.values[5] = rds ? switchText(*rds != 0, language) : keptText(language);
 }
 
 enum class TabContent { none, mainRows, speedDial, fm10, fm6 };
@@ -163,37 +215,65 @@ std::string backupRowCaption(BackupRowKind kind, int language) {
     return formatText("%@:", {captionText(kind, language)});
 }
 
-std::string backupRowValue(BackupRowKind kind, const Record& b, int language) {
+std::int32_t backupRowValueOf(BackupRowKind kind, const Record& b) {
     switch (kind) {
-    case K::VP: return switchText(b.handsfreeVOX() != 0, language);
-    case K::VI: return switchText(b.intercomVOX() != 0, language);
-    case K::EDR: return switchText(b.edr() == 0, language);
-    case K::PLC: return switchText(b.plc() != 0, language);
-    case K::HQ: return switchText(b.bitpoolRate() != 0, language);
-    case K::ST: return switchText(b.sidetone() != 0, language);
-    case K::MB: return switchText(b.microphoneBoost() != 0, language);
-    case K::HC: return switchText(b.hushwellControl() == 0, language);
-    case K::AB: return switchText(b.audioBoost() == 0, language);
-    case K::FS: return switchText(b.fmStationGuide() == 1, language);
-    case K::AGC: return switchText(b.autoGainControl() == 0, language);
-    case K::VP8: return switchText(b.getBasicSetting82TVOXPhone() != 0, language);
-    case K::ST8: return switchText(b.getBasicSetting82TSidetone() != 0, language);
+    case K::VP: return b.handsfreeVOX();
+    case K::VI: return b.intercomVOX();
+    case K::EDR: return b.edr();
+    case K::PLC: return b.plc();
+    case K::HQ: return b.bitpoolRate();
+    case K::ST: return b.sidetone();
+    case K::MB: return b.microphoneBoost();
+    case K::HC: return b.hushwellControl();
+    case K::AB: return b.audioBoost();
+    case K::FS: return b.fmStationGuide();
+    case K::AGC: return b.autoGainControl();
+    case K::VP8: return b.getBasicSetting82TVOXPhone();
+    case K::ST8: return b.getBasicSetting82TSidetone();
+    case K::MS8: return b.getBasicSetting82TMotionSensorSensitivity();
+    case K::AC8: return b.getBasicSetting82TAudioConcurra();
+    case K::IV8: return b.getBasicSetting82TAudioConcurraSensitivity();
+    case K::NA8: return b.getBasicSetting82TNavigationAppOverlay();
+    case K::RTG: return b.radioTransmitGain();
+    case K::ACT: return b.audioChannelTimeout();
+    }
+    return 0;
+}
+
+std::string backupRowText(BackupRowKind kind, std::int32_t v, int language) {
+    switch (kind) {
+    case K::VP:
+    case K::VI:
+    case K::PLC:
+    case K::HQ:
+    case K::ST:
+    case K::MB:
+    case K::VP8:
+    case K::ST8:
+    case K::AC8:
+    case K::NA8: return switchText(v != 0, language);
+    // Held 1 when switched off.
+    case K::EDR:
+    case K::HC:
+    case K::AB:
+    case K::AGC: return switchText(v == 0, language);
+    case K::FS: return switchText(v == 1, language);
     case K::MS8: {
-        const std::int32_t v = b.getBasicSetting82TMotionSensorSensitivity();
         if (v == 1) return std::string(TavkTexts::tavk_string_disable_in(language));
         if (v == 2) return Record::getRTGStringFromRTG_In(kLowGain, language);
         if (v == 3) return Record::getRTGStringFromRTG_In(kHighGain, language);
         return decimalText(v);
     }
-    case K::AC8: return switchText(b.getBasicSetting82TAudioConcurra() != 0, language);
     // 64-bit arithmetic: a damaged backup's word cannot overflow the difference.
-    case K::IV8: return decimalText(11 - static_cast<long long>(b.getBasicSetting82TAudioConcurraSensitivity()));
-    case K::NA8: return switchText(b.getBasicSetting82TNavigationAppOverlay() != 0, language);
-    case K::RTG: return Record::getRTGStringFromRTG_In(b.radioTransmitGain(), language);
-    case K::ACT:
-        return formatText("%d %@", {decimalText(b.audioChannelTimeout()), TavkTexts::tavk_string_seconds_in(language)});
+    case K::IV8: return decimalText(11 - static_cast<long long>(v));
+    case K::RTG: return Record::getRTGStringFromRTG_In(v, language);
+    case K::ACT: return formatText("%d %@", {decimalText(v), TavkTexts::tavk_string_seconds_in(language)});
     }
     return {};
+}
+
+std::string backupRowValue(BackupRowKind kind, const Record& b, int language) {
+    return backupRowText(kind, backupRowValueOf(kind, b), language);
 }
 
 std::vector<BackupRowKind> backupMainTabRows(Family family, const Record& b) {
@@ -263,11 +343,11 @@ std::string backupPresetText(int i, std::int32_t frequency, int language) {
     } else {
         value = std::string(backupEmptyEntryText(language));
     }
-    return formatText("%@%@%d: %@", {i % 2 == 1 ? kOddPresetIndent : std::string_view{}, i < 10 ? "  " : "",
-                                     decimalText(i), value});
+    return presetField(i, value);
 }
 
-BackupRowsDisplay backupRowsDisplay(std::int32_t deviceTarget, int selectedTab, const Record& backup, int language) {
+BackupRowsDisplay backupRowsDisplay(std::int32_t deviceTarget, int selectedTab, const Record& backup, int language,
+                                    std::int32_t fmRadioShowAndHide) {
     BackupRowsDisplay out;
     const Family family = backupRowsFamily(deviceTarget);
     const FamilyTabs tabs = familyTabs(family);
@@ -275,12 +355,14 @@ BackupRowsDisplay backupRowsDisplay(std::int32_t deviceTarget, int selectedTab, 
                                : selectedTab == kTabSpeedDial ? tabs.speedDial
                                : selectedTab == kTabFmRadio   ? tabs.fm
                                                               : tabs.other;
+    if (content == TabContent::none) return out;
+    const RestoreDecoding decoding(deviceTarget, backup, fmRadioShowAndHide);
     switch (content) {
     case TabContent::none: break;
-    case TabContent::mainRows: writeMainRows(out, family, backup, language); break;
-    case TabContent::speedDial: writeSpeedDials(out, backup, language); break;
-    case TabContent::fm10: writeFmRadio(out, family, kPresetsFull, backup, language); break;
-    case TabContent::fm6: writeFmRadio(out, family, kPresetsShort, backup, language); break;
+    case TabContent::mainRows: writeMainRows(out, family, decoding, language); break;
+    case TabContent::speedDial: writeSpeedDials(out, decoding, language); break;
+    case TabContent::fm10: writeFmRadio(out, family, kPresetsFull, decoding, language); break;
+    case TabContent::fm6: writeFmRadio(out, family, kPresetsShort, decoding, language); break;
     }
     return out;
 }

@@ -45,8 +45,13 @@ enum class BackupRowKind {
 
 // "%@:" of the row kind's caption.
 std::string backupRowCaption(BackupRowKind kind, int language);
-// The backed-up value as the row shows it.
-std::string backupRowValue(BackupRowKind kind, const KUVOBluetoothDeviceData& backup, int language);
+// The value a row kind reads from a record, and how the row writes a value.
+std::int32_t backupRowValueOf(BackupRowKind kind, const KUVOBluetoothDeviceData& record);
+std::string backupRowText(BackupRowKind kind, std::int32_t value, int language);
+// A record's own value as the row words it (a record read from a headset);
+// the rows of a backup come from backupRowsDisplay, which words what the
+// restore writes.
+std::string backupRowValue(BackupRowKind kind, const KUVOBluetoothDeviceData& record, int language);
 
 // The main-tab rows of a family for a backup's firmware, in row order (at most six).
 std::vector<BackupRowKind> backupMainTabRows(BackupRowsFamily family, const KUVOBluetoothDeviceData& backup);
@@ -66,9 +71,13 @@ struct BackupRowsDisplay {
 
 // The rows of an accepted backup for `deviceTarget` on `selectedTab` (the
 // SettingsTab value at the tab model's selected index; any other value is
-// what an empty tab model gives).
+// what an empty tab model gives). Each value is the one the write-back after
+// the restore puts into the headset (core/restore_decoding.h, with the
+// controller's FM flag as the preview table takes it), or the kept text where
+// the headset keeps its own.
 BackupRowsDisplay backupRowsDisplay(std::int32_t deviceTarget, int selectedTab,
-                                    const KUVOBluetoothDeviceData& backup, int language);
+                                    const KUVOBluetoothDeviceData& backup, int language,
+                                    std::int32_t fmRadioShowAndHide = 0);
 
 // The FM radio tab's text of preset i (1-based) holding `frequency` (10 kHz
 // units, 0 empty): odd presets go to a caption field, even ones to a value field.

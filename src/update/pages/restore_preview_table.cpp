@@ -2,57 +2,43 @@
 
 #include <algorithm>
 
+#include "core/restore_decoding.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
 namespace vl {
 namespace {
 
-// Negative when the backup is older than major.minor; a missing backup compares
-// as 0 (equal), so the newest range of each product applies.
-std::int32_t compareBackup(const KUVOBluetoothDeviceData* backup, const RestoreVersionBound& bound) {
-    return backup ? backup->compareVersionUpToMinorWithMajor_Minor(bound.major, bound.minor) : 0;
+// The cell of a row kind; without a backup every value reads as 0.
+RestorePreviewCell cellOf(const RestoreRowKind& kind, const RestorePreviewInputs& inputs,
+                          const RestoreDecoding* decoding) {
+    std::string value;
+    if (!decoding) {
+        value = renderRestoreValue(kind.value->rendering, 0, inputs.language);
+    } else if (const std::optional<std::int32_t> v = decoding->row(*kind.value)) {
+        value = renderRestoreValue(kind.value->rendering, *v, inputs.language);
+    } else {
+        value = std::string(restoreKeptText(inputs.language));
+    }
+    return RestorePreviewCell{std::string(kind.caption->in(inputs.language)), std::move(value)};
 }
 
-bool fmConditionHolds(RestoreFmCondition condition, std::int32_t fmRadioShowAndHide) {
-    switch (condition) {
-    case RestoreFmCondition::kAny:
-        return true;
-    case RestoreFmCondition::kShown:
-        return fmRadioShowAndHide != kRestoreFmHidden;
-    case RestoreFmCondition::kHidden:
-        return fmRadioShowAndHide == kRestoreFmHidden;
-    }
-    return false;
+std::optional<RestoreDecoding> decodingOf(const RestorePreviewInputs& inputs) {
+    if (!inputs.dataToUnarchive) return std::nullopt;
+    return RestoreDecoding(inputs.deviceTarget, *inputs.dataToUnarchive, inputs.fmRadioShowAndHide);
 }
 
 }  // namespace
 
-bool restoreVersionRangeHolds(const RestoreVersionRange& range, const KUVOBluetoothDeviceData* backup) {
-    if (!range.from.open() && compareBackup(backup, range.from) < 0) {
-        return false;
-    }
-    if (!range.below.open() && compareBackup(backup, range.below) >= 0) {
-        return false;
-    }
-    return true;
-}
-
 const RestoreCatalogueLine* restorePreviewLine(const RestorePreviewInputs& inputs) {
-    for (const RestoreCatalogueLine& line : restoreCatalogue()) {
-        if (std::find(line.products.begin(), line.products.end(), inputs.deviceTarget) == line.products.end()) {
-            continue;
-        }
-        if (restoreVersionRangeHolds(line.versions, inputs.dataToUnarchive) &&
-            fmConditionHolds(line.fm, inputs.fmRadioShowAndHide)) {
-            return &line;
-        }
-    }
+    const RestoreRowLine* values = restoreRowLine(inputs.deviceTarget, inputs.dataToUnarchive, inputs.fmRadioShowAndHide);
+    for (const RestoreCatalogueLine& line : restoreCatalogue())
+        if (line.values == values && values) return &line;
     return nullptr;
 }
 
 int restorePreviewRowCount(const RestorePreviewInputs& inputs) {
     const RestoreCatalogueLine* line = restorePreviewLine(inputs);
-    return line ? line->count : 0;
+    return line ? line->count() : 0;
 }
 
 std::optional<RestorePreviewCell> restorePreviewCell(const RestorePreviewInputs& inputs, int row) {
@@ -60,18 +46,21 @@ std::optional<RestorePreviewCell> restorePreviewCell(const RestorePreviewInputs&
     if (!line || row < 0 || static_cast<std::size_t>(row) >= line->rows.size()) {
         return std::nullopt;
     }
-    const RestoreRowKind& kind = *line->rows[static_cast<std::size_t>(row)];
-    const std::int32_t value = inputs.dataToUnarchive ? kind.read(*inputs.dataToUnarchive, inputs.deviceTarget) : 0;
-    return RestorePreviewCell{std::string(kind.caption->in(inputs.language)),
-                              renderRestoreValue(kind.rendering, value, inputs.language)};
+    const std::optional<RestoreDecoding> decoding = decodingOf(inputs);
+    return cellOf(*line->rows[static_cast<std::size_t>(row)], inputs, decoding ? &*decoding : nullptr);
 }
 
 std::vector<std::optional<RestorePreviewCell>> restorePreviewRows(const RestorePreviewInputs& inputs) {
-    const int count = std::max(0, restorePreviewRowCount(inputs));
+    const RestoreCatalogueLine* line = restorePreviewLine(inputs);
+    const int count = line ? std::max(0, line->count()) : 0;
+    const std::optional<RestoreDecoding> decoding = line ? decodingOf(inputs) : std::nullopt;
     std::vector<std::optional<RestorePreviewCell>> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row) {
-        rows.push_back(restorePreviewCell(inputs, row));
+        if (static_cast<std::size_t>(row) < line->rows.size())
+            rows.push_back(cellOf(*line->rows[static_cast<std::size_t>(row)], inputs, decoding ? &*decoding : nullptr));
+        else
+            rows.push_back(std::nullopt);
     }
     return rows;
 }

@@ -9,7 +9,8 @@
 class KUVOBluetoothDeviceData;
 
 // Row logic of the restore page's preview table: which product line applies,
-// how many rows the table reports and what each row's cell shows. The page
+// how many rows the table reports and what each row's cell shows, from the one
+// decoding of the backup that the write-back after the restore also sends. The page
 // (its table's data source) passes what it reads from the application
 // controller and its decoded backup on every call; nothing is cached, so a
 // reload after a change of language, product or backup shows the new texts.
@@ -23,9 +24,6 @@ struct RestorePreviewInputs {
     // which case every version comparison and every value reads as 0.
     const KUVOBluetoothDeviceData* dataToUnarchive = nullptr;
 };
-
-// Whether a version range holds for the backup (major.minor only).
-bool restoreVersionRangeHolds(const RestoreVersionRange& range, const KUVOBluetoothDeviceData* backup);
 
 // The first product line holding deviceTarget whose conditions hold, or null.
 const RestoreCatalogueLine* restorePreviewLine(const RestorePreviewInputs& inputs);
@@ -41,7 +39,9 @@ struct RestorePreviewCell {
 
 // tableView:viewForTableColumn:row: — the cell of a row, or nothing when the
 // product has no line or the row is outside the line's row list (negative rows
-// included). Rows beyond the count are not asked for by a table.
+// included). Rows beyond the count are not asked for by a table. The value is
+// the one the write-back after the restore puts into the headset
+// (core/restore_decoding.h), or the kept text where the headset keeps its own.
 std::optional<RestorePreviewCell> restorePreviewCell(const RestorePreviewInputs& inputs, int row);
 
 // The whole table as shown: exactly restorePreviewRowCount rows, each the cell

@@ -153,7 +153,8 @@ void RestorePageView::writeBackupRows() {
     ui_.tfRestoredDate->setText(QString::fromStdString(info.dateText));
     if (!tableViewRestore_) return;  // the update page's instance has no rows
     const int target = host_.app() ? host_.app()->state().deviceTarget.load() : 0;
-    const BackupRowsDisplay rows = backupRowsDisplay(target, restoreSelectedTab(), *info.record, host_.language());
+    const int fm = host_.app() ? host_.app()->state().fmRadioShowAndHide.load() : 0;
+    const BackupRowsDisplay rows = backupRowsDisplay(target, restoreSelectedTab(), *info.record, host_.language(), fm);
     const Qt::Alignment captions = (rows.captionsLeftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     for (std::size_t i = 0; i < 6; ++i) {
         if (i < 5) lblRestoredData_[i]->setAlignment(captions);
