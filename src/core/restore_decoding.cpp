@@ -138,14 +138,15 @@ void RestoreDecoding::decodeWords() {
     // The preview rows of this product: a value its row cannot show, or that
     // its field's setter never stores, is kept.
     if (!line_) return;
-    for (const RestoreRowValue* kind : line_->shown()) {
-        if (holds(*kind)) continue;
-        keep(footprint([kind, this](Record& r, std::int32_t v) { kind->write(r, product_, v); },
-                       probesOf(kind->rendering)));
+    for (const RestoreRowCode code : line_->shown()) {
+        const RestoreRowKind& kind = restoreRowKind(code);
+        if (holds(kind)) continue;
+        keep(footprint([&kind, this](Record& r, std::int32_t v) { kind.write(r, product_, v); },
+                       probesOf(kind.rendering)));
     }
 }
 
-bool RestoreDecoding::holds(const RestoreRowValue& kind) const {
+bool RestoreDecoding::holds(const RestoreRowKind& kind) const {
     const std::int32_t v = kind.read(backup_, product_);
     if (!restoreRenderingNames(kind.rendering, v)) return false;
     // Some unit languages read by the headset's language pack, which a
@@ -195,7 +196,7 @@ std::optional<std::int32_t> RestoreDecoding::valueOver(const Footprint& f, std::
     return v;
 }
 
-std::optional<std::int32_t> RestoreDecoding::row(const RestoreRowValue& kind) const {
+std::optional<std::int32_t> RestoreDecoding::row(const RestoreRowKind& kind) const {
     if (!holds(kind)) return std::nullopt;
     return valueOver(footprint([&kind, this](Record& r, std::int32_t u) { kind.write(r, product_, u); },
                                probesOf(kind.rendering)),

@@ -64,7 +64,7 @@ public:
     const std::vector<RestoreRequest>& plan() const { return plan_; }
 
     // ---- what the restore page shows: the value the headset gets, or nothing (kept)
-    std::optional<std::int32_t> row(const RestoreRowValue& kind) const;
+    std::optional<std::int32_t> row(const RestoreRowKind& kind) const;
     // One of the record's switches (the getter names it: &KUVOBluetoothDeviceData::edr).
     std::optional<std::int32_t> switchValue(Switch getter) const;
     // basicSetting82T word `index` as a whole (16 bits).
@@ -101,7 +101,7 @@ private:
                         const std::vector<std::int32_t>& probes) const;
     // The row's value is one its rendering names, whatever the headset's
     // language pack, and its field's setter stores.
-    bool holds(const RestoreRowValue& kind) const;
+    bool holds(const RestoreRowKind& kind) const;
     void keep(const Footprint& f);
     std::optional<std::int32_t> valueOver(const Footprint& f, std::int32_t v) const;
     std::optional<std::int32_t> wordOf(RestoreSource source, std::uint16_t index = 0) const;

@@ -1,81 +1,26 @@
 #pragma once
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "core/texts/text_table.h"
+#include "core/restore_row_kinds.h"
 
 class KUVOBluetoothDeviceData;
 
-// The rows a settings backup shows before a restore, as values: for every row
-// kind its caption, the setting it reads from the backed-up record, how a
-// value is stored back into a record (so that reading gives it again) and
-// which values its rendering names; and per product which rows the restore
-// preview lists, chosen by the backup's firmware (major.minor) and, for a few
-// products, by whether the FM radio is hidden. The restore page words the
-// values; the decoding of a backup (restore_decoding.h) and with it the
-// write-back after a restore read the same rows, so the page and the headset
-// agree.
+// Which rows a settings backup shows before a restore: per product the row
+// kinds (core/restore_row_kinds.h) the restore preview lists, chosen by the
+// backup's firmware (major.minor) and, for a few products, by whether the FM
+// radio is hidden. The restore page words the rows; the decoding of a backup
+// (restore_decoding.h) and with it the write-back after a restore read the
+// same lines, so the page and the headset agree.
 //
-// Constant data and pure functions: no state, safe from any thread.
+// A constant table that the compiler checks (product codes are 16-bit
+// numbers, rows are row codes) and pure functions: no state, safe from any
+// thread.
 namespace vl {
-
-// How a getter's result (a signed 32-bit value) becomes the shown text.
-enum class RestoreValueRendering : std::uint8_t {
-    kSwitch,          // "Enabled" unless 0
-    kSwitch1Off,      // "Disabled" only for 1
-    kSwitch0On,       // "Enabled" only for 0
-    kNum,             // v
-    kNumPlus1,        // v + 1
-    kNumMinus1,       // v - 1
-    kNumMinus7,       // v - 7
-    kElevenMinusNum,  // 11 - v
-    kLevel,           // 0 Disable, 1 Low, 2 Medium, else High
-    kMotion,          // 1 Disable, 2 Low, else High
-    kGain,            // 0 Low, 1 Medium, else High
-    kEssLevel,        // 1 Low, 3 High, else Medium
-    kEssMode,
-    kSource,
-    kEq,
-    kEqMusic,
-    kLangA,
-    kLangB,
-    kLangC,
-    kLangD,
-    kChannel,
-    kPhoto,
-    kVideoMode,
-    kResolution,
-    kTimelapse,
-    kInterval,
-};
-
-// True when the rendering shows v as a value of its own. A value that only
-// reaches an "any other value" text (a switch of 2 shown "Enabled", language
-// 14 shown "English", a level of 7 shown "High") is not shown truthfully.
-// Numbers are shown as they are.
-bool restoreRenderingNames(RestoreValueRendering rendering, std::int32_t v);
-// The values a rendering names, when it names a few (empty for numbers).
-std::span<const std::int32_t> restoreRenderingValues(RestoreValueRendering rendering);
-
-// One row kind. `caption` is the setting's one name (core/texts/setting_labels.h),
-// as the all-settings sheet shows it. `read` is the getter the row shows; `write` stores a value so
-// that `read` gives it back where the record's layout can hold it (for the
-// switches read inverted it sets the opposite bit). Unit-language accessors of
-// some families need the product code; the others ignore it.
-struct RestoreRowValue {
-    std::string_view code;  // the short label of the product lines ("VPR", "8IS", ...)
-    const TextTable* caption;
-    RestoreValueRendering rendering;
-    std::int32_t (*read)(const KUVOBluetoothDeviceData& record, std::int32_t product);
-    void (*write)(KUVOBluetoothDeviceData& record, std::int32_t product, std::int32_t value);
-};
-
-// All row kinds, and the one with a code (or nothing).
-std::span<const RestoreRowValue> restoreRowValues();
-const RestoreRowValue* restoreRowValueByCode(std::string_view code);
 
 // A backup version condition on major.minor: from `from` (inclusive) and below
 // `below` (exclusive); a bound with major < 0 is open.
@@ -94,25 +39,53 @@ enum class RestoreFmCondition : std::uint8_t { kAny, kShown, kHidden };
 // `fmRadioShowAndHide` value meaning the headset has no FM radio.
 inline constexpr std::int32_t kRestoreFmHidden = 4;
 
+// A list of at most `Capacity` entries held in place, so that a line of the
+// constant table holds its products and rows itself. A longer list does not
+// compile.
+template <typename T, std::size_t Capacity>
+class RestoreLineList {
+public:
+    constexpr RestoreLineList(std::initializer_list<T> items) : size_(items.size()) {
+        if (items.size() > Capacity) throw "a restore catalogue line holds more than its capacity";
+        std::copy(items.begin(), items.end(), items_.begin());
+    }
+    constexpr std::size_t size() const { return size_; }
+    constexpr bool empty() const { return size_ == 0; }
+    constexpr const T* begin() const { return items_.data(); }
+    constexpr const T* end() const { return items_.data() + size_; }
+    constexpr const T& operator[](std::size_t i) const { return items_[i]; }
+    constexpr std::span<const T> first(std::size_t n) const { return {items_.data(), std::min(n, size_)}; }
+
+private:
+    std::array<T, Capacity> items_{};
+    std::size_t size_;
+};
+
+// The most product codes one line shares, and the most rows a list has.
+inline constexpr std::size_t kRestoreLineProductsMax = 38;
+inline constexpr std::size_t kRestoreLineRowsMax = 25;
+
 // One product line. `count` is the number of rows the table reports and is kept
 // apart from `rows` on purpose: where they differ the table shows exactly
 // `count` rows (rows past the list stay empty, list rows past the count are
 // never shown).
 struct RestoreRowLine {
-    std::vector<std::int32_t> products;
+    RestoreLineList<std::uint16_t, kRestoreLineProductsMax> products;
     RestoreVersionRange versions;
     RestoreFmCondition fm = RestoreFmCondition::kAny;
     int count = 0;
-    std::vector<const RestoreRowValue*> rows;
+    RestoreLineList<RestoreRowCode, kRestoreLineRowsMax> rows;
     // The rows a table of this line shows: the first `count` of the list.
-    std::span<const RestoreRowValue* const> shown() const;
+    constexpr std::span<const RestoreRowCode> shown() const {
+        return rows.first(static_cast<std::size_t>(std::max(count, 0)));
+    }
+    constexpr bool holds(std::int32_t product) const {
+        return std::find(products.begin(), products.end(), product) != products.end();
+    }
 };
 
-// The product lines in lookup order (parsed once from constant text).
+// The product lines in lookup order.
 std::span<const RestoreRowLine> restoreRowLines();
-// Codes of the line texts that name no product or row kind (empty when the
-// data is consistent; such codes are left out of their line).
-std::vector<std::string> restoreRowLinesUnknownCodes();
 
 // Whether a version range holds for the backup (major.minor only). A missing
 // backup compares equal to every bound, so the newest range of a product holds.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/restore_row_kinds.h"
 #include "core/texts/setting_labels.h"
 #include "information_texts/row_kind_walk.h"
 #include "record/KUVOBluetoothDeviceData.h"
@@ -23,7 +24,7 @@
 #include "settings/radio_dial_page_texts.h"
 #include "settings/settings_save_texts.h"
 #include "update/pages/backup_rows.h"
-#include "update/pages/restore_preview_rows.h"
+#include "update/pages/restore_value_text.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ const Names& everyName() {
                       [kind](int l) { return withoutColon(vl::backupRowCaption(kind, l)); });
         names.add("backup speed-dial rows", [](int l) { return std::string(vl::backupSpeedDialCaption(l)); });
         for (const vl::RestoreRowKind& kind : vl::restoreRowKinds()) {
-            const vl::TextTable* caption = kind.caption;
+            const vl::TextTable* caption = &kind.caption;
             names.add("restore preview " + std::string(kind.code),
                       [caption](int l) { return std::string(caption->in(l)); });
         }
@@ -146,10 +147,10 @@ TEST(SettingNames, RestorePreviewValuesAreTheSheetsItems) {
     std::set<std::string> compared;
     for (const vl::RestoreRowKind& kind : vl::restoreRowKinds()) {
         std::vector<std::string> english;
-        for (int v = 0; v <= 4; ++v) english.push_back(vl::renderRestoreValue(kind.value->rendering, v, vl::kEnglish));
+        for (int v = 0; v <= 4; ++v) english.push_back(vl::renderRestoreValue(kind.rendering, v, vl::kEnglish));
         for (const auto& [rowKind, seen] : vl::test::everyRowKind()) {
             if (rowKind->control == vl::RowControl::OnOff) continue;
-            if (vl::labelFor(*rowKind, vl::kEnglish) != kind.caption->english) continue;
+            if (vl::labelFor(*rowKind, vl::kEnglish) != kind.caption.english) continue;
             const auto items = vl::itemTextsFor(*rowKind, vl::kEnglish);
             std::vector<int> at;
             for (const std::string& word : english) {
@@ -162,7 +163,7 @@ TEST(SettingNames, RestorePreviewValuesAreTheSheetsItems) {
             for (int l = 1; l < 13; ++l) {
                 const auto translated = vl::itemTextsFor(*rowKind, l);
                 for (int v = 0; v <= 4; ++v)
-                    EXPECT_EQ(vl::renderRestoreValue(kind.value->rendering, v, l),
+                    EXPECT_EQ(vl::renderRestoreValue(kind.rendering, v, l),
                               translated.at(static_cast<size_t>(at[v])))
                         << kind.code << " value " << v << " language " << l << " against " << seen.where;
             }

@@ -4,32 +4,17 @@
 #include <set>
 #include <string>
 
+#include "core/restore_row_catalogue.h"
+#include "core/restore_row_kinds.h"
 #include "core/texts/text_table.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "update/pages/restore_preview_rows.h"
 #include "update/pages/restore_preview_table.h"
+#include "update/pages/restore_value_text.h"
 
 namespace vl {
 namespace {
 
 using R = RestoreValueRendering;
-
-TEST(RestorePreviewCatalogue, EveryRowCodeNamesARowKindAndEveryProductCodeParses) {
-    EXPECT_TRUE(restoreCatalogueUnknownCodes().empty());
-    std::set<std::string_view> codes;
-    for (const RestoreRowKind& kind : restoreRowKinds()) {
-        EXPECT_TRUE(codes.insert(kind.code).second) << "duplicate row code " << kind.code;
-        EXPECT_NE(kind.caption, nullptr) << kind.code;
-        ASSERT_NE(kind.value, nullptr) << kind.code;
-        EXPECT_NE(kind.value->read, nullptr) << kind.code;
-        EXPECT_NE(kind.value->write, nullptr) << kind.code;
-    }
-    for (const RestoreRowLine& line : restoreRowLines()) {
-        EXPECT_FALSE(line.products.empty());
-        EXPECT_LE(line.rows.size(), 25u);
-        EXPECT_GE(line.count, 0);
-    }
-}
 
 // Each product's lines must cover every backup version and FM flag exactly once,
 // otherwise a backup could pick no line (empty table) or the wrong one.
@@ -50,8 +35,7 @@ TEST(RestorePreviewCatalogue, ProductLinesCoverEveryVersionAndFmFlagOnce) {
                     for (const RestoreRowLine& line : restoreRowLines()) {
                         const bool fmHolds = line.fm == RestoreFmCondition::kAny ||
                                              (line.fm == RestoreFmCondition::kHidden) == (fm == kRestoreFmHidden);
-                        if (std::find(line.products.begin(), line.products.end(), product) != line.products.end() &&
-                            restoreVersionRangeHolds(line.versions, &backup) && fmHolds) {
+                        if (line.holds(product) && restoreVersionRangeHolds(line.versions, &backup) && fmHolds) {
                             ++matches;
                         }
                     }
@@ -67,7 +51,7 @@ TEST(RestorePreviewCatalogue, ProductLinesCoverEveryVersionAndFmFlagOnce) {
 
 TEST(RestorePreviewTexts, CaptionsHaveAllTwelveTranslationsWithoutPlaceholders) {
     for (const RestoreRowKind& kind : restoreRowKinds()) {
-        const TextTable& caption = *kind.caption;
+        const TextTable& caption = kind.caption;
         EXPECT_FALSE(caption.english.empty()) << kind.code;
         if (caption.english == "Remote UI RTT") {
             // One text for every language.
@@ -92,7 +76,7 @@ TEST(RestorePreviewTexts, CaptionsOtherThanTradeNamesAreTranslated) {
     const std::set<std::string_view> tradeNames = {"Hushwell Control™", "Audio Concurra™", "Audio Concurra",
                                                    "Audio Velunde™", "Smart Navi System", "Remote UI RTT"};
     for (const RestoreRowKind& kind : restoreRowKinds()) {
-        const TextTable& caption = *kind.caption;
+        const TextTable& caption = kind.caption;
         if (tradeNames.count(caption.english) != 0) {
             continue;
         }
@@ -106,22 +90,22 @@ TEST(RestorePreviewTexts, CaptionsOtherThanTradeNamesAreTranslated) {
 
 TEST(RestorePreviewTexts, CaptionsInSeveralLanguages) {
     struct Case {
-        std::string_view code;
+        RestoreRowCode code;
         int language;
         std::string_view text;
     };
+    using enum RestoreRowCode;
     const Case cases[] = {
-        {"VPR", 0, "Voice Prompt"},       {"VPR", 1, "Messages vocaux"},   {"VPR", 2, "Sprachansagen"},
-        {"VPR", 9, "语音提示"},           {"VPR", 12, "Komunikaty głosowe"}, {"HC", 4, "Hushwell Control™"},
-        {"ACN", 0, "Audio Concurra"},     {"AC", 0, "Audio Concurra™"},    {"8IS", 0, "Intercom-audio Velunde Sensi..."},
-        {"CSM", 0, "▶ Music"},            {"CSM", 8, "▶ Музыка"},          {"AOF", 0, "AUTO OFF"},
-        {"SUI", 11, "Jednoduchý režim"},  {"MCH", 6, "Canal"},              {"VCH", 0, "Channel Select"},
-        {"PCH", 0, "Channel Setting"},    {"WHL", 7, "Taal van de headset"}, {"9UL", 10, "Laitteen kieli"},
+        {kVPR, 0, "Voice Prompt"},       {kVPR, 1, "Messages vocaux"},   {kVPR, 2, "Sprachansagen"},
+        {kVPR, 9, "语音提示"},           {kVPR, 12, "Komunikaty głosowe"}, {kHC, 4, "Hushwell Control™"},
+        {kACN, 0, "Audio Concurra"},     {kAC, 0, "Audio Concurra™"},    {k8IS, 0, "Intercom-audio Velunde Sensi..."},
+        {kCSM, 0, "▶ Music"},            {kCSM, 8, "▶ Музыка"},          {kAOF, 0, "AUTO OFF"},
+        {kSUI, 11, "Jednoduchý režim"},  {kMCH, 6, "Canal"},              {kVCH, 0, "Channel Select"},
+        {kPCH, 0, "Channel Setting"},    {kWHL, 7, "Taal van de headset"}, {k9UL, 10, "Laitteen kieli"},
     };
     for (const Case& c : cases) {
-        const RestoreRowKind* kind = restoreRowKindByCode(c.code);
-        ASSERT_NE(kind, nullptr) << c.code;
-        EXPECT_EQ(kind->caption->in(c.language), c.text) << c.code << " " << c.language;
+        const RestoreRowKind& kind = restoreRowKind(c.code);
+        EXPECT_EQ(kind.caption.in(c.language), c.text) << kind.code << " " << c.language;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "record/KUVOBluetoothDeviceData.h"
 #include "update/pages/restore_preview_table.h"
+#include "update/pages/restore_value_text.h"
 
 namespace vl {
 namespace {

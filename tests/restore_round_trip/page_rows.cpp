@@ -1,13 +1,14 @@
 #include "restore_round_trip/page_rows.h"
 
+#include "core/restore_row_kinds.h"
 #include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
 #include "products/restore_products.h"
 #include "settings/radio_dial_page_texts.h"
 #include "update/pages/backup_rows.h"
 #include "update/pages/restore_page_layout.h"
-#include "update/pages/restore_preview_rows.h"
 #include "update/pages/restore_preview_table.h"
+#include "update/pages/restore_value_text.h"
 
 namespace vl::test {
 namespace {
@@ -39,11 +40,11 @@ bool rowHolds(const PageRow& row, const Record& before, const Record& after) {
 std::vector<PageRow> pageRows(std::int32_t product, const Record& backup, int fm) {
     std::vector<PageRow> rows;
     const RestorePreviewInputs inputs{product, kEnglish, fm, &backup};
-    if (const RestoreCatalogueLine* line = restorePreviewLine(inputs)) {
+    if (const RestoreRowLine* line = restorePreviewLine(inputs)) {
         const auto cells = restorePreviewRows(inputs);
         for (std::size_t i = 0; i < cells.size() && i < line->rows.size(); ++i) {
             if (!cells[i]) continue;
-            const RestoreRowValue* kind = line->rows[i]->value;
+            const RestoreRowKind* kind = &restoreRowKind(line->rows[i]);
             rows.push_back({"table " + std::to_string(i + 1) + " " + std::string(kind->code), cells[i]->settingValueText,
                             [kind, product](const Record& r) {
                                 return renderRestoreValue(kind->rendering, kind->read(r, product), kEnglish);

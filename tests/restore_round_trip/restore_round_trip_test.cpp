@@ -21,11 +21,13 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app_fakes/recording_app_services.h"
 #include "core/restore_row_catalogue.h"
+#include "core/restore_row_kinds.h"
 #include "core/restore_write_back.h"
 #include "core/settings_tab_model.h"
 #include "link/hid_link.h"
@@ -43,7 +45,6 @@
 #include "sim/virtual_clock.h"
 #include "update/pages/backup_reading.h"
 #include "update/pages/backup_rows.h"
-#include "update/pages/restore_preview_rows.h"
 #include "update/pages/restore_preview_table.h"
 
 namespace {
@@ -188,7 +189,7 @@ constexpr Array kArrays[] = {{Place::Packed, 10}, {Place::Vox, 2}, {Place::Volum
 
 // Finds what a row kind's setter changes, by setting each value it names on
 // the base and on a record whose words are all ones.
-Place placeOf(const vl::RestoreRowValue& kind, const Record& base, std::int32_t code) {
+Place placeOf(const vl::RestoreRowKind& kind, const Record& base, std::int32_t code) {
     std::vector<std::int32_t> probes(vl::restoreRenderingValues(kind.rendering).begin(),
                                      vl::restoreRenderingValues(kind.rendering).end());
     if (probes.empty()) probes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0xFFFF};
@@ -238,7 +239,7 @@ public:
     // Cases over the word a row's field lives in: the words the row's setter
     // makes of each value it names (in range), every other code of the field,
     // and words beyond 16 and 32 bits.
-    void word(const std::string& row, const vl::RestoreRowValue& kind, const Place& place, std::int32_t code) {
+    void word(const std::string& row, const vl::RestoreRowKind& kind, const Place& place, std::int32_t code) {
         std::set<std::int64_t> inRange, packBound;
         std::vector<std::int32_t> named(vl::restoreRenderingValues(kind.rendering).begin(),
                                         vl::restoreRenderingValues(kind.rendering).end());
@@ -372,10 +373,10 @@ std::vector<Case> casesOf(std::int32_t code, const Record& base, int fm) {
     };
 
     // The preview table's rows, as the row catalogue gives them.
-    if (const vl::RestoreCatalogueLine* line = vl::restorePreviewLine({code, kEnglish, fm, &base})) {
-        const std::size_t shown = std::min(line->rows.size(), static_cast<std::size_t>(std::max(line->count(), 0)));
-        for (std::size_t i = 0; i < shown; ++i) {
-            const vl::RestoreRowValue& kind = *line->rows[i]->value;
+    if (const vl::RestoreRowLine* line = vl::restorePreviewLine({code, kEnglish, fm, &base})) {
+        const std::span<const vl::RestoreRowCode> shown = line->shown();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const vl::RestoreRowKind& kind = vl::restoreRowKind(shown[i]);
             const std::string name = "table " + std::to_string(i + 1) + " " + std::string(kind.code);
             const Place place = placeOf(kind, base, code);
             if (place.kind == Place::Scalar) make.scalar(name, place.key, place.setScalar);
@@ -391,8 +392,9 @@ std::vector<Case> casesOf(std::int32_t code, const Record& base, int fm) {
         {K::PLC, "keyPLC"},            {K::HQ, "keyBitpoolRate"},     {K::ST, "keySidetone"},
         {K::MB, "keyMicrophoneBoost"}, {K::HC, "keyHushwellControl"}, {K::AB, "keyAudioBoost"},
         {K::FS, "keyFMStationGuide"},  {K::AGC, "keyAutoGainControl"}};
-    const std::map<K, const char*> words82 = {{K::VP8, "8VP"}, {K::ST8, "8ST"}, {K::AC8, "8AC"},
-                                              {K::NA8, "8NA"}, {K::MS8, "8MS"}, {K::IV8, "8IS"}};
+    using C = vl::RestoreRowCode;
+    const std::map<K, C> words82 = {{K::VP8, C::k8VP}, {K::ST8, C::k8ST}, {K::AC8, C::k8AC},
+                                    {K::NA8, C::k8NA}, {K::MS8, C::k8MS}, {K::IV8, C::k8IS}};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const std::string name = "label " + std::to_string(i + 1);
         if (!shows(name)) continue;
@@ -404,7 +406,7 @@ std::vector<Case> casesOf(std::int32_t code, const Record& base, int fm) {
             make.value(name, "keyAudioChannelTimeout", [](Record& r, std::int32_t v) { r.setAudioChannelTimeout(v); },
                        {3, 4, 30, 59, 60}, {2, 61, 65, 66, 70, 0, -1, INT_MIN, INT_MAX, kBeyond32Bits});
         } else if (words82.count(kind) != 0) {
-            const vl::RestoreRowValue& v = *vl::restoreRowValueByCode(words82.at(kind));
+            const vl::RestoreRowKind& v = vl::restoreRowKind(words82.at(kind));
             make.word(name, v, placeOf(v, base, code), code);
         } else {
             const std::string key = switches.at(kind);

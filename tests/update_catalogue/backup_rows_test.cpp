@@ -11,7 +11,7 @@
 
 #include "core/settings_tab_model.h"
 #include "record/KUVOBluetoothDeviceData.h"
-#include "update/pages/restore_preview_rows.h"
+#include "update/pages/restore_value_text.h"
 
 namespace vl {
 namespace {

@@ -29,7 +29,7 @@
 #include "shell/main_window.h"
 #include "test_page.h"
 #include "update/pages/restore_page_layout.h"
-#include "update/pages/restore_preview_rows.h"
+#include "update/pages/restore_value_text.h"
 #include "update/pages/ui/restore_preview_view.h"
 
 namespace vl {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/restore_decoding.h"
+#include "core/restore_row_kinds.h"
 #include "core/settings_tab_model.h"
 #include "core/texts/controller_texts.h"
 #include "core/texts/format_text.h"
@@ -13,7 +14,7 @@
 #include "record/utf8_text.h"
 #include "settings/main_settings_texts.h"
 #include "settings/radio_dial_page_texts.h"
-#include "update/pages/restore_preview_rows.h"
+#include "update/pages/restore_value_text.h"
 
 namespace vl {
 namespace {
@@ -94,10 +95,7 @@ std::string speedDialValue(const RestoreDecoding& d, int index, int language) {
 // The value a main-tab row shows as the decoding gives it: nothing for a
 // value the headset keeps.
 std::optional<std::int32_t> decodedValue(BackupRowKind kind, const RestoreDecoding& d) {
-    const auto row = [&d](std::string_view code) -> std::optional<std::int32_t> {
-        const RestoreRowValue* value = restoreRowValueByCode(code);
-        return value ? d.row(*value) : std::nullopt;
-    };
+    const auto row = [&d](RestoreRowCode code) { return d.row(restoreRowKind(code)); };
     switch (kind) {
     case K::VP: return d.switchValue(&Record::handsfreeVOX);
     case K::VI: return d.switchValue(&Record::intercomVOX);
@@ -110,12 +108,12 @@ std::optional<std::int32_t> decodedValue(BackupRowKind kind, const RestoreDecodi
     case K::AB: return d.switchValue(&Record::audioBoost);
     case K::FS: return d.switchValue(&Record::fmStationGuide);
     case K::AGC: return d.switchValue(&Record::autoGainControl);
-    case K::VP8: return row("8VP");
-    case K::ST8: return row("8ST");
+    case K::VP8: return row(RestoreRowCode::k8VP);
+    case K::ST8: return row(RestoreRowCode::k8ST);
     case K::MS8: return d.packedWord(kMotionSensorWord);
-    case K::AC8: return row("8AC");
+    case K::AC8: return row(RestoreRowCode::k8AC);
     case K::IV8: return d.packedWord(kAudioConcurraSensitivityWord);
-    case K::NA8: return row("8NA");
+    case K::NA8: return row(RestoreRowCode::k8NA);
     case K::RTG: return d.transmitGain();
     case K::ACT: return d.channelTimeoutSeconds();
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "update/pages/restore_preview_rows.h"
+#include "core/restore_row_catalogue.h"
 
 class KUVOBluetoothDeviceData;
 
@@ -26,7 +26,7 @@ struct RestorePreviewInputs {
 };
 
 // The first product line holding deviceTarget whose conditions hold, or null.
-const RestoreCatalogueLine* restorePreviewLine(const RestorePreviewInputs& inputs);
+const RestoreRowLine* restorePreviewLine(const RestorePreviewInputs& inputs);
 
 // numberOfRowsInTableView: the line's count, 0 for a product without a line.
 int restorePreviewRowCount(const RestorePreviewInputs& inputs);

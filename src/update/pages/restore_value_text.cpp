@@ -1,4 +1,4 @@
-#include "update/pages/restore_preview_rows.h"
+#include "update/pages/restore_value_text.h"
 
 #include <algorithm>
 #include <array>
@@ -55,41 +55,6 @@ VL_TEXT_TABLE(kValKept, "Kept as on the headset",
 constexpr std::array<std::string_view, 13> kFirstChannelName = {"CH 1 (Common)", "Canal 1 (commun)", "Kanal 1 (gemeinsam)", "Canale 1 (comune)", "CH 1 (共通)", "CH 1 (공용)", "Canal 1 (común)", "Kanaal 1 (gemeenschappelijk)", "Канал 1 (общий)", "频道 1 (公共)", "Kanava 1 (yhteinen)", "Kanál 1 (společný)", "Kanał 1 (wspólny)"};
 constexpr std::array<std::string_view, 13> kChannelWord = {"CH", "Canal", "Kanal", "Canale", "CH", "CH", "Canal", "Kanaal", "Канал", "频道", "Kanava", "Kanál", "Kanał"};
 
-// ---- Row kinds ---------------------------------------------------------------
-struct Built {
-    std::vector<RestoreRowKind> kinds;
-    std::vector<RestoreCatalogueLine> lines;
-    std::vector<std::string> unknownCodes;
-};
-
-// The page's row kinds and lines over the catalogue's values, built once.
-const Built& built() {
-    static const Built b = [] {
-        Built out;
-        out.unknownCodes = restoreRowLinesUnknownCodes();
-        for (const RestoreRowValue& value : restoreRowValues()) {
-            if (value.caption == nullptr) {
-                out.unknownCodes.emplace_back(value.code);
-                continue;
-            }
-            out.kinds.push_back({value.code, value.caption, &value});
-        }
-        const auto kindOf = [&](const RestoreRowValue* value) -> const RestoreRowKind* {
-            for (const RestoreRowKind& kind : out.kinds)
-                if (kind.value == value) return &kind;
-            return nullptr;
-        };
-        for (const RestoreRowLine& values : restoreRowLines()) {
-            RestoreCatalogueLine line{&values, {}};
-            for (const RestoreRowValue* value : values.rows)
-                if (const RestoreRowKind* kind = kindOf(value)) line.rows.push_back(kind);
-            out.lines.push_back(std::move(line));
-        }
-        return out;
-    }();
-    return b;
-}
-
 std::string number(std::int64_t v) {
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(v));
@@ -129,21 +94,6 @@ int languageEntry(R rendering, std::int32_t v) {
 }
 
 }  // namespace
-
-std::span<const RestoreRowKind> restoreRowKinds() { return built().kinds; }
-
-const RestoreRowKind* restoreRowKindByCode(std::string_view code) {
-    for (const RestoreRowKind& kind : built().kinds) {
-        if (kind.code == code) {
-            return &kind;
-        }
-    }
-    return nullptr;
-}
-
-std::span<const RestoreCatalogueLine> restoreCatalogue() { return built().lines; }
-
-std::vector<std::string> restoreCatalogueUnknownCodes() { return built().unknownCodes; }
 
 std::string_view restoreKeptText(int language) { return kValKept.in(language); }
 
