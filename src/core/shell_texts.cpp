@@ -43,7 +43,6 @@ std::string ok(int lang) { return std::string(TavkTexts::tavk_string_ok_in(lang)
 std::string yes(int lang) { return std::string(TavkTexts::tavk_string_yes_in(lang)); }
 std::string no(int lang) { return std::string(TavkTexts::tavk_string_no_in(lang)); }
 std::string version(int lang) { return std::string(TavkTexts::tavk_string_version_in(lang)); }
-std::string promptSave(int lang) { return TavkTexts::stringPromptSave(lang); }
 std::string languageManagerText(int lang) { return std::string(TavkTexts::tavk_string_language_manager_in(lang)); }
 
 std::string more(int lang) {

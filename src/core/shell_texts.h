@@ -20,7 +20,6 @@ std::string ok(int lang);
 std::string yes(int lang);
 std::string no(int lang);
 std::string version(int lang);
-std::string promptSave(int lang);
 std::string languageManagerText(int lang);  // "Manager Software Language"
 std::string more(int lang);          // second header label with three tabs
 std::string noDeviceLine1(int lang);

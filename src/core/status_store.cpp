@@ -19,11 +19,6 @@ void StatusStore::setAll(const StatusLines& lines) {
     lines_ = lines;
 }
 
-StatusLines StatusStore::all() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
-}
-
 void StatusStore::clear() { setAll(StatusLines{}); }
 
 }  // namespace vl

@@ -13,7 +13,6 @@ public:
     void set(const std::string& text, int language);  // out-of-range index ignored
     std::string get(int language) const;              // "" for an out-of-range index
     void setAll(const StatusLines& lines);
-    StatusLines all() const;
     void clear();
 
 private:

@@ -4,8 +4,6 @@
 
 #include "page_base/app_controller_interface.h"
 
-class QLabel;
-
 // Base of every page shown in the main window's detail box. The controller
 // creates each page once, gives it its back reference and then calls the
 // page protocol: an entry operation on every visit, setControls after state
@@ -37,12 +35,9 @@ public:
     virtual bool endEditing();
 
 protected:
-    // A page whose work lands later shows just its title.
-    void showPlaceholder();
     int languageManager() const;
 
 private:
     int pageMode_;
     vl::AppControllerInterface* appController_ = nullptr;
-    QLabel* placeholderTitle_ = nullptr;
 };

@@ -171,7 +171,6 @@ uint16_t wordValue(SaveWord w, const KUVOBluetoothDeviceData& c) {
 
 }  // namespace
 
-std::span<const SaveFamily> saveFamilies() { return kFamilies; }
 std::span<const CodeRange> twoModuleProducts() { return kTwoModuleProducts; }
 
 const SaveFamily* saveFamilyOf(int product) {

@@ -71,8 +71,6 @@ struct SaveFamily {
 // The two-module products: firmware and settings span two modules.
 std::span<const CodeRange> twoModuleProducts();
 
-// The HID families in the order they are tested.
-std::span<const SaveFamily> saveFamilies();
 // The family of a product code; nullptr: persistent-store path.
 const SaveFamily* saveFamilyOf(int product);
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/live_record.h"
-#include "core/net/server_base.h"
 #include "page_base/app_controller_interface.h"
 #include "shell/about_sheet.h"
 #include "shell/close_when_idle.h"
@@ -147,9 +146,6 @@ public:
     void updateData(const std::function<void(KUVOBluetoothDeviceData&)>& edit) override { record_.updateData(edit); }
 
     void deleteTampFile() override;
-    // True when the local time zone lies in mainland China: the firmware server's
-    // mainland base is used then (plain code calls vl::net::isChinaServer itself).
-    static bool is_china_server() { return vl::net::isChinaServer(); }
     bool isRestartDFU() const { return state().isRestartDFU(); }
     void stopManager() override;
 

@@ -104,7 +104,6 @@ public:
         std::lock_guard lock(mutex_);
         return boxCalls_;
     }
-    StatusLines storedStatus() const { return store_.all(); }
     int closeCalls() const { return closeCalls_.load(); }
     int deleteTampFileCalls() const { return deleteTampFileCalls_.load(); }
 

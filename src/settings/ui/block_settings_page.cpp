@@ -22,8 +22,6 @@ BlockSettingsPage::BlockSettingsPage(int pageMode, SavePage kind, SaveWorker wor
 
 BlockSettingsPage::~BlockSettingsPage() { joinWorker(); }
 
-void BlockSettingsPage::setSaveTimerIntervalMs(int ms) { timerSave_->setInterval(ms); }
-
 int BlockSettingsPage::product() const {
     auto* app = appController();
     return app ? app->state().deviceTarget.load() : 0;

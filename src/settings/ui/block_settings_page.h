@@ -44,9 +44,6 @@ public:
     const KUVOBluetoothDeviceData& dataDefault() const { return dataDefault_; }
     // SaveResult of the last save, -1 while one runs.
     int rcThreadSave() const { return run_ ? run_->result() : rcThreadSave_; }
-    bool saveRunning() const { return worker_.joinable(); }
-    // The save timer's period (1 s; tests may shorten it).
-    void setSaveTimerIntervalMs(int ms);
 
 protected:
     // Entry steps: shortcuts off, working copy with versions, the product's

@@ -71,7 +71,6 @@ public:
     const KUVOBluetoothDeviceData& dataCurrent() const { return dataCurrent_; }
     const KUVOBluetoothDeviceData& dataDefault() const { return dataDefault_; }
     int rcThreadSave() const { return run_ ? run_->result() : rcThreadSave_; }
-    bool saveRunning() const { return worker_.joinable(); }
     // Tests run the one-second result timer faster.
     void setSaveTimerIntervalMs(int ms);
 

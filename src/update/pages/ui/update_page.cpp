@@ -63,7 +63,6 @@ void UpdateViewController::setFirmwareFile(const std::string& path) {
     ui_.tfFirmwareFile->setText(QString::fromStdString(path));
 }
 int UpdateViewController::languageItemCount() const { return ui_.popUpLanguageFirmware->count(); }
-void UpdateViewController::selectLanguageItem(int index) { ui_.popUpLanguageFirmware->setCurrentIndex(index); }
 
 void UpdateViewController::resizeEvent(QResizeEvent* event) {
     vl::FirmwarePage::resizeEvent(event);

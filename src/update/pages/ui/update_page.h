@@ -86,7 +86,6 @@ public:
     void setFirmwareFile(const std::string& path);
     const vl::CatalogueLookup& latest() const { return catalogue_.latest(); }
     int languageItemCount() const;
-    void selectLanguageItem(int index);
     void selectSheetLanguageItem(int index) { sheet_.selectVariant(index); }
     // Download progress for the display: bytes so far and announced (-1 unknown).
     uint64_t downloadReceived() const { return download_.received(); }
