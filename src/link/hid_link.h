@@ -120,7 +120,8 @@ int bt_hid_read_reply_62(int slot, bt_hid_reply_62& reply, int count);
 // Expected length preset in reply[1]; polls 5 ms apart for at most timeout_ms.
 int bt_hid_exchange_62(int slot, bt_hid_command_report_62& command, bt_hid_reply_62& reply, int timeout_ms);
 // Expected length from bt_hid_reply_length_table; 1 ms polls. The status
-// byte is left to the caller.
+// byte is left to the caller (a write's reply: vl::hid62WriteTaken, in
+// link/hid_write_62.h).
 int bt_hid_request_62(int slot, bt_hid_command_report_62& command, bt_hid_reply_62& reply);
 
 // --------------------------------------------------------------- 65 shape

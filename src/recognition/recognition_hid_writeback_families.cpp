@@ -8,6 +8,7 @@
 
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
+#include "link/hid_write_62.h"
 #include "link/link_log.h"
 
 namespace vl {
@@ -116,8 +117,7 @@ void write62(HidKeyRequests& io, const RestoreRequest& r, const std::vector<uint
     bt_hid_reply_62 reply{};
     // The table set takes the reply length from the link's table.
     const bool sent = io.request62(isTable62(r), command, reply, kReply62PresetLength, kWrite62TimeoutMs);
-    // A reply other than status 0 is a refusal.
-    if (!sent || reply[3] != BT_HID_STATUS_OK) io.noteFailedWrite(keyName(r));
+    if (!hid62WriteTaken(sent, command, reply)) io.noteFailedWrite(keyName(r));
 }
 
 void sendKey(HidKeyRequests& io, const RestoreRequest& r, const RestoreDecoding& d,

@@ -74,8 +74,7 @@ int saveBody(BlockPath path, const SettingsSaveRequest& r) {
     case BlockPath::TwoModule: ok = save::hidWriteKey(1, kKeyBlock, block); break;
     case BlockPath::Report62: {
         auto report = save::report62Words(kItem62, block);
-        bt_hid_reply_62 reply{};
-        ok = bt_hid_request_62(0, report, reply) == 1;  // a complete reply counts, whatever its status
+        ok = save::hidWrite62(0, report);
         break;
     }
     case BlockPath::KeyWithoutCheck: ok = save::hidWriteKey(0, kKey44Block, block); break;

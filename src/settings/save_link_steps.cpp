@@ -4,6 +4,7 @@
 
 #include "link/bccmd.h"
 #include "link/clock.h"
+#include "link/hid_write_62.h"
 #include "link/link_log.h"
 #include "record/KUVOBluetoothDeviceData.h"
 
@@ -129,6 +130,14 @@ bt_hid_command_report_62 report62Words(uint8_t key, std::span<const uint16_t> va
         bytes[2 * i + 1] = static_cast<uint8_t>(values[i] >> 8);
     }
     return report62(key, std::span<const uint8_t>(bytes, 2 * n));
+}
+
+bool hidWrite62(int slot, bt_hid_command_report_62& report, std::optional<int> exchangeTimeoutMs) {
+    constexpr int kEchoAndStatus = 2;
+    bt_hid_reply_62 reply{};
+    if (!exchangeTimeoutMs) return hid62WriteTaken(bt_hid_request_62(slot, report, reply) == 1, report, reply);
+    reply[1] = kEchoAndStatus;
+    return hid62WriteTaken(bt_hid_exchange_62(slot, report, reply, *exchangeTimeoutMs) == 1, report, reply);
 }
 
 bool csrIdentityMatches(const KUVOBluetoothDeviceData& record) {

@@ -61,6 +61,11 @@ bool hidWriteKey(int slot, uint8_t key, std::span<const uint16_t> words, bool co
 bt_hid_command_report_62 report62(uint8_t key, std::span<const uint8_t> payload);
 // 16-bit values least significant byte first.
 bt_hid_command_report_62 report62Words(uint8_t key, std::span<const uint16_t> values);
+// Sends a 62-byte write on `slot`: with bt_hid_request_62 (the reply's
+// length from the link's table), or, given `exchangeTimeoutMs`, with
+// bt_hid_exchange_62 (echo and status within that time). True only when the
+// headset took the write (hid62WriteTaken): a refusal is a failed write.
+bool hidWrite62(int slot, bt_hid_command_report_62& report, std::optional<int> exchangeTimeoutMs = std::nullopt);
 
 // The plain-USB frame of a save: open (5 tries, mode 0), management-mode
 // test, the identity checks of every open handle (USB code, product key,

@@ -13,7 +13,6 @@ using save::FirmwareQuad;
 
 constexpr uint8_t kKeyBackgroundVolume = 0x3F;
 constexpr int kBackgroundVolumeWords = 8;
-constexpr int kReplyLength62 = 2;
 constexpr int kTimeout62Ms = 500;
 
 bool checksPass(const SaveFamily& family, const KUVOBluetoothDeviceData& data, int& failure) {
@@ -72,15 +71,8 @@ int writeFamily(AppServices& app, const SaveFamily& family, const SettingsSaveRe
             ok = save::hidWriteKey(family.slot, w.key, w.words, w.commit);
         } else {
             auto report = save::report62Words(w.key, w.words);
-            bt_hid_reply_62 reply{};
-            if (family.channel == SaveChannel::Hid62Exchange) {
-                reply[1] = kReplyLength62;
-                ok = bt_hid_exchange_62(family.slot, report, reply, kTimeout62Ms) == 1;
-            } else {
-                // A complete reply that refuses the write (any status but 0) is a
-                // failed save, as the exchange of the 0x6A85 family reports it.
-                ok = bt_hid_request_62(family.slot, report, reply) == 1 && reply[3] == BT_HID_STATUS_OK;
-            }
+            const bool exchange = family.channel == SaveChannel::Hid62Exchange;
+            ok = save::hidWrite62(family.slot, report, exchange ? std::optional<int>(kTimeout62Ms) : std::nullopt);
         }
         if (!ok) return kSettingsSaveWriteFailed;
     }

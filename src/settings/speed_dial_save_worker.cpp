@@ -64,8 +64,7 @@ bool writeEntryHid(BlockPath path, int index, const KUVOBluetoothDeviceData& c) 
         std::vector<uint8_t> payload(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n));
         payload.push_back(0);
         auto report = save::report62(static_cast<uint8_t>(kFirstItem62 + index), payload);
-        bt_hid_reply_62 reply{};
-        return bt_hid_request_62(0, report, reply) == 1;  // a complete reply counts, whatever its status
+        return save::hidWrite62(0, report);
     }
     std::vector<uint16_t> units = speedDialUnits(c, index);
     // An empty entry: no unit for the two-module units, one zero unit for the others.

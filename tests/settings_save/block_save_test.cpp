@@ -145,7 +145,6 @@ TEST_F(BlockSaveTest, FmNotReadyWritesNothing) {
 TEST_F(BlockSaveTest, FmSixtyTwoByteReport) {
     auto headset = plugHid(0x6806, {1, 0}, HidShape::Report62);
     fillFm();
-    headset->refuseWritesOf(0x08);  // a non-zero status in a complete reply still counts
     ASSERT_EQ(saveFm(), vl::kBlockSaveOK);
     const auto writes = headset->writes();
     ASSERT_EQ(writes.size(), 1u);
