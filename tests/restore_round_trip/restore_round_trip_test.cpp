@@ -190,9 +190,10 @@ constexpr Array kArrays[] = {{Place::Packed, 10}, {Place::Vox, 2}, {Place::Volum
 // Finds what a row kind's setter changes, by setting each value it names on
 // the base and on a record whose words are all ones.
 Place placeOf(const vl::RestoreRowKind& kind, const Record& base, std::int32_t code) {
-    std::vector<std::int32_t> probes(vl::restoreRenderingValues(kind.rendering).begin(),
-                                     vl::restoreRenderingValues(kind.rendering).end());
-    if (probes.empty()) probes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0xFFFF};
+    const auto values = vl::restoreRenderingValues(kind.rendering);
+    const std::vector<std::int32_t> probes =
+        values.empty() ? std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0xFFFF}
+                       : std::vector<std::int32_t>(values.begin(), values.end());
     Record ones = base;
     for (const Array& a : kArrays)
         for (int i = 0; i < a.words; ++i) setWord(ones, a.kind, i, 0xFFFF);
@@ -241,9 +242,10 @@ public:
     // and words beyond 16 and 32 bits.
     void word(const std::string& row, const vl::RestoreRowKind& kind, const Place& place, std::int32_t code) {
         std::set<std::int64_t> inRange, packBound;
-        std::vector<std::int32_t> named(vl::restoreRenderingValues(kind.rendering).begin(),
-                                        vl::restoreRenderingValues(kind.rendering).end());
-        if (named.empty()) named = {0, 1, 2, 3, 5, 10, 0x7FFF, 0xFFFF};
+        const auto values = vl::restoreRenderingValues(kind.rendering);
+        const std::vector<std::int32_t> named = values.empty()
+                                                    ? std::vector<std::int32_t>{0, 1, 2, 3, 5, 10, 0x7FFF, 0xFFFF}
+                                                    : std::vector<std::int32_t>(values.begin(), values.end());
         for (const std::int32_t v : named) {
             Record b = base_;
             kind.write(b, code, v);
