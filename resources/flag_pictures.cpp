@@ -104,10 +104,10 @@ void korea(QPainter& p, const QRectF& r) {
         double sx, sy;  // towards which corner
         Trigram bars;
     };
-    const Place places[] = {{-1, -1, {true, true, true}},      // geon, upper left
-                            {1, -1, {false, true, false}},     // gam, upper right
-                            {1, 1, {false, false, false}},     // gon, lower right
-                            {-1, 1, {true, false, true}}};     // ri, lower left
+    const Place places[] = {{-1, -1, {true, true, true}},   // geon, upper left
+                            {1, -1, {false, true, false}},  // gam, upper right
+                            {1, 1, {false, false, false}},  // gon, lower right
+                            {-1, 1, {true, false, true}}};  // ri, lower left
     const double barLength = h / 4, barWidth = h / 24, gap = h / 48;
     const double diagonal = std::hypot(r.width(), r.height()) / 2;
     const double centreDistance = radius + h / 12 + (3 * barWidth + 2 * gap) / 2;
@@ -221,19 +221,19 @@ QImage languageFlag(int language, QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, size.width(), size.height());
     switch (language) {
-        case 1: stripes(p, r, {QColor(0, 85, 164), kWhite, QColor(239, 65, 53)}, false); break;
-        case 2: stripes(p, r, {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)}, true); break;
-        case 3: stripes(p, r, {QColor(0, 146, 70), kWhite, QColor(206, 43, 55)}, false); break;
-        case 4: japan(p, r); break;
-        case 5: korea(p, r); break;
-        case 6: spain(p, r); break;
-        case 7: stripes(p, r, {QColor(174, 28, 40), kWhite, QColor(33, 70, 139)}, true); break;
-        case 8: stripes(p, r, {kWhite, QColor(0, 57, 166), QColor(213, 43, 30)}, true); break;
-        case 9: china(p, r); break;
-        case 10: finland(p, r); break;
-        case 11: czechia(p, r); break;
-        case 12: stripes(p, r, {kWhite, QColor(220, 20, 60)}, true); break;
-        default: unitedKingdom(p, r); break;
+    case 1: stripes(p, r, {QColor(0, 85, 164), kWhite, QColor(239, 65, 53)}, false); break;
+    case 2: stripes(p, r, {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)}, true); break;
+    case 3: stripes(p, r, {QColor(0, 146, 70), kWhite, QColor(206, 43, 55)}, false); break;
+    case 4: japan(p, r); break;
+    case 5: korea(p, r); break;
+    case 6: spain(p, r); break;
+    case 7: stripes(p, r, {QColor(174, 28, 40), kWhite, QColor(33, 70, 139)}, true); break;
+    case 8: stripes(p, r, {kWhite, QColor(0, 57, 166), QColor(213, 43, 30)}, true); break;
+    case 9: china(p, r); break;
+    case 10: finland(p, r); break;
+    case 11: czechia(p, r); break;
+    case 12: stripes(p, r, {kWhite, QColor(220, 20, 60)}, true); break;
+    default: unitedKingdom(p, r); break;
     }
     // A one-pixel frame inside the edge.
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -219,8 +219,7 @@ QImage mainButtonImage(std::string_view name) {
 bool save(const QImage& img, const QString& dir, std::string_view name, const char* format) {
     QSaveFile f(dir + '/' + qs(name));
     if (!f.open(QIODevice::WriteOnly) || !img.save(&f, format) || !f.commit()) {
-        std::fprintf(stderr, "image_generator: cannot write %.*s\n", static_cast<int>(name.size()),
-                     name.data());
+        std::fprintf(stderr, "image_generator: cannot write %.*s\n", static_cast<int>(name.size()), name.data());
         return false;
     }
     return true;

@@ -22,8 +22,7 @@ QString imageResourcePath(std::string_view imageName) {
         return {};
     }
     ensureImageResources();
-    return QStringLiteral(":/images/") +
-           QString::fromUtf8(imageName.data(), static_cast<qsizetype>(imageName.size()));
+    return QStringLiteral(":/images/") + QString::fromUtf8(imageName.data(), static_cast<qsizetype>(imageName.size()));
 }
 
 bool hasImageResource(std::string_view imageName) {

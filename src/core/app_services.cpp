@@ -4,8 +4,8 @@
 
 namespace vl {
 
-MessageBoxAnswer waitForMessageBoxAnswer(const AppServices& app, uint64_t ticket, uint64_t pollMs,
-                                         uint64_t timeoutMs, const std::atomic<bool>* stop) {
+MessageBoxAnswer waitForMessageBoxAnswer(const AppServices& app, uint64_t ticket, uint64_t pollMs, uint64_t timeoutMs,
+                                         const std::atomic<bool>* stop) {
     Clock& c = clock();
     const uint64_t start = c.nowMs();
     for (;;) {

@@ -20,11 +20,11 @@ using StatusLines = std::array<std::string, kLanguageCount>;
 
 // What became of a message box a caller opened.
 enum class MessageBoxAnswer {
-    Pending,   // still shown (or not yet shown: opening is queued)
-    OK,        // the user pressed OK
-    Cancel,    // the user pressed Cancel
-    Closed,    // taken down by closeMessageBox or replaced by another box
-    Unknown,   // no such ticket (too old or never issued)
+    Pending,  // still shown (or not yet shown: opening is queued)
+    OK,       // the user pressed OK
+    Cancel,   // the user pressed Cancel
+    Closed,   // taken down by closeMessageBox or replaced by another box
+    Unknown,  // no such ticket (too old or never issued)
 };
 
 // Message box purposes: what the controller does on OK and Cancel.
@@ -69,8 +69,8 @@ public:
     // once with a ticket for messageBoxAnswer; the window work is queued to the
     // main thread in call order.
     virtual uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        const std::string& message, bool warning, const std::string& cancelCaption,
-        const std::string& okCaption, int size, int purpose) = 0;
+        const std::string& message, bool warning, const std::string& cancelCaption, const std::string& okCaption,
+        int size, int purpose) = 0;
     // Takes the open box down; returns the purpose it was opened with (0 none).
     virtual int closeMessageBox() = 0;
     // Purpose of the box that is open, 0 when none.
@@ -93,8 +93,7 @@ private:
 // Waits for the user's answer to a box, polling every `pollMs` through
 // vl::clock(). Returns Pending when `timeoutMs` (0: no limit) passed first or
 // `*stop` became true.
-MessageBoxAnswer waitForMessageBoxAnswer(const AppServices& app, uint64_t ticket,
-                                         uint64_t pollMs = 1000, uint64_t timeoutMs = 0,
-                                         const std::atomic<bool>* stop = nullptr);
+MessageBoxAnswer waitForMessageBoxAnswer(const AppServices& app, uint64_t ticket, uint64_t pollMs = 1000,
+                                         uint64_t timeoutMs = 0, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace vl

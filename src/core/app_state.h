@@ -38,7 +38,7 @@ inline constexpr int kModeDeviceRecognition = 4;
 inline constexpr int kModeFirmwareUpdate = 5;
 inline constexpr int kModeFirmwareRestore = 6;
 inline constexpr int kModeDeviceSettings = 7;
-inline constexpr int kModeDeviceSettingsSecond = 8;    // FM radio
+inline constexpr int kModeDeviceSettingsSecond = 8;  // FM radio
 inline constexpr int kModeDeviceSettingsSpeedDial = 9;
 // The three settings pages share the settings tabs.
 inline constexpr bool isSettingsMode(int mode) {

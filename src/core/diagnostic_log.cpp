@@ -85,9 +85,9 @@ std::string systemVersion(const DiagnosticSources& src) {
 // asset tags stay out.
 std::string hardware(const DiagnosticSources& src) {
     static constexpr const char* kAllowed[] = {
-        "sys_vendor",   "product_name",  "product_version", "product_family", "product_sku",
-        "board_vendor", "board_name",    "board_version",   "bios_vendor",    "bios_version",
-        "bios_date",    "bios_release",  "chassis_vendor",  "chassis_type",   "chassis_version",
+        "sys_vendor",   "product_name", "product_version", "product_family", "product_sku",
+        "board_vendor", "board_name",   "board_version",   "bios_vendor",    "bios_version",
+        "bios_date",    "bios_release", "chassis_vendor",  "chassis_type",   "chassis_version",
     };
     std::string out = "Hardware:\n";
     const fs::path dmi = src.sysRoot / "class/dmi/id";
@@ -186,7 +186,8 @@ std::string usb(const DiagnosticSources& src) {
             out += src.lsusb.string() + " -t: could not be started\n";
         } else {
             appendLimited(out, run.output, src.maxSectionBytes);
-            if (run.timedOut) out += src.lsusb.string() + " -t: stopped after " + std::to_string(src.toolTimeoutMs) + " ms\n";
+            if (run.timedOut)
+                out += src.lsusb.string() + " -t: stopped after " + std::to_string(src.toolTimeoutMs) + " ms\n";
         }
     } else {
         out += src.lsusb.string() + ": not installed\n";
@@ -231,8 +232,8 @@ std::string diagnosticLogHeader(const DiagnosticLogState& state, const KUVOBluet
             record.deviceSecondaryVersionType02(), record.deviceSecondaryVersion02());
     } else {
         versions = format("Device Version: %d.%d\nSecondary Version Type: %dSecondary Version: %d\n\n",
-                          record.deviceVersionMajor(), record.deviceVersionMinor(),
-                          record.deviceSecondaryVersionType(), record.deviceSecondaryVersion());
+                          record.deviceVersionMajor(), record.deviceVersionMinor(), record.deviceSecondaryVersionType(),
+                          record.deviceSecondaryVersion());
     }
     const std::string secondary = format(".%d", kManagerVersionSecondary);
     return format(

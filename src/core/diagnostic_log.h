@@ -29,8 +29,8 @@ struct DiagnosticSources {
     std::filesystem::path sysRoot = "/sys";
     std::filesystem::path procRoot = "/proc";
     std::filesystem::path lsusb = "/usr/bin/lsusb";
-    uint64_t toolTimeoutMs = 10'000;          // per tool, on vl::clock()
-    size_t maxSectionBytes = 4u << 20;        // per tool or file copied in
+    uint64_t toolTimeoutMs = 10'000;    // per tool, on vl::clock()
+    size_t maxSectionBytes = 4u << 20;  // per tool or file copied in
 };
 
 // "20260317143005_DiagnosticLog.tavkdlog": local time, the year being the ISO
@@ -56,8 +56,8 @@ bool writeDiagnosticLog(const std::filesystem::path& path, const DiagnosticLogSt
 struct ToolRun {
     bool started = false;
     bool timedOut = false;
-    bool truncated = false;   // stopped at maxBytes
-    int exitStatus = -1;      // exit code when it exited normally
+    bool truncated = false;  // stopped at maxBytes
+    int exitStatus = -1;     // exit code when it exited normally
     std::string output;
 };
 ToolRun runTool(const std::filesystem::path& program, const std::vector<std::string>& args, uint64_t timeoutMs,

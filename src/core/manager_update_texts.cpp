@@ -81,13 +81,13 @@ std::string managerUpdateInstruction(int language, std::string_view title, const
                                      std::string_view yesCaption, std::string_view noCaption) {
     const std::string major = decimalText(published.major);
     const std::string minor = decimalText(published.minor);
-    const std::string suffix = published.secondary >= 1 ? formatText(".%@", {decimalText(published.secondary)}) : std::string();
+    const std::string suffix =
+        published.secondary >= 1 ? formatText(".%@", {decimalText(published.secondary)}) : std::string();
     const std::string ownMajor = decimalText(kManagerVersionMajor);
     const std::string ownMinor = decimalText(kManagerVersionMinor);
     const std::string ownSuffix = formatText(".%@", {decimalText(kManagerVersionSecondary)});
-    return formatText(managerUpdateInstructionPattern(language),
-                      {title, title, major, minor, suffix, yesCaption, noCaption, title, ownMajor, ownMinor,
-                       ownSuffix});
+    return formatText(managerUpdateInstructionPattern(language), {title, title, major, minor, suffix, yesCaption,
+                                                                  noCaption, title, ownMajor, ownMinor, ownSuffix});
 }
 
 }  // namespace vl

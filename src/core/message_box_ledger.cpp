@@ -8,16 +8,16 @@ constexpr size_t kEndedKept = 64;
 MessageBoxSize messageBoxSizeFor(int sizeCode, bool firstOfRun) {
     MessageBoxSize s;
     switch (sizeCode) {
-        case 0: s = {420, 115}; break;
-        case 1: s = {420, 135}; break;
-        case 2: s = {520, 175}; break;
-        case 3: s = {520, 205}; break;
-        case 4: s = {520, 235}; break;
-        case 6: s = {520, 265}; break;
-        case 7: s = {840, 240}; break;
-        case 8: s = {720, 180}; break;
-        case 9: s = {0, 0}; break;
-        default: s = {530, 355}; break;
+    case 0: s = {420, 115}; break;
+    case 1: s = {420, 135}; break;
+    case 2: s = {520, 175}; break;
+    case 3: s = {520, 205}; break;
+    case 4: s = {520, 235}; break;
+    case 6: s = {520, 265}; break;
+    case 7: s = {840, 240}; break;
+    case 8: s = {720, 180}; break;
+    case 9: s = {0, 0}; break;
+    default: s = {530, 355}; break;
     }
     if (firstOfRun) s.height += 20;
     return s;

@@ -18,8 +18,7 @@ std::string printf3(const char* fmt, int a, int b, int c) {
 
 }  // namespace
 
-bool inFirmwareBoundSet(std::span<const FirmwareBoundProduct> set, int product, int major, int minor,
-                        int secondary) {
+bool inFirmwareBoundSet(std::span<const FirmwareBoundProduct> set, int product, int major, int minor, int secondary) {
     for (const FirmwareBoundProduct& p : set) {
         if (p.product != product) continue;
         const int cmp =
@@ -34,8 +33,7 @@ bool inFirmwareBoundSet(std::span<const FirmwareBoundProduct> set, int product, 
 }
 
 bool inFirmwareBoundSet(std::span<const FirmwareBoundProduct> set, int product, const KUVOBluetoothDeviceData& r) {
-    return inFirmwareBoundSet(set, product, r.deviceVersionMajor(), r.deviceVersionMinor(),
-                              r.deviceSecondaryVersion());
+    return inFirmwareBoundSet(set, product, r.deviceVersionMajor(), r.deviceVersionMinor(), r.deviceSecondaryVersion());
 }
 
 bool isSettingsLessProduct(int target, int major, int minor) {
@@ -54,14 +52,14 @@ int firstSettingsPage(int target, int major, int minor) {
 bool isDeviceTargetSameAs(int target, int code) {
     if (code == target) return true;
     switch (target) {
-        case 0x4D05: return inCodes(code, {0x4D35, 0x4D55});
-        case 0x4D15: return inCodes(code, {0x4D45, 0x4D65});
-        case 0x4D10: return inCodes(code, {0x4D30, 0x4D40});
-        case 0x5010: return inCodes(code, {0x5060, 0x5061});
-        case 0x5020: return code == 0x5070;
-        case 0x5030: return code == 0x5080;
-        case 0x5040: return code == 0x5050;
-        default: return false;
+    case 0x4D05: return inCodes(code, {0x4D35, 0x4D55});
+    case 0x4D15: return inCodes(code, {0x4D45, 0x4D65});
+    case 0x4D10: return inCodes(code, {0x4D30, 0x4D40});
+    case 0x5010: return inCodes(code, {0x5060, 0x5061});
+    case 0x5020: return code == 0x5070;
+    case 0x5030: return code == 0x5080;
+    case 0x5040: return code == 0x5050;
+    default: return false;
     }
 }
 
@@ -83,10 +81,10 @@ std::string devicePanelName(int product, const std::string& name) {
 }
 
 std::string formatVersion(int major, int minor, int type, int secondary) {
-    if (type == 2) return secondary == 0 ? printf3("v%d.%d", major, minor, 0)
-                                         : printf3("v%d.%d.%d", major, minor, secondary);
-    if (type == 1) return secondary == 0 ? printf3("v%d.%drc", major, minor, 0)
-                                         : printf3("v%d.%drc%d", major, minor, secondary);
+    if (type == 2)
+        return secondary == 0 ? printf3("v%d.%d", major, minor, 0) : printf3("v%d.%d.%d", major, minor, secondary);
+    if (type == 1)
+        return secondary == 0 ? printf3("v%d.%drc", major, minor, 0) : printf3("v%d.%drc%d", major, minor, secondary);
     return printf3("v%d.%d", major, minor, 0);
 }
 

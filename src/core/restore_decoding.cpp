@@ -22,8 +22,8 @@ constexpr int kFmRegions = 6;
 constexpr std::int32_t kTransmitGains[] = {12, 15, 17};
 // Values tried on a row whose rendering prints numbers: every code of a small
 // field and the edges of a 16-bit word.
-const std::vector<std::int32_t> kNumberProbes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                                                 0x00FF, 0x7FFF, 0xFFFF};
+const std::vector<std::int32_t> kNumberProbes = {0,  1,  2,  3,  4,  5,  6,      7,      8,     9,
+                                                 10, 11, 12, 13, 14, 15, 0x00FF, 0x7FFF, 0xFFFF};
 const std::vector<std::int32_t> kSwitchProbes = {0, 1};
 
 struct SwitchField {
@@ -128,7 +128,8 @@ void RestoreDecoding::decodeWords() {
     for (std::size_t r = 0; r < plan_.size(); ++r) {
         const RestoreRequest& request = plan_[r];
         for (std::size_t k = 0; k < request.words.size(); ++k)
-            slots_.push_back({r, k, restoredWord(request.words[k], backup_), !restoreRequestReachesSecondUnit(request)});
+            slots_.push_back(
+                {r, k, restoredWord(request.words[k], backup_), !restoreRequestReachesSecondUnit(request)});
     }
     // A switch holding anything but 0 or 1 is shown as a setting it is not.
     for (const SwitchField& f : kSwitchFields) {
@@ -198,9 +199,9 @@ std::optional<std::int32_t> RestoreDecoding::valueOver(const Footprint& f, std::
 
 std::optional<std::int32_t> RestoreDecoding::row(const RestoreRowKind& kind) const {
     if (!holds(kind)) return std::nullopt;
-    return valueOver(footprint([&kind, this](Record& r, std::int32_t u) { kind.write(r, product_, u); },
-                               probesOf(kind.rendering)),
-                     kind.read(backup_, product_));
+    return valueOver(
+        footprint([&kind, this](Record& r, std::int32_t u) { kind.write(r, product_, u); }, probesOf(kind.rendering)),
+        kind.read(backup_, product_));
 }
 
 std::optional<std::int32_t> RestoreDecoding::switchValue(Switch getter) const {

@@ -21,6 +21,7 @@ constexpr RestoreVersionRange between(int fromMajor, int fromMinor, int belowMaj
 }
 using Fm = RestoreFmCondition;
 
+// clang-format off
 constexpr RestoreRowLine kLines[] = {
     {{0x2030, 0x4310, 0x4330, 0x4510, 0x4530}, kAnyVersion, Fm::kAny, 13, {k8AC, k8IS, k8VM, k8AB, k8SV, k8VP, k8HI, k8EW, k8VPR, k8FS, k8ST, k8HC, k8VC}},
     {{0x3030, 0x3040, 0x3060}, kAnyVersion, Fm::kAny, 3, {kVPR, kFS, kHC}},
@@ -190,6 +191,7 @@ constexpr RestoreRowLine kLines[] = {
     {{0x6808}, kAnyVersion, Fm::kAny, 7, {kAXL, kAEQ, kAVP, kAVPR, kAVS, kAVM, kAIS}},
     {{0x6835, 0x6842, 0x684E, 0x684F}, kAnyVersion, Fm::kAny, 7, {kAHL, kAEQ, kAVP, kAVPR, kAVS, kAVM, kAIS}},
 };
+// clang-format on
 
 // Every line names a product and counts no rows below zero.
 constexpr bool linesWellFormed() {
@@ -207,12 +209,9 @@ std::int32_t compareBackup(const Record* backup, const RestoreVersionBound& boun
 
 bool fmConditionHolds(RestoreFmCondition condition, std::int32_t fmRadioShowAndHide) {
     switch (condition) {
-    case RestoreFmCondition::kAny:
-        return true;
-    case RestoreFmCondition::kShown:
-        return fmRadioShowAndHide != kRestoreFmHidden;
-    case RestoreFmCondition::kHidden:
-        return fmRadioShowAndHide == kRestoreFmHidden;
+    case RestoreFmCondition::kAny: return true;
+    case RestoreFmCondition::kShown: return fmRadioShowAndHide != kRestoreFmHidden;
+    case RestoreFmCondition::kHidden: return fmRadioShowAndHide == kRestoreFmHidden;
     }
     return false;
 }

@@ -14,11 +14,9 @@ using enum RestoreRowCode;
 
 // The row kinds, in code order.
 constexpr RestoreRowKind kRowKinds[] = {
-    {kVP, "VP", labels::VOXPhone, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.handsfreeVOX(); },
+    {kVP, "VP", labels::VOXPhone, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.handsfreeVOX(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setHandsfreeVOX(v); }},
-    {kVI, "VI", labels::VOXIntercom, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.intercomVOX(); },
+    {kVI, "VI", labels::VOXIntercom, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.intercomVOX(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setIntercomVOX(v); }},
     {kVPR, "VPR", labels::VoicePrompt, R::kSwitch1Off,
      [](const Record& r, int32_t /*product*/) { return r.voicePrompt(); },
@@ -26,23 +24,19 @@ constexpr RestoreRowKind kRowKinds[] = {
     {kHQ, "HQ", labels::HighQualityA2DP, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.bitpoolRate(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setBitpoolRate(v); }},
-    {kST, "ST", labels::Sidetone, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.sidetone(); },
+    {kST, "ST", labels::Sidetone, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.sidetone(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setSidetone(v); }},
     {kHC, "HC", labels::HushwellControl, R::kSwitch1Off,
      [](const Record& r, int32_t /*product*/) { return r.hushwellControl(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setHushwellControl(v); }},
-    {kAB, "AB", labels::AudioBoost, R::kSwitch1Off,
-     [](const Record& r, int32_t /*product*/) { return r.audioBoost(); },
+    {kAB, "AB", labels::AudioBoost, R::kSwitch1Off, [](const Record& r, int32_t /*product*/) { return r.audioBoost(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setAudioBoost(v); }},
     {kFS, "FS", labels::FMStationGuide, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.fmStationGuide(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setFmStationGuide(v); }},
-    {kHI, "HI", labels::HDIntercom, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.hdIntercom(); },
+    {kHI, "HI", labels::HDIntercom, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.hdIntercom(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setHdIntercom(v); }},
-    {kHV, "HV", labels::HDVoice, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.hdVoice(); },
+    {kHV, "HV", labels::HDVoice, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.hdVoice(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setHdVoice(v); }},
     {kAC, "AC", labels::AudioConcurra, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.audioVelunde(); },
@@ -50,8 +44,7 @@ constexpr RestoreRowKind kRowKinds[] = {
     {kACN, "ACN", labels::AudioConcurraPlain, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.audioVelunde(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setAudioVelunde(v); }},
-    {kAV, "AV", labels::AudioVelunde, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.audioVelunde(); },
+    {kAV, "AV", labels::AudioVelunde, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.audioVelunde(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setAudioVelunde(v); }},
     {kSP, "SP", labels::AudioSourcePriority, R::kSource,
      [](const Record& r, int32_t /*product*/) { return r.audioSourcePriority(); },
@@ -59,8 +52,7 @@ constexpr RestoreRowKind kRowKinds[] = {
     {kSN, "SN", labels::SmartNaviSystem, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.smartNaviSystem(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setSmartNaviSystem(v); }},
-    {kAO, "AO", labels::AutoOnOff, R::kSwitch1Off,
-     [](const Record& r, int32_t /*product*/) { return r.autoOnOff(); },
+    {kAO, "AO", labels::AutoOnOff, R::kSwitch1Off, [](const Record& r, int32_t /*product*/) { return r.autoOnOff(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setAutoOnOff(v); }},
     {kAR, "AR", labels::AutoStartRecording, R::kSwitch1Off,
      [](const Record& r, int32_t /*product*/) { return r.autoStartRecording(); },
@@ -154,10 +146,14 @@ constexpr RestoreRowKind kRowKinds[] = {
      [](Record& r, int32_t /*product*/, int32_t v) { r.SetBasicSetting62WAGCSensitivity(v); }},
     {kWVM, "WVM", labels::AudioVelundeVolumeManagement, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAudioVelundeVolumeManagement(); },
-     [](Record& r, int32_t /*product*/, int32_t v) { r.SetBasicSetting62WAudioVelundeVolumeManagement(v == 0 ? 1 : 0); }},
+     [](Record& r, int32_t /*product*/, int32_t v) {
+         r.SetBasicSetting62WAudioVelundeVolumeManagement(v == 0 ? 1 : 0);
+     }},
     {kWVM0, "WVM0", labels::AudioVelundeVolumeManagement, R::kSwitch0On,
      [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAudioVelundeVolumeManagement(); },
-     [](Record& r, int32_t /*product*/, int32_t v) { r.SetBasicSetting62WAudioVelundeVolumeManagement(v == 0 ? 1 : 0); }},
+     [](Record& r, int32_t /*product*/, int32_t v) {
+         r.SetBasicSetting62WAudioVelundeVolumeManagement(v == 0 ? 1 : 0);
+     }},
     {kWIS, "WIS", labels::IntercomAudioVelundeSensitivity, R::kNum,
      [](const Record& r, int32_t /*product*/) { return r.GetBasicSetting62WAudioVelundeSensitivity(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.SetBasicSetting62WAudioVelundeSensitivity(v); }},
@@ -235,7 +231,9 @@ constexpr RestoreRowKind kRowKinds[] = {
      [](Record& r, int32_t /*product*/, int32_t v) { r.SetBasicSettingQCCAudioVelundeSensitivity(v); }},
     {kQVM, "QVM", labels::AudioVelundeVolumeManagement, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingQCCAudioVelundeVolumeManagement(); },
-     [](Record& r, int32_t /*product*/, int32_t v) { r.SetBasicSettingQCCAudioVelundeVolumeManagement(v == 0 ? 1 : 0); }},
+     [](Record& r, int32_t /*product*/, int32_t v) {
+         r.SetBasicSettingQCCAudioVelundeVolumeManagement(v == 0 ? 1 : 0);
+     }},
     {kAVP, "AVP", labels::VOXPhone, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingAirohaVOXPhone(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.SetBasicSettingAirohaVOXPhone(v); }},
@@ -287,8 +285,7 @@ constexpr RestoreRowKind kRowKinds[] = {
     {kVPT, "VPT", labels::RemoteUIRTT, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.GetBasicSettingVantorisRemoteUIPTT(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.SetBasicSettingVantorisRemoteUIPTT(v == 0 ? 1 : 0); }},
-    {kTFM, "TFM", labels::FMRadio, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.TROLKFMRadio(); },
+    {kTFM, "TFM", labels::FMRadio, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.TROLKFMRadio(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setTROLKFMRadio(v); }},
     {kTSC, "TSC", labels::SmartphoneConnection, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.TROLKSmartphoneConnet(); },
@@ -341,11 +338,9 @@ constexpr RestoreRowKind kRowKinds[] = {
     {kCAS, "CAS", labels::AutoCameraSleep, R::kSwitch,
      [](const Record& r, int32_t /*product*/) { return r.getBasicSetting46QCameraAutoCameraSleep(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setBasicSetting46QCameraAutoCameraSleep(v); }},
-    {kAOF, "AOF", labels::AutoOff, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.autoOff(); },
+    {kAOF, "AOF", labels::AutoOff, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.autoOff(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setAutoOff(v); }},
-    {kSUI, "SUI", labels::SimpleMode, R::kSwitch,
-     [](const Record& r, int32_t /*product*/) { return r.simpleUI(); },
+    {kSUI, "SUI", labels::SimpleMode, R::kSwitch, [](const Record& r, int32_t /*product*/) { return r.simpleUI(); },
      [](Record& r, int32_t /*product*/, int32_t v) { r.setSimpleUI(v); }},
 };
 
@@ -355,8 +350,7 @@ constexpr bool kindsComplete() {
     if (std::size(kRowKinds) != kRestoreRowKindCount) return false;
     for (std::size_t i = 0; i < std::size(kRowKinds); ++i) {
         const RestoreRowKind& kind = kRowKinds[i];
-        if (kind.id != static_cast<RestoreRowCode>(i) || kind.code.empty() || !kind.read || !kind.write)
-            return false;
+        if (kind.id != static_cast<RestoreRowCode>(i) || kind.code.empty() || !kind.read || !kind.write) return false;
         for (std::size_t j = 0; j < i; ++j)
             if (kRowKinds[j].code == kind.code) return false;
     }

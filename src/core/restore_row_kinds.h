@@ -23,6 +23,7 @@ namespace vl {
 // 9 the equalizer, HD voice and unit-language getters of those families, Q the
 // QCC getters, A the Airoha getters, C the camera words; the others read
 // single getters.
+// clang-format off
 enum class RestoreRowCode : std::uint8_t {
     kVP, kVI, kVPR, kHQ, kST, kHC, kAB, kFS, kHI, kHV, kAC, kACN, kAV, kSP, kSN, kAO, kAR,
     k8VP, k8ST, k8MS, k8AC, k8IS, k8NA, k8VM, k8AB, k8SV, k8HI, k8EW, k8VPR, k8FS, k8HC, k8LED, k8VC,
@@ -36,6 +37,7 @@ enum class RestoreRowCode : std::uint8_t {
     kCPM, kCVM, kCVR, kCTI, kCVT, kCLR, kCMG, kCDC, kCSR, kCSM, kCSF, kCSI, kCSP, kCAS,
     kAOF, kSUI,
 };
+// clang-format on
 inline constexpr std::size_t kRestoreRowKindCount = static_cast<std::size_t>(RestoreRowCode::kSUI) + 1;
 
 // One row kind. `code` is its short label ("VPR", "8IS", ...) for messages.

@@ -204,8 +204,10 @@ bool qccFamilies(Plan& p, int code) {
     const RestoreWordSource sw1 = word(S::Settings), w0 = word(S::Packed, 0), w1 = word(S::Packed, 1);
     const auto packed = [](std::uint16_t k) { return word(S::Packed, k); };
     if (inCodes(code, codes::kQccList) || inCodes(code, codes::kQcc3150) || inCodes(code, codes::kQcc4D06)) {
-        if (inCodes(code, codes::kQccList)) p.key(keys::kQccSettingsWords, {sw1, w1}).note = Note::Asdp;
-        else p.key(keys::kQccSettingsWords, {w0, w1});
+        if (inCodes(code, codes::kQccList))
+            p.key(keys::kQccSettingsWords, {sw1, w1}).note = Note::Asdp;
+        else
+            p.key(keys::kQccSettingsWords, {w0, w1});
         if (!inCodes(code, codes::kQcc4D06)) p.fm(keys::kQccFmRadioBlock, hid::kFmBlockTagWritten);
         p.speedDials(keys::kQccSpeedDial1);
         return true;

@@ -15,24 +15,24 @@ namespace vl {
 
 // Where a word of a request comes from in the backed-up record.
 enum class RestoreSource : std::uint8_t {
-    Zero,             // a constant 0
-    Settings,         // getSettings40: the switches by bit
-    SettingsSecond,   // getSettings40Second
-    Packed,           // basicSetting82T word `index`
-    VoxSensitivity,   // basicSetting46VVOXSensitivity word `index`
-    SmartVolume,      // basicSettingVK1SmartVolumeControl word `index`
-    Camera,           // basicSetting46QCamera word `index`
-    IntercomVox,      // the switch itself as a word (older CSR keys)
+    Zero,            // a constant 0
+    Settings,        // getSettings40: the switches by bit
+    SettingsSecond,  // getSettings40Second
+    Packed,          // basicSetting82T word `index`
+    VoxSensitivity,  // basicSetting46VVOXSensitivity word `index`
+    SmartVolume,     // basicSettingVK1SmartVolumeControl word `index`
+    Camera,          // basicSetting46QCamera word `index`
+    IntercomVox,     // the switch itself as a word (older CSR keys)
     HandsfreeVox,
-    FmTag,            // the FM block's first word, the constant `index`
-    FmMagic,          // the record's FM magic code (CSR blocks)
-    FmFrequency,      // the current frequency
+    FmTag,        // the FM block's first word, the constant `index`
+    FmMagic,      // the record's FM magic code (CSR blocks)
+    FmFrequency,  // the current frequency
     FmCurrentPreset,
-    FmPreset,         // preset `index` (0-based)
+    FmPreset,  // preset `index` (0-based)
     FmRds,
     FmRegion,
-    TransmitGain,     // radioTransmitGain
-    ChannelTimeout,   // audioChannelTimeout, written in milliseconds
+    TransmitGain,    // radioTransmitGain
+    ChannelTimeout,  // audioChannelTimeout, written in milliseconds
 };
 
 struct RestoreWordSource {
@@ -44,14 +44,14 @@ struct RestoreWordSource {
 // Debug lines the worker writes around a request (as the earlier manager did).
 enum class RestoreRequestNote : std::uint8_t {
     None,
-    WordList3124,   // before the settings words of the 0x3124 family: the version case taken
-    WordList3310,   // each settings word with the same word the headset reported
-    SmartVolume,    // "smart volume [%d]" before the key 0x03 write of the seven HID products
-    PDate,          // "Set PDate[0] = %d" before key 0x03
-    Asdp,           // "ASDP %X %X" before the QCC settings words
-    SaveF2,         // "SAVEF2 ..." after the QCC settings words, as the request holds them
-    Hex58T,         // "Set HEX 58T [..]" before the 62-byte write of the exchange set
-    HexAiroha,      // "Set HEX airoha [..]" before the 62-byte write of the table set
+    WordList3124,  // before the settings words of the 0x3124 family: the version case taken
+    WordList3310,  // each settings word with the same word the headset reported
+    SmartVolume,   // "smart volume [%d]" before the key 0x03 write of the seven HID products
+    PDate,         // "Set PDate[0] = %d" before key 0x03
+    Asdp,          // "ASDP %X %X" before the QCC settings words
+    SaveF2,        // "SAVEF2 ..." after the QCC settings words, as the request holds them
+    Hex58T,        // "Set HEX 58T [..]" before the 62-byte write of the exchange set
+    HexAiroha,     // "Set HEX airoha [..]" before the 62-byte write of the table set
 };
 
 struct RestoreRequest {
@@ -64,10 +64,10 @@ struct RestoreRequest {
     };
     Form form = Form::Key;
     std::uint16_t key = 0;
-    int slot = 0;                 // HID slot (1: the second unit of the two-module set)
-    bool followUp = false;        // command 0x11 with the same key after the write
-    int speedDial = 0;            // SpeedDial: the number, 0 to 2
-    bool unitWhenEmpty = false;   // SpeedDial: an empty number is sent as one zero word
+    int slot = 0;                // HID slot (1: the second unit of the two-module set)
+    bool followUp = false;       // command 0x11 with the same key after the write
+    int speedDial = 0;           // SpeedDial: the number, 0 to 2
+    bool unitWhenEmpty = false;  // SpeedDial: an empty number is sent as one zero word
     RestoreRequestNote note = RestoreRequestNote::None;
     std::vector<RestoreWordSource> words;  // every form but SpeedDial
 };

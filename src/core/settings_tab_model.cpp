@@ -11,19 +11,19 @@ namespace {
 
 // How a product's row builds its tabs after the main page.
 enum class TabRule {
-    MainOnly,               // 1
-    MainSpeedDial,          // 1, 2
-    MainSpeedDialFm,        // 1, 2, 3
+    MainOnly,                     // 1
+    MainSpeedDial,                // 1, 2
+    MainSpeedDialFm,              // 1, 2, 3
     MainSpeedDialFmUnlessHidden,  // 1, 2, then 3 unless the FM page is hidden
-    MainFmUnlessHidden,     // 1, then 3 unless hidden
-    MainFm,                 // 1, 3
-    SpeedDialOnly,          // 2 replaces the main page
-    SpeedDialAfter1_2,      // 1, then 2 when firmware is newer than 1.2
-    SpeedDialAfter1_2Fm,    // ... then 3
-    SpeedDialAfter4_2,      // 1, then 2 when firmware is newer than 4.2
-    SpeedDialAfter4_2Fm,    // ... then 3
-    MainFrom2_1ElseSpeedDial,  // at least 2.1: 1, 2; older: 2 replaces
-    MainFrom1_1ElseSpeedDial,  // at least 1.1: 1, 2; older: 2 replaces
+    MainFmUnlessHidden,           // 1, then 3 unless hidden
+    MainFm,                       // 1, 3
+    SpeedDialOnly,                // 2 replaces the main page
+    SpeedDialAfter1_2,            // 1, then 2 when firmware is newer than 1.2
+    SpeedDialAfter1_2Fm,          // ... then 3
+    SpeedDialAfter4_2,            // 1, then 2 when firmware is newer than 4.2
+    SpeedDialAfter4_2Fm,          // ... then 3
+    MainFrom2_1ElseSpeedDial,     // at least 2.1: 1, 2; older: 2 replaces
+    MainFrom1_1ElseSpeedDial,     // at least 1.1: 1, 2; older: 2 replaces
 };
 
 struct Row {
@@ -80,7 +80,7 @@ const Row* findRow(int productCode) {
 // 32-bit version a backup may hold.
 int compareUpToMinor(int major, int minor, int withMajor, int withMinor) {
     return KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(major, minor, withMajor,
-                                                                                        withMinor);
+                                                                                       withMinor);
 }
 
 }  // namespace
@@ -110,6 +110,7 @@ void SetTabDataInTabCount_tabs_tabIndexSelected_toDevice_withVerMajor_Minor_fmRa
     const bool newerThan1_2 = compareUpToMinor(verMajor, verMinor, 1, 2) > 0;
     const bool newerThan4_2 = compareUpToMinor(verMajor, verMinor, 4, 2) > 0;
 
+    // clang-format off
     switch (row->rule) {
         case TabRule::MainOnly: break;
         case TabRule::MainSpeedDial: append(vl::kTabSpeedDial); break;
@@ -149,4 +150,5 @@ void SetTabDataInTabCount_tabs_tabIndexSelected_toDevice_withVerMajor_Minor_fmRa
             else replace(vl::kTabSpeedDial);
             break;
     }
+    // clang-format on
 }

@@ -46,8 +46,8 @@ std::string version(int lang) { return std::string(TavkTexts::tavk_string_versio
 std::string languageManagerText(int lang) { return std::string(TavkTexts::tavk_string_language_manager_in(lang)); }
 
 std::string more(int lang) {
-    return pick({"More...", "Plus...", "Mehr...", "Altro...", "詳細...", "더 보기...", "Más...", "Meer...",
-                 "Больше...", "更多...", "Enemmän…", "Více...", "Więcej..."},
+    return pick({"More...", "Plus...", "Mehr...", "Altro...", "詳細...", "더 보기...", "Más...", "Meer...", "Больше...",
+                 "更多...", "Enemmän…", "Více...", "Więcej..."},
                 lang);
 }
 
@@ -65,8 +65,8 @@ std::string noDeviceLine2(int lang) {
 }
 
 std::string firmwareManagementLine1(int lang) {
-    return pick({"Firmware", "Gestion du", "Firmware-", "Gestione", "ファームウェア", "펌웨어", "Gestión",
-                 "Firmware", "Управление", "固件", "Laiteohjelmisto", "Firmware", "Oprogramowanie układowe"},
+    return pick({"Firmware", "Gestion du", "Firmware-", "Gestione", "ファームウェア", "펌웨어", "Gestión", "Firmware",
+                 "Управление", "固件", "Laiteohjelmisto", "Firmware", "Oprogramowanie układowe"},
                 lang);
 }
 
@@ -114,49 +114,50 @@ std::string quitButton(int lang) {
 }
 
 std::string diagnosticLogSaved(int lang) {
-    return pick({"Diagnostic log saved as %@", "Journal de diagnostic enregistré sous %@",
-                 "Diagnoseprotokoll gespeichert als %@", "Registro diagnostico salvato come %@",
-                 "診断ログを %@ に保存しました", "진단 로그를 %@(으)로 저장했습니다",
-                 "Registro de diagnóstico guardado como %@", "Diagnoselogboek opgeslagen als %@",
-                 "Журнал диагностики сохранён как %@", "诊断日志已保存为 %@",
-                 "Diagnostiikkaloki tallennettu nimellä %@", "Diagnostický protokol uložen jako %@",
-                 "Dziennik diagnostyczny zapisano jako %@"},
-                lang);
+    return pick(
+        {"Diagnostic log saved as %@", "Journal de diagnostic enregistré sous %@",
+         "Diagnoseprotokoll gespeichert als %@", "Registro diagnostico salvato come %@", "診断ログを %@ に保存しました",
+         "진단 로그를 %@(으)로 저장했습니다", "Registro de diagnóstico guardado como %@",
+         "Diagnoselogboek opgeslagen als %@", "Журнал диагностики сохранён как %@", "诊断日志已保存为 %@",
+         "Diagnostiikkaloki tallennettu nimellä %@", "Diagnostický protokol uložen jako %@",
+         "Dziennik diagnostyczny zapisano jako %@"},
+        lang);
 }
 
 std::string diagnosticLogNotSaved(int lang) {
-    return pick({"The diagnostic log could not be saved as %@. Choose a folder you may write to.",
-                 "Impossible d'enregistrer le journal de diagnostic sous %@. Choisissez un dossier accessible en "
-                 "écriture.",
-                 "Das Diagnoseprotokoll konnte nicht als %@ gespeichert werden. Wählen Sie einen beschreibbaren Ordner.",
-                 "Impossibile salvare il registro diagnostico come %@. Scegliere una cartella scrivibile.",
-                 "診断ログを %@ に保存できませんでした。書き込み可能なフォルダーを選んでください。",
-                 "진단 로그를 %@(으)로 저장할 수 없습니다. 쓰기 가능한 폴더를 선택하십시오.",
-                 "No se pudo guardar el registro de diagnóstico como %@. Elija una carpeta con permiso de escritura.",
-                 "Het diagnoselogboek kon niet worden opgeslagen als %@. Kies een map waarin u mag schrijven.",
-                 "Не удалось сохранить журнал диагностики как %@. Выберите папку, доступную для записи.",
-                 "无法将诊断日志保存为 %@。请选择一个可写入的文件夹。",
-                 "Diagnostiikkalokia ei voitu tallentaa nimellä %@. Valitse kansio, johon voit kirjoittaa.",
-                 "Diagnostický protokol nelze uložit jako %@. Vyberte složku, do které lze zapisovat.",
-                 "Nie można zapisać dziennika diagnostycznego jako %@. Wybierz folder z prawem zapisu."},
-                lang);
+    return pick(
+        {"The diagnostic log could not be saved as %@. Choose a folder you may write to.",
+         "Impossible d'enregistrer le journal de diagnostic sous %@. Choisissez un dossier accessible en "
+         "écriture.",
+         "Das Diagnoseprotokoll konnte nicht als %@ gespeichert werden. Wählen Sie einen beschreibbaren Ordner.",
+         "Impossibile salvare il registro diagnostico come %@. Scegliere una cartella scrivibile.",
+         "診断ログを %@ に保存できませんでした。書き込み可能なフォルダーを選んでください。",
+         "진단 로그를 %@(으)로 저장할 수 없습니다. 쓰기 가능한 폴더를 선택하십시오.",
+         "No se pudo guardar el registro de diagnóstico como %@. Elija una carpeta con permiso de escritura.",
+         "Het diagnoselogboek kon niet worden opgeslagen als %@. Kies een map waarin u mag schrijven.",
+         "Не удалось сохранить журнал диагностики как %@. Выберите папку, доступную для записи.",
+         "无法将诊断日志保存为 %@。请选择一个可写入的文件夹。",
+         "Diagnostiikkalokia ei voitu tallentaa nimellä %@. Valitse kansio, johon voit kirjoittaa.",
+         "Diagnostický protokol nelze uložit jako %@. Vyberte složku, do které lze zapisovat.",
+         "Nie można zapisać dziennika diagnostycznego jako %@. Wybierz folder z prawem zapisu."},
+        lang);
 }
 
 std::string closesWhenOperationEnds(int lang) {
-    return pick({"An operation is in progress. The program will close when it has finished.",
-                 "Une opération est en cours. Le programme se fermera dès qu'elle sera terminée.",
-                 "Ein Vorgang läuft. Das Programm wird beendet, sobald er abgeschlossen ist.",
-                 "Un'operazione è in corso. Il programma si chiuderà al suo termine.",
-                 "処理を実行中です。処理が終わるとプログラムを終了します。",
-                 "작업이 진행 중입니다. 작업이 끝나면 프로그램이 종료됩니다.",
-                 "Hay una operación en curso. El programa se cerrará cuando termine.",
-                 "Er loopt een bewerking. Het programma wordt afgesloten zodra deze klaar is.",
-                 "Выполняется операция. Программа закроется после её завершения.",
-                 "正在进行操作。操作结束后程序将关闭。",
-                 "Toiminto on käynnissä. Ohjelma sulkeutuu, kun toiminto on valmis.",
-                 "Probíhá operace. Program se ukončí po jejím dokončení.",
-                 "Trwa operacja. Program zostanie zamknięty po jej zakończeniu."},
-                lang);
+    return pick(
+        {"An operation is in progress. The program will close when it has finished.",
+         "Une opération est en cours. Le programme se fermera dès qu'elle sera terminée.",
+         "Ein Vorgang läuft. Das Programm wird beendet, sobald er abgeschlossen ist.",
+         "Un'operazione è in corso. Il programma si chiuderà al suo termine.",
+         "処理を実行中です。処理が終わるとプログラムを終了します。",
+         "작업이 진행 중입니다. 작업이 끝나면 프로그램이 종료됩니다.",
+         "Hay una operación en curso. El programa se cerrará cuando termine.",
+         "Er loopt een bewerking. Het programma wordt afgesloten zodra deze klaar is.",
+         "Выполняется операция. Программа закроется после её завершения.", "正在进行操作。操作结束后程序将关闭。",
+         "Toiminto on käynnissä. Ohjelma sulkeutuu, kun toiminto on valmis.",
+         "Probíhá operace. Program se ukončí po jejím dokončení.",
+         "Trwa operacja. Program zostanie zamknięty po jej zakończeniu."},
+        lang);
 }
 
 std::string productName(int productCode) {

@@ -5,8 +5,8 @@
 // thirteen-language texts (core/texts) plus the device panel's own lines.
 namespace vl::shell_texts {
 
-std::string title();                         // window title, same in every language
-std::string modeName(int mode, int lang);    // "MODE NOT AVAILABLE" outside 2..9
+std::string title();                       // window title, same in every language
+std::string modeName(int mode, int lang);  // "MODE NOT AVAILABLE" outside 2..9
 // Status texts by page mode and USB state; "" where the mode has none.
 std::string statusDefault(int mode, int usb, int lang);
 std::string statusProcessing(int mode, int usb, int lang);
@@ -21,7 +21,7 @@ std::string yes(int lang);
 std::string no(int lang);
 std::string version(int lang);
 std::string languageManagerText(int lang);  // "Manager Software Language"
-std::string more(int lang);          // second header label with three tabs
+std::string more(int lang);                 // second header label with three tabs
 std::string noDeviceLine1(int lang);
 std::string noDeviceLine2(int lang);
 std::string firmwareManagementLine1(int lang);

@@ -20,9 +20,7 @@ constexpr int kPressed[5][7] = {
     {0, 0, 0, 0, 1, 1, 1},  // settings
 };
 
-std::string tabText(int tabId, bool shortcut, int language) {
-    return tabTitle(tabId, shortcut, language);
-}
+std::string tabText(int tabId, bool shortcut, int language) { return tabTitle(tabId, shortcut, language); }
 
 int tabAt(const TabModel& m, int index) {
     if (index < 0 || index >= 3) return 0;
@@ -99,16 +97,18 @@ void fillPanel(WindowState& s, const WindowInputs& in) {
 
 int modeOfTab(int tabId) {
     switch (tabId) {
-        case 1: return kModeDeviceSettings;
-        case 2: return kModeDeviceSettingsSpeedDial;
-        case 3: return kModeDeviceSettingsSecond;
-        default: return 0;
+    case 1: return kModeDeviceSettings;
+    case 2: return kModeDeviceSettingsSpeedDial;
+    case 3: return kModeDeviceSettingsSecond;
+    default: return 0;
     }
 }
 
 int GetTabIndexWith(const TabModel& m, int mode) {
-    int id = mode == kModeDeviceSettings ? 1 : mode == kModeDeviceSettingsSecond ? 3
-                                           : mode == kModeDeviceSettingsSpeedDial ? 2 : 0;
+    int id = mode == kModeDeviceSettings            ? 1
+             : mode == kModeDeviceSettingsSecond    ? 3
+             : mode == kModeDeviceSettingsSpeedDial ? 2
+                                                    : 0;
     if (id == 0 || m.tabCount <= 0) return -1;
     for (int i = 0; i < m.tabCount && i < 3; ++i)
         if (m.tabs[static_cast<size_t>(i)] == id) return i;
@@ -116,10 +116,9 @@ int GetTabIndexWith(const TabModel& m, int mode) {
 }
 
 std::string languageImageName(int language) {
-    static const char* names[kLanguageCount] = {"english.png", "french.png",  "german.png",  "italian.png",
-                                                "japanese.png", "korean.png", "spanish.png", "dutch.png",
-                                                "russian.png",  "chinese.png", "finland.png", "czech.png",
-                                                "poland.png"};
+    static const char* names[kLanguageCount] = {
+        "english.png", "french.png",  "german.png",  "italian.png", "japanese.png", "korean.png", "spanish.png",
+        "dutch.png",   "russian.png", "chinese.png", "finland.png", "czech.png",    "poland.png"};
     if (language < 0 || language >= kLanguageCount) language = 0;
     return names[language];
 }
@@ -159,31 +158,30 @@ WindowState computeWindowState(const WindowInputs& in) {
     } else {
         fillPanel(s, in);
         switch (mode) {
-            case 0:
-            case 2:
-            case 3:
-                for (int b : {kBtnRecognition, kBtnUpdate, kBtnRestore, kBtnSettings}) disable(b);
-                break;
-            case 4:
-                if (!in.recognized) {
-                    for (int b : {kBtnUpdate, kBtnRestore, kBtnSettings}) disable(b);
-                } else if (settingsLess) {
-                    disable(kBtnSettings);
-                }
-                break;
-            case 5:
-            case 6:
-                if (in.usbStatus >= kFirmwareManagementBit || settingsLess) disable(kBtnSettings);
-                if (mode == 6 && in.restorePossible && in.restoreTabs.tabCount > 1) fillHeader(s, in.restoreTabs);
-                if (settingsButtonOffOnFirmwarePages(in.deviceTarget, in.record)) disable(kBtnSettings);
-                break;
-            case 7:
-            case 8:
-            case 9:
-                if (in.tabs.tabCount >= 2) fillHeader(s, in.tabs);
-                break;
-            default:
-                break;
+        case 0:
+        case 2:
+        case 3:
+            for (int b : {kBtnRecognition, kBtnUpdate, kBtnRestore, kBtnSettings}) disable(b);
+            break;
+        case 4:
+            if (!in.recognized) {
+                for (int b : {kBtnUpdate, kBtnRestore, kBtnSettings}) disable(b);
+            } else if (settingsLess) {
+                disable(kBtnSettings);
+            }
+            break;
+        case 5:
+        case 6:
+            if (in.usbStatus >= kFirmwareManagementBit || settingsLess) disable(kBtnSettings);
+            if (mode == 6 && in.restorePossible && in.restoreTabs.tabCount > 1) fillHeader(s, in.restoreTabs);
+            if (settingsButtonOffOnFirmwarePages(in.deviceTarget, in.record)) disable(kBtnSettings);
+            break;
+        case 7:
+        case 8:
+        case 9:
+            if (in.tabs.tabCount >= 2) fillHeader(s, in.tabs);
+            break;
+        default: break;
         }
     }
 

@@ -20,10 +20,10 @@ struct WindowInputs {
     int usbStatus = 0;
     int deviceTarget = 0;
     KUVOBluetoothDeviceData record;
-    TabModel tabs;              // the controller's model
-    TabModel restoreTabs;       // the restore page's model
+    TabModel tabs;         // the controller's model
+    TabModel restoreTabs;  // the restore page's model
     bool restorePossible = false;
-    bool restartDFU = false;    // a restart-DFU firmware file is pending
+    bool restartDFU = false;  // a restart-DFU firmware file is pending
     // Restart firmware version: secondary type, secondary, major, minor.
     std::array<int, 4> restartVersion{0, 0, 0, 0};
 };

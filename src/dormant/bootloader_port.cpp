@@ -16,8 +16,8 @@ namespace {
 // A read that brings nothing for this long counts as a time-out (the line's VTIME).
 constexpr int kSerialReadTimeoutMs = 500;
 
-constexpr unsigned kRates[kSerialBaudCount] = {1200,   1800,   2400,   4800,   9600,    19200,   38400,
-                                               57600,  115200, 128000, 230400, 256000,  460800,  500000,
+constexpr unsigned kRates[kSerialBaudCount] = {1200,   1800,   2400,    4800,    9600,   19200,  38400,
+                                               57600,  115200, 128000,  230400,  256000, 460800, 500000,
                                                576000, 921600, 1000000, 1500000, 2000000};
 
 struct SerialState {
@@ -100,9 +100,12 @@ int serial_mode_bits_code(const char* mode) {
 int serial_mode_parity_code(const char* mode) {
     if (!mode || mode[0] == '\0') return 3;
     switch (mode[1]) {
-    case 'n': case 'N': return 0;
-    case 'e': case 'E': return 1;
-    case 'o': case 'O': return 2;
+    case 'n':
+    case 'N': return 0;
+    case 'e':
+    case 'E': return 1;
+    case 'o':
+    case 'O': return 2;
     default: return 3;
     }
 }
@@ -148,8 +151,10 @@ int port_probe_open(const port_settings& settings, port_driver** out) {
         port->state = nullptr;
         const int r = port->open ? port->open(port.get(), &settings) : PORT_ERR_FAILED;
         if (r == PORT_ERR_OK) {
-            if (out) *out = port.release();
-            else port_close(port.release());
+            if (out)
+                *out = port.release();
+            else
+                port_close(port.release());
             return PORT_ERR_OK;
         }
         if (r != PORT_ERR_NO_DEVICE) std::fprintf(stderr, "Error probing interface \"%s\"\n", kind->name);

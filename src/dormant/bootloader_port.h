@@ -17,11 +17,11 @@ enum port_error {
 
 // What a port kind promises the client.
 enum port_flag : uint32_t {
-    PORT_BYTE = 1u << 0,     // a counted reply is read count byte first
-    PORT_GVR_ETX = 1u << 1,  // GET VERSION answers version and two option bytes
-    PORT_CMD_INIT = 1u << 2, // the 0x7F init byte is needed at connect
-    PORT_RETRY = 1u << 3,    // an ACK wait may repeat timed-out reads within its time-out
-    PORT_STRETCH_W = 1u << 4 // the target needs I2C clock stretching
+    PORT_BYTE = 1u << 0,      // a counted reply is read count byte first
+    PORT_GVR_ETX = 1u << 1,   // GET VERSION answers version and two option bytes
+    PORT_CMD_INIT = 1u << 2,  // the 0x7F init byte is needed at connect
+    PORT_RETRY = 1u << 3,     // an ACK wait may repeat timed-out reads within its time-out
+    PORT_STRETCH_W = 1u << 4  // the target needs I2C clock stretching
 };
 
 enum serial_gpio_line {
@@ -32,7 +32,7 @@ enum serial_gpio_line {
 
 struct port_settings {
     std::string device;
-    int baudIndex = 8;             // into the rate list; 19 = invalid
+    int baudIndex = 8;  // into the rate list; 19 = invalid
     std::string serialMode = "8e1";
 };
 
@@ -78,8 +78,8 @@ int i2c_port_open(port_driver* port, const port_settings* settings);
 
 // Rates and modes.
 constexpr int kSerialBaudCount = 19;
-int serial_baud_index(unsigned rate);   // index of an exact rate, else 19
-unsigned serial_baud_rate(int index);   // 0 outside 0..18
+int serial_baud_index(unsigned rate);           // index of an exact rate, else 19
+unsigned serial_baud_rate(int index);           // 0 outside 0..18
 int serial_mode_bits_code(const char* mode);    // 0..3, 4 invalid
 int serial_mode_parity_code(const char* mode);  // 0 none, 1 even, 2 odd, 3 invalid
 int serial_mode_stop_code(const char* mode);    // 0, 1, 2 invalid

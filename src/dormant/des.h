@@ -4,7 +4,6 @@
 // serve the password codec; the others complete the family.
 #include <cstdint>
 
-
 struct des_context {
     uint64_t esk[16];  // encryption round keys, 48 bits each in the low bits
     uint64_t dsk[16];  // the same, reversed, for decryption

@@ -18,6 +18,7 @@ struct CatalogueId {
 };
 
 // The products the registration service knows, by the id its catalogue uses.
+// clang-format off
 constexpr std::array<CatalogueId, 53> kCatalogueIds{{
     {0x4210, "82T"},          {0x4310, "Stellance"},         {0x4330, "Stellance_Pro"},
     {0x4510, "Orbiline2"},    {0x4530, "KDN2"},              {0x4610, "WZR82N"},
@@ -38,6 +39,7 @@ constexpr std::array<CatalogueId, 53> kCatalogueIds{{
     {0x5412, "YV2"},          {0x5414, "YV4"},               {0x5420, "TQW_ORBEL"},
     {0x5418, "YVR"},          {0x5416, "DKV-01"},
 }};
+// clang-format on
 
 // The two-module products number their store keys from 100.
 
@@ -199,8 +201,8 @@ DeviceInfoReportResult threadMethodDeviceInfoCollection(const DeviceInfoReportFa
     result.httpStatus = reply.httpStatus;
     if (reply.ok()) {
         result.status = DeviceInfoReportStatus::Sent;
-        writeLog(options.log, "Device Info Response Data= \n" + loggableReply(reply.body, options.maxLoggedReplyBytes) +
-                                  "\n");
+        writeLog(options.log,
+                 "Device Info Response Data= \n" + loggableReply(reply.body, options.maxLoggedReplyBytes) + "\n");
         result.reply = std::move(reply.body);
     } else {
         result.status = DeviceInfoReportStatus::Failed;

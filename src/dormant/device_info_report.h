@@ -94,10 +94,10 @@ struct DeviceInfoReportOptions {
 };
 
 enum class DeviceInfoReportStatus {
-    Sent,             // the service answered 2xx
-    NoCatalogueId,    // the product is not one the service registers: nothing sent
-    InvalidAddress,   // the registration base setting is unusable: nothing sent
-    Failed,           // the POST failed (see error and httpStatus)
+    Sent,            // the service answered 2xx
+    NoCatalogueId,   // the product is not one the service registers: nothing sent
+    InvalidAddress,  // the registration base setting is unusable: nothing sent
+    Failed,          // the POST failed (see error and httpStatus)
 };
 
 struct DeviceInfoReportResult {

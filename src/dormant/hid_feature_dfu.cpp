@@ -40,7 +40,9 @@ constexpr std::array<uint16_t, 256> makeCrc16Table() {
 constexpr auto kCrc32 = makeCrc32Table();
 constexpr auto kCrc16 = makeCrc16Table();
 
-uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 uint64_t nowMs() { return vl::clock().nowMs(); }
 
@@ -83,7 +85,9 @@ uint16_t crc16_xmodem_continue(uint16_t start, const uint8_t* bytes, int count) 
     return crc;
 }
 
-uint16_t crc16_xmodem(const uint8_t* bytes, int count) { return count <= 0 ? 0 : crc16_xmodem_continue(0, bytes, count); }
+uint16_t crc16_xmodem(const uint8_t* bytes, int count) {
+    return count <= 0 ? 0 : crc16_xmodem_continue(0, bytes, count);
+}
 
 // ------------------------------------------------------------------ reports
 
@@ -187,8 +191,8 @@ int hid_dfu_download(vl::HidHandle& device, const char* path) {
         return finish(-1);
     }
     const unsigned bcdDfu = unsigned(suffix[6]) | unsigned(suffix[7]) << 8;
-    if (suffix[11] < kSuffixLength || suffix[11] > size || suffix[8] != 'U' || suffix[9] != 'F' ||
-        suffix[10] != 'D' || bcdDfu != 0x0100) {
+    if (suffix[11] < kSuffixLength || suffix[11] > size || suffix[8] != 'U' || suffix[9] != 'F' || suffix[10] != 'D' ||
+        bcdDfu != 0x0100) {
         std::printf("file suffix is invalid\n");
         return finish(-1);
     }

@@ -94,8 +94,10 @@ parser_err hex_parse(const uint8_t* text, std::size_t length, HexImage& image) {
             uint8_t b = 0;
             if (!readHexByte(text, length, at, b)) return PARSER_BAD_FILE;
             sum += b;
-            if (type == 0) image.bytes[dataAt + i] = b;
-            else if (type == 2 || type == 4) value = (value << 8 | b) & 0xFFFF;
+            if (type == 0)
+                image.bytes[dataAt + i] = b;
+            else if (type == 2 || type == 4)
+                value = (value << 8 | b) & 0xFFFF;
         }
         uint8_t checksum = 0;
         if (!readHexByte(text, length, at, checksum)) return PARSER_BAD_FILE;
@@ -259,12 +261,12 @@ parser_err hex_parser_read(void* state, void* buffer, unsigned int* length) {
 parser_err hex_parser_write(void*, const void*, unsigned int) { return PARSER_READ_ONLY; }
 
 const image_parser binary_parser = {
-    "Raw BINARY",        binary_parser_create, binary_parser_open,  binary_parser_close,
+    "Raw BINARY",       binary_parser_create, binary_parser_open,  binary_parser_close,
     binary_parser_size, binary_parser_read,   binary_parser_write,
 };
 
 const image_parser hex_parser = {
-    "Intel HEX",      hex_parser_create, hex_parser_open,  hex_parser_close,
+    "Intel HEX",     hex_parser_create, hex_parser_open,  hex_parser_close,
     hex_parser_size, hex_parser_read,   hex_parser_write,
 };
 

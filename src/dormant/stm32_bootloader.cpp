@@ -38,6 +38,7 @@ int sendAddressFrame(stm32_handle* h, uint32_t address) {
     return stm32_wait_ack(h, 0) == STM32_OK ? STM32_OK : STM32_FAILED;
 }
 
+// clang-format off
 uint8_t* slotFor(stm32_command_codes& c, uint8_t code) {
     switch (code) {
     case 0x00: return &c.get;
@@ -55,6 +56,7 @@ uint8_t* slotFor(stm32_command_codes& c, uint8_t code) {
     default: return nullptr;
     }
 }
+// clang-format on
 
 // The 0x7F that lets the boot loader measure the baud rate.
 bool sendInit(stm32_handle* h) {
@@ -100,8 +102,8 @@ void le32(uint8_t* out, uint32_t v) {
     out[3] = uint8_t(v >> 24);
 }
 
-int protectionCommand(stm32_handle* h, uint8_t code, const char* missing, unsigned secondAckSeconds,
-                      const char* onNack, const char* word, uint8_t noStretchCode) {
+int protectionCommand(stm32_handle* h, uint8_t code, const char* missing, unsigned secondAckSeconds, const char* onNack,
+                      const char* word, uint8_t noStretchCode) {
     if (code == STM32_CMD_NONE) {
         std::fputs(missing, stderr);
         return STM32_NO_COMMAND;
@@ -522,8 +524,8 @@ uint32_t stm32_word_crc32(uint32_t crc, const uint8_t* data, size_t length) {
         return 0;
     }
     for (size_t i = 0; i < length; i += 4) {
-        crc ^= uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16 |
-               uint32_t(data[i + 3]) << 24;
+        crc ^=
+            uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16 | uint32_t(data[i + 3]) << 24;
         for (int bit = 0; bit < 32; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
     }
     return crc;

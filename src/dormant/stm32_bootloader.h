@@ -43,8 +43,8 @@ struct stm32_command_codes {
 };
 
 enum stm32_device_flag : uint32_t {
-    STM32_F_NO_ME = 1u << 0,   // no mass erase: erase the flash page by page
-    STM32_F_OBLL = 1u << 1,    // restart by option-byte reload instead of a system reset
+    STM32_F_NO_ME = 1u << 0,  // no mass erase: erase the flash page by page
+    STM32_F_OBLL = 1u << 1,   // restart by option-byte reload instead of a system reset
 };
 
 struct stm32_device_row {
@@ -53,7 +53,7 @@ struct stm32_device_row {
     uint32_t ramStart, ramEnd;
     uint32_t flashStart, flashEnd;  // end exclusive
     uint16_t pagesPerSector;
-    const uint32_t* pageSizes;      // ended by 0; the last size repeats
+    const uint32_t* pageSizes;  // ended by 0; the last size repeats
     uint32_t optionStart, optionEnd;
     uint32_t memStart, memEnd;
     uint32_t flags;
@@ -64,12 +64,12 @@ const stm32_device_row* stm32_devices();
 const stm32_device_row* stm32_find_device(uint16_t id);
 
 struct stm32_handle {
-    port_driver* port = nullptr;        // not owned: closed by its owner
-    uint8_t bootloaderVersion = 0;      // from GET
-    uint8_t version = 0;                // from GET VERSION
+    port_driver* port = nullptr;    // not owned: closed by its owner
+    uint8_t bootloaderVersion = 0;  // from GET
+    uint8_t version = 0;            // from GET VERSION
     uint8_t option1 = 0, option2 = 0;
     uint16_t pid = 0;
-    stm32_command_codes* cmd = nullptr; // owned
+    stm32_command_codes* cmd = nullptr;  // owned
     const stm32_device_row* dev = nullptr;
 };
 

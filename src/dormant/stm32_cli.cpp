@@ -23,8 +23,10 @@ constexpr long long kTxMin = 6;
 std::atomic<stm32_log_sink> g_sink{nullptr};
 
 void logText(const std::string& text) {
-    if (stm32_log_sink sink = g_sink.load()) sink(text.c_str());
-    else syslog(LOG_USER | LOG_NOTICE, "%s", text.c_str());
+    if (stm32_log_sink sink = g_sink.load())
+        sink(text.c_str());
+    else
+        syslog(LOG_USER | LOG_NOTICE, "%s", text.c_str());
 }
 
 [[gnu::format(printf, 1, 2)]] void logf(const char* format, ...) {
@@ -44,8 +46,10 @@ bool parseNumber(const char* text, uint32_t& out, const char** rest = nullptr) {
     char* end = nullptr;
     const unsigned long long v = std::strtoull(text, &end, 0);
     if (end == text || errno == ERANGE || v > 0xFFFFFFFFull) return false;
-    if (rest) *rest = end;
-    else if (*end != '\0') return false;
+    if (rest)
+        *rest = end;
+    else if (*end != '\0')
+        return false;
     out = uint32_t(v);
     return true;
 }
@@ -204,11 +208,8 @@ int option(stm32_cli_settings& s, char c, const char* arg, const char* program) 
         s.txFrameMax = uint32_t(tx);
         return 0;
     }
-    case 'h':
-        stm32_print_usage(program);
-        std::exit(0);
-    default:
-        return 0;
+    case 'h': stm32_print_usage(program); std::exit(0);
+    default: return 0;
     }
 }
 
@@ -222,14 +223,15 @@ stm32_cli_settings& stm32_cli() {
 void stm32_cli_set_log_sink(stm32_log_sink sink) { g_sink.store(sink); }
 
 const char* stm32_action_name(int action) {
-    static const char* const names[] = {"",           "memory read",    "memory write", "write unprotect",
-                                        "read protect", "read unprotect", "flash erase",  "memory crc"};
+    static const char* const names[] = {
+        "",          "memory read", "memory write", "write unprotect", "read protect", "read unprotect", "flash erase",
+        "memory crc"};
     return action >= 0 && action <= 7 ? names[action] : "";
 }
 
 void stm32_report_action_conflict(const stm32_cli_settings& s, int newAction) {
-    logf("ERROR: Invalid options !\n\tCan't execute \"%s\" and \"%s\" at the same time.\n",
-         stm32_action_name(s.action), stm32_action_name(newAction));
+    logf("ERROR: Invalid options !\n\tCan't execute \"%s\" and \"%s\" at the same time.\n", stm32_action_name(s.action),
+         stm32_action_name(newAction));
 }
 
 void stm32_report_action_conflict(int newAction) { stm32_report_action_conflict(stm32_cli(), newAction); }
@@ -327,8 +329,10 @@ int stm32_read_command_line(int argc, char** argv, stm32_cli_settings& s) {
                 continue;
             }
             const char* value = nullptr;
-            if (arg[j + 1] != '\0') value = arg + j + 1;
-            else if (i + 1 < argc && argv[i + 1]) value = argv[++i];
+            if (arg[j + 1] != '\0')
+                value = arg + j + 1;
+            else if (i + 1 < argc && argv[i + 1])
+                value = argv[++i];
             if (value && option(s, c, value, program)) return 1;
             break;  // the rest of this word was the value
         }
@@ -345,8 +349,10 @@ int stm32_read_command_line(int argc, char** argv, stm32_cli_settings& s) {
         haveDevice = true;
     }
     if (haveDevice && (s.action == STM32_ACT_WRITE || !s.verify)) return 0;
-    if (haveDevice) logf("ERROR: Invalid usage, -v is only valid when writing\n");
-    else logf("ERROR: Device not specified\n");
+    if (haveDevice)
+        logf("ERROR: Invalid usage, -v is only valid when writing\n");
+    else
+        logf("ERROR: Device not specified\n");
     stm32_print_usage(program);
     return 1;
 }

@@ -19,8 +19,8 @@ enum stm32_cli_action {
 };
 
 struct stm32_cli_settings {
-    std::string device;          // empty: none given
-    int baudIndex = 8;           // 115200
+    std::string device;  // empty: none given
+    int baudIndex = 8;   // 115200
     std::string serialMode = "8e1";
     uint32_t busAddress = 0;
     uint32_t rxFrameMax = 256;
@@ -28,21 +28,21 @@ struct stm32_cli_settings {
     uint32_t retries = 10;
     bool sendInit = true;
     int action = STM32_ACT_NONE;
-    std::string fileName;        // "-": standard input or output
+    std::string fileName;  // "-": standard input or output
     bool forceBinary = false;
     uint32_t startAddress = 0;
     uint32_t length = 0;
-    bool rangeGiven = false;     // -S seen
+    bool rangeGiven = false;  // -S seen
     uint32_t startPage = 0;
-    bool startPageGiven = false; // -s seen
+    bool startPageGiven = false;  // -s seen
     uint32_t pageCount = 0;
-    bool pageCountGiven = false; // -e seen
+    bool pageCountGiven = false;  // -e seen
     bool noErase = false;
     bool execute = false;
     uint32_t executeAddress = 0;
     bool verify = false;
     bool resetAtExit = false;
-    std::string gpio;            // empty: none given
+    std::string gpio;  // empty: none given
 };
 
 // The process-wide settings.

@@ -10,13 +10,14 @@ constexpr uint32_t p256[] = {256, 0};
 constexpr uint32_t p1k[] = {K, 0};
 constexpr uint32_t p2k[] = {2 * K, 0};
 constexpr uint32_t pF2[] = {16 * K, 16 * K, 16 * K, 16 * K, 64 * K, 128 * K, 0};
-constexpr uint32_t pF4dual[] = {16 * K, 16 * K, 16 * K, 16 * K, 64 * K, 128 * K, 128 * K,
-                                128 * K, 16 * K, 16 * K, 16 * K, 16 * K, 64 * K, 128 * K, 0};
+constexpr uint32_t pF4dual[] = {16 * K, 16 * K, 16 * K, 16 * K, 64 * K, 128 * K, 128 * K, 128 * K,
+                                16 * K, 16 * K, 16 * K, 16 * K, 64 * K, 128 * K, 0};
 constexpr uint32_t pF7[] = {32 * K, 32 * K, 32 * K, 32 * K, 128 * K, 256 * K, 0};
 
 constexpr uint32_t F = STM32_F_NO_ME;
 constexpr uint32_t O = STM32_F_OBLL;
 
+// clang-format off
 const stm32_device_row kDevices[] = {
     {0x440, "STM32F030x8/F05xxx", 0x20000800, 0x20002000, kFlash, kFlash + 64 * K, 4, p1k, 0x1FFFF800, 0x1FFFF80F, 0x1FFFEC00, 0x1FFFF800, 0},
     {0x442, "STM32F030xC/F09xxx", 0x20001800, 0x20008000, kFlash, kFlash + 256 * K, 2, p2k, 0x1FFFF800, 0x1FFFF80F, 0x1FFFC800, 0x1FFFF800, O},
@@ -59,6 +60,7 @@ const stm32_device_row kDevices[] = {
     {0x9B0, "STM32W-256K", 0x20000200, 0x20004000, kFlash, kFlash + 256 * K, 4, p2k, 0x08040800, 0x0804080F, 0x08040000, 0x08040800, 0},
     {0x0, nullptr, 0, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint8_t kChannelBccmd = 0xC2;  // BCCMD channel, first and last fragment
 constexpr uint8_t kVendorEvent = 0xFF;
-constexpr uint8_t kClassOut = 0x20;      // class request, host to device, device
+constexpr uint8_t kClassOut = 0x20;  // class request, host to device, device
 constexpr unsigned kControlTimeoutMs = 1000;
 constexpr unsigned kDrainTimeoutMs = 2;
 constexpr unsigned kReplyTimeoutMs = 10;
@@ -34,8 +34,8 @@ uint32_t get32(const uint8_t* p) {
 // libusb-1.0 error codes as errno values.
 int errnoFromUsb(int rc) {
     switch (rc) {
-    case -4: return ENODEV;     // no device
-    case -5: return ENOENT;     // not found
+    case -4: return ENODEV;  // no device
+    case -5: return ENOENT;  // not found
     case -6: return EBUSY;
     case -7: return ETIMEDOUT;
     case -8: return EOVERFLOW;
@@ -87,8 +87,8 @@ int bt_csr_bccmd(uint16_t type, uint16_t seq, uint16_t varid, uint8_t* payload, 
     std::array<uint8_t, kBccmdReplySize> drain{};
     bt_usb_interrupt_read(drain.data(), static_cast<int>(drain.size()), kDrainTimeoutMs);
 
-    int rc = h->controlTransfer(kClassOut, 0, 0, 0, packet.data(), static_cast<uint16_t>(sendLength),
-                                kControlTimeoutMs);
+    int rc =
+        h->controlTransfer(kClassOut, 0, 0, 0, packet.data(), static_cast<uint16_t>(sendLength), kControlTimeoutMs);
     if (rc < 0) return fail(errnoFromUsb(rc));
     if (static_cast<size_t>(rc) != sendLength) return fail(EIO);
     if (sentWithoutReply(varid)) return 0;
@@ -204,6 +204,7 @@ bool contains(const uint8_t* data, int n, const char* needle) {
 }
 
 // Version numbers of firmware that does not carry key 0x02A4.
+// clang-format off
 int fallbackVersionNumber(int product) {
     switch (product) {
     case 0x2020: case 0x4040: case 0x4D21: case 0x6000:
@@ -225,6 +226,7 @@ int fallbackVersionNumber(int product) {
     default: return 0;
     }
 }
+// clang-format on
 
 bool isOldVersionKeyProduct(int p) { return p == 0x4D10 || p == 0x4D30 || p == 0x4D40; }
 
@@ -232,8 +234,7 @@ bool isOldVersionKeyProduct(int p) { return p == 0x4D10 || p == 0x4D30 || p == 0
 bool readOldVersion(uint32_t& v) {
     std::array<uint8_t, 256> b{};
     int count = 0;
-    if (bt_csr_ps_key_read(BT_PS_KEY_OLD_FIRMWARE_VERSION, b.data(), b.size(), &count) != 0 || count != 4)
-        return false;
+    if (bt_csr_ps_key_read(BT_PS_KEY_OLD_FIRMWARE_VERSION, b.data(), b.size(), &count) != 0 || count != 4) return false;
     v = get32(b.data());
     return true;
 }

@@ -12,8 +12,7 @@ namespace {
 constexpr int kClassOut = 0x21;  // class request, host to device, interface
 constexpr int kClassIn = 0xA1;   // class request, device to host, interface
 
-int request(vl::Usb0DeviceHandle* h, int requestType, int req, int value, int interface, uint8_t* data,
-            int length) {
+int request(vl::Usb0DeviceHandle* h, int requestType, int req, int value, int interface, uint8_t* data, int length) {
     if (!h) return -5;
     return h->controlMsg(requestType, req, value, interface, data, length, kDfuRequestTimeoutMs);
 }

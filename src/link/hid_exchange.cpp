@@ -102,8 +102,7 @@ int hidKeyReadWords(const bt_hid_status_report& status, uint16_t* words, size_t 
     const size_t n = status[4];
     if (n > (kBtHidStatusReportSize - 5) / 2) return -1;
     const size_t copied = std::min(n, max_words);
-    for (size_t i = 0; i < copied; ++i)
-        words[i] = static_cast<uint16_t>(status[5 + 2 * i] << 8 | status[6 + 2 * i]);
+    for (size_t i = 0; i < copied; ++i) words[i] = static_cast<uint16_t>(status[5 + 2 * i] << 8 | status[6 + 2 * i]);
     return static_cast<int>(copied);
 }
 
@@ -134,8 +133,7 @@ int bt_hid_wait_status(int slot) {
     return vl::waitStatus<kBtHidStatusReportSize>(slot);
 }
 
-int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid_status_report& status,
-                          int count) {
+int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid_status_report& status, int count) {
     VL_REQUIRE_LINK_SESSION();
     vl::HidHandle* h = vl::slotHandle(slot);
     if (!h) return 0;

@@ -10,10 +10,9 @@
 #include "link/link_session.h"
 
 const std::array<bt_hid_reply_length_entry, 27> bt_hid_reply_length_table = {{
-    {0x00, 0}, {0x01, 5}, {0x01, 8}, {0x02, 6}, {0x03, 58}, {0x04, 0}, {0x05, 0},
-    {0x06, 2}, {0x07, 0}, {0x08, 0}, {0x09, 0}, {0x0A, 1}, {0x0B, 0}, {0x0C, 0},
-    {0x0D, 0}, {0x50, 0}, {0x51, 0}, {0x52, 0}, {0x53, 0}, {0x54, 0}, {0x55, 0},
-    {0x56, 0}, {0x57, 0}, {0x58, 0}, {0x59, 0}, {0x5A, 0}, {0x5B, 0},
+    {0x00, 0}, {0x01, 5}, {0x01, 8}, {0x02, 6}, {0x03, 58}, {0x04, 0}, {0x05, 0}, {0x06, 2}, {0x07, 0},
+    {0x08, 0}, {0x09, 0}, {0x0A, 1}, {0x0B, 0}, {0x0C, 0},  {0x0D, 0}, {0x50, 0}, {0x51, 0}, {0x52, 0},
+    {0x53, 0}, {0x54, 0}, {0x55, 0}, {0x56, 0}, {0x57, 0},  {0x58, 0}, {0x59, 0}, {0x5A, 0}, {0x5B, 0},
 }};
 
 namespace vl {
@@ -64,7 +63,8 @@ AssemblyResult assemble(HidHandle* h, bt_hid_reply_62& reply, int expected, int 
             first = false;
         }
         const size_t room = reply.size() - 2 - static_cast<size_t>(res.total);
-        std::memcpy(reply.data() + 2 + res.total, chunk.data() + 2, std::min<size_t>(static_cast<size_t>(length), room));
+        std::memcpy(reply.data() + 2 + res.total, chunk.data() + 2,
+                    std::min<size_t>(static_cast<size_t>(length), room));
         res.total += length;
         reply[1] = static_cast<uint8_t>(std::min(res.total, 255));
         if (res.total >= expected) {
@@ -121,11 +121,8 @@ int bt_hid_read_reply_62(int slot, bt_hid_reply_62& reply, int count) {
             return 0;
         }
         return reply[3] == BT_HID_STATUS_OK ? 1 : 0;
-    case vl::Assembly::TimedOut:
-        vl::logTimeout(count, count);
-        return 0;
-    default:
-        return 0;
+    case vl::Assembly::TimedOut: vl::logTimeout(count, count); return 0;
+    default: return 0;
     }
 }
 

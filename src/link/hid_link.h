@@ -94,8 +94,7 @@ int bt_hid_send_command(int slot, const bt_hid_command_report& command);
 int bt_hid_wait_status(int slot);
 // First read waits at most `count` ms; busy replies are read again a second
 // apart, and after `count` of them the command is written again before each read.
-int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid_status_report& status,
-                          int count);
+int bt_hid_exchange_retry(int slot, const bt_hid_command_report& command, bt_hid_status_report& status, int count);
 
 // Word swaps of the persistent-store key reports. Counts beyond the report
 // are cut to the words it holds.

@@ -31,9 +31,9 @@ bool contains(std::span<const uint16_t> codes, uint16_t code) {
 
 struct SingleOpen {
     std::span<const uint16_t> codes;
-    const char* entryLine;   // debug line per entry of the maker, or nullptr
-    bool logFirstEntry;      // "devs =[%04X]" with the list's first entry
-    bool vendorUsageOnly;    // only the entry on usage page 0xFF00, usage 1
+    const char* entryLine;  // debug line per entry of the maker, or nullptr
+    bool logFirstEntry;     // "devs =[%04X]" with the list's first entry
+    bool vendorUsageOnly;   // only the entry on usage page 0xFF00, usage 1
 };
 
 // Opens into slot 0 the first listed entry of the maker that passes the rule.
@@ -100,7 +100,8 @@ int bt_hid_open_mesh_3120(int* product_code, char* text, size_t text_size) {
 
 int bt_hid_open_qcc_mesh(int* product_code, char* text, size_t text_size) {
     VL_REQUIRE_LINK_SESSION();
-    return vl::openSingle({vl::kBtHidQccMeshCodes, "qcc mesh pid[%04X]\n", false, false}, product_code, text, text_size);
+    return vl::openSingle({vl::kBtHidQccMeshCodes, "qcc mesh pid[%04X]\n", false, false}, product_code, text,
+                          text_size);
 }
 
 int bt_hid_open_airoha_mesh_3220(int* product_code, char* text, size_t text_size) {

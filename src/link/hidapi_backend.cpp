@@ -31,9 +31,7 @@ public:
         errno = 0;
         return noteNoDevice(hid_get_input_report(dev_, data, length));
     }
-    int getFeatureReport(uint8_t* data, size_t length) override {
-        return hid_get_feature_report(dev_, data, length);
-    }
+    int getFeatureReport(uint8_t* data, size_t length) override { return hid_get_feature_report(dev_, data, length); }
     int sendFeatureReport(const uint8_t* data, size_t length) override {
         return hid_send_feature_report(dev_, data, length);
     }

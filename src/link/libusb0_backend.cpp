@@ -31,8 +31,7 @@ public:
     int controlMsg(int requestType, int request, int value, int index, uint8_t* data, int size,
                    int timeoutMs) override {
         if (!h_) return -ENODEV;
-        return usb_control_msg(h_, requestType, request, value, index, reinterpret_cast<char*>(data), size,
-                               timeoutMs);
+        return usb_control_msg(h_, requestType, request, value, index, reinterpret_cast<char*>(data), size, timeoutMs);
     }
     int close() override {
         if (!h_) return -ENODEV;

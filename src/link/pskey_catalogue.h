@@ -5,7 +5,7 @@
 // and the BCCMD variables that carry them.
 namespace vl::pskey {
 
-inline constexpr uint16_t kBdAddress = 0x0001;            // 4 words
+inline constexpr uint16_t kBdAddress = 0x0001;  // 4 words
 inline constexpr uint16_t kRadioPowerTable[] = {0x0017, 0x0021, 0x002D, 0x0031, 0x01F6, 0x0209, 0x0242};
 inline constexpr uint16_t kEdrBlock = 0x00EF;             // 4 words, compared with the on and off blocks
 inline constexpr uint16_t kLocalName = 0x0108;            // text

@@ -51,8 +51,8 @@ public:
     virtual int claimInterface(int interfaceNumber) = 0;
     virtual int releaseInterface(int interfaceNumber) = 0;
     // Bytes moved, or a negative library error.
-    virtual int controlTransfer(uint8_t requestType, uint8_t request, uint16_t value, uint16_t index,
-                                uint8_t* data, uint16_t length, unsigned timeoutMs) = 0;
+    virtual int controlTransfer(uint8_t requestType, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
+                                uint16_t length, unsigned timeoutMs) = 0;
     // One interrupt-in transfer of at most `length` bytes with the given
     // transfer time-out: submitted, the library's events handled for at most
     // `eventWaitMs`, then cancelled when not complete. Returns only once the

@@ -5,8 +5,7 @@
 
 #include "core/shell_texts.h"
 
-DetailViewController::DetailViewController(int pageMode, QWidget* parent)
-    : QWidget(parent), pageMode_(pageMode) {
+DetailViewController::DetailViewController(int pageMode, QWidget* parent) : QWidget(parent), pageMode_(pageMode) {
     setObjectName(QStringLiteral("page%1").arg(pageMode));
 }
 

@@ -28,8 +28,7 @@ public:
 class DeviceRecognitionPage : public DetailViewController {
     Q_OBJECT
 public:
-    explicit DeviceRecognitionPage(QWidget* parent = nullptr)
-        : DetailViewController(kModeDeviceRecognition, parent) {}
+    explicit DeviceRecognitionPage(QWidget* parent = nullptr) : DetailViewController(kModeDeviceRecognition, parent) {}
     int callerMode() const { return callerMode_; }
     void setCallerMode(int mode) { callerMode_ = mode; }
     // Starts a recognition run (with a record whose settings are written back,

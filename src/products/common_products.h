@@ -8,9 +8,8 @@ namespace vl {
 // slot 1): settings words, backups, recognition's second unit, the update's
 // two-module procedures, the progress rule and the diagnostic log's two
 // version lines.
-inline constexpr CodeRange kTwoModuleProducts[] = {
-    0x2030, 0x4210, 0x4310, 0x4330, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610
-};
+inline constexpr CodeRange kTwoModuleProducts[] = {0x2030, 0x4210, 0x4310, 0x4330, 0x4410,
+                                                   0x4430, 0x4510, 0x4530, 0x4610};
 constexpr bool isTwoModuleProduct(int code) { return inCodes(code, kTwoModuleProducts); }
 
 // The two-module products other than 0x4210 (the "82T set" of the main

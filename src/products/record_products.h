@@ -5,9 +5,8 @@
 namespace vl {
 
 // FM products that keep six presets instead of ten.
-inline constexpr CodeRange kSixPresetProducts[] = {
-    0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036
-};
+inline constexpr CodeRange kSixPresetProducts[] = {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026,
+                                                   0x6028, 0x6030, 0x6032, 0x6034, 0x6036};
 constexpr bool isSixPresetProduct(int code) { return inCodes(code, kSixPresetProducts); }
 
 // Products with a background volume setting.

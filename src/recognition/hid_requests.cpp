@@ -103,8 +103,8 @@ int HidKeyRequests::readKey(uint8_t key, int slot) {
 
 uint16_t HidKeyRequests::word(int k) const {
     k = std::clamp(k, 0, kHidStatusWordsMax - 1);
-    return static_cast<uint16_t>(status_[static_cast<size_t>(5 + 2 * k)] |
-                                 status_[static_cast<size_t>(6 + 2 * k)] << 8);
+    return static_cast<uint16_t>(status_[static_cast<size_t>(5 + 2 * k)] | status_[static_cast<size_t>(6 + 2 * k)]
+                                                                               << 8);
 }
 
 bool HidKeyRequests::writeKey(uint8_t key, std::span<const uint16_t> words, int slot) {

@@ -15,7 +15,7 @@ namespace {
 
 int compare(int major, int minor, int withMajor, int withMinor) {
     return KUVOBluetoothDeviceData::compareVersionUpToMinorMajor_Minor_WithMajor_Minor(major, minor, withMajor,
-                                                                                        withMinor);
+                                                                                       withMinor);
 }
 
 // Reads up to six leading hexadecimal digits; 0 when the text does not start with one.
@@ -25,10 +25,14 @@ uint32_t hexPrefix(const std::string& text) {
     for (; i < text.size() && i < 6; ++i) {
         const char c = text[i];
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else break;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else
+            break;
         v = v * 16 + static_cast<uint32_t>(d);
     }
     return i == 0 ? 0 : v;
@@ -87,28 +91,38 @@ std::vector<PsKeyWords> powerTableWrites(int p) {
     };
     Group g;
     if (inCodes(p, {0x4D15, 0x4D45, 0x4D65, 0x5040, 0x5050})) {
-        g = {0x0010, 0x0008, std::nullopt,
+        g = {0x0010,
+             0x0008,
+             std::nullopt,
              {0x0B00, 0x0000, 0x1100, 0x0000, 0x0000, 0x1600, 0x0000, 0x1100, 0x0000, 0x0800, 0x2700, 0x0000, 0x1600,
               0x0000, 0x1000},
              false};
     } else if (inCodes(p, {0x4D05, 0x4D35, 0x4D55, 0x4D85})) {
-        g = {0x0008, 0x0008, 0x0008,
+        g = {0x0008,
+             0x0008,
+             0x0008,
              {0x0B00, 0x0000, 0x1100, 0x0000, 0x0000, 0x1200, 0x0000, 0x1100, 0x0000, 0x0400, 0x1900, 0x0000, 0x1600,
               0x0000, 0x0800},
              true};
     } else if (inCodes(p, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50})) {
-        g = {0x0010, 0x000C, 0x0010,
+        g = {0x0010,
+             0x000C,
+             0x0010,
              {0x1600, 0x0050, 0x1900, 0x0050, 0xFC00, 0x1E00, 0x0050, 0x2000, 0x0050, 0x0000,
               0x1C00, 0x0040, 0x1E00, 0x0040, 0x0400, 0x1D00, 0x0030, 0x1F00, 0x0030, 0x0800,
               0x1F00, 0x0020, 0x2100, 0x0020, 0x0C00, 0x2000, 0x0000, 0x2200, 0x0000, 0x1000},
              true};
     } else if (p == 0x6110) {
-        g = {0x000A, 0x000A, 0x0010,
+        g = {0x000A,
+             0x000A,
+             0x0010,
              {0x0500, 0x0000, 0x0600, 0x0000, 0xFA00, 0x0A00, 0x0000, 0x0A00, 0x0000, 0xFE00, 0x0F00, 0x0000, 0x1100,
               0x0000, 0x0200, 0x1500, 0x0000, 0x1700, 0x0000, 0x0600, 0x1C00, 0x0000, 0x1E00, 0x0000, 0x0A00},
              true};
     } else if (p == 0x6120) {
-        g = {0x000A, 0x000A, 0x000A,
+        g = {0x000A,
+             0x000A,
+             0x000A,
              {0x0F00, 0x0000, 0x1100, 0x0000, 0x0200, 0x1500, 0x0000, 0x1700, 0x0000, 0x0600, 0x1C00, 0x0000, 0x1E00,
               0x0000, 0x0A00, 0x0000, 0x2200, 0x0000, 0x1000},
              true};
@@ -129,12 +143,10 @@ std::vector<PsKeyWords> powerTableWrites(int p) {
 }
 
 PsKeyWords secondPowerTable() {
-    return {0x0031,
-            {0x2A00, 0x0050, 0x3100, 0x0050, 0xFC00, 0x2700, 0x0040, 0x2E00, 0x0040, 0x0000,
-             0x2800, 0x0030, 0x2E00, 0x0030, 0x0400, 0x2B00, 0x0020, 0x3100, 0x0020, 0x0800,
-             0x2E00, 0x0010, 0x3600, 0x0010, 0x0C00, 0x3800, 0x0000, 0x3A00, 0x0000, 0x1000}};
+    return {0x0031, {0x2A00, 0x0050, 0x3100, 0x0050, 0xFC00, 0x2700, 0x0040, 0x2E00, 0x0040, 0x0000,
+                     0x2800, 0x0030, 0x2E00, 0x0030, 0x0400, 0x2B00, 0x0020, 0x3100, 0x0020, 0x0800,
+                     0x2E00, 0x0010, 0x3600, 0x0010, 0x0C00, 0x3800, 0x0000, 0x3A00, 0x0000, 0x1000}};
 }
-
 
 Switches Switches::fromWord(uint16_t w) {
     auto bit = [w](int b) { return (w >> b) & 1; };
@@ -162,9 +174,12 @@ SettingsRule settingsRule(int p, int major, int minor) {
         r.failure = failure;
     };
     if (isCsrVoxKeyFamilyProduct(p)) {
-        if (compare(major, minor, 4, 0) < 0) r.word = W::OldVoxKeys;
-        else if (compare(major, minor, 5, 0) < 0) bits(kBits0to6, kFailure);
-        else bits(kBits0to6 | kBit8, kFailure);
+        if (compare(major, minor, 4, 0) < 0)
+            r.word = W::OldVoxKeys;
+        else if (compare(major, minor, 5, 0) < 0)
+            bits(kBits0to6, kFailure);
+        else
+            bits(kBits0to6 | kBit8, kFailure);
         r.speedDials = compare(major, minor, 4, 2) > 0;
         r.fmBlock = p == 0x5040 || p == 0x5050;
     } else if (p == 0x2020) {

@@ -48,8 +48,8 @@ PsKeyWords secondPowerTable();
 
 // Switches taken from the settings word, by their bit in it.
 struct Switches {
-    int handsfreeVOX = 0, intercomVOX = 0, edr = 0, voicePrompt = 0, plc = 0, bitpoolRate = 0,
-        microphoneBoost = 0, sidetone = 0, hushwellControl = 0, autoGainControl = 0;
+    int handsfreeVOX = 0, intercomVOX = 0, edr = 0, voicePrompt = 0, plc = 0, bitpoolRate = 0, microphoneBoost = 0,
+        sidetone = 0, hushwellControl = 0, autoGainControl = 0;
     bool operator==(const Switches&) const = default;
     static Switches fromWord(uint16_t word);
 };

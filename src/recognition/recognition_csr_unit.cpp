@@ -82,8 +82,8 @@ std::string UnitLink::deviceName() {
     // The last byte stays NUL, so the text always ends inside the buffer.
     const int n = read(pskey::kLocalName, b.data(), b.size() - 1);
     if (n <= 0) return kNameWhenUnknown;
-    std::string name(reinterpret_cast<const char*>(b.data()), strnlen(reinterpret_cast<const char*>(b.data()),
-                                                                      static_cast<size_t>(n)));
+    std::string name(reinterpret_cast<const char*>(b.data()),
+                     strnlen(reinterpret_cast<const char*>(b.data()), static_cast<size_t>(n)));
     return vl::isValidUtf8(name) ? name : kNameWhenUnknown;
 }
 

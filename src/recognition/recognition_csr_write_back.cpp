@@ -37,7 +37,8 @@ std::optional<uint16_t> writeBack(UnitLink& link, const RestoreDecoding& decodin
         }
         const std::vector<RestoredWord> restored = decoding.words(r);
         std::vector<uint16_t> words(restored.size());
-        const bool merge = std::any_of(restored.begin(), restored.end(), [](const RestoredWord& w) { return w.kept != 0; });
+        const bool merge =
+            std::any_of(restored.begin(), restored.end(), [](const RestoredWord& w) { return w.kept != 0; });
         if (merge && !unitWords(link, r.key, words)) return r.key;
         for (size_t k = 0; k < words.size(); ++k) words[k] = merge ? restored[k].over(words[k]) : restored[k].value;
         if (!link.write(r.key, words)) return r.key;

@@ -264,8 +264,7 @@ FmBlock fmBlock62(HidKeyRequests& io, int code) {
     bt_hid_reply_62 reply{};
     if (!request62(io, code, command, reply, kReply62TextLength, k62ReadTimeoutMs)) return fmFailed();
     FmBlock b;
-    for (size_t k = 0; k < b.w.size(); ++k)
-        b.w[k] = static_cast<uint16_t>(reply[4 + 2 * k] | reply[5 + 2 * k] << 8);
+    for (size_t k = 0; k < b.w.size(); ++k) b.w[k] = static_cast<uint16_t>(reply[4 + 2 * k] | reply[5 + 2 * k] << 8);
     linkLog("ALS ALS %d %d\n", b.w[13], b.w[14]);
     return b;
 }

@@ -11,20 +11,21 @@
 namespace vl::RecognitionTexts {
 namespace {
 
-VL_TEXT_TABLE(kStepConnect,
-              "1. Power off your product and connect it to your computer using the supplied microUSB\n     cable.\n\n",
-              "1. Éteignez votre produit et connectez-le à votre ordinateur avec le câble microUSB\n     fourni.\n\n",
-              "1. Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten\n     microUSB-Kabel mit Ihrem Computer.\n\n",
-              "1. Spegnere il prodotto e collegarlo al computer con il cavo microUSB\n     in dotazione.\n\n",
-              "1. 製品の電源を切り、付属のmicroUSBケーブルで\n     コンピューターに接続してください。\n\n",
-              "1. 제품의 전원을 끄고 제공된 microUSB 케이블로\n     컴퓨터에 연결하십시오.\n\n",
-              "1. Apague el producto y conéctelo al ordenador con el cable microUSB\n     suministrado.\n\n",
-              "1. Schakel uw product uit en sluit het met de meegeleverde microUSB-kabel\n     aan op uw computer.\n\n",
-              "1. Выключите устройство и подключите его к компьютеру с помощью\n     кабеля microUSB из комплекта.\n\n",
-              "1. 关闭产品电源，使用随附的 microUSB 数据线\n     将其连接到电脑。\n\n",
-              "1. Sammuta tuote ja liitä se tietokoneeseen mukana toimitetulla\n     microUSB-kaapelilla.\n\n",
-              "1. Vypněte výrobek a připojte jej k počítači dodaným kabelem\n     microUSB.\n\n",
-              "1. Wyłącz produkt i podłącz go do komputera za pomocą dołączonego\n     kabla microUSB.\n\n");
+VL_TEXT_TABLE(
+    kStepConnect,
+    "1. Power off your product and connect it to your computer using the supplied microUSB\n     cable.\n\n",
+    "1. Éteignez votre produit et connectez-le à votre ordinateur avec le câble microUSB\n     fourni.\n\n",
+    "1. Schalten Sie Ihr Produkt aus und verbinden Sie es mit dem mitgelieferten\n     microUSB-Kabel mit Ihrem Computer.\n\n",
+    "1. Spegnere il prodotto e collegarlo al computer con il cavo microUSB\n     in dotazione.\n\n",
+    "1. 製品の電源を切り、付属のmicroUSBケーブルで\n     コンピューターに接続してください。\n\n",
+    "1. 제품의 전원을 끄고 제공된 microUSB 케이블로\n     컴퓨터에 연결하십시오.\n\n",
+    "1. Apague el producto y conéctelo al ordenador con el cable microUSB\n     suministrado.\n\n",
+    "1. Schakel uw product uit en sluit het met de meegeleverde microUSB-kabel\n     aan op uw computer.\n\n",
+    "1. Выключите устройство и подключите его к компьютеру с помощью\n     кабеля microUSB из комплекта.\n\n",
+    "1. 关闭产品电源，使用随附的 microUSB 数据线\n     将其连接到电脑。\n\n",
+    "1. Sammuta tuote ja liitä se tietokoneeseen mukana toimitetulla\n     microUSB-kaapelilla.\n\n",
+    "1. Vypněte výrobek a připojte jej k počítači dodaným kabelem\n     microUSB.\n\n",
+    "1. Wyłącz produkt i podłącz go do komputera za pomocą dołączonego\n     kabla microUSB.\n\n");
 
 VL_TEXT_TABLE(kStepPrepare,
               "2. Follow the instruction below that matches with your VOSTRELIN product.\n"
@@ -67,12 +68,11 @@ VL_TEXT_TABLE(kStepPrepare,
               " - VK2, VK1M, VK2 Standard: pozostaw wyłączony.\n"
               " - VK46Y, VK1A, VK1S: przytrzymaj przycisk [-] dłużej niż 5 sekund.\n\n");
 
-VL_TEXT_TABLE(kPressNext, "%d. Press the [%@ >] button.",
-              "%d. Appuyez sur le bouton [%@ >].", "%d. Klicken Sie auf die Schaltfläche [%@ >].",
-              "%d. Premere il pulsante [%@ >].", "%d. [%@ >]ボタンをクリックしてください。",
-              "%d. [%@ >] 버튼을 누르십시오.", "%d. Pulse el botón [%@ >].", "%d. Klik op de knop [%@ >].",
-              "%d. Нажмите кнопку [%@ >].", "%d. 请点击 [%@ >] 按钮。", "%d. Napsauta [%@ >] -painiketta.",
-              "%d. Klikněte na tlačítko [%@ >].", "%d. Kliknij przycisk [%@ >].");
+VL_TEXT_TABLE(kPressNext, "%d. Press the [%@ >] button.", "%d. Appuyez sur le bouton [%@ >].",
+              "%d. Klicken Sie auf die Schaltfläche [%@ >].", "%d. Premere il pulsante [%@ >].",
+              "%d. [%@ >]ボタンをクリックしてください。", "%d. [%@ >] 버튼을 누르십시오.", "%d. Pulse el botón [%@ >].",
+              "%d. Klik op de knop [%@ >].", "%d. Нажмите кнопку [%@ >].", "%d. 请点击 [%@ >] 按钮。",
+              "%d. Napsauta [%@ >] -painiketta.", "%d. Klikněte na tlačítko [%@ >].", "%d. Kliknij przycisk [%@ >].");
 
 VL_TEXT_TABLE(kDeviceOtherThan, "A device other than the %@ is recognized. Select the appropriate device.",
               "Un appareil autre que le %@ a été détecté. Sélectionnez l'appareil approprié.",
@@ -83,8 +83,7 @@ VL_TEXT_TABLE(kDeviceOtherThan, "A device other than the %@ is recognized. Selec
               "Se ha reconocido un dispositivo distinto del %@. Seleccione el dispositivo correcto.",
               "Er is een ander apparaat dan de %@ herkend. Selecteer het juiste apparaat.",
               "Распознано устройство, отличное от %@. Выберите подходящее устройство.",
-              "识别到的设备不是 %@。请选择正确的设备。",
-              "Tunnistettiin muu laite kuin %@. Valitse oikea laite.",
+              "识别到的设备不是 %@。请选择正确的设备。", "Tunnistettiin muu laite kuin %@. Valitse oikea laite.",
               "Bylo rozpoznáno jiné zařízení než %@. Vyberte správné zařízení.",
               "Rozpoznano urządzenie inne niż %@. Wybierz właściwe urządzenie.");
 
@@ -100,29 +99,27 @@ VL_TEXT_TABLE_PART(kRestartingManager, "Restarting %@ may fix this problem.\nWou
                    "重新启动 %@ 可能会解决此问题。\n要重新启动 %@ 吗？\n",
                    "%@:n käynnistäminen uudelleen voi korjata ongelman.\nKäynnistetäänkö %@ uudelleen?\n");
 
-VL_TEXT_TABLE(kNoDeviceSelected, "NO Device Selected",
-              "AUCUN appareil sélectionné", "KEIN Gerät ausgewählt", "NESSUN dispositivo selezionato",
-              "デバイスが選択されていません", "선택된 장치 없음", "NINGÚN dispositivo seleccionado",
-              "GEEN apparaat geselecteerd", "Устройство НЕ выбрано", "未选择设备", "Laitetta EI valittu",
-              "NENÍ vybráno žádné zařízení", "NIE wybrano urządzenia");
+VL_TEXT_TABLE(kNoDeviceSelected, "NO Device Selected", "AUCUN appareil sélectionné", "KEIN Gerät ausgewählt",
+              "NESSUN dispositivo selezionato", "デバイスが選択されていません", "선택된 장치 없음",
+              "NINGÚN dispositivo seleccionado", "GEEN apparaat geselecteerd", "Устройство НЕ выбрано", "未选择设备",
+              "Laitetta EI valittu", "NENÍ vybráno žádné zařízení", "NIE wybrano urządzenia");
 
-VL_TEXT_TABLE(kRecognizedSuccessfully, "Device recognized successfully",
-              "Appareil détecté avec succès", "Gerät erfolgreich erkannt", "Dispositivo riconosciuto correttamente",
-              "デバイスを正常に認識しました", "장치가 인식되었습니다", "Dispositivo reconocido correctamente",
-              "Apparaat herkend", "Устройство успешно распознано", "设备识别成功", "Laite tunnistettu",
-              "Zařízení bylo úspěšně rozpoznáno", "Urządzenie zostało rozpoznane");
+VL_TEXT_TABLE(kRecognizedSuccessfully, "Device recognized successfully", "Appareil détecté avec succès",
+              "Gerät erfolgreich erkannt", "Dispositivo riconosciuto correttamente", "デバイスを正常に認識しました",
+              "장치가 인식되었습니다", "Dispositivo reconocido correctamente", "Apparaat herkend",
+              "Устройство успешно распознано", "设备识别成功", "Laite tunnistettu", "Zařízení bylo úspěšně rozpoznáno",
+              "Urządzenie zostało rozpoznane");
 
-VL_TEXT_TABLE(kNotAvailable, "Device not available",
-              "Appareil non disponible", "Gerät nicht verfügbar", "Dispositivo non disponibile",
-              "デバイスを利用できません", "장치를 사용할 수 없습니다", "Dispositivo no disponible",
-              "Apparaat niet beschikbaar", "Устройство недоступно", "设备不可用", "Laite ei ole käytettävissä",
-              "Zařízení není k dispozici", "Urządzenie niedostępne");
+VL_TEXT_TABLE(kNotAvailable, "Device not available", "Appareil non disponible", "Gerät nicht verfügbar",
+              "Dispositivo non disponibile", "デバイスを利用できません", "장치를 사용할 수 없습니다",
+              "Dispositivo no disponible", "Apparaat niet beschikbaar", "Устройство недоступно", "设备不可用",
+              "Laite ei ole käytettävissä", "Zařízení není k dispozici", "Urządzenie niedostępne");
 
-VL_TEXT_TABLE(kStoppedResponding, "The device stopped responding",
-              "L'appareil ne répond plus", "Das Gerät reagiert nicht mehr", "Il dispositivo non risponde più",
-              "デバイスが応答しなくなりました", "장치가 응답하지 않습니다", "El dispositivo ha dejado de responder",
-              "Het apparaat reageert niet meer", "Устройство перестало отвечать", "设备已停止响应",
-              "Laite lakkasi vastaamasta", "Zařízení přestalo odpovídat", "Urządzenie przestało odpowiadać");
+VL_TEXT_TABLE(kStoppedResponding, "The device stopped responding", "L'appareil ne répond plus",
+              "Das Gerät reagiert nicht mehr", "Il dispositivo non risponde più", "デバイスが応答しなくなりました",
+              "장치가 응답하지 않습니다", "El dispositivo ha dejado de responder", "Het apparaat reageert niet meer",
+              "Устройство перестало отвечать", "设备已停止响应", "Laite lakkasi vastaamasta",
+              "Zařízení přestalo odpovídat", "Urządzenie przestało odpowiadać");
 
 VL_TEXT_TABLE(kWriteBackIncomplete, "Some settings were not written back; check them on the settings page.",
               "Certains paramètres n'ont pas été réécrits ; vérifiez-les sur la page des paramètres.",
@@ -138,11 +135,10 @@ VL_TEXT_TABLE(kWriteBackIncomplete, "Some settings were not written back; check 
               "Některá nastavení nebyla zapsána zpět; zkontrolujte je na stránce nastavení.",
               "Części ustawień nie zapisano z powrotem; sprawdź je na stronie ustawień.");
 
-VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10,
-                   "Impossible de restaurer %@", "%@ kann nicht wiederhergestellt werden",
-                   "Impossibile ripristinare %@", "%@を復旧できません", "%@을(를) 복구할 수 없습니다",
-                   "No se puede restaurar %@", "Kan %@ niet herstellen", "Не удалось восстановить %@",
-                   "无法还原%@", "Kohdetta %@ ei voi palauttaa");
+VL_TEXT_TABLE_PART(kCannotRestore, "Cannot restore %@", 1, 10, "Impossible de restaurer %@",
+                   "%@ kann nicht wiederhergestellt werden", "Impossibile ripristinare %@", "%@を復旧できません",
+                   "%@을(를) 복구할 수 없습니다", "No se puede restaurar %@", "Kan %@ niet herstellen",
+                   "Не удалось восстановить %@", "无法还原%@", "Kohdetta %@ ei voi palauttaa");
 
 // A headset the system would not let this user open. Pattern with one "%@":
 // the udev rule's file name.
@@ -154,8 +150,7 @@ VL_TEXT_TABLE(kNoPermission, "No permission to open the headset: install the ude
               "헤드셋을 열 권한이 없습니다. udev 규칙 %@을(를) 설치하십시오",
               "Sin permiso para abrir el auricular: instale la regla udev %@",
               "Geen toestemming om de headset te openen: installeer de udev-regel %@",
-              "Нет прав на открытие гарнитуры: установите правило udev %@",
-              "没有打开耳机的权限：请安装 udev 规则 %@",
+              "Нет прав на открытие гарнитуры: установите правило udev %@", "没有打开耳机的权限：请安装 udev 规则 %@",
               "Ei oikeutta avata kuuloketta: asenna udev-sääntö %@",
               "Chybí oprávnění k otevření headsetu: nainstalujte pravidlo udev %@",
               "Brak uprawnień do otwarcia zestawu: zainstaluj regułę udev %@");

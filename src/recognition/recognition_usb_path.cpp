@@ -33,8 +33,7 @@ constexpr int kUnitMismatchCode = -5;
 class UsbRecognition {
 public:
     UsbRecognition(AppServices& app, RecognitionRun& run, const RecognitionRequest& request)
-        : app_(app), run_(run), request_(request), record_(app.dataCopy()),
-          usbStatus_(app.state().usbStatus.load()) {
+        : app_(app), run_(run), request_(request), record_(app.dataCopy()), usbStatus_(app.state().usbStatus.load()) {
         // Only a recognised unit brings a tab model; otherwise the one in place stays.
         run_.tabModel = app.state().tabModel.get();
         run_.isFirst = request.isFirst;

@@ -51,7 +51,6 @@ Family familyOf(int code) {
     }
 }
 
-
 // One HID run on the main unit in slot 0. Every request uses the run's one
 // command report, cleared before each request so no step inherits argument
 // bytes (a stale word count) from an earlier one.
@@ -246,8 +245,9 @@ void HidRecognition::meshModuleVersion() {
     char moduleText[kBtHidTextSize] = {};
     bool opened = false;
     for (int attempt = 0; attempt < kMeshOpenAttempts && !opened; ++attempt) {
-        const int r = isHidMesh3120FamilyCode(code_) ? bt_hid_open_mesh_3120(&moduleCode, moduleText, sizeof moduleText)
-                                      : bt_hid_open_airoha_mesh_3220(&moduleCode, moduleText, sizeof moduleText);
+        const int r = isHidMesh3120FamilyCode(code_)
+                          ? bt_hid_open_mesh_3120(&moduleCode, moduleText, sizeof moduleText)
+                          : bt_hid_open_airoha_mesh_3220(&moduleCode, moduleText, sizeof moduleText);
         opened = r == 0;
         if (!opened) {
             bt_hid_close();
@@ -299,14 +299,11 @@ void HidRecognition::noteWriteBackLoss() {
     writeBackIncomplete_ = true;
     std::string keys;
     for (const std::string& what : io_.failedWrites()) keys += (keys.empty() ? "" : ", ") + what;
-    if (io_.failedWrites().size() < static_cast<size_t>(io_.failedWriteCount()))
-        keys += ", ...";
+    if (io_.failedWrites().size() < static_cast<size_t>(io_.failedWriteCount())) keys += ", ...";
     linkLog("write-back: not written: %s\n", keys.c_str());
 }
 
-void HidRecognition::address() {
-    readHidBluetoothAddress(io_, code_, app_.state().deviceTarget.load(), record_);
-}
+void HidRecognition::address() { readHidBluetoothAddress(io_, code_, app_.state().deviceTarget.load(), record_); }
 
 void HidRecognition::settings() {
     switch (familyOf(code_)) {
@@ -324,9 +321,9 @@ void HidRecognition::settings() {
 
 // The 21 switch properties, in the order the record's setters are called.
 struct Switches {
-    int intercomVOX = 0, handsfreeVOX = 0, edr = 0, voicePrompt = 0, plc = 0, bitpoolRate = 0,
-        microphoneBoost = 0, sidetone = 0, hushwellControl = 0, audioBoost = 0, hdIntercom = 0,
-        fmStationGuide = 0, hdVoice = 0, audioSourcePriority = 0, audioVelunde = 0;
+    int intercomVOX = 0, handsfreeVOX = 0, edr = 0, voicePrompt = 0, plc = 0, bitpoolRate = 0, microphoneBoost = 0,
+        sidetone = 0, hushwellControl = 0, audioBoost = 0, hdIntercom = 0, fmStationGuide = 0, hdVoice = 0,
+        audioSourcePriority = 0, audioVelunde = 0;
 
     static Switches fromWord(uint16_t w) {
         auto bit = [w](int b) { return (w >> b) & 1; };
@@ -457,8 +454,8 @@ int HidRecognition::complete() {
     run_.recognized = true;
     run_.usbStatus = code_;
     resetTabModel(run_.tabModel);
-    fillTabModel(run_.tabModel, record_.deviceRecognized(), record_.deviceVersionMajor(),
-                 record_.deviceVersionMinor(), app_.state().fmRadioShowAndHide.load());
+    fillTabModel(run_.tabModel, record_.deviceRecognized(), record_.deviceVersionMajor(), record_.deviceVersionMinor(),
+                 app_.state().fmRadioShowAndHide.load());
 
     const int mode = app_.state().mode.load();
     for (int n = 0; n < kLanguageCount; ++n) {

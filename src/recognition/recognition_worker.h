@@ -22,8 +22,8 @@ enum RecognitionResult : int {
 
 // What one run is asked to do.
 struct RecognitionRequest {
-    int callerMode = 0;  // the page that asked (0: device selection)
-    bool isFirst = true; // first run since the page was entered
+    int callerMode = 0;   // the page that asked (0: device selection)
+    bool isFirst = true;  // first run since the page was entered
     // Settings to write back into the headset (after a restore), or none.
     std::shared_ptr<const KUVOBluetoothDeviceData> backup;
 };

@@ -41,19 +41,19 @@ keyed::Bytes archivedDataWithRootRecord(const KUVOBluetoothDeviceData& record);
 // every failure as "No File To Unarchive"; "File Not Compatible" is its own
 // later check of the decoded record against the attached headset.
 enum class BackupReadResult {
-  ok,
-  missing,        // no such file
-  unreadable,     // cannot be read from disk, or too large
-  damaged,        // not a keyed archive, or a key of the wrong kind
-  notARecord,     // the root is not a KUVOBluetoothDeviceData
+    ok,
+    missing,     // no such file
+    unreadable,  // cannot be read from disk, or too large
+    damaged,     // not a keyed archive, or a key of the wrong kind
+    notARecord,  // the root is not a KUVOBluetoothDeviceData
 };
 inline constexpr const char* kNoFileToUnarchive = "No File To Unarchive";
 inline constexpr const char* kFileNotCompatible = "File Not Compatible";
 
 struct BackupRead {
-  BackupReadResult result = BackupReadResult::missing;
-  KUVOBluetoothDeviceData record;  // meaningful only when result is ok
-  bool ok() const { return result == BackupReadResult::ok; }
+    BackupReadResult result = BackupReadResult::missing;
+    KUVOBluetoothDeviceData record;  // meaningful only when result is ok
+    bool ok() const { return result == BackupReadResult::ok; }
 };
 
 BackupRead unarchiveRecordFromData(std::span<const uint8_t> bytes);
@@ -61,8 +61,7 @@ BackupRead unarchiveRecordFromFile(const std::filesystem::path& path);
 
 // Writes the archive of the record atomically (never leaves a partial file
 // in place of an earlier backup). False with ec set on failure.
-bool archiveRecordToFile(const KUVOBluetoothDeviceData& record, const std::filesystem::path& path,
-                         std::error_code& ec);
+bool archiveRecordToFile(const KUVOBluetoothDeviceData& record, const std::filesystem::path& path, std::error_code& ec);
 
 // <archive folder>/<internal product name>.tavkarch
 std::filesystem::path settingsBackupFilePath(const std::string& internalProductName);

@@ -147,50 +147,49 @@ constexpr int32_t kVK2ValueOfCode[16] = {0, 1, 2, 3, 4, 5, 6, 6, 7, 9, 10, 8, 9,
 
 // T475R unit language: the code in bits 4-15 of word 2 and the value it reads.
 struct T475RCode {
-  int32_t code;
-  int32_t value;
+    int32_t code;
+    int32_t value;
 };
 constexpr T475RCode kT475RLanguages[] = {{1, 2}, {2, 4}, {3, 1}, {4, 3}, {5, 5}, {16, 6}, {22, 7}};
 
-
 }  // namespace
 
-#define VL_SWITCH(getter, setter, words, where)                                        \
-  int32_t KUVOBluetoothDeviceData::getter() const { return rb::getSwitch(f_.words, where); } \
-  void KUVOBluetoothDeviceData::setter(int32_t v) { rb::setSwitch(f_.words, where, v); }
-#define VL_SWITCH_READ_INVERTED(getter, setter, words, where)                                         \
-  int32_t KUVOBluetoothDeviceData::getter() const { return rb::getSwitchReadInverted(f_.words, where); } \
-  void KUVOBluetoothDeviceData::setter(int32_t v) { rb::setSwitch(f_.words, where, v); }
-#define VL_SWITCH_STORED_INVERTED(getter, setter, words, where)                        \
-  int32_t KUVOBluetoothDeviceData::getter() const { return rb::getSwitch(f_.words, where); } \
-  void KUVOBluetoothDeviceData::setter(int32_t v) { rb::setSwitchStoredInverted(f_.words, where, v); }
-#define VL_FIELD(getter, setter, words, where)                                        \
-  int32_t KUVOBluetoothDeviceData::getter() const { return rb::getField(f_.words, where); } \
-  void KUVOBluetoothDeviceData::setter(int32_t v) { rb::setField(f_.words, where, v); }
+#define VL_SWITCH(getter, setter, words, where)                                                \
+    int32_t KUVOBluetoothDeviceData::getter() const { return rb::getSwitch(f_.words, where); } \
+    void KUVOBluetoothDeviceData::setter(int32_t v) { rb::setSwitch(f_.words, where, v); }
+#define VL_SWITCH_READ_INVERTED(getter, setter, words, where)                                              \
+    int32_t KUVOBluetoothDeviceData::getter() const { return rb::getSwitchReadInverted(f_.words, where); } \
+    void KUVOBluetoothDeviceData::setter(int32_t v) { rb::setSwitch(f_.words, where, v); }
+#define VL_SWITCH_STORED_INVERTED(getter, setter, words, where)                                \
+    int32_t KUVOBluetoothDeviceData::getter() const { return rb::getSwitch(f_.words, where); } \
+    void KUVOBluetoothDeviceData::setter(int32_t v) { rb::setSwitchStoredInverted(f_.words, where, v); }
+#define VL_FIELD(getter, setter, words, where)                                                \
+    int32_t KUVOBluetoothDeviceData::getter() const { return rb::getField(f_.words, where); } \
+    void KUVOBluetoothDeviceData::setter(int32_t v) { rb::setField(f_.words, where, v); }
 
 // ---- 82T family ----------------------------------------------------------------
 
 int32_t KUVOBluetoothDeviceData::getBasicSetting82TAudioConcurraSensitivity() const {
-  return f_.basicSetting82T[layout::kAudioConcurraSensitivityWord];
+    return f_.basicSetting82T[layout::kAudioConcurraSensitivityWord];
 }
 void KUVOBluetoothDeviceData::setBasicSetting82TAudioConcurraSensitivity(int32_t v) {
-  f_.basicSetting82T[layout::kAudioConcurraSensitivityWord] = v;
+    f_.basicSetting82T[layout::kAudioConcurraSensitivityWord] = v;
 }
 int32_t KUVOBluetoothDeviceData::getBasicSetting82TMotionSensorSensitivity() const {
-  return f_.basicSetting82T[layout::kMotionSensorSensitivityWord];
+    return f_.basicSetting82T[layout::kMotionSensorSensitivityWord];
 }
 void KUVOBluetoothDeviceData::setBasicSetting82TMotionSensorSensitivity(int32_t v) {
-  f_.basicSetting82T[layout::kMotionSensorSensitivityWord] = v;
+    f_.basicSetting82T[layout::kMotionSensorSensitivityWord] = v;
 }
 VL_SWITCH(GetBasicSetting82TVoiceCommand, SetBasicSetting82TVoiceCommand, basicSetting82T, layout::k82TVoiceCommand)
 
 int32_t KUVOBluetoothDeviceData::getBasicSetting82TSmartVolumeControl() const {
-  const int32_t code = rb::codeOf(f_.basicSetting82T[layout::kSmartVolumeWord], layout::kSmartVolumeShift, 4);
-  return code > 3 ? 0 : code;  // bit 3 or 4 set: no valid level
+    const int32_t code = rb::codeOf(f_.basicSetting82T[layout::kSmartVolumeWord], layout::kSmartVolumeShift, 4);
+    return code > 3 ? 0 : code;  // bit 3 or 4 set: no valid level
 }
 void KUVOBluetoothDeviceData::setBasicSetting82TSmartVolumeControl(int32_t v) {
-  if (v < 0 || v > 3) return;
-  rb::putCode(f_.basicSetting82T[layout::kSmartVolumeWord], layout::kSmartVolumeShift, 4, v);
+    if (v < 0 || v > 3) return;
+    rb::putCode(f_.basicSetting82T[layout::kSmartVolumeWord], layout::kSmartVolumeShift, 4, v);
 }
 
 VL_SWITCH(getBasicSetting82TFMStationGuide, setBasicSetting82TFMStationGuide, basicSetting82T,
@@ -203,8 +202,7 @@ VL_SWITCH(getBasicSetting82THushwellControl, setBasicSetting82THushwellControl, 
 VL_SWITCH(getBasicSetting82TNavigationAppOverlay, setBasicSetting82TNavigationAppOverlay, basicSetting82T,
           layout::k82TNavigationAppOverlay)
 VL_SWITCH(getBasicSetting82TVoicePrompt, setBasicSetting82TVoicePrompt, basicSetting82T, layout::k82TVoicePrompt)
-VL_SWITCH(getBasicSetting82TAudioConcurra, setBasicSetting82TAudioConcurra, basicSetting82T,
-          layout::k82TAudioConcurra)
+VL_SWITCH(getBasicSetting82TAudioConcurra, setBasicSetting82TAudioConcurra, basicSetting82T, layout::k82TAudioConcurra)
 VL_SWITCH(getBasicSetting82TSidetone, setBasicSetting82TSidetone, basicSetting82T, layout::k82TSidetone)
 VL_SWITCH(getBasicSetting82THDIntercom, setBasicSetting82THDIntercom, basicSetting82T, layout::k82THDIntercom)
 VL_SWITCH(getBasicSetting82TVOXPhone, setBasicSetting82TVOXPhone, basicSetting82T, layout::k82TVOXPhone)
@@ -215,8 +213,8 @@ VL_FIELD(getBasicSetting82TAudioEqualizer, setBasicSetting82TAudioEqualizer, bas
 VL_SWITCH(getBasicSetting82THDSpeakerAccessory, setBasicSetting82THDSpeakerAccessory, basicSetting82T,
           layout::k82THDSpeakerAccessory)
 VL_SWITCH(getBasicSetting82TLEDControl, setBasicSetting82TLEDControl, basicSetting82T, layout::k82TLEDControl)
-VL_SWITCH(getBasicSettingHIDOneModuleHDSpeakerAccessory, setBasicSettingHIDOneModuleHDSpeakerAccessory,
-          basicSetting82T, layout::kHIDOneModuleHDSpeakerAccessory)
+VL_SWITCH(getBasicSettingHIDOneModuleHDSpeakerAccessory, setBasicSettingHIDOneModuleHDSpeakerAccessory, basicSetting82T,
+          layout::kHIDOneModuleHDSpeakerAccessory)
 
 // ---- 62W family, shared switches, 74T -------------------------------------------
 
@@ -235,20 +233,19 @@ VL_SWITCH(GetBasicSetting62WFMStationGuide, SetBasicSetting62WFMStationGuide, ba
           layout::k62WFMStationGuide)
 
 int32_t KUVOBluetoothDeviceData::GetBasicSetting62WMeshMode() const {
-  const bool low = rb::getSwitch(f_.basicSetting82T, layout::k62WMeshModeLow);
-  const bool high = rb::getSwitch(f_.basicSetting82T, layout::k62WMeshModeHigh);
-  if (low && !high) return 1;
-  if (high && !low) return 2;
-  return 0;
+    const bool low = rb::getSwitch(f_.basicSetting82T, layout::k62WMeshModeLow);
+    const bool high = rb::getSwitch(f_.basicSetting82T, layout::k62WMeshModeHigh);
+    if (low && !high) return 1;
+    if (high && !low) return 2;
+    return 0;
 }
 void KUVOBluetoothDeviceData::SetBasicSetting62WMeshMode(int32_t v) {
-  if (v < 0 || v > 2) return;
-  rb::setSwitch(f_.basicSetting82T, layout::k62WMeshModeLow, v == 1);
-  rb::setSwitch(f_.basicSetting82T, layout::k62WMeshModeHigh, v == 2);
+    if (v < 0 || v > 2) return;
+    rb::setSwitch(f_.basicSetting82T, layout::k62WMeshModeLow, v == 1);
+    rb::setSwitch(f_.basicSetting82T, layout::k62WMeshModeHigh, v == 2);
 }
 
-VL_SWITCH(GetBasicSetting62WMeshGuestMode, SetBasicSetting62WMeshGuestMode, basicSetting82T,
-          layout::k62WMeshGuestMode)
+VL_SWITCH(GetBasicSetting62WMeshGuestMode, SetBasicSetting62WMeshGuestMode, basicSetting82T, layout::k62WMeshGuestMode)
 VL_FIELD(GetBasicSetting62WVoxSensitivity, SetBasicSetting62WVoxSensitivity, basicSetting82T,
          layout::k62WVoxSensitivity)
 VL_FIELD(GetBasicSetting62WAGCSensitivity, SetBasicSetting62WAGCSensitivity, basicSetting82T,
@@ -265,21 +262,21 @@ VL_SWITCH(GetBasicSettingDmestaHDSpeakerAccessory, SetBasicSettingDmestaHDSpeake
           layout::kDmestaHDSpeakerAccessory)
 
 int32_t KUVOBluetoothDeviceData::GetBasicSetting62WUnitLanguage() const {
-  const int32_t code = rb::getField(f_.basicSetting82T, layout::k62WUnitLanguage);
-  if (vl::is62WShiftedProduct(f_.deviceRecognized)) {
-    if (code == 11) return 9;
-    if (code == 12) return 10;
-  }
-  return code;
+    const int32_t code = rb::getField(f_.basicSetting82T, layout::k62WUnitLanguage);
+    if (vl::is62WShiftedProduct(f_.deviceRecognized)) {
+        if (code == 11) return 9;
+        if (code == 12) return 10;
+    }
+    return code;
 }
 void KUVOBluetoothDeviceData::SetBasicSetting62WUnitLanguage(int32_t v) {
-  if (v < 0 || v > 12) return;
-  int32_t code = v;
-  if (vl::is62WShiftedProduct(f_.deviceRecognized)) {
-    if (v == 9) code = 11;
-    if (v == 10) code = 12;
-  }
-  rb::setField(f_.basicSetting82T, layout::k62WUnitLanguage, code);
+    if (v < 0 || v > 12) return;
+    int32_t code = v;
+    if (vl::is62WShiftedProduct(f_.deviceRecognized)) {
+        if (v == 9) code = 11;
+        if (v == 10) code = 12;
+    }
+    rb::setField(f_.basicSetting82T, layout::k62WUnitLanguage, code);
 }
 
 VL_FIELD(GetBasicSetting62WMeshPublicChannel, SetBasicSetting62WMeshPublicChannel, basicSetting82T,
@@ -300,22 +297,22 @@ namespace {
 // The selection -8..4 is stored as its code 0..12; the getter reads the code.
 template <class Words>
 void setAccessorySelect(Words& w, Field f, int32_t v) {
-  if (v < f.min || v > f.max) return;
-  rb::putCode(w[f.word], f.shift, f.width, v + layout::kAccessoryOffset);
+    if (v < f.min || v > f.max) return;
+    rb::putCode(w[f.word], f.shift, f.width, v + layout::kAccessoryOffset);
 }
 }  // namespace
 
 int32_t KUVOBluetoothDeviceData::GetBasicSetting74SpeakerAccessorySelect() const {
-  return rb::getField(f_.basicSetting82T, layout::k74SpeakerAccessorySelect);
+    return rb::getField(f_.basicSetting82T, layout::k74SpeakerAccessorySelect);
 }
 void KUVOBluetoothDeviceData::SetBasicSetting74SpeakerAccessorySelect(int32_t v) {
-  setAccessorySelect(f_.basicSetting82T, layout::k74SpeakerAccessorySelect, v);
+    setAccessorySelect(f_.basicSetting82T, layout::k74SpeakerAccessorySelect, v);
 }
 int32_t KUVOBluetoothDeviceData::GetBasicSetting74MicAccessorySelect() const {
-  return rb::getField(f_.basicSetting82T, layout::k74MicAccessorySelect);
+    return rb::getField(f_.basicSetting82T, layout::k74MicAccessorySelect);
 }
 void KUVOBluetoothDeviceData::SetBasicSetting74MicAccessorySelect(int32_t v) {
-  setAccessorySelect(f_.basicSetting82T, layout::k74MicAccessorySelect, v);
+    setAccessorySelect(f_.basicSetting82T, layout::k74MicAccessorySelect, v);
 }
 
 // ---- QCC family --------------------------------------------------------------------
@@ -349,8 +346,7 @@ VL_SWITCH(GetBasicSettingAirohaMeshReachOut, SetBasicSettingAirohaMeshReachOut, 
           layout::kAirohaMeshReachOut)
 VL_SWITCH(GetBasicSettingAirohaAdaptiveLight, SetBasicSettingAirohaAdaptiveLight, basicSetting82T,
           layout::kAirohaAdaptiveLight)
-VL_SWITCH(GetBasicSettingAirohaAudioBoost, SetBasicSettingAirohaAudioBoost, basicSetting82T,
-          layout::kAirohaAudioBoost)
+VL_SWITCH(GetBasicSettingAirohaAudioBoost, SetBasicSettingAirohaAudioBoost, basicSetting82T, layout::kAirohaAudioBoost)
 VL_SWITCH(GetBasicSettingAirohaAutoOnOff, SetBasicSettingAirohaAutoOnOff, basicSetting82T, layout::kAirohaAutoOnOff)
 VL_SWITCH(GetBasicSettingAirohaAutoOff, SetBasicSettingAirohaAutoOff, basicSetting82T, layout::kAirohaAutoOff)
 VL_FIELD(GetBasicSettingAirohaMeshPublicChannel, SetBasicSettingAirohaMeshPublicChannel, basicSetting82T,
@@ -365,41 +361,41 @@ VL_FIELD(GetBasicSettingAirohaUnitLanguage, SetBasicSettingAirohaUnitLanguage, b
          layout::kAirohaUnitLanguage)
 
 int32_t KUVOBluetoothDeviceData::GetBasicSettingAirohaUnitLanguageDMESTA8R(int32_t packType) const {
-  const int32_t code = rb::getField(f_.basicSetting82T, layout::kAirohaUnitLanguage);
-  return (packType == 0 && code > 6) ? code - 1 : code;
+    const int32_t code = rb::getField(f_.basicSetting82T, layout::kAirohaUnitLanguage);
+    return (packType == 0 && code > 6) ? code - 1 : code;
 }
 void KUVOBluetoothDeviceData::SetBasicSettingAirohaUnitLanguageDMESTA8R_PackType(int32_t v, int32_t packType) {
-  // Without a language pack the list has a gap after the sixth language.
-  const uint32_t raw = static_cast<uint32_t>(v) + ((packType == 0 && v > 5) ? 1u : 0u);
-  const int32_t code = static_cast<int32_t>(raw & 0xFFFFu);
-  rb::setField(f_.basicSetting82T, layout::kAirohaUnitLanguage, code);
+    // Without a language pack the list has a gap after the sixth language.
+    const uint32_t raw = static_cast<uint32_t>(v) + ((packType == 0 && v > 5) ? 1u : 0u);
+    const int32_t code = static_cast<int32_t>(raw & 0xFFFFu);
+    rb::setField(f_.basicSetting82T, layout::kAirohaUnitLanguage, code);
 }
 int32_t KUVOBluetoothDeviceData::GetBasicSettingAirohaIXVOUnitLanguage() const {
-  return rb::getField(f_.basicSetting82T, layout::kAirohaUnitLanguage) == layout::kAirohaIXVOLanguageCode ? 1 : 0;
+    return rb::getField(f_.basicSetting82T, layout::kAirohaUnitLanguage) == layout::kAirohaIXVOLanguageCode ? 1 : 0;
 }
 void KUVOBluetoothDeviceData::SetBasicSettingAirohaIXVOUnitLanguage(int32_t v) {
-  rb::setField(f_.basicSetting82T, layout::kAirohaUnitLanguage, v == 1 ? layout::kAirohaIXVOLanguageCode : 0);
+    rb::setField(f_.basicSetting82T, layout::kAirohaUnitLanguage, v == 1 ? layout::kAirohaIXVOLanguageCode : 0);
 }
 
 // ---- other families -------------------------------------------------------------------
 
 int32_t KUVOBluetoothDeviceData::getEssStatus() const { return rb::getField(f_.basicSetting82T, layout::kEssStatus); }
 void KUVOBluetoothDeviceData::setEssStatus(int32_t v) {
-  rb::setField(f_.basicSetting82T, layout::kEssStatus, (v >= 0 && v <= 3) ? v : 0);
+    rb::setField(f_.basicSetting82T, layout::kEssStatus, (v >= 0 && v <= 3) ? v : 0);
 }
 int32_t KUVOBluetoothDeviceData::getEssSensitivity() const {
-  const int32_t code = rb::getField(f_.basicSetting82T, layout::kEssSensitivity);
-  return code == 0 ? 2 : code;
+    const int32_t code = rb::getField(f_.basicSetting82T, layout::kEssSensitivity);
+    return code == 0 ? 2 : code;
 }
 void KUVOBluetoothDeviceData::setEssSensitivity(int32_t v) {
-  rb::setField(f_.basicSetting82T, layout::kEssSensitivity, (v == 1 || v == 3) ? v : 2);
+    rb::setField(f_.basicSetting82T, layout::kEssSensitivity, (v == 1 || v == 3) ? v : 2);
 }
 int32_t KUVOBluetoothDeviceData::getMicGain() const {
-  const int32_t code = rb::getField(f_.basicSetting82T, layout::kMicGain);
-  return (code == 1 || code == 5) ? code : 3;
+    const int32_t code = rb::getField(f_.basicSetting82T, layout::kMicGain);
+    return (code == 1 || code == 5) ? code : 3;
 }
 void KUVOBluetoothDeviceData::setMicGain(int32_t v) {
-  rb::setField(f_.basicSetting82T, layout::kMicGain, (v == 1 || v == 5) ? v : 3);
+    rb::setField(f_.basicSetting82T, layout::kMicGain, (v == 1 || v == 5) ? v : 3);
 }
 VL_SWITCH(GetBasicSettingFMRadioOnTrolk, SetBasicSettingFMRadioOnTrolk, basicSetting82T, layout::kFMRadioOnTrolk)
 VL_SWITCH(GetBasicSettingPhoneOnTrolk, SetBasicSettingPhoneOnTrolk, basicSetting82T, layout::kPhoneOnTrolk)
@@ -415,73 +411,73 @@ namespace {
 // their gap devices without a language pack.
 int32_t read9TLanguage(int32_t code, bool gap) { return (gap && code >= 6) ? code - 1 : code; }
 bool code9TLanguage(int32_t v, bool gap, int32_t& code) {
-  if (v < 0 || v > 12) return false;
-  if (gap) {
-    if (v == 12) return false;
-    code = v >= 6 ? v + 1 : v;
-  } else {
-    code = v;
-  }
-  return true;
+    if (v < 0 || v > 12) return false;
+    if (gap) {
+        if (v == 12) return false;
+        code = v >= 6 ? v + 1 : v;
+    } else {
+        code = v;
+    }
+    return true;
 }
 }  // namespace
 
 int32_t KUVOBluetoothDeviceData::GetBasicSetting9tUnitLanguage(int32_t device) const {
-  return read9TLanguage(rb::getField(f_.basicSetting82T, layout::k9TUnitLanguage),
-                        vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0);
+    return read9TLanguage(rb::getField(f_.basicSetting82T, layout::k9TUnitLanguage),
+                          vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0);
 }
 void KUVOBluetoothDeviceData::SetBasicSetting9TUnitLanguage_device(int32_t v, int32_t device) {
-  int32_t code = 0;
-  if (code9TLanguage(v, vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0, code))
-    rb::setField(f_.basicSetting82T, layout::k9TUnitLanguage, code);
+    int32_t code = 0;
+    if (code9TLanguage(v, vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0, code))
+        rb::setField(f_.basicSetting82T, layout::k9TUnitLanguage, code);
 }
 int32_t KUVOBluetoothDeviceData::GetBasicSettingGRELTUnitLanguage(int32_t device) const {
-  return read9TLanguage(rb::getField(f_.basicSetting82T, layout::kGRELTUnitLanguage),
-                        vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0);
+    return read9TLanguage(rb::getField(f_.basicSetting82T, layout::kGRELTUnitLanguage),
+                          vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0);
 }
 void KUVOBluetoothDeviceData::SetBasicSettingGRELTUnitLanguage_device(int32_t v, int32_t device) {
-  int32_t code = 0;
-  if (code9TLanguage(v, vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0, code))
-    rb::setField(f_.basicSetting82T, layout::kGRELTUnitLanguage, code);
+    int32_t code = 0;
+    if (code9TLanguage(v, vl::is9TGapDevice(device) && f_.devicelanguagePackType == 0, code))
+        rb::setField(f_.basicSetting82T, layout::kGRELTUnitLanguage, code);
 }
 
 int32_t KUVOBluetoothDeviceData::GetBasicSettingN57UnitLanguage(int32_t) const {
-  return rb::getField(f_.basicSetting82T, layout::kN57UnitLanguage) == layout::kN57LanguageCode ? 1 : 0;
+    return rb::getField(f_.basicSetting82T, layout::kN57UnitLanguage) == layout::kN57LanguageCode ? 1 : 0;
 }
 void KUVOBluetoothDeviceData::SetBasicSettingN57UnitLanguage_device(int32_t v, int32_t) {
-  rb::setField(f_.basicSetting82T, layout::kN57UnitLanguage, v == 1 ? layout::kN57LanguageCode : 0);
+    rb::setField(f_.basicSetting82T, layout::kN57UnitLanguage, v == 1 ? layout::kN57LanguageCode : 0);
 }
 
 int32_t KUVOBluetoothDeviceData::GetBasicSettingT475RUnitLanguage(int32_t) const {
-  const int32_t code = rb::getField(f_.basicSetting82T, layout::kT475RUnitLanguage);
-  for (const auto& entry : kT475RLanguages)
-    if (entry.code == code) return entry.value;
-  return 0;
+    const int32_t code = rb::getField(f_.basicSetting82T, layout::kT475RUnitLanguage);
+    for (const auto& entry : kT475RLanguages)
+        if (entry.code == code) return entry.value;
+    return 0;
 }
 // The T475R language travels in the second settings word, not in word 2.
 void KUVOBluetoothDeviceData::SetBasicSettingT475RUnitLanguage_device(int32_t v, int32_t) { f_.T475Language = v; }
 
 int32_t KUVOBluetoothDeviceData::GetBasicSettingDmestaUnitLanguage(int32_t device) const {
-  const int32_t code = rb::getField(f_.basicSetting82T, layout::kDmestaUnitLanguage);
-  if (vl::isDmestaGapDevice(device) && f_.devicelanguagePackType == 0 && code >= 6) return code - 1;
-  return code;
+    const int32_t code = rb::getField(f_.basicSetting82T, layout::kDmestaUnitLanguage);
+    if (vl::isDmestaGapDevice(device) && f_.devicelanguagePackType == 0 && code >= 6) return code - 1;
+    return code;
 }
 void KUVOBluetoothDeviceData::SetBasicSettingDmestaUnitLanguage_device(int32_t v, int32_t device) {
-  if (v < 0 || v > 11) return;
-  int32_t code = v;
-  if (vl::isDmestaGapDevice(device) && f_.devicelanguagePackType == 0) {
-    if (v == 11) return;
-    if (v >= 6) code = v + 1;
-  }
-  rb::setField(f_.basicSetting82T, layout::kDmestaUnitLanguage, code);
+    if (v < 0 || v > 11) return;
+    int32_t code = v;
+    if (vl::isDmestaGapDevice(device) && f_.devicelanguagePackType == 0) {
+        if (v == 11) return;
+        if (v >= 6) code = v + 1;
+    }
+    rb::setField(f_.basicSetting82T, layout::kDmestaUnitLanguage, code);
 }
 
 int32_t KUVOBluetoothDeviceData::GetBasicSettingVK2UnitLanguage() const {
-  return kVK2ValueOfCode[rb::getField(f_.basicSetting82T, layout::kVK2UnitLanguage)];
+    return kVK2ValueOfCode[rb::getField(f_.basicSetting82T, layout::kVK2UnitLanguage)];
 }
 void KUVOBluetoothDeviceData::SetBasicSettingVK2UnitLanguage(int32_t v) {
-  if (v < 0 || v > 13) return;
-  rb::setField(f_.basicSetting82T, layout::kVK2UnitLanguage, kVK2CodeOfValue[v]);
+    if (v < 0 || v > 13) return;
+    rb::setField(f_.basicSetting82T, layout::kVK2UnitLanguage, kVK2CodeOfValue[v]);
 }
 
 VL_FIELD(GetBasicSettingQ7PinwaMeshPublicChannel, SetBasicSettingQ7PinwaMeshPublicChannel, basicSetting82T,
@@ -490,10 +486,10 @@ VL_FIELD(GetBasicSettingYorvaneSpeakerAccessorySelect, SetBasicSettingYorvaneSpe
          layout::kYorvaneSpeakerAccessorySelect)
 
 int32_t KUVOBluetoothDeviceData::GetBasicSettingDVLXSWEVOUnitLanguage(int32_t) const {
-  return rb::getField(f_.basicSetting82T, layout::kDVLXSWEVOUnitLanguage);
+    return rb::getField(f_.basicSetting82T, layout::kDVLXSWEVOUnitLanguage);
 }
 void KUVOBluetoothDeviceData::SetBasicSettingDVLXSWEVOUnitLanguage_device(int32_t v, int32_t) {
-  rb::setField(f_.basicSetting82T, layout::kDVLXSWEVOUnitLanguage, v);
+    rb::setField(f_.basicSetting82T, layout::kDVLXSWEVOUnitLanguage, v);
 }
 
 // ---- 46Q camera words -----------------------------------------------------------------
@@ -514,9 +510,8 @@ VL_SWITCH(getBasicSetting46QCameraSpeakerSoundRecordingMusic, setBasicSetting46Q
           basicSetting46QCamera, camera::kSpeakerSoundRecordingMusic)
 VL_SWITCH(getBasicSetting46QCameraSpeakerSoundRecordingFMRadio, setBasicSetting46QCameraSpeakerSoundRecordingFMRadio,
           basicSetting46QCamera, camera::kSpeakerSoundRecordingFMRadio)
-VL_SWITCH(getBasicSetting46QCameraSpeakerSoundRecordingIntercom,
-          setBasicSetting46QCameraSpeakerSoundRecordingIntercom, basicSetting46QCamera,
-          camera::kSpeakerSoundRecordingIntercom)
+VL_SWITCH(getBasicSetting46QCameraSpeakerSoundRecordingIntercom, setBasicSetting46QCameraSpeakerSoundRecordingIntercom,
+          basicSetting46QCamera, camera::kSpeakerSoundRecordingIntercom)
 VL_SWITCH(getBasicSetting46QCameraSpeakerSoundRecordingPhone, setBasicSetting46QCameraSpeakerSoundRecordingPhone,
           basicSetting46QCamera, camera::kSpeakerSoundRecordingPhone)
 VL_FIELD(getBasicSetting46QCameraVideoTaggingInterval, setBasicSetting46QCameraVideoTaggingInterval,
@@ -529,10 +524,10 @@ VL_FIELD(getBasicSetting46QCameraVideoMode, setBasicSetting46QCameraVideoMode, b
          camera::kVideoMode)
 
 bool KUVOBluetoothDeviceData::emptyCheckSpeakerSoundRecording() const {
-  return getBasicSetting46QCameraSpeakerSoundRecordingMusic() == 0 &&
-         getBasicSetting46QCameraSpeakerSoundRecordingFMRadio() == 0 &&
-         getBasicSetting46QCameraSpeakerSoundRecordingIntercom() == 0 &&
-         getBasicSetting46QCameraSpeakerSoundRecordingPhone() == 0;
+    return getBasicSetting46QCameraSpeakerSoundRecordingMusic() == 0 &&
+           getBasicSetting46QCameraSpeakerSoundRecordingFMRadio() == 0 &&
+           getBasicSetting46QCameraSpeakerSoundRecordingIntercom() == 0 &&
+           getBasicSetting46QCameraSpeakerSoundRecordingPhone() == 0;
 }
 
 #undef VL_SWITCH
@@ -545,26 +540,26 @@ bool KUVOBluetoothDeviceData::emptyCheckSpeakerSoundRecording() const {
 namespace {
 template <class Words>
 int32_t compareWords(const Words& mine, const Words& theirs, size_t count) {
-  for (size_t i = 0; i < count; ++i)
-    if (mine[i] != theirs[i]) return rb::saturatedDifference(mine[i], theirs[i]);
-  return 0;
+    for (size_t i = 0; i < count; ++i)
+        if (mine[i] != theirs[i]) return rb::saturatedDifference(mine[i], theirs[i]);
+    return 0;
 }
 }  // namespace
 
 int32_t KUVOBluetoothDeviceData::compareBasicSetting82TWith(const KUVOBluetoothDeviceData& other) const {
-  return compareWords(f_.basicSetting82T, other.f_.basicSetting82T, f_.basicSetting82T.size());
+    return compareWords(f_.basicSetting82T, other.f_.basicSetting82T, f_.basicSetting82T.size());
 }
 int32_t KUVOBluetoothDeviceData::compareBasicSetting46VVOXSensitivityWith(const KUVOBluetoothDeviceData& other) const {
-  return compareWords(f_.basicSetting46VVOXSensitivity, other.f_.basicSetting46VVOXSensitivity,
-                      f_.basicSetting46VVOXSensitivity.size());
+    return compareWords(f_.basicSetting46VVOXSensitivity, other.f_.basicSetting46VVOXSensitivity,
+                        f_.basicSetting46VVOXSensitivity.size());
 }
 int32_t KUVOBluetoothDeviceData::compareBasicSettingVK1SmartVolumeControlWith(
     const KUVOBluetoothDeviceData& other) const {
-  return compareWords(f_.basicSettingVK1SmartVolumeControl, other.f_.basicSettingVK1SmartVolumeControl,
-                      f_.basicSettingVK1SmartVolumeControl.size());
+    return compareWords(f_.basicSettingVK1SmartVolumeControl, other.f_.basicSettingVK1SmartVolumeControl,
+                        f_.basicSettingVK1SmartVolumeControl.size());
 }
 int32_t KUVOBluetoothDeviceData::compareBasicSetting46QCameraWith(const KUVOBluetoothDeviceData& other) const {
-  // Camera words 2 and 3 exist from firmware 2.0 on.
-  const size_t count = compareVersionUpToMinorWithMajor_Minor(2, 0) < 0 ? 2 : 4;
-  return compareWords(f_.basicSetting46QCamera, other.f_.basicSetting46QCamera, count);
+    // Camera words 2 and 3 exist from firmware 2.0 on.
+    const size_t count = compareVersionUpToMinorWithMajor_Minor(2, 0) < 0 ? 2 : 4;
+    return compareWords(f_.basicSetting46QCamera, other.f_.basicSetting46QCamera, count);
 }

@@ -2,6 +2,7 @@
 
 namespace vl {
 
+// clang-format off
 Utf8Character utf8CharacterAt(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) return {lead, 1};
@@ -29,6 +30,7 @@ Utf8Character utf8CharacterAt(std::string_view text, std::size_t i) {
     }
     return {code, length};
 }
+// clang-format on
 
 bool isValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {

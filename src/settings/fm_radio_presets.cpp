@@ -1,8 +1,8 @@
 #include "settings/fm_radio_presets.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "core/settings_tab_model.h"
 #include "record/KUVOBluetoothDeviceData.h"

@@ -31,9 +31,9 @@ std::span<const RegisteredText> informationTextTables() {
     // Built once; static initialisation is thread-safe.
     static const std::vector<RegisteredText> all = [] {
         std::vector<RegisteredText> joined;
-        for (auto part : {detail::basicPageInformationTexts(), detail::audioInformationTexts(),
-                          detail::intercomInformationTexts(), detail::unitInformationTexts(),
-                          detail::cameraInformationTexts()}) {
+        for (auto part :
+             {detail::basicPageInformationTexts(), detail::audioInformationTexts(), detail::intercomInformationTexts(),
+              detail::unitInformationTexts(), detail::cameraInformationTexts()}) {
             joined.insert(joined.end(), part.begin(), part.end());
         }
         return joined;

@@ -61,10 +61,10 @@ std::string_view stringInformationVoicePrompt(int language);
 std::string_view stringInformationFMStationGuide(int language);
 std::string_view stringInformationAdaptiveLight(int language);
 std::string_view stringInformationUILayer(int language);
-std::string_view stringInformationAutoOff(int language);        // French to Finnish
-std::string_view stringInformationSimpleUI(int language);       // French to Finnish
+std::string_view stringInformationAutoOff(int language);          // French to Finnish
+std::string_view stringInformationSimpleUI(int language);         // French to Finnish
 std::string_view stringInformationSmartNaviSystem(int language);  // French to Dutch
-std::string_view stringInformationAirohaAutoOff(int language);  // French to Dutch
+std::string_view stringInformationAirohaAutoOff(int language);    // French to Dutch
 std::string_view stringInformationLEDControl(int language);
 std::string_view stringInformationVoiceCommand(int language);
 std::string_view stringInformationHeadsetLanguage(int language);

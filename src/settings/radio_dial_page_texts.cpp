@@ -9,8 +9,8 @@
 namespace vl::RadioDialTexts {
 namespace {
 
-VL_TEXT_TABLE(kWorldwide, "Worldwide", "Monde entier", "Weltweit", "Tutto il mondo", "全世界", "전 세계",
-              "Mundial", "Wereldwijd", "Весь мир", "全球", "Maailmanlaajuinen", "Celosvětově", "Cały świat");
+VL_TEXT_TABLE(kWorldwide, "Worldwide", "Monde entier", "Weltweit", "Tutto il mondo", "全世界", "전 세계", "Mundial",
+              "Wereldwijd", "Весь мир", "全球", "Maailmanlaajuinen", "Celosvětově", "Cały świat");
 VL_TEXT_TABLE(kAmericas, "Americas", "Amériques", "Amerika", "Americhe", "南北アメリカ", "아메리카", "América",
               "Amerika", "Америка", "美洲", "Amerikka", "Amerika", "Ameryka");
 VL_TEXT_TABLE(kAsia, "Asia", "Asie", "Asien", "Asia", "アジア", "아시아", "Asia", "Azië", "Азия", "亚洲", "Aasia",
@@ -90,29 +90,29 @@ VL_TEXT_TABLE(kInformationRds,
               "stacje radiowe obsługują funkcję RDS AF.");
 
 // Two "%0.1f": the band's lowest and highest frequency in MHz.
-VL_TEXT_TABLE(kMessagePreset,
-              " FM Radio preset should be between %0.1f\n MHz and %0.1f MHz. Enter valid value\n again.",
-              " La présélection radio FM doit être comprise\n entre %0.1f MHz et %0.1f MHz. Saisissez\n une valeur valide.",
-              " Der UKW-Speicherplatz muss zwischen %0.1f\n MHz und %0.1f MHz liegen. Geben Sie\n einen gültigen Wert ein.",
-              " La preselezione radio FM deve essere tra %0.1f\n MHz e %0.1f MHz. Inserire di nuovo\n un valore valido.",
-              " FMラジオプリセットは%0.1f MHzから\n %0.1f MHzの範囲で入力してください。\n 有効な値を再入力してください。",
-              " FM 라디오 프리셋은 %0.1f MHz에서\n %0.1f MHz 사이여야 합니다. 올바른 값을\n 다시 입력하십시오.",
-              " La presintonía de radio FM debe estar entre\n %0.1f MHz y %0.1f MHz. Introduzca\n de nuevo un valor válido.",
-              " De FM-radiovoorkeuze moet tussen %0.1f\n MHz en %0.1f MHz liggen. Voer opnieuw\n een geldige waarde in.",
-              " Предустановка FM-радио должна быть от %0.1f\n МГц до %0.1f МГц. Введите допустимое\n значение ещё раз.",
-              " FM 广播预设应在 %0.1f MHz\n 到 %0.1f MHz 之间。请重新输入\n 有效的值。",
-              " FM-radion esivalinnan on oltava %0.1f\n MHz:n ja %0.1f MHz:n välillä. Anna\n kelvollinen arvo uudelleen.",
-              " Předvolba rádia FM musí být mezi %0.1f\n MHz a %0.1f MHz. Zadejte znovu\n platnou hodnotu.",
-              " Zapisana stacja radia FM musi mieć od %0.1f\n MHz do %0.1f MHz. Wprowadź ponownie\n prawidłową wartość.");
+VL_TEXT_TABLE(
+    kMessagePreset, " FM Radio preset should be between %0.1f\n MHz and %0.1f MHz. Enter valid value\n again.",
+    " La présélection radio FM doit être comprise\n entre %0.1f MHz et %0.1f MHz. Saisissez\n une valeur valide.",
+    " Der UKW-Speicherplatz muss zwischen %0.1f\n MHz und %0.1f MHz liegen. Geben Sie\n einen gültigen Wert ein.",
+    " La preselezione radio FM deve essere tra %0.1f\n MHz e %0.1f MHz. Inserire di nuovo\n un valore valido.",
+    " FMラジオプリセットは%0.1f MHzから\n %0.1f MHzの範囲で入力してください。\n 有効な値を再入力してください。",
+    " FM 라디오 프리셋은 %0.1f MHz에서\n %0.1f MHz 사이여야 합니다. 올바른 값을\n 다시 입력하십시오.",
+    " La presintonía de radio FM debe estar entre\n %0.1f MHz y %0.1f MHz. Introduzca\n de nuevo un valor válido.",
+    " De FM-radiovoorkeuze moet tussen %0.1f\n MHz en %0.1f MHz liggen. Voer opnieuw\n een geldige waarde in.",
+    " Предустановка FM-радио должна быть от %0.1f\n МГц до %0.1f МГц. Введите допустимое\n значение ещё раз.",
+    " FM 广播预设应在 %0.1f MHz\n 到 %0.1f MHz 之间。请重新输入\n 有效的值。",
+    " FM-radion esivalinnan on oltava %0.1f\n MHz:n ja %0.1f MHz:n välillä. Anna\n kelvollinen arvo uudelleen.",
+    " Předvolba rádia FM musí být mezi %0.1f\n MHz a %0.1f MHz. Zadejte znovu\n platnou hodnotu.",
+    " Zapisana stacja radia FM musi mieć od %0.1f\n MHz do %0.1f MHz. Wprowadź ponownie\n prawidłową wartość.");
 
 // The shortcut hints stay as they are; %@ takes "FM Radio Setting".
-VL_TEXT_TABLE(kShortcutPreset, "Check Box: [O]-No.     %@: [S][C]-No.",
-              "Case à cocher : [O]-N°     %@ : [S][C]-N°", "Kontrollkästchen: [O]-Nr.     %@: [S][C]-Nr.",
-              "Casella: [O]-N.     %@: [S][C]-N.", "チェックボックス: [O]-番号     %@: [S][C]-番号",
-              "확인란: [O]-번호     %@: [S][C]-번호", "Casilla: [O]-N.º     %@: [S][C]-N.º",
-              "Selectievakje: [O]-Nr.     %@: [S][C]-Nr.", "Флажок: [O]-№     %@: [S][C]-№",
-              "复选框: [O]-编号     %@: [S][C]-编号", "Valintaruutu: [O]-Nro     %@: [S][C]-Nro",
-              "Zaškrtávací pole: [O]-Č.     %@: [S][C]-Č.", "Pole wyboru: [O]-Nr     %@: [S][C]-Nr");
+VL_TEXT_TABLE(kShortcutPreset, "Check Box: [O]-No.     %@: [S][C]-No.", "Case à cocher : [O]-N°     %@ : [S][C]-N°",
+              "Kontrollkästchen: [O]-Nr.     %@: [S][C]-Nr.", "Casella: [O]-N.     %@: [S][C]-N.",
+              "チェックボックス: [O]-番号     %@: [S][C]-番号", "확인란: [O]-번호     %@: [S][C]-번호",
+              "Casilla: [O]-N.º     %@: [S][C]-N.º", "Selectievakje: [O]-Nr.     %@: [S][C]-Nr.",
+              "Флажок: [O]-№     %@: [S][C]-№", "复选框: [O]-编号     %@: [S][C]-编号",
+              "Valintaruutu: [O]-Nro     %@: [S][C]-Nro", "Zaškrtávací pole: [O]-Č.     %@: [S][C]-Č.",
+              "Pole wyboru: [O]-Nr     %@: [S][C]-Nr");
 
 std::string oneDecimal(double value) {
     char buf[32];

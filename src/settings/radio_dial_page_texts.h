@@ -9,12 +9,12 @@ namespace vl::RadioDialTexts {
 
 // Name of FM region 0-5 ("Worldwide" ... "Japan"); region 0's for another index.
 std::string_view regionName(int region, int language);
-std::string_view region(int language);             // "Region"
-std::string_view fmRadioPresets(int language);     // "FM Radio Presets"
-std::string_view rdsCaption(int language);         // "RDS AF (Alternative Frequencies)"
-std::string_view empty(int language);              // "Empty"
-std::string_view fmRadioSetting(int language);     // "FM Radio Setting"
-std::string_view speedDial(int language);          // "Speed Dial"
+std::string_view region(int language);          // "Region"
+std::string_view fmRadioPresets(int language);  // "FM Radio Presets"
+std::string_view rdsCaption(int language);      // "RDS AF (Alternative Frequencies)"
+std::string_view empty(int language);           // "Empty"
+std::string_view fmRadioSetting(int language);  // "FM Radio Setting"
+std::string_view speedDial(int language);       // "Speed Dial"
 // Captions of the settings pages' Save and Default buttons.
 std::string_view tavk_string_save_in(int language);     // "SAVE"
 std::string_view tavk_string_default_in(int language);  // "DEFAULT"

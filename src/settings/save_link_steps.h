@@ -111,8 +111,7 @@ int vl::save::persistentStoreSave(int usbStatus, const KUVOBluetoothDeviceData& 
     for (int i = 0; i < handles && rc == 0; ++i)
         if (bt_usb_select_handle(i) != 1 || codes[i] != usbStatus || !csrIdentityMatches(record))
             rc = result.notRecognized;
-    for (int i = 0; i < handles && rc == 0; ++i)
-        rc = bt_usb_select_handle(i) == 1 ? write(i) : result.notRecognized;
+    for (int i = 0; i < handles && rc == 0; ++i) rc = bt_usb_select_handle(i) == 1 ? write(i) : result.notRecognized;
     bt_usb_close();
     return rc;
 }

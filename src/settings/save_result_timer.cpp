@@ -45,7 +45,8 @@ StatusLines saveStatusLines(SavePage page, int result, int mode, int usbStatus) 
     StatusLines lines{};
     for (int i = 0; i < kLanguageCount; ++i) {
         if (result == 0) {
-            lines[static_cast<size_t>(i)] = std::string(TavkTexts::tavk_status_success_usb_in(mode, usbStatus, i).value_or(""));
+            lines[static_cast<size_t>(i)] =
+                std::string(TavkTexts::tavk_status_success_usb_in(mode, usbStatus, i).value_or(""));
             continue;
         }
         const std::string failure(TavkTexts::tavk_status_failure_usb_in(mode, usbStatus, i).value_or(""));

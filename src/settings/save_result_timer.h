@@ -17,12 +17,12 @@ enum SettingsSaveResult : int {
     kSettingsSaveOK = 0,
     kSettingsSaveCannotOpenUsb = 1,
     kSettingsSaveManagementMode = 2,
-    kSettingsSaveIntercomVox = 3,       // key 0x0298
-    kSettingsSavePhoneVox = 4,          // key 0x0299
-    kSettingsSaveEdr = 5,               // key 0x00EF
-    kSettingsSaveTransmitGain = 6,      // key 0x02AC
-    kSettingsSaveChannelTimeout = 7,    // key 0x02AA
-    kSettingsSaveWriteFailed = 8,       // a HID settings write or key 0x028E
+    kSettingsSaveIntercomVox = 3,     // key 0x0298
+    kSettingsSavePhoneVox = 4,        // key 0x0299
+    kSettingsSaveEdr = 5,             // key 0x00EF
+    kSettingsSaveTransmitGain = 6,    // key 0x02AC
+    kSettingsSaveChannelTimeout = 7,  // key 0x02AA
+    kSettingsSaveWriteFailed = 8,     // a HID settings write or key 0x028E
     kSettingsSaveNotRecognized = 9,
 };
 
@@ -39,7 +39,7 @@ enum BlockSaveResult : int {
 struct SaveTimerStep {
     bool finished = false;  // false: the worker still runs, keep the timer
     int result = -1;
-    StatusLines status{};   // the thirteen lines of the result
+    StatusLines status{};  // the thirteen lines of the result
     bool warning = false;
     // Results that mean another unit (or none): the page discards the edits
     // (copy of the application's record, refresh) and the box points to

@@ -24,6 +24,7 @@ struct Terms {
 
 }  // namespace
 
+// clang-format off
 bool isSettingsChanged(int target, const KUVOBluetoothDeviceData& data, const KUVOBluetoothDeviceData& dataCurrent) {
     const Terms x{data, dataCurrent};
     if (inCodes(target, {0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032, 0x3040, 0x3050,
@@ -86,5 +87,6 @@ bool isSettingsChanged(int target, const KUVOBluetoothDeviceData& data, const KU
                dataCurrent.TROLKSmartphoneConnet() != data.TROLKSmartphoneConnet();
     return false;
 }
+// clang-format on
 
 }  // namespace vl

@@ -8,6 +8,7 @@ class KUVOBluetoothDeviceData;
 // C++; the page adds the processing check, the tab list and the refresh.
 namespace vl {
 
+// clang-format off
 enum class OnOffSetting {
     IVOX, HVOX, VoiceAssistant, EDR, PLC, BitpoolRate, MicrophoneBoost, Sidetone, HushwellControl,
     AutoStartRecording, LEDControl, AutoGainControl, AutoOnOff, AudioBoost, HDSpeakerAccessory, AudioConcurra,
@@ -17,13 +18,16 @@ enum class OnOffSetting {
     VoiceCommand, DateCaption, SpeakerSoundRecording, SpeakerSoundRecordingMusic, SpeakerSoundRecordingFMRadio,
     SpeakerSoundRecordingIntercom, SpeakerSoundRecordingPhone, AutoCameraSleep,
 };
+// clang-format on
 
+// clang-format off
 enum class LevelSetting {
     MotionSensorSensitivity, AudioConcurraSensitivity, MeshPublicChannel, AudioEqualizer, SpeakerSelect,
     AudioSourcePriority, BackgroundVolume, SmartVolumeControl, Channel, Volume, Microphone, VOXSensitivity,
     MeshMode, AGCSensitivity, PhotoMode, VideoMode, VideoResolution, TimelapseInterval, VideoTaggingInterval,
     LoopRecordingInterval, VideoMicrophoneGain, ESSStatus, ESSSensitivity, MicGain, UnitLanguage,
 };
+// clang-format on
 
 // Writes the switch; returns false for the two handlers whose sender (an
 // all-settings row) refreshes the page itself.

@@ -33,8 +33,12 @@ constexpr Frame kAllSettingsWide{137, 76, 250, 19};
 Frame allSettingsInSlot(int y) { return {50, y, 207, 17}; }
 
 std::vector<RowAt> rows82T() {
-    return {{R::HandsfreeVOX, 226}, {R::Sidetone, 201},           {R::MotionSensorSensitivity, 176},
-            {R::AudioConcurra, 151}, {R::AudioConcurraSensitivity, 126}, {R::NavigationAppOverlay, 101}};
+    return {{R::HandsfreeVOX, 226},
+            {R::Sidetone, 201},
+            {R::MotionSensorSensitivity, 176},
+            {R::AudioConcurra, 151},
+            {R::AudioConcurraSensitivity, 126},
+            {R::NavigationAppOverlay, 101}};
 }
 
 std::optional<LayoutLine> layoutLine(int c, const KUVOBluetoothDeviceData& data) {
@@ -47,8 +51,8 @@ std::optional<LayoutLine> layoutLine(int c, const KUVOBluetoothDeviceData& data)
             return LayoutLine{
                 {{R::HandsfreeVOX, 226}, {R::IntercomVOX, 201}, {R::EDR, 176}, {R::PLC, 115}}, S::A, 140, true, {}, {}};
         if (below(4, 2)) {
-            std::vector<RowAt> rows{{R::HandsfreeVOX, 226}, {R::IntercomVOX, 201}, {R::EDR, 176}, {R::PLC, 115},
-                                    {R::BitpoolRate, 90}};
+            std::vector<RowAt> rows{
+                {R::HandsfreeVOX, 226}, {R::IntercomVOX, 201}, {R::EDR, 176}, {R::PLC, 115}, {R::BitpoolRate, 90}};
             if (isTvq10SetProduct(c)) rows.push_back({R::MicrophoneBoost, 65});
             return LayoutLine{rows, S::A, 140, true, {}, {}};
         }
@@ -67,19 +71,21 @@ std::optional<LayoutLine> layoutLine(int c, const KUVOBluetoothDeviceData& data)
     }
     if (isTvq5SetProduct(c)) {
         if (below(1, 2))
-            return LayoutLine{{{R::HandsfreeVOX, 226}, {R::EDR, 201}, {R::PLC, 140}}, S::A, 165, true, {}, {R::IntercomVOX}};
+            return LayoutLine{
+                {{R::HandsfreeVOX, 226}, {R::EDR, 201}, {R::PLC, 140}}, S::A, 165, true, {}, {R::IntercomVOX}};
         std::vector<RowAt> rows{{R::HandsfreeVOX, 226}, {R::EDR, 201}, {R::BitpoolRate, 176}};
         if (!below(2, 0)) rows.push_back({R::Sidetone, 151});
         return LayoutLine{rows, S::B, {}, true, {}, {R::IntercomVOX}};
     }
     const std::vector<RowAt> fourRows{{R::HandsfreeVOX, 226}, {R::EDR, 201}, {R::BitpoolRate, 176}, {R::Sidetone, 151}};
-    const std::vector<RowAt> fiveRows{{R::HandsfreeVOX, 226}, {R::IntercomVOX, 201}, {R::EDR, 176},
-                                      {R::BitpoolRate, 151}, {R::Sidetone, 126}};
+    const std::vector<RowAt> fiveRows{
+        {R::HandsfreeVOX, 226}, {R::IntercomVOX, 201}, {R::EDR, 176}, {R::BitpoolRate, 151}, {R::Sidetone, 126}};
     if (isTvq5PackedSetProduct(c) || c == 0x6000) return LayoutLine{fourRows, S::B, {}, true, {}, {}};
     if (c == 0x4D85) return LayoutLine{fourRows, S::B, {}, true, {}, {R::IntercomVOX}};
     if (c == 0x4D76 || isFiveRowSetProduct(c)) return LayoutLine{fiveRows, S::B, {}, true, {}, {}};
     if (isThreeRowSetProduct(c))
-        return LayoutLine{{{R::HandsfreeVOX, 226}, {R::EDR, 201}, {R::BitpoolRate, 176}}, S::B, {}, true, {}, {R::IntercomVOX}};
+        return LayoutLine{
+            {{R::HandsfreeVOX, 226}, {R::EDR, 201}, {R::BitpoolRate, 176}}, S::B, {}, true, {}, {R::IntercomVOX}};
     if (c == 0x2020) {
         auto rows = fiveRows;
         if (!below(1, 1)) rows.push_back({R::HushwellControl, 101});
@@ -90,46 +96,77 @@ std::optional<LayoutLine> layoutLine(int c, const KUVOBluetoothDeviceData& data)
     if (c == 0x4D21) return LayoutLine{{{R::Sidetone, 201}}, S::B, {}, true, {}, {}};
     if (is4110SetProduct(c)) return LayoutLine{{{R::EDR, 226}, {R::BitpoolRate, 201}}, S::B, {}, true, {}, {}};
     if (c == 0x4120)
-        return LayoutLine{{{R::EDR, 226}, {R::BitpoolRate, 201}, {R::Sidetone, 176}, {R::HushwellControl, 151},
+        return LayoutLine{{{R::EDR, 226},
+                           {R::BitpoolRate, 201},
+                           {R::Sidetone, 176},
+                           {R::HushwellControl, 151},
                            {R::AutoGainControl, 126}},
-                          S::B, {}, true, {}, {}};
+                          S::B,
+                          {},
+                          true,
+                          {},
+                          {}};
     if (is6110SetProduct(c))
         return LayoutLine{{{R::EDR, 226}, {R::BitpoolRate, 201}, {R::Sidetone, 176}, {R::HushwellControl, 151}},
-                          S::B, {}, true, {}, {}};
+                          S::B,
+                          {},
+                          true,
+                          {},
+                          {}};
     if (is6420SetProduct(c)) return LayoutLine{{{R::HandsfreeVOX, 226}, {R::EDR, 201}}, S::B, {}, false, {}, {}};
     if (c == 0x6430) return LayoutLine{{{R::HandsfreeVOX, 226}}, S::B, {}, false, {}, {}};
     if (c == 0x5210) return LayoutLine{{}, {}, {}, true, {}, {R::RTG, R::ACT}};
     if (isTwoModuleProductOtherThan4210(c)) return LayoutLine{rows82T(), S::C, {}, false, kAllSettingsWide, {}};
     if (c == 0x4210) {
         if (below(1, 1))
-            return LayoutLine{{{R::HandsfreeVOX, 226}, {R::Sidetone, 201}, {R::AudioConcurra, 176},
+            return LayoutLine{{{R::HandsfreeVOX, 226},
+                               {R::Sidetone, 201},
+                               {R::AudioConcurra, 176},
                                {R::AudioConcurraSensitivity, 151}},
-                              S::C, {}, false, {}, {}};
+                              S::C,
+                              {},
+                              false,
+                              {},
+                              {}};
         if (below(1, 2)) return LayoutLine{rows82T(), S::C, {}, false, {}, {}};
         return LayoutLine{rows82T(), S::C, {}, false, kAllSettingsWide, {}};
     }
+    // clang-format off
     if (isNewerSetProduct(c))
         return LayoutLine{{{R::AudioBoost, 226}, {R::HandsfreeVOX, 201}, {R::IntercomVOX, 176}, {R::BitpoolRate, 151},
                            {R::Sidetone, 126}, {R::HushwellControl, 101}},
                           S::C, {}, false, kAllSettingsWide, {}};
+    // clang-format on
     if (is3030SetProduct(c))
-        return LayoutLine{{{R::BitpoolRate, 226}, {R::HushwellControl, 201}}, S::C, {}, false, allSettingsInSlot(176), {}};
+        return LayoutLine{
+            {{R::BitpoolRate, 226}, {R::HushwellControl, 201}}, S::C, {}, false, allSettingsInSlot(176), {}};
     if (is5522SetProduct(c))
         return LayoutLine{{{R::AudioBoost, 226}, {R::BitpoolRate, 201}, {R::HushwellControl, 176}},
-                          S::C, {}, false, allSettingsInSlot(151), {}};
+                          S::C,
+                          {},
+                          false,
+                          allSettingsInSlot(151),
+                          {}};
     if (is5526SetProduct(c))
-        return LayoutLine{{{R::AudioBoost, 226}, {R::HandsfreeVOX, 201}, {R::IntercomVOX, 176}, {R::BitpoolRate, 151},
+        return LayoutLine{{{R::AudioBoost, 226},
+                           {R::HandsfreeVOX, 201},
+                           {R::IntercomVOX, 176},
+                           {R::BitpoolRate, 151},
                            {R::HushwellControl, 126}},
-                          S::C, {}, false, allSettingsInSlot(101), {}};
+                          S::C,
+                          {},
+                          false,
+                          allSettingsInSlot(101),
+                          {}};
     if (isButtonsOnlySetProduct(c)) return LayoutLine{};
     return std::nullopt;
 }
 
 Frame controlFrame(RowStyle style, int y) {
     switch (style) {
-        case RowStyle::A: return {289, y - 2, 182, 18};
-        case RowStyle::B: return {289, y - 3, 182, 18};
-        case RowStyle::C: return {289, y - 5, 182, 23};
+    case RowStyle::A: return {289, y - 2, 182, 18};
+    case RowStyle::B: return {289, y - 3, 182, 18};
+    case RowStyle::C: return {289, y - 5, 182, 23};
     }
     return {};
 }
@@ -188,10 +225,10 @@ ControlValues controlValues(int c, const ControlsLayout& layout, const KUVOBluet
     set(R::HandsfreeVOX, columnEnableWhenSet(t82   ? d.getBasicSetting82TVOXPhone()
                                              : w62 ? d.GetBasicSetting62WVOXPhone()
                                                    : d.handsfreeVOX()));
-    set(R::IntercomVOX, t82                ? O{}
-                        : c == 0x4D76      ? O{columnEnableWhenSet(d.GetBasicSetting62WVOXIntercom())}
-                        : w62              ? O{}
-                                           : O{columnEnableWhenSet(d.intercomVOX())});
+    set(R::IntercomVOX, t82           ? O{}
+                        : c == 0x4D76 ? O{columnEnableWhenSet(d.GetBasicSetting62WVOXIntercom())}
+                        : w62         ? O{}
+                                      : O{columnEnableWhenSet(d.intercomVOX())});
     set(R::EDR, t82 ? O{} : O{columnDisableWhenSet(w62 ? d.GetBasicSettingEDR() : d.edr())});
     set(R::PLC, t82 || w62 ? O{} : O{columnEnableWhenSet(d.plc())});
     set(R::BitpoolRate,
@@ -221,25 +258,23 @@ ControlValues controlValues(int c, const ControlsLayout& layout, const KUVOBluet
 std::optional<OnOffSetting> onOffSettingOf(BasicRow r) {
     using S = OnOffSetting;
     switch (r) {
-        case BasicRow::IntercomVOX: return S::IVOX;
-        case BasicRow::HandsfreeVOX: return S::HVOX;
-        case BasicRow::EDR: return S::EDR;
-        case BasicRow::PLC: return S::PLC;
-        case BasicRow::BitpoolRate: return S::BitpoolRate;
-        case BasicRow::MicrophoneBoost: return S::MicrophoneBoost;
-        case BasicRow::Sidetone: return S::Sidetone;
-        case BasicRow::HushwellControl: return S::HushwellControl;
-        case BasicRow::AutoGainControl: return S::AutoGainControl;
-        case BasicRow::AudioBoost: return S::AudioBoost;
-        case BasicRow::AudioConcurra: return S::AudioConcurra;
-        case BasicRow::NavigationAppOverlay: return S::NavigationAppOverlay;
-        default: return std::nullopt;
+    case BasicRow::IntercomVOX: return S::IVOX;
+    case BasicRow::HandsfreeVOX: return S::HVOX;
+    case BasicRow::EDR: return S::EDR;
+    case BasicRow::PLC: return S::PLC;
+    case BasicRow::BitpoolRate: return S::BitpoolRate;
+    case BasicRow::MicrophoneBoost: return S::MicrophoneBoost;
+    case BasicRow::Sidetone: return S::Sidetone;
+    case BasicRow::HushwellControl: return S::HushwellControl;
+    case BasicRow::AutoGainControl: return S::AutoGainControl;
+    case BasicRow::AudioBoost: return S::AudioBoost;
+    case BasicRow::AudioConcurra: return S::AudioConcurra;
+    case BasicRow::NavigationAppOverlay: return S::NavigationAppOverlay;
+    default: return std::nullopt;
     }
 }
 
 bool systemIs107OrLater(int primary, int secondary) { return (primary >= 10 && secondary >= 7) || primary >= 11; }
-
-
 
 namespace {
 
@@ -268,9 +303,9 @@ RowSet basicRows(int c, const KUVOBluetoothDeviceData& data) {
     auto below = [&](int major, int minor) { return data.compareVersionUpToMinorWithMajor_Minor(major, minor) < 0; };
     if (isThreeRowSetProduct(c)) return rowsOf({R::HandsfreeVOX, R::EDR, R::BitpoolRate});
     if (c == 0x2020)
-        return below(1, 1) ? rowsOf({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::BitpoolRate, R::Sidetone})
-                           : rowsOf({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::BitpoolRate, R::Sidetone,
-                                     R::HushwellControl});
+        return below(1, 1)
+                   ? rowsOf({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::BitpoolRate, R::Sidetone})
+                   : rowsOf({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::BitpoolRate, R::Sidetone, R::HushwellControl});
     if (inCodes(c, {0x2120, 0x4021, 0x6430})) return rowsOf({R::HandsfreeVOX});
     if (inCodes(c, {0x4040, 0x4D21})) return rowsOf({R::Sidetone});
     if (is4110SetProduct(c)) return rowsOf({R::EDR, R::BitpoolRate});
@@ -321,8 +356,7 @@ RefreshState refreshState(const RefreshInputs& in, const KUVOBluetoothDeviceData
             st.tableShown = true;
         }
     } else {
-        st.noteApplyButtonShown = st.noteApplyButtonEnabled =
-            in.language == 1 || in.language == 7 || in.language == 8;
+        st.noteApplyButtonShown = st.noteApplyButtonEnabled = in.language == 1 || in.language == 7 || in.language == 8;
         st.noteApplyShown = true;
     }
     if (in.onProcessing) {

@@ -7,11 +7,10 @@
 namespace vl::SettingsSaveTexts {
 namespace {
 
-VL_TEXT_TABLE(kCannotSave, "Cannot save %@",
-              "Impossible d'enregistrer %@", "%@ kann nicht gespeichert werden", "Impossibile salvare %@",
-              "%@を保存できません", "%@을(를) 저장할 수 없습니다", "No se puede guardar %@", "Kan %@ niet opslaan",
-              "Не удалось сохранить %@", "无法保存%@", "Kohdetta %@ ei voi tallentaa", "Nelze uložit %@",
-              "Nie można zapisać %@");
+VL_TEXT_TABLE(kCannotSave, "Cannot save %@", "Impossible d'enregistrer %@", "%@ kann nicht gespeichert werden",
+              "Impossibile salvare %@", "%@を保存できません", "%@을(를) 저장할 수 없습니다", "No se puede guardar %@",
+              "Kan %@ niet opslaan", "Не удалось сохранить %@", "无法保存%@", "Kohdetta %@ ei voi tallentaa",
+              "Nelze uložit %@", "Nie można zapisać %@");
 
 }  // namespace
 

@@ -22,7 +22,9 @@ bool checksPass(const SaveFamily& family, const KUVOBluetoothDeviceData& data, i
         if (save::hidReadyQuery()) return true;
         failure = kSettingsSaveWriteFailed;
         return false;
-    case SaveCheck::VersionMain: failure = kSettingsSaveNotRecognized; return save::hidVersionMatches(0, save::mainQuad(data));
+    case SaveCheck::VersionMain:
+        failure = kSettingsSaveNotRecognized;
+        return save::hidVersionMatches(0, save::mainQuad(data));
     case SaveCheck::VersionChip01:
         failure = kSettingsSaveNotRecognized;
         return save::hidVersionMatches(0, save::chip01Quad(data));
@@ -113,8 +115,10 @@ void threadMethodSave(AppServices& app, SaveRun& run, const SettingsSaveRequest&
     int rc = kSettingsSaveNotRecognized;
     {
         auto session = save::takeLink();
-        if (session) rc = saveSettings(app, request);
-        else if (saveFamilyOf(request.deviceTarget) == nullptr) rc = kSettingsSaveCannotOpenUsb;
+        if (session)
+            rc = saveSettings(app, request);
+        else if (saveFamilyOf(request.deviceTarget) == nullptr)
+            rc = kSettingsSaveCannotOpenUsb;
     }
     run.publish(rc);
 }

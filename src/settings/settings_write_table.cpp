@@ -22,11 +22,11 @@ constexpr std::array<W, 10> kW0toW9 = {W::W0, W::W1, W::W2, W::W3, W::W4, W::W5,
 constexpr CodeRange k3560[] = {{0x3560, 0x3560}};
 constexpr CodeRange k3570[] = {{0x3570, 0x3570}};
 constexpr CodeRange k6A85[] = {{0x6A85, 0x6A85}};
-constexpr CodeRange k62Settings[] = {
-    {0x6800, 0x6806}, {0x6808, 0x6808}, {0x6810, 0x6812}, {0x6814, 0x6817}, {0x6821, 0x6825}, {0x6828, 0x6829},
-    {0x6831, 0x6831}, {0x6834, 0x683A}, {0x6840, 0x6843}, {0x6846, 0x6853}, {0x6856, 0x6856}, {0x6A01, 0x6A07},
-    {0x6A09, 0x6A0A}, {0x6A0C, 0x6A11}, {0x6A13, 0x6A15}, {0x6A18, 0x6A19}, {0x6A1D, 0x6A1D}, {0x6A82, 0x6A83},
-    {0x6A86, 0x6A86}};
+constexpr CodeRange k62Settings[] = {{0x6800, 0x6806}, {0x6808, 0x6808}, {0x6810, 0x6812}, {0x6814, 0x6817},
+                                     {0x6821, 0x6825}, {0x6828, 0x6829}, {0x6831, 0x6831}, {0x6834, 0x683A},
+                                     {0x6840, 0x6843}, {0x6846, 0x6853}, {0x6856, 0x6856}, {0x6A01, 0x6A07},
+                                     {0x6A09, 0x6A0A}, {0x6A0C, 0x6A11}, {0x6A13, 0x6A15}, {0x6A18, 0x6A19},
+                                     {0x6A1D, 0x6A1D}, {0x6A82, 0x6A83}, {0x6A86, 0x6A86}};
 constexpr CodeRange k36Plain[] = {{0x3150, 0x3150}, {0x3161, 0x3161}, {0x4D06, 0x4D06},
                                   {0x4D16, 0x4D16}, {0x4D76, 0x4D76}, {0x4D86, 0x4D86}};
 constexpr CodeRange k36Switch[] = {
@@ -42,16 +42,15 @@ constexpr CodeRange kChip01[] = {
     {0x3142, 0x3144}, {0x3146, 0x3146}, {0x3148, 0x3148}, {0x3152, 0x3152}, {0x3154, 0x3154}, {0x3156, 0x3156},
     {0x3170, 0x3170}, {0x3210, 0x321A}, {0x321C, 0x321C}, {0x3223, 0x3223}, {0x3232, 0x3233}, {0x3240, 0x3240},
     {0x3260, 0x3260}, {0x3264, 0x3264}, {0x3320, 0x3320}, {0x3800, 0x3800}, {0x3802, 0x3802}, {0x3900, 0x3900}};
-constexpr CodeRange k3070[] = {{0x3070, 0x3070}, {0x3080, 0x3080}, {0x3300, 0x3300}, {0x4050, 0x4050},
-                               {0x5534, 0x5534}, {0x5538, 0x5538}, {0x5564, 0x5564}, {0x5570, 0x5570},
-                               {0x5580, 0x5580}, {0x6310, 0x6310}, {0x6320, 0x6320}, {0x6330, 0x6330},
-                               {0x6335, 0x6335}};
-constexpr CodeRange k3030[] = {
-    {0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3060, 0x3060}, {0x5510, 0x5510},
-    {0x5520, 0x5520}, {0x5522, 0x5522}, {0x5524, 0x5524}, {0x5526, 0x5526}, {0x5530, 0x5530}, {0x5532, 0x5532},
-    {0x5536, 0x5536}, {0x5550, 0x5550}, {0x5560, 0x5560}, {0x5562, 0x5562}, {0x5576, 0x5576}, {0x5610, 0x5612},
-    {0x5620, 0x5624}, {0x5710, 0x5710}, {0x5720, 0x5720}, {0x5722, 0x5722}, {0x5910, 0x5910}, {0x5920, 0x5920},
-    {0x6112, 0x6112}, {0x6114, 0x6114}, {0x6210, 0x6210}, {0x6400, 0x6400}};
+constexpr CodeRange k3070[] = {{0x3070, 0x3070}, {0x3080, 0x3080}, {0x3300, 0x3300}, {0x4050, 0x4050}, {0x5534, 0x5534},
+                               {0x5538, 0x5538}, {0x5564, 0x5564}, {0x5570, 0x5570}, {0x5580, 0x5580}, {0x6310, 0x6310},
+                               {0x6320, 0x6320}, {0x6330, 0x6330}, {0x6335, 0x6335}};
+constexpr CodeRange k3030[] = {{0x3030, 0x3030}, {0x3032, 0x3032}, {0x3040, 0x3040}, {0x3050, 0x3050}, {0x3060, 0x3060},
+                               {0x5510, 0x5510}, {0x5520, 0x5520}, {0x5522, 0x5522}, {0x5524, 0x5524}, {0x5526, 0x5526},
+                               {0x5530, 0x5530}, {0x5532, 0x5532}, {0x5536, 0x5536}, {0x5550, 0x5550}, {0x5560, 0x5560},
+                               {0x5562, 0x5562}, {0x5576, 0x5576}, {0x5610, 0x5612}, {0x5620, 0x5624}, {0x5710, 0x5710},
+                               {0x5720, 0x5720}, {0x5722, 0x5722}, {0x5910, 0x5910}, {0x5920, 0x5920}, {0x6112, 0x6112},
+                               {0x6114, 0x6114}, {0x6210, 0x6210}, {0x6400, 0x6400}};
 constexpr CodeRange kCamera[] = {{0x5510, 0x5510}};
 constexpr CodeRange kVoxAfterWord[] = {{0x5520, 0x5520}, {0x5526, 0x5526}, {0x5720, 0x5720}, {0x5722, 0x5722},
                                        {0x6112, 0x6112}, {0x6114, 0x6114}, {0x6400, 0x6400}};
@@ -59,9 +58,8 @@ constexpr CodeRange kVoxFrom11[] = {{0x5622, 0x5624}};
 
 // ---- blocks
 constexpr SaveBlock kTwoModuleBlocks[] = {{0x04, 10, kW0toW9, false, SaveGate::Always, {}, SaveCount::TwoModule}};
-constexpr SaveBlock k3560Blocks[] = {{0x20, 1, words({W::W0})},
-                                     {0x1F, 1, words({W::W1})},
-                                     {0x1E, 1, words({W::W2}), false, SaveGate::From1_4_3}};
+constexpr SaveBlock k3560Blocks[] = {
+    {0x20, 1, words({W::W0})}, {0x1F, 1, words({W::W1})}, {0x1E, 1, words({W::W2}), false, SaveGate::From1_4_3}};
 constexpr SaveBlock k3570Blocks[] = {{0x20, 1, words({W::W0})},
                                      {0x1F, 1, words({W::W1}), false, SaveGate::From1_4_3},
                                      {0x1E, 1, words({W::W2}), false, SaveGate::From1_4_3}};
@@ -74,26 +72,23 @@ constexpr SaveBlock k5552Blocks[] = {{0x36, 3, words({W::S, W::W1, W::W2})}};
 constexpr SaveBlock k6038Blocks[] = {{0x36, 2, words({W::S, W::SS})}, {0x17, 1, words({W::V}), true}};
 constexpr SaveBlock k36SwitchBlocks[] = {{0x36, 2, words({W::S, W::W1})}};
 constexpr SaveBlock kWordList4Blocks[] = {{0x04, 4, words({W::W0, W::W1, W::W2, W::W3})}};
-constexpr SaveBlock kChip01Blocks[] = {
-    {0x09, 1, words({W::T}), false, SaveGate::Always, k62VProducts},
-    {0x04, 10, kW0toW9, false, SaveGate::Always, {}, SaveCount::Chip01Group}};
+constexpr SaveBlock kChip01Blocks[] = {{0x09, 1, words({W::T}), false, SaveGate::Always, k62VProducts},
+                                       {0x04, 10, kW0toW9, false, SaveGate::Always, {}, SaveCount::Chip01Group}};
 constexpr SaveBlock k6010Blocks[] = {{0x04, 4, words({W::S, W::Zero, W::W2, W::Zero}), true},
                                      {0x14, 1, words({W::V}), true}};
 constexpr SaveBlock k6020Blocks[] = {{0x04, 4, words({W::S, W::Zero, W::Zero, W::Zero}), true},
                                      {0x12, 1, words({W::V}), true}};
-constexpr SaveBlock k5410Blocks[] = {{0x04, 2, words({W::S, W::Zero}), true},
-                                     {0x14, 1, words({W::V}), true},
-                                     {0x03, 1, words({W::SV}), true}};
+constexpr SaveBlock k5410Blocks[] = {
+    {0x04, 2, words({W::S, W::Zero}), true}, {0x14, 1, words({W::V}), true}, {0x03, 1, words({W::SV}), true}};
 constexpr SaveBlock k5424Blocks[] = {
     {0x04, 2, words({W::S, W::W1})}, {0x14, 1, words({W::V})}, {0x03, 1, words({W::SV})}};
 constexpr SaveBlock k3070Blocks[] = {{0x04, 2, words({W::S, W::W1})}};
-constexpr SaveBlock k3030Blocks[] = {
-    {0x04, 2, words({W::S, W::SS})},
-    {0x07, 2, words({W::CW0, W::CW1}), false, SaveGate::Always, kCamera},
-    {0x1C, 2, words({W::CW2, W::CW3}), false, SaveGate::From2_0, kCamera},
-    {0x14, 1, words({W::V}), false, SaveGate::Always, kVoxAfterWord},
-    {0x03, 1, words({W::SV}), false, SaveGate::Always, kSmartVolumeKeyProducts},
-    {0x14, 1, words({W::V}), false, SaveGate::From1_1, kVoxFrom11}};
+constexpr SaveBlock k3030Blocks[] = {{0x04, 2, words({W::S, W::SS})},
+                                     {0x07, 2, words({W::CW0, W::CW1}), false, SaveGate::Always, kCamera},
+                                     {0x1C, 2, words({W::CW2, W::CW3}), false, SaveGate::From2_0, kCamera},
+                                     {0x14, 1, words({W::V}), false, SaveGate::Always, kVoxAfterWord},
+                                     {0x03, 1, words({W::SV}), false, SaveGate::Always, kSmartVolumeKeyProducts},
+                                     {0x14, 1, words({W::V}), false, SaveGate::From1_1, kVoxFrom11}};
 
 using C = SaveCheck;
 using H = SaveChannel;
@@ -163,8 +158,8 @@ uint16_t wordValue(SaveWord w, const KUVOBluetoothDeviceData& c) {
     case W::CW1: return low16(c.basicSetting46QCameraAt(1));
     case W::CW2: return low16(c.basicSetting46QCameraAt(2));
     case W::CW3: return low16(c.basicSetting46QCameraAt(3));
-    case W::TrolkSwitches: return static_cast<uint16_t>((c.TROLKFMRadio() != 0 ? 1 : 0) +
-                                                        (c.TROLKSmartphoneConnet() != 0 ? 2 : 0));
+    case W::TrolkSwitches:
+        return static_cast<uint16_t>((c.TROLKFMRadio() != 0 ? 1 : 0) + (c.TROLKSmartphoneConnet() != 0 ? 2 : 0));
     default: return 0;
     }
 }
@@ -179,6 +174,7 @@ const SaveFamily* saveFamilyOf(int product) {
     return nullptr;
 }
 
+// clang-format off
 int settingsWordCount(SaveCount rule, int product, const KUVOBluetoothDeviceData& data) {
     if (rule == SaveCount::TwoModule) {
         if (product == 0x4210 && below(data, 1, 1)) return 3;
@@ -199,6 +195,7 @@ int settingsWordCount(SaveCount rule, int product, const KUVOBluetoothDeviceData
     default: return 4;  // 0x3116 0x3118 0x3126 0x3128 0x3136 0x3140 0x3146 0x3320 0x3800 0x3802, 0x3142 0x3143
     }
 }
+// clang-format on
 
 std::vector<SettingsWrite> settingsWritesFor(const SaveFamily& family, int product,
                                              const KUVOBluetoothDeviceData& current,

@@ -23,12 +23,13 @@ enum class SaveCheck : uint8_t {
 };
 
 enum class SaveChannel : uint8_t {
-    Hid1023,       // key writes in 1023-byte command reports
-    Hid62Exchange, // one 62-byte report, 5 ms polls, 500 ms, reply length 2
-    Hid62Request,  // one 62-byte report, reply length from the link's table
+    Hid1023,        // key writes in 1023-byte command reports
+    Hid62Exchange,  // one 62-byte report, 5 ms polls, 500 ms, reply length 2
+    Hid62Request,   // one 62-byte report, reply length from the link's table
 };
 
 // Where a word of a block comes from (read from the working copy).
+// clang-format off
 enum class SaveWord : uint8_t {
     W0, W1, W2, W3, W4, W5, W6, W7, W8, W9,  // basicSetting82T n
     S,      // getSettings40
@@ -40,6 +41,7 @@ enum class SaveWord : uint8_t {
     Zero,
     TrolkSwitches,  // 1 for the FM radio switch + 2 for the smartphone switch
 };
+// clang-format on
 
 // A block is sent only when its gate opens for the application record's firmware.
 enum class SaveGate : uint8_t { Always, From1_1, From2_0, From1_4_3 };

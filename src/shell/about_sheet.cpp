@@ -12,7 +12,6 @@
 
 using vl::qtText;
 
-
 void AboutSheet::build() {
     sheet_ = new QDialog(&window_);
     vl::ui::useDialogFrame(sheet_);

@@ -22,7 +22,6 @@
 
 using vl::qtText;
 
-
 VIDADedozurezEreraraAppController::VIDADedozurezEreraraAppController(const vl::PageFactory& pages, QObject* parent)
     : QObject(parent),
       // The device link opens its USB libraries on first use and closes them in
@@ -127,7 +126,8 @@ void VIDADedozurezEreraraAppController::setLanguageManager(int language) {
     if (shown != vl::kModeFirmwareUpdate && shown != vl::kModeFirmwareRestore) {
         page->setControls();
         if (shown == vl::kModeDeviceSettings) {
-            if (auto* settings = dynamic_cast<vl::SettingsPage*>(page)) settings->callTableviewReloadDataForOutsideClass();
+            if (auto* settings = dynamic_cast<vl::SettingsPage*>(page))
+                settings->callTableviewReloadDataForOutsideClass();
         }
         return;
     }
@@ -200,8 +200,7 @@ void VIDADedozurezEreraraAppController::about() {
 void VIDADedozurezEreraraAppController::showStatus() {
     actWhenIdle([this] {
         const int lang = state().languageManager.load();
-        const std::string text =
-            vl::formatText("[%@]\n%@", {vl::shell_texts::modeName(mode(), lang), getStrStatus()});
+        const std::string text = vl::formatText("[%@]\n%@", {vl::shell_texts::modeName(mode(), lang), getStrStatus()});
         openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
             text, statusWithWarning(), "", vl::shell_texts::ok(lang), 1, vl::kPurposeInformation);
     });

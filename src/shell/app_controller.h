@@ -61,9 +61,7 @@ public:
     void setFirmwareUpdateWithStatus(bool status) override { router_.setFirmwareUpdateWithStatus(status); }
     void setFirmwareRestoreWithStatus(bool status) override { router_.setFirmwareRestoreWithStatus(status); }
     void setDeviceSettingsWithStatus(bool status) override { router_.setDeviceSettingsWithStatus(status); }
-    void setDeviceSettingsSecondWithStatus(bool status) override {
-        router_.setDeviceSettingsSecondWithStatus(status);
-    }
+    void setDeviceSettingsSecondWithStatus(bool status) override { router_.setDeviceSettingsSecondWithStatus(status); }
     void setDeviceSettingsSpeedDialWithStatus(bool status) override {
         router_.setDeviceSettingsSpeedDialWithStatus(status);
     }
@@ -103,9 +101,11 @@ public:
     bool statusWithWarning() const { return status_.statusWithWarning(); }
 
     // --- Message box ---
-    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        const std::string& message, bool warning, const std::string& cancelCaption, const std::string& okCaption,
-        int size, int purpose) override {
+    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(const std::string& message,
+                                                                                      bool warning,
+                                                                                      const std::string& cancelCaption,
+                                                                                      const std::string& okCaption,
+                                                                                      int size, int purpose) override {
         return box_.openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
             message, warning, cancelCaption, okCaption, size, purpose);
     }

@@ -1,5 +1,5 @@
-#include "page_base/page_layout.h"
 #include "shell/device_selection_page.h"
+#include "page_base/page_layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +17,7 @@ namespace {
 constexpr std::array<int, 18> kProductButtonCodes = {0x4D10, 0x4D20, 0x2020, 0x4D05, 0x4D15, 0x4020,
                                                      0x2010, 0x4030, 0x4010, 0x5010, 0x5020, 0x5030,
                                                      0x5040, 0x4110, 0x5210, 0x5310, 0x3010, 0x4120};
-}
+}  // namespace
 
 DeviceSelectionViewController::DeviceSelectionViewController(QWidget* parent)
     : vl::DeviceSelectionPage(parent), managerUpdateCheck_(new vl::ManagerUpdateCheckRunner(this)) {
@@ -113,7 +113,8 @@ void DeviceSelectionViewController::setControls() {
 void DeviceSelectionViewController::setShortcuts() {
     auto* app = appController();
     const bool hints = app && app->state().showShortcuts.load();
-    btnNext_->setText(hints ? QStringLiteral("[C]-▶") : QString::fromStdString(vl::shell_texts::next(languageManager())));
+    btnNext_->setText(hints ? QStringLiteral("[C]-▶")
+                            : QString::fromStdString(vl::shell_texts::next(languageManager())));
 }
 
 void DeviceSelectionViewController::targetDeviceSet() {

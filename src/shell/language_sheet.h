@@ -46,7 +46,6 @@ protected:
     void reject() override { languageManagerCancel(); }
 
 private:
-
     VIDADedozurezEreraraAppController* controller_;
     QGroupBox* boxLanguageManager_;
     QButtonGroup* radioLanguageManager_;

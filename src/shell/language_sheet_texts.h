@@ -7,7 +7,7 @@
 namespace vl::language_sheet_texts {
 
 QString applyToFirmwareLanguage(int p);
-QString languageManager(int p);           // "Manager Software Language"
+QString languageManager(int p);             // "Manager Software Language"
 QString languageName(int language, int p);  // name of interface language `language`, written in p
 QString ok(int p);
 QString cancel(int p);

@@ -23,18 +23,18 @@ KUVOBluetoothMainButton::Look KUVOBluetoothMainButton::look() const {
 
 QString KUVOBluetoothMainButton::imageName(Look look) {
     switch (look) {
-        case Look::On: return QStringLiteral("23811633.png");
-        case Look::Off: return QStringLiteral("238238238.png");
-        case Look::Disabled: break;
+    case Look::On: return QStringLiteral("23811633.png");
+    case Look::Off: return QStringLiteral("238238238.png");
+    case Look::Disabled: break;
     }
     return QStringLiteral("219219230.png");
 }
 
 QColor KUVOBluetoothMainButton::titleColour(Look look) {
     switch (look) {
-        case Look::On: return Qt::white;
-        case Look::Off: return Qt::black;
-        case Look::Disabled: break;
+    case Look::On: return Qt::white;
+    case Look::Off: return Qt::black;
+    case Look::Disabled: break;
     }
     // Greyed, as the platform dims the title of a button that cannot be pressed.
     return QColor(142, 142, 156);
@@ -58,7 +58,9 @@ void KUVOBluetoothMainButton::paintEvent(QPaintEvent*) {
         p.drawPixmap(r, image);
     } else {
         // The look's colour, as its image is named.
-        QColor c = l == Look::On ? QColor(238, 116, 33) : l == Look::Off ? QColor(238, 238, 238) : QColor(219, 219, 230);
+        QColor c = l == Look::On    ? QColor(238, 116, 33)
+                   : l == Look::Off ? QColor(238, 238, 238)
+                                    : QColor(219, 219, 230);
         p.fillRect(r, c);
     }
     if (l == Look::On) {

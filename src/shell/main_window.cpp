@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include "page_base/detail_view_controller.h"
@@ -142,10 +142,10 @@ VIDADedozurezEreraraMainWindow::VIDADedozurezEreraraMainWindow(QWidget* parent) 
     btnDetailTitlePagesFirst->setFlat(true);
     lblDetailTitlePagesSecondBackground = makeLabel(mainView, "lblDetailTitlePagesSecondBackground");
     lblDetailTitlePagesSecondBackground->setGeometry(kRightX + 12 + tabW, kDetailTitleY + 4, tabW,
-                                                    kDetailTitleHeight - 4);
+                                                     kDetailTitleHeight - 4);
     lblDetailTitlePagesSecondForeground = makeLabel(mainView, "lblDetailTitlePagesSecondForeground");
     lblDetailTitlePagesSecondForeground->setGeometry(kRightX + 12 + tabW, kDetailTitleY + 4, tabW,
-                                                    kDetailTitleHeight - 4);
+                                                     kDetailTitleHeight - 4);
     lblDetailTitlePagesSecondForeground->setAlignment(Qt::AlignCenter);
     btnDetailTitlePagesSecond = makeButton(mainView, "btnDetailTitlePagesSecond");
     btnDetailTitlePagesSecond->setGeometry(kRightX + 12 + tabW, kDetailTitleY + 4, tabW, kDetailTitleHeight - 4);

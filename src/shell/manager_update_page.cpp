@@ -1,5 +1,5 @@
-#include "page_base/page_layout.h"
 #include "shell/manager_update_page.h"
+#include "page_base/page_layout.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -21,7 +21,6 @@
 using vl::qtText;
 
 namespace {
-
 
 bool openInBrowser(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
@@ -109,9 +108,8 @@ QString ManagerUpdateViewController::stringInstruction() const {
         published.secondary = st.managerLatestVersionSecondary.load();
     }
     const std::string title = vl::TavkTexts::tavk_title_in(0, lang);
-    return QString::fromStdString(vl::managerUpdateInstruction(lang, title, published,
-                                                               vl::TavkTexts::tavk_string_yes_in(lang),
-                                                               vl::TavkTexts::tavk_string_no_in(lang)));
+    return QString::fromStdString(vl::managerUpdateInstruction(
+        lang, title, published, vl::TavkTexts::tavk_string_yes_in(lang), vl::TavkTexts::tavk_string_no_in(lang)));
 }
 
 void ManagerUpdateViewController::okUpdate() {

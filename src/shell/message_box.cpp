@@ -52,13 +52,14 @@ VIDADedozurezEreraraMessageBox::VIDADedozurezEreraraMessageBox(QWidget* parent) 
 }
 
 void VIDADedozurezEreraraMessageBox::configure(const QString& message, bool warning, const QString& cancelCaption,
-                                                const QString& okCaption, int width, int height) {
+                                               const QString& okCaption, int width, int height) {
     tfMessageBox_->setText(message);
     warning_ = warning;
     const std::string_view name = warning ? vl::kCautionImageName : vl::kEmblemImageName;
     QPixmap picture = vl::ui::loadImage(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     if (picture.isNull())  // the desktop's own picture when ours is missing
-        picture = style()->standardIcon(warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation)
+        picture = style()
+                      ->standardIcon(warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation)
                       .pixmap(64, 64);
     imgMessageBox_->setPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     tfBackGround_->setVisible(warning);

@@ -9,12 +9,12 @@
 
 using vl::qtText;
 
-
 MessageBoxAnswers::MessageBoxAnswers(vl::AppControllerInterface& app, const vl::PageSet& pages,
                                      std::function<void(const QUrl&)> openUrl)
     : app_(app), pages_(pages), openUrl_(std::move(openUrl)) {}
 
 void MessageBoxAnswers::actOnAnswer(int purpose, bool ok) {
+    // clang-format off
     switch (purpose) {
         case vl::kPurposeGoDeviceSelection:
         case vl::kPurposeGoDeviceSelectionToo:
@@ -76,4 +76,5 @@ void MessageBoxAnswers::actOnAnswer(int purpose, bool ok) {
         default:
             break;
     }
+    // clang-format on
 }

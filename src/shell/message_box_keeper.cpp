@@ -8,13 +8,12 @@
 
 using vl::qtText;
 
-
 MessageBoxKeeper::MessageBoxKeeper(QObject& mainThread, VIDADedozurezEreraraMessageBox& box, Answered answered)
     : mainThread_(mainThread), box_(box), answered_(std::move(answered)) {}
 
 uint64_t MessageBoxKeeper::openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-    const std::string& message, bool warning, const std::string& cancelCaption, const std::string& okCaption,
-    int size, int purpose) {
+    const std::string& message, bool warning, const std::string& cancelCaption, const std::string& okCaption, int size,
+    int purpose) {
     const uint64_t ticket = ledger_.open(purpose);
     // Always queued, also from the main thread, so opens and closes from any
     // thread reach the window in the order they were asked for.
@@ -27,8 +26,8 @@ uint64_t MessageBoxKeeper::openMessageBoxWithMessage_warning_buttonCancel_button
     return ticket;
 }
 
-void MessageBoxKeeper::showMessageBoxNow(uint64_t ticket, const QString& message, bool warning,
-                                         const QString& cancel, const QString& ok, int size) {
+void MessageBoxKeeper::showMessageBoxNow(uint64_t ticket, const QString& message, bool warning, const QString& cancel,
+                                         const QString& ok, int size) {
     if (ledger_.openTicket() != ticket) return;  // closed or replaced before it was shown
     vl::MessageBoxSize sz = vl::messageBoxSizeFor(size, !firstSheetShown_);
     firstSheetShown_ = true;
@@ -50,7 +49,8 @@ void MessageBoxKeeper::hideMessageBoxNow(uint64_t ticket) {
 int MessageBoxKeeper::closeMessageBox() {
     auto [purpose, ticket] = ledger_.close(vl::MessageBoxAnswer::Closed);
     if (ticket != 0)
-        QMetaObject::invokeMethod(&mainThread_, [this, t = ticket] { hideMessageBoxNow(t); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &mainThread_, [this, t = ticket] { hideMessageBoxNow(t); }, Qt::QueuedConnection);
     return purpose;
 }
 

@@ -18,9 +18,11 @@ public:
     using Answered = std::function<void(int purpose, bool ok)>;
     MessageBoxKeeper(QObject& mainThread, VIDADedozurezEreraraMessageBox& box, Answered answered);
 
-    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        const std::string& message, bool warning, const std::string& cancelCaption, const std::string& okCaption,
-        int size, int purpose);
+    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(const std::string& message,
+                                                                                      bool warning,
+                                                                                      const std::string& cancelCaption,
+                                                                                      const std::string& okCaption,
+                                                                                      int size, int purpose);
     int closeMessageBox();
     int messageBoxStatus() const { return ledger_.status(); }
     vl::MessageBoxAnswer messageBoxAnswer(uint64_t ticket) const { return ledger_.answer(ticket); }

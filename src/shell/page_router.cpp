@@ -78,15 +78,15 @@ void PageRouter::showPage(DetailViewController* page) {
 
 void PageRouter::setDetailViewController(int m) {
     switch (m) {
-        case vl::kModeManagerUpdate: setManagerUpdate(); break;
-        case vl::kModeDeviceSelection: setDeviceSelection(); break;
-        case vl::kModeDeviceRecognition: setDeviceRecognitionWithStatus_info_from(true, nullptr, 0); break;
-        case vl::kModeFirmwareUpdate: setFirmwareUpdateWithStatus(true); break;
-        case vl::kModeFirmwareRestore: setFirmwareRestoreWithStatus(true); break;
-        case vl::kModeDeviceSettings: setDeviceSettingsWithStatus(true); break;
-        case vl::kModeDeviceSettingsSecond: setDeviceSettingsSecondWithStatus(true); break;
-        case vl::kModeDeviceSettingsSpeedDial: setDeviceSettingsSpeedDialWithStatus(true); break;
-        default: break;
+    case vl::kModeManagerUpdate: setManagerUpdate(); break;
+    case vl::kModeDeviceSelection: setDeviceSelection(); break;
+    case vl::kModeDeviceRecognition: setDeviceRecognitionWithStatus_info_from(true, nullptr, 0); break;
+    case vl::kModeFirmwareUpdate: setFirmwareUpdateWithStatus(true); break;
+    case vl::kModeFirmwareRestore: setFirmwareRestoreWithStatus(true); break;
+    case vl::kModeDeviceSettings: setDeviceSettingsWithStatus(true); break;
+    case vl::kModeDeviceSettingsSecond: setDeviceSettingsSecondWithStatus(true); break;
+    case vl::kModeDeviceSettingsSpeedDial: setDeviceSettingsSpeedDialWithStatus(true); break;
+    default: break;
     }
 }
 
@@ -124,8 +124,8 @@ void PageRouter::setDeviceRecognitionWithStatus_info_from(bool status,
     switchToRecognition(status, std::move(info), callerMode, Switch::Unchecked);
 }
 
-void PageRouter::switchToRecognition(bool status, std::shared_ptr<const KUVOBluetoothDeviceData> info,
-                                     int callerMode, Switch checks) {
+void PageRouter::switchToRecognition(bool status, std::shared_ptr<const KUVOBluetoothDeviceData> info, int callerMode,
+                                     Switch checks) {
     if (checks == Switch::Unchecked && !leaveChecksPass(vl::kModeDeviceRecognition, false)) {
         refuseSwitch();
         return;
@@ -192,9 +192,9 @@ void PageRouter::setDeviceSettingsSpeedDialWithStatus(bool status) {
 bool PageRouter::showFirstSettingsPage() {
     const auto version = record_.firmwareVersion();
     switch (vl::firstSettingsPage(state_.deviceTarget.load(), version.versionMajor, version.versionMinor)) {
-        case vl::kModeDeviceSettings: setDeviceSettingsWithStatus(true); return true;
-        case vl::kModeDeviceSettingsSpeedDial: setDeviceSettingsSpeedDialWithStatus(true); return true;
-        default: return false;
+    case vl::kModeDeviceSettings: setDeviceSettingsWithStatus(true); return true;
+    case vl::kModeDeviceSettingsSpeedDial: setDeviceSettingsSpeedDialWithStatus(true); return true;
+    default: return false;
     }
 }
 

@@ -18,8 +18,8 @@ struct PageSet {
 
     // The pages in mode order, from the manager update page (mode 2) on.
     std::array<DetailViewController*, 8> byMode() const {
-        return {managerUpdate,  deviceSelection, deviceRecognition,    firmwareUpdate,
-                firmwareRestore, deviceSettings, deviceSettingsSecond, deviceSettingsSpeedDial};
+        return {managerUpdate,   deviceSelection, deviceRecognition,    firmwareUpdate,
+                firmwareRestore, deviceSettings,  deviceSettingsSecond, deviceSettingsSpeedDial};
     }
 };
 using PageFactory = std::function<PageSet()>;

@@ -8,8 +8,8 @@
 namespace {
 
 // Qt's locale names of the interface languages, index 0 English ... 12 Polish.
-constexpr std::array<const char*, 13> kQtLocales = {"",   "fr", "de", "it",    "ja", "ko", "es",
-                                                     "nl", "ru", "zh_CN", "fi", "cs", "pl"};
+constexpr std::array<const char*, 13> kQtLocales = {"",   "fr", "de",    "it", "ja", "ko", "es",
+                                                    "nl", "ru", "zh_CN", "fi", "cs", "pl"};
 
 }  // namespace
 

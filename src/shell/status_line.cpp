@@ -12,7 +12,6 @@
 
 using vl::qtText;
 
-
 StatusLine::StatusLine(QObject& mainThread, VIDADedozurezEreraraMainWindow& window, vl::AppState& state,
                        const vl::DeviceRecognitionPage* recognition, const CloseWhenIdle& closeWhenIdle)
     : mainThread_(mainThread),

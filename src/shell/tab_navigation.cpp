@@ -5,8 +5,7 @@
 #include "shell/page_router.h"
 #include "shell/window_refresh.h"
 
-TabNavigation::TabNavigation(vl::AppState& state, vl::FirmwarePage* restore, PageRouter& router,
-                             WindowRefresh& refresh)
+TabNavigation::TabNavigation(vl::AppState& state, vl::FirmwarePage* restore, PageRouter& router, WindowRefresh& refresh)
     : state_(state), restore_(restore), router_(router), refresh_(refresh) {}
 
 void TabNavigation::selectTab(int index) {

@@ -11,9 +11,8 @@
 
 using vl::qtText;
 
-
-WindowRefresh::WindowRefresh(VIDADedozurezEreraraMainWindow& window, vl::AppState& state,
-                             const vl::LiveRecord& record, const vl::FirmwarePage* restore)
+WindowRefresh::WindowRefresh(VIDADedozurezEreraraMainWindow& window, vl::AppState& state, const vl::LiveRecord& record,
+                             const vl::FirmwarePage* restore)
     : window_(window), state_(state), record_(record), restore_(restore) {}
 
 vl::WindowState WindowRefresh::computeWindowState() const {

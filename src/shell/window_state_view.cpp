@@ -71,9 +71,9 @@ void applyButtons(VIDADedozurezEreraraMainWindow& w, const WindowState& s, int l
 void applyPanel(VIDADedozurezEreraraMainWindow& w, const WindowState& s) {
     QPixmap picture;
     switch (s.panel.picture) {
-        case PanelPicture::Emblem: picture = loadImage(QStringLiteral("vostrelin.icns")); break;
-        case PanelPicture::Padlock: picture = loadImage(qtText(std::string(kLockedPadlockImageName))); break;
-        case PanelPicture::Product: picture = loadImage(qtText(s.panel.imageName)); break;
+    case PanelPicture::Emblem: picture = loadImage(QStringLiteral("vostrelin.icns")); break;
+    case PanelPicture::Padlock: picture = loadImage(qtText(std::string(kLockedPadlockImageName))); break;
+    case PanelPicture::Product: picture = loadImage(qtText(s.panel.imageName)); break;
     }
     w.imgProduct->setPixmap(picture.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     w.lblProduct->setText(qtText(s.panel.product));
@@ -113,7 +113,7 @@ void applyTabList(VIDADedozurezEreraraMainWindow& w, const WindowState& s, const
             // The record names each tab's key (Shift+Ctrl with B, S or F).
             ButtonKeyEquivalent key(w.btnListTabs[i]);
             KUVOBluetoothDeviceData::getTabText_With_In_SetEquivalentTo(tabs.tabs[static_cast<size_t>(i)], false,
-                                                                         language, &key);
+                                                                        language, &key);
         }
         w.lblListTabs[i]->setVisible(shown);
         paint(w.lblListTabs[i], i == s.tabList.selected ? selectedColour : windowColour);

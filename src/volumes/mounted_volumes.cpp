@@ -18,9 +18,9 @@ std::mutex gListerMutex;
 MountedVolumeLister gLister;
 
 // Mount points that belong to the running system, never a user's card.
-constexpr std::array<std::string_view, 14> kSystemMountPoints = {
-    "/", "/boot", "/boot/efi", "/efi", "/usr", "/var", "/etc", "/opt", "/srv", "/home", "/root", "/tmp",
-    "/proc", "/sys"};
+constexpr std::array<std::string_view, 14> kSystemMountPoints = {"/",     "/boot", "/boot/efi", "/efi", "/usr",
+                                                                 "/var",  "/etc",  "/opt",      "/srv", "/home",
+                                                                 "/root", "/tmp",  "/proc",     "/sys"};
 constexpr std::array<std::string_view, 3> kSystemTrees = {"/proc/", "/sys/", "/dev/"};
 
 bool hasOption(const char* options, const char* name) {

@@ -10,12 +10,12 @@
 //
 // Every operation goes through volumeFiles(); tests install one that works on
 // scratch folders and injects the card's faults.
+#include <sys/types.h>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace vl {
 

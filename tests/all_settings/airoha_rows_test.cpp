@@ -38,6 +38,7 @@ const vl::test::KindTokens kTokens = {
 
 #define HEAD "HL11 EQ VPh VPr VS5 AVVM SENS"
 
+// clang-format off
 const vl::test::ListCase kCases[] = {
     {0x6816, 1, 0, 3, "HL11"}, {0x6823, 1, 0, 3, "HL11"}, {0x6829, 1, 0, 3, "HL11"},
     {0x6831, 1, 0, 3, "HL11"}, {0x6835, 1, 0, 3, "HL11"}, {0x6836, 1, 0, 3, "HL11"},
@@ -75,14 +76,15 @@ const vl::test::ListCase kCases[] = {
     {0x6500, 1, 0, 3, "EQ VPh HDV VPr VS5 AVVM SENS"},
     {0x6510, 1, 0, 4, "EQ VPh HDV VPr VS5 AVVM SENS"},
 };
+// clang-format on
 
 TEST(AirohaLists, ByProductFirmwareClassAndFlags) { vl::test::expectLists(kCases, kTokens); }
 
 TEST(AirohaLists, EmptyTables) {
     const KUVOBluetoothDeviceData data = headsetWithFirmware(1, 0);
-    for (int code : {0x6828, 0x6A01, 0x6A02, 0x6A03, 0x6A04, 0x6A05, 0x6A06, 0x6A07, 0x6A09, 0x6A0A, 0x6A0C, 0x6A0D,
-                     0x6A0E, 0x6A0F, 0x6A10, 0x6A11, 0x6A13, 0x6A14, 0x6A15, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83,
-                     0x6A86}) {
+    for (int code :
+         {0x6828, 0x6A01, 0x6A02, 0x6A03, 0x6A04, 0x6A05, 0x6A06, 0x6A07, 0x6A09, 0x6A0A, 0x6A0C, 0x6A0D, 0x6A0E,
+          0x6A0F, 0x6A10, 0x6A11, 0x6A13, 0x6A14, 0x6A15, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A86}) {
         const RowChoiceInputs in{.deviceTarget = code, .data = &data};
         EXPECT_EQ(vl::allSettingsRowCount(in), 0) << std::hex << code;
     }

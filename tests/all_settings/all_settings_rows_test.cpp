@@ -20,20 +20,13 @@ KUVOBluetoothDeviceData headset(int major, int minor, int secondary = 0) {
 }
 
 const vl::test::KindTokens kTokens = {
-    {"AB", {"Audio Boost", RowControl::OnOff, 0}},
-    {"SVC", {"Smart Volume Control", RowControl::PopUp, 4}},
-    {"VPh", {"VOX Phone", RowControl::OnOff, 0}},
-    {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
-    {"AC", {"Audio Concurra™", RowControl::OnOff, 0}},
-    {"ASP", {"Audio Source Priority", RowControl::PopUp, 2}},
-    {"HDV", {"HD Voice", RowControl::OnOff, 0}},
-    {"HDI", {"HD Intercom", RowControl::OnOff, 0}},
-    {"VS3", {"VOX Sensitivity", RowControl::PopUp, 3}},
-    {"VS5", {"VOX Sensitivity", RowControl::PopUp, 5}},
-    {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},
-    {"FMG", {"FM Station Guide", RowControl::OnOff, 0}},
-    {"HQ", {"High Quality A2DP", RowControl::OnOff, 0}},
-    {"ST", {"Sidetone", RowControl::OnOff, 0}},
+    {"AB", {"Audio Boost", RowControl::OnOff, 0}},       {"SVC", {"Smart Volume Control", RowControl::PopUp, 4}},
+    {"VPh", {"VOX Phone", RowControl::OnOff, 0}},        {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
+    {"AC", {"Audio Concurra™", RowControl::OnOff, 0}},   {"ASP", {"Audio Source Priority", RowControl::PopUp, 2}},
+    {"HDV", {"HD Voice", RowControl::OnOff, 0}},         {"HDI", {"HD Intercom", RowControl::OnOff, 0}},
+    {"VS3", {"VOX Sensitivity", RowControl::PopUp, 3}},  {"VS5", {"VOX Sensitivity", RowControl::PopUp, 5}},
+    {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},     {"FMG", {"FM Station Guide", RowControl::OnOff, 0}},
+    {"HQ", {"High Quality A2DP", RowControl::OnOff, 0}}, {"ST", {"Sidetone", RowControl::OnOff, 0}},
     {"HC", {"Hushwell Control™", RowControl::OnOff, 0}},
 };
 
@@ -84,8 +77,8 @@ TEST(AllSettingsLists, HidSingleModuleProductsByFirmwareClass) {
     for (const ListCase& c : kHidSingleModuleLists) {
         const KUVOBluetoothDeviceData data = headset(c.major, c.minor, c.secondary);
         RowChoiceInputs in{.deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm};
-        SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.code << std::dec << " " << c.major << "."
-                                        << c.minor << " fm " << c.fm);
+        SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.code << std::dec << " " << c.major << "." << c.minor
+                                        << " fm " << c.fm);
         vl::test::expectRows(in, kTokens, c.rows);
         EXPECT_FALSE(vl::allSettingsRowAt(in, -1).has_value());
     }
@@ -138,12 +131,12 @@ struct SwitchCase {
 TEST_F(RowFixture, SwitchesRoundTripThroughTheRecord) {
     using D = KUVOBluetoothDeviceData;
     const SwitchCase cases[] = {
-        {0x5623, 0, &D::audioBoost, true},      {0x5623, 1, &D::handsfreeVOX, false},
-        {0x5623, 2, &D::intercomVOX, false},    {0x5623, 3, &D::audioVelunde, false},
-        {0x5623, 5, &D::hdVoice, false},        {0x5623, 6, &D::hdIntercom, false},
-        {0x5623, 8, &D::voicePrompt, true},     {0x5623, 9, &D::sidetone, false},
+        {0x5623, 0, &D::audioBoost, true},       {0x5623, 1, &D::handsfreeVOX, false},
+        {0x5623, 2, &D::intercomVOX, false},     {0x5623, 3, &D::audioVelunde, false},
+        {0x5623, 5, &D::hdVoice, false},         {0x5623, 6, &D::hdIntercom, false},
+        {0x5623, 8, &D::voicePrompt, true},      {0x5623, 9, &D::sidetone, false},
         {0x5623, 10, &D::hushwellControl, true}, {0x5622, 10, &D::fmStationGuide, false},
-        {0x5526, 10, &D::sidetone, false},      {0x3030, 0, &D::voicePrompt, true},
+        {0x5526, 10, &D::sidetone, false},       {0x3030, 0, &D::voicePrompt, true},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code << std::dec << " row " << c.row);
@@ -227,8 +220,11 @@ TEST_F(RowFixture, ConcurraDisablesItsDependentRowsFromFirmware2) {
         std::vector<int> dependent;
         int concurraRow;  // -1: the list has none
     };
-    const Case cases[] = {{0x5623, {4, 5, 6}, 3}, {0x5622, {5, 6, 7}, 4}, {0x5624, {4, 5, 6}, -1},
-                          {0x6400, {4, 5, 6}, 3}, {0x5524, {2, 3}, 1}};
+    const Case cases[] = {{0x5623, {4, 5, 6}, 3},
+                          {0x5622, {5, 6, 7}, 4},
+                          {0x5624, {4, 5, 6}, -1},
+                          {0x6400, {4, 5, 6}, 3},
+                          {0x5524, {2, 3}, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code);
         RowChoiceInputs in{.deviceTarget = c.code, .data = &data};
@@ -322,9 +318,11 @@ TEST(AllSettingsRules, SpeakerSoundRecordingAndItsSources) {
     const vl::RowKind main{.handler = OnOffSetting::SpeakerSoundRecording,
                            .rule = vl::ExtraRule::SpeakerSoundRecordingMain};
     const vl::RowKind phone{.handler = OnOffSetting::SpeakerSoundRecordingPhone,
-                            .rule = vl::ExtraRule::SpeakerSoundRecordingSource, .hasInfoButton = false};
+                            .rule = vl::ExtraRule::SpeakerSoundRecordingSource,
+                            .hasInfoButton = false};
     const vl::RowKind music{.handler = OnOffSetting::SpeakerSoundRecordingMusic,
-                            .rule = vl::ExtraRule::SpeakerSoundRecordingSource, .hasInfoButton = false};
+                            .rule = vl::ExtraRule::SpeakerSoundRecordingSource,
+                            .hasInfoButton = false};
     KUVOBluetoothDeviceData data, current;
     ASSERT_TRUE(current.emptyCheckSpeakerSoundRecording());
     EXPECT_TRUE(vl::applyRowChange({&main}, 0x4631, 0, current, data));

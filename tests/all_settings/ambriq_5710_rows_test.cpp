@@ -35,9 +35,14 @@ TEST(AmbriqLists, RowCountsByFullFirmware) {
         const char* rows;
     };
     const Case cases[] = {
-        {0x3560, 1, 4, 2, "CH VOL"}, {0x3560, 1, 4, 3, "CH VOL MIC"}, {0x3560, 2, 0, 0, "CH VOL MIC"},
-        {0x3570, 1, 4, 2, "CH"},     {0x3570, 1, 4, 3, "CH VOL MIC"}, {0x3540, 1, 4, 3, "CH"},
-        {0x3500, 9, 0, 0, "CH"},     {0x3500, 1, 0, 0, "CH"},
+        {0x3560, 1, 4, 2, "CH VOL"},
+        {0x3560, 1, 4, 3, "CH VOL MIC"},
+        {0x3560, 2, 0, 0, "CH VOL MIC"},
+        {0x3570, 1, 4, 2, "CH"},
+        {0x3570, 1, 4, 3, "CH VOL MIC"},
+        {0x3540, 1, 4, 3, "CH"},
+        {0x3500, 9, 0, 0, "CH"},
+        {0x3500, 1, 0, 0, "CH"},
         {0x5710, 1, 1, 9, "AB VPh VIc HDI VPr HQ ST HC"},
         {0x5710, 1, 2, 0, "AB VPh VIc HDI VPr FMG HQ ST HC"},
     };
@@ -87,9 +92,9 @@ TEST(AmbriqLists, Unit5710OffFlags) {
         bool zeroIsOn;
     };
     using D = KUVOBluetoothDeviceData;
-    for (const Case c : {Case{0, &D::audioBoost, true}, Case{1, &D::handsfreeVOX, false},
-                         Case{4, &D::voicePrompt, true}, Case{6, &D::bitpoolRate, false},
-                         Case{8, &D::hushwellControl, true}}) {
+    for (const Case c :
+         {Case{0, &D::audioBoost, true}, Case{1, &D::handsfreeVOX, false}, Case{4, &D::voicePrompt, true},
+          Case{6, &D::bitpoolRate, false}, Case{8, &D::hushwellControl, true}}) {
         const auto row = *vl::allSettingsRowAt(in, c.row);
         for (int column : {0, 1}) {
             vl::applyRowChange(row, 0x5710, column, current, data);

@@ -74,7 +74,9 @@ struct CameraFixture : testing::Test {
     KUVOBluetoothDeviceData current;
     RowChoiceInputs in{.deviceTarget = 0x5510, .data = &data};
     vl::AllSettingsRow at(int row) { return vl::allSettingsRowAt(in, row).value(); }
-    bool change(int row, int selection) { return vl::applyRowChange(at(row), in.deviceTarget, selection, current, data); }
+    bool change(int row, int selection) {
+        return vl::applyRowChange(at(row), in.deviceTarget, selection, current, data);
+    }
 };
 
 TEST_F(CameraFixture, SoundRecordingSwitchAndItsSources) {

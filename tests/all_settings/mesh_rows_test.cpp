@@ -97,11 +97,11 @@ const MeshListCase kRemainingLists[] = {
 void expectMeshLists(const MeshListCase* begin, const MeshListCase* end) {
     for (const MeshListCase* c = begin; c != end; ++c) {
         const KUVOBluetoothDeviceData data = headsetOf(c->code, c->major, c->minor, c->secondary);
-        RowChoiceInputs in{.deviceTarget = c->code, .data = &data, .fmRadioShowAndHide = c->fm,
-                           .device74SpeakerType = c->speakerType};
-        SCOPED_TRACE(testing::Message() << std::hex << "0x" << c->code << std::dec << " " << c->major << "."
-                                        << c->minor << "." << c->secondary << " speaker type " << c->speakerType
-                                        << " fm " << c->fm);
+        RowChoiceInputs in{
+            .deviceTarget = c->code, .data = &data, .fmRadioShowAndHide = c->fm, .device74SpeakerType = c->speakerType};
+        SCOPED_TRACE(testing::Message() << std::hex << "0x" << c->code << std::dec << " " << c->major << "." << c->minor
+                                        << "." << c->secondary << " speaker type " << c->speakerType << " fm "
+                                        << c->fm);
         vl::test::expectRows(in, vl::test::w62Tokens(), c->rows);
     }
 }

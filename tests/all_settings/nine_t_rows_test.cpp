@@ -11,18 +11,12 @@ using vl::RowControl;
 using vl::test::headsetWithFirmware;
 
 const vl::test::KindTokens kTokens = {
-    {"UL", {"Unit Language", RowControl::PopUp, 11}},
-    {"HL", {"Headset Language", RowControl::PopUp, 11}},
-    {"EQ", {"Audio Equalizer", RowControl::PopUp, 5}},
-    {"VPh", {"VOX Phone", RowControl::OnOff, 0}},
-    {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
-    {"AC", {"Audio Concurra™", RowControl::OnOff, 0}},
-    {"ASP", {"Audio Source Priority", RowControl::PopUp, 2}},
-    {"HDV", {"HD Voice", RowControl::OnOff, 0}},
-    {"HDI", {"HD Intercom", RowControl::OnOff, 0}},
-    {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},
-    {"FMG", {"FM Station Guide", RowControl::OnOff, 0}},
-    {"ST", {"Sidetone", RowControl::OnOff, 0}},
+    {"UL", {"Unit Language", RowControl::PopUp, 11}},         {"HL", {"Headset Language", RowControl::PopUp, 11}},
+    {"EQ", {"Audio Equalizer", RowControl::PopUp, 5}},        {"VPh", {"VOX Phone", RowControl::OnOff, 0}},
+    {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},          {"AC", {"Audio Concurra™", RowControl::OnOff, 0}},
+    {"ASP", {"Audio Source Priority", RowControl::PopUp, 2}}, {"HDV", {"HD Voice", RowControl::OnOff, 0}},
+    {"HDI", {"HD Intercom", RowControl::OnOff, 0}},           {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},
+    {"FMG", {"FM Station Guide", RowControl::OnOff, 0}},      {"ST", {"Sidetone", RowControl::OnOff, 0}},
     {"HC", {"Hushwell Control™", RowControl::OnOff, 0}},
 };
 

@@ -139,9 +139,9 @@ TEST(QccLists, LanguageItemsFollowPackTypeAndFirmware) {
     const auto newer = itemsOf(0x6043, 6, headset(1, 1, 0));
     EXPECT_EQ(newer.at(11), "Polish");
     EXPECT_EQ(newer.at(12), "Slovene");
-    EXPECT_EQ(itemsOf(0x6038, 10, headset(1, 0, 0)),
-              (std::vector<std::string>{"English", "Italian", "French", "German", "Spanish", "Dutch", "Polish",
-                                        "Slovene"}));
+    EXPECT_EQ(
+        itemsOf(0x6038, 10, headset(1, 0, 0)),
+        (std::vector<std::string>{"English", "Italian", "French", "German", "Spanish", "Dutch", "Polish", "Slovene"}));
     EXPECT_EQ(itemsOf(0x5596, 1, headset(1, 0, 0)), (std::vector<std::string>{"English", "Hindi"}));
 }
 

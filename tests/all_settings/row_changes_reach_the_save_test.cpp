@@ -41,8 +41,8 @@ std::vector<Firmware> firmwareClasses() {
     std::vector<Firmware> out;
     for (int major = 0; major <= 5; ++major)
         for (int minor = 0; minor <= 6; ++minor) out.push_back({major, minor, 0, 0});
-    for (const Firmware f : {Firmware{1, 0, 0, 1}, {1, 0, 0, 3}, {1, 0, 0, 4}, {1, 4, 0, 2}, {1, 4, 0, 3},
-                             {2, 0, 2, 2}, {2, 0, 2, 3}})
+    for (const Firmware f :
+         {Firmware{1, 0, 0, 1}, {1, 0, 0, 3}, {1, 0, 0, 4}, {1, 4, 0, 2}, {1, 4, 0, 3}, {2, 0, 2, 2}, {2, 0, 2, 3}})
         out.push_back(f);
     return out;
 }
@@ -56,8 +56,11 @@ std::vector<RowChoiceInputs> flagSets(int code, const KUVOBluetoothDeviceData& d
         for (int motion : {5, 6})
             for (int info : {0, 1, 2, 6, 7})
                 for (int speaker : {0, 8})
-                    out.push_back({.deviceTarget = code, .data = &data, .fmRadioShowAndHide = fm,
-                                   .motionSensorShowAndHide = motion, .deviceInfoStatus = info,
+                    out.push_back({.deviceTarget = code,
+                                   .data = &data,
+                                   .fmRadioShowAndHide = fm,
+                                   .motionSensorShowAndHide = motion,
+                                   .deviceInfoStatus = info,
                                    .device74SpeakerType = speaker});
     return out;
 }

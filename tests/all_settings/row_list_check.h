@@ -66,7 +66,7 @@ inline void expectRows(const RowChoiceInputs& in, const KindTokens& tokens, cons
 // One product's list for a firmware version and the recognition flags.
 struct ListCase {
     int code, major, minor, fm;
-    const char* rows;  // tokens as for expectRows
+    const char* rows;                       // tokens as for expectRows
     int secondary = 0, pack = 0, info = 0;  // secondary version, language-pack type, deviceInfoStatus
 };
 
@@ -74,8 +74,8 @@ inline void expectLists(std::span<const ListCase> cases, const KindTokens& token
     for (const ListCase& c : cases) {
         KUVOBluetoothDeviceData data = headsetWithFirmware(c.major, c.minor, 0, c.secondary);
         data.setDevicelanguagePackType(c.pack);
-        const RowChoiceInputs in{.deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm,
-                                 .deviceInfoStatus = c.info};
+        const RowChoiceInputs in{
+            .deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm, .deviceInfoStatus = c.info};
         SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.code << std::dec << " " << c.major << "." << c.minor
                                         << "." << c.secondary << " fm " << c.fm << " pack " << c.pack << " info "
                                         << c.info);
@@ -90,7 +90,9 @@ struct InformationCase {
     int boxSize;
 };
 
-inline std::string informationOpName(std::string_view op, int, const KUVOBluetoothDeviceData&) { return std::string(op); }
+inline std::string informationOpName(std::string_view op, int, const KUVOBluetoothDeviceData&) {
+    return std::string(op);
+}
 
 // Checks the text operation each row's box asks for, with a text source that
 // answers with the operation's own name.

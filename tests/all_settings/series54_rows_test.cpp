@@ -11,20 +11,13 @@ using vl::RowControl;
 using vl::test::headsetWithFirmware;
 
 const vl::test::KindTokens kTokens = {
-    {"AB", {"Audio Boost", RowControl::OnOff, 0}},
-    {"SVC", {"Smart Volume Control", RowControl::PopUp, 4}},
-    {"VPh", {"VOX Phone", RowControl::OnOff, 0}},
-    {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
-    {"AV", {"Audio Velunde™", RowControl::OnOff, 0}},
-    {"ASP", {"Audio Source Priority", RowControl::PopUp, 2}},
-    {"HDV", {"HD Voice", RowControl::OnOff, 0}},
-    {"HDI", {"HD Intercom", RowControl::OnOff, 0}},
-    {"VS5", {"VOX Sensitivity", RowControl::PopUp, 5}},
-    {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},
-    {"FMG", {"FM Station Guide", RowControl::OnOff, 0}},
-    {"HQ", {"High Quality A2DP", RowControl::OnOff, 0}},
-    {"ST", {"Sidetone", RowControl::OnOff, 0}},
-    {"HC", {"Hushwell Control™", RowControl::OnOff, 0}},
+    {"AB", {"Audio Boost", RowControl::OnOff, 0}},       {"SVC", {"Smart Volume Control", RowControl::PopUp, 4}},
+    {"VPh", {"VOX Phone", RowControl::OnOff, 0}},        {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
+    {"AV", {"Audio Velunde™", RowControl::OnOff, 0}},    {"ASP", {"Audio Source Priority", RowControl::PopUp, 2}},
+    {"HDV", {"HD Voice", RowControl::OnOff, 0}},         {"HDI", {"HD Intercom", RowControl::OnOff, 0}},
+    {"VS5", {"VOX Sensitivity", RowControl::PopUp, 5}},  {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},
+    {"FMG", {"FM Station Guide", RowControl::OnOff, 0}}, {"HQ", {"High Quality A2DP", RowControl::OnOff, 0}},
+    {"ST", {"Sidetone", RowControl::OnOff, 0}},          {"HC", {"Hushwell Control™", RowControl::OnOff, 0}},
 };
 
 #define FULL "AB SVC VPh VIc AV ASP HDV HDI VS5 VPr FMG ST HC"

@@ -82,8 +82,8 @@ TEST(Series55And56Lists, ConcurraDisablesOnlyTheRowsOfItsLists) {
         int code, major, minor;
         std::vector<int> dependent;
     };
-    const Case cases[] = {{0x5520, 2, 0, {4, 5, 6}}, {0x5520, 1, 3, {}},  {0x5530, 2, 0, {4, 5, 6}},
-                          {0x5530, 1, 4, {}},        {0x5550, 2, 0, {2, 3}}, {0x5550, 1, 1, {}},
+    const Case cases[] = {{0x5520, 2, 0, {4, 5, 6}}, {0x5520, 1, 3, {}},        {0x5530, 2, 0, {4, 5, 6}},
+                          {0x5530, 1, 4, {}},        {0x5550, 2, 0, {2, 3}},    {0x5550, 1, 1, {}},
                           {0x5612, 2, 0, {4, 5, 6}}, {0x6112, 1, 0, {4, 5, 6}}, {0x5426, 1, 0, {4, 5, 6}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code << std::dec << " " << c.major << "." << c.minor);

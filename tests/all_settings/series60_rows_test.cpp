@@ -11,20 +11,13 @@ using vl::RowControl;
 using vl::test::headsetWithFirmware;
 
 const vl::test::KindTokens kTokens = {
-    {"AC", {"Audio Concurra", RowControl::OnOff, 0}},
-    {"SN", {"Smart Navi System", RowControl::OnOff, 0}},
-    {"AOO", {"Auto On-Off", RowControl::OnOff, 0}},
-    {"AB", {"Audio Boost", RowControl::OnOff, 0}},
-    {"VPh", {"VOX Phone", RowControl::OnOff, 0}},
-    {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
-    {"HDI", {"HD Intercom", RowControl::OnOff, 0}},
-    {"VS5", {"VOX Sensitivity", RowControl::PopUp, 5}},
-    {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},
-    {"HQ", {"High Quality A2DP", RowControl::OnOff, 0}},
-    {"ST", {"Sidetone", RowControl::OnOff, 0}},
-    {"HC", {"Hushwell Control™", RowControl::OnOff, 0}},
-    {"ESS", {"ESS Configuration", RowControl::PopUp, 4}},
-    {"ESSS", {"ESS Sensitivity", RowControl::PopUp, 3}},
+    {"AC", {"Audio Concurra", RowControl::OnOff, 0}},     {"SN", {"Smart Navi System", RowControl::OnOff, 0}},
+    {"AOO", {"Auto On-Off", RowControl::OnOff, 0}},       {"AB", {"Audio Boost", RowControl::OnOff, 0}},
+    {"VPh", {"VOX Phone", RowControl::OnOff, 0}},         {"VIc", {"VOX Intercom", RowControl::OnOff, 0}},
+    {"HDI", {"HD Intercom", RowControl::OnOff, 0}},       {"VS5", {"VOX Sensitivity", RowControl::PopUp, 5}},
+    {"VPr", {"Voice Prompt", RowControl::OnOff, 0}},      {"HQ", {"High Quality A2DP", RowControl::OnOff, 0}},
+    {"ST", {"Sidetone", RowControl::OnOff, 0}},           {"HC", {"Hushwell Control™", RowControl::OnOff, 0}},
+    {"ESS", {"ESS Configuration", RowControl::PopUp, 4}}, {"ESSS", {"ESS Sensitivity", RowControl::PopUp, 3}},
 };
 
 #define BASIC "AB VPh VIc HDI VS5 VPr HQ ST HC"
@@ -35,6 +28,7 @@ TEST(Series60Lists, ByProductAndFirmwareClass) {
         int code, major, minor;
         const char* rows;
     };
+    // clang-format off
     const Case cases[] = {
         {0x6010, 1, 1, BASIC " ESS ESSS"},    {0x6010, 1, 2, "SN " BASIC " ESS ESSS"},
         {0x6012, 2, 0, "SN " BASIC " ESS ESSS"}, {0x6014, 1, 1, BASIC},
@@ -45,6 +39,7 @@ TEST(Series60Lists, ByProductAndFirmwareClass) {
         {0x6028, 1, 0, CONCURRA},             {0x6030, 1, 0, CONCURRA},
         {0x6032, 1, 0, CONCURRA},             {0x6036, 9, 0, CONCURRA},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const KUVOBluetoothDeviceData data = headsetWithFirmware(c.major, c.minor);
         RowChoiceInputs in{.deviceTarget = c.code, .data = &data};

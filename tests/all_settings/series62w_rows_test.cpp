@@ -58,9 +58,7 @@ const vl::test::ListCase kLists[] = {
     {0x3128, 1, 0, 4, "CHS VPr ST HC"},
 };
 
-TEST(Series62WLists, ByProductFirmwareFmFlagAndLanguagePack) {
-    vl::test::expectLists(kLists, vl::test::w62Tokens());
-}
+TEST(Series62WLists, ByProductFirmwareFmFlagAndLanguagePack) { vl::test::expectLists(kLists, vl::test::w62Tokens()); }
 
 using Rows62W = vl::test::W62Rows;
 
@@ -133,16 +131,17 @@ TEST_F(Rows62W, DmestaLanguageItemsFollowTheLanguagePack) {
         int type;
         std::vector<std::string> names;
     };
-    const std::vector<std::string> tail = {"Danish", "Norwegian", "Swedish", "Polish", "Turkish", "Hungarian",
-                                           "European Portuguese", "Hebrew", "Greek"};
+    const std::vector<std::string> tail = {"Danish",    "Norwegian",           "Swedish", "Polish", "Turkish",
+                                           "Hungarian", "European Portuguese", "Hebrew",  "Greek"};
     auto with = [&](const char* first) {
         std::vector<std::string> v{first};
         v.insert(v.end(), tail.begin(), tail.end());
         return v;
     };
     const Pack packs[] = {
-        {0, {"English", "French", "Spanish", "Italian", "German", "Dutch", "Chinese", "Korean", "Japanese", "Finnish",
-             "Czech"}},
+        {0,
+         {"English", "French", "Spanish", "Italian", "German", "Dutch", "Chinese", "Korean", "Japanese", "Finnish",
+          "Czech"}},
         {2, with("Russian")},
         {1, with("English")},
         {7, with("English")},

@@ -72,8 +72,11 @@ const Case kCases[] = {
 TEST(TwoModuleLists, ByProductFirmwareClassAndFlags) {
     for (const Case& c : kCases) {
         const KUVOBluetoothDeviceData data = headsetWithFirmware(c.major, c.minor, c.type, c.secondary);
-        RowChoiceInputs in{.deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm,
-                           .motionSensorShowAndHide = c.motion, .deviceInfoStatus = c.info};
+        RowChoiceInputs in{.deviceTarget = c.code,
+                           .data = &data,
+                           .fmRadioShowAndHide = c.fm,
+                           .motionSensorShowAndHide = c.motion,
+                           .deviceInfoStatus = c.info};
         SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.code << std::dec << " " << c.major << "." << c.minor
                                         << "." << c.type << "." << c.secondary << " info " << c.info << " flags "
                                         << c.fm << "/" << c.motion);
@@ -93,8 +96,8 @@ TEST_F(TwoModuleFixture, DeviceInfoStatusDisablesMotionSensorAndHdSpeaker) {
         int info;
         bool motionEnabled, hdSpeakerEnabled;
     };
-    for (const Expect e : {Expect{7, false, false}, Expect{2, true, false}, Expect{6, false, true},
-                           Expect{0, true, true}}) {
+    for (const Expect e :
+         {Expect{7, false, false}, Expect{2, true, false}, Expect{6, false, true}, Expect{0, true, true}}) {
         in.deviceInfoStatus = e.info;
         EXPECT_EQ(vl::rowEnabled(at(4), current), e.motionEnabled) << e.info;
         EXPECT_EQ(vl::rowEnabled(at(13), current), e.hdSpeakerEnabled) << e.info;

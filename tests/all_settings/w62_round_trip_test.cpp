@@ -35,8 +35,11 @@ TEST(Rows62WRoundTrip, EveryChoiceReadsBackAsMade) {
                 for (int fm : {3, 4}) {
                     const KUVOBluetoothDeviceData data = vl::test::headsetOf(code, fw.major, fw.minor);
                     KUVOBluetoothDeviceData current = data;
-                    RowChoiceInputs in{.deviceTarget = code, .data = &data, .fmRadioShowAndHide = fm,
-                                       .device74SpeakerType = speakerType, .current = &current};
+                    RowChoiceInputs in{.deviceTarget = code,
+                                       .data = &data,
+                                       .fmRadioShowAndHide = fm,
+                                       .device74SpeakerType = speakerType,
+                                       .current = &current};
                     const int count = vl::allSettingsRowCount(in);
                     ASSERT_GT(count, 0) << std::hex << code;
                     for (int r = 0; r < count; ++r) {

@@ -34,8 +34,8 @@ inline const KindTokens& w62Tokens() {
         {"HDSA", {"HD Speaker Accessory", C::OnOff, 0, true, true, info("HDSpeakerAccessory")}},
         {"VPh", {"VOX Phone", C::OnOff, 0, true, true, info("VOXPhone")}},
         {"VIc", {"VOX Intercom", C::OnOff, 0, true, true, info("VOXIntercom"), 4}},
-        {"BIAC", {"Bluetooth Intercom Audio Concurra™", C::OnOff, 0, true, true,
-                  info("BluetoothIntercomAudioConcurra"), 6}},
+        {"BIAC",
+         {"Bluetooth Intercom Audio Concurra™", C::OnOff, 0, true, true, info("BluetoothIntercomAudioConcurra"), 6}},
         {"HDI", {"HD Intercom", C::OnOff, 0, true, true, info("HDIntercom")}},
         {"HDV", {"HD Voice", C::OnOff, 0, true, true, info("HDVoice")}},
         {"VA", {"Voice Assistant", C::OnOff, 0, true, true, info("VoiceAssistant")}},
@@ -45,10 +45,9 @@ inline const KindTokens& w62Tokens() {
         {"FMG", {"FM Station Guide", C::OnOff, 0, true, true, info("FMStationGuide")}},
         {"VS", {"VOX Sensitivity", C::PopUp, 5, true, true, info("VOXSensitivity")}},
         {"SVC", {"Smart Volume Control", C::PopUp, 4, true, true, info("SmartVolumeControl")}},
-        {"AVVM", {"Audio Velunde Volume Management", C::OnOff, 0, true, true,
-                  info("AudioVelundeVolumeManagement"), 3}},
-        {"IAVS", {"Intercom-audio Velunde Sensi...", C::PopUp, 5, true, true,
-                  info("IntercomAudioVelundeSesitivity62W"), 4}},
+        {"AVVM", {"Audio Velunde Volume Management", C::OnOff, 0, true, true, info("AudioVelundeVolumeManagement"), 3}},
+        {"IAVS",
+         {"Intercom-audio Velunde Sensi...", C::PopUp, 5, true, true, info("IntercomAudioVelundeSesitivity62W"), 4}},
         {"MRO", {"Mesh Reach-Out", C::OnOff, 0, true, true, info("MeshReachOut"), 3}},
         {"MROw", {"Mesh Reach-Out", C::OnOff, 0, true, true, info("MeshReachOut"), 4}},
         {"HQ", {"High Quality A2DP", C::OnOff, 0, true, true, info("BitpoolRate")}},
@@ -56,8 +55,8 @@ inline const KindTokens& w62Tokens() {
         {"VC", {"Voice Command", C::OnOff, 0, true, true, info("VoiceCommand")}},
         {"UIL", {"Advanced features", C::OnOff, 0, true, true, info("UILayer")}},
         {"MIVS", {"Mesh Intercom Vox Sensitivity", C::PopUp, 5, true, true, info("VoxSensitivityOSSMIRA"), 3}},
-        {"ACVM", {"Audio Concurra™ Volume Management", C::OnOff, 0, true, true,
-                  info("AudioConcurraVolumeManagement"), 3}},
+        {"ACVM",
+         {"Audio Concurra™ Volume Management", C::OnOff, 0, true, true, info("AudioConcurraVolumeManagement"), 3}},
         {"MST", {"Microphone sensitivity", C::PopUp, 5, true, true, info("MicrophoneSensitivityTrolk"), 4}},
         {"FMR", {"FM Radio", C::OnOff, 0, true, true, info("FMRadioOn"), 4}},
         {"SPC", {"Smartphone Connection", C::OnOff, 0, true, true, info("PhoneOn"), 4}},
@@ -82,8 +81,8 @@ struct W62Rows : testing::Test {
     void attach(int code, int major, int minor, int speakerType = 0) {
         data = headsetOf(code, major, minor);
         current = data;
-        in = RowChoiceInputs{.deviceTarget = code, .data = &data, .device74SpeakerType = speakerType,
-                             .current = &current};
+        in = RowChoiceInputs{
+            .deviceTarget = code, .data = &data, .device74SpeakerType = speakerType, .current = &current};
     }
     AllSettingsRow at(int row) { return allSettingsRowAt(in, row).value(); }
     bool change(int row, int selection) { return applyRowChange(at(row), in.deviceTarget, selection, current, data); }

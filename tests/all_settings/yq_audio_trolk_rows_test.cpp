@@ -37,13 +37,15 @@ TEST(YqAudioTrolkLists, SameRowsForEveryFirmwareAndFlag) {
         int code, major, minor, fm, speaker;
         const char* rows;
     };
-    const Case cases[] = {{0x3156, 1, 0, 3, 0, kYqRows}, {0x3213, 9, 9, 4, 9, kYqRows},
-                          {0x3240, 2, 1, 0, 3, kYqRows}, {0x6A85, 1, 0, 3, 0, "FM PH"},
+    const Case cases[] = {{0x3156, 1, 0, 3, 0, kYqRows},
+                          {0x3213, 9, 9, 4, 9, kYqRows},
+                          {0x3240, 2, 1, 0, 3, kYqRows},
+                          {0x6A85, 1, 0, 3, 0, "FM PH"},
                           {0x6A85, 5, 5, 4, 7, "FM PH"}};
     for (const Case& c : cases) {
         const KUVOBluetoothDeviceData data = headsetWithFirmware(c.major, c.minor);
-        RowChoiceInputs in{.deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm,
-                           .device74SpeakerType = c.speaker};
+        RowChoiceInputs in{
+            .deviceTarget = c.code, .data = &data, .fmRadioShowAndHide = c.fm, .device74SpeakerType = c.speaker};
         SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.code);
         vl::test::expectRows(in, kTokens, c.rows);
         for (int r = 0; r < vl::allSettingsRowCount(in); ++r)

@@ -74,9 +74,9 @@ TEST_F(SheetTest, RendersTheRowsOfTheHidProduct) {
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->size(), QSize(550, 400));
     ASSERT_EQ(sheet->table()->rowCount(), 11);
-    const char* labels[] = {"Audio Boost", "VOX Phone", "VOX Intercom", "Audio Concurra™", "Audio Source Priority",
-                            "HD Voice", "HD Intercom", "VOX Sensitivity", "Voice Prompt", "Sidetone",
-                            "Hushwell Control™"};
+    const char* labels[] = {"Audio Boost",           "VOX Phone", "VOX Intercom",     "Audio Concurra™",
+                            "Audio Source Priority", "HD Voice",  "HD Intercom",      "VOX Sensitivity",
+                            "Voice Prompt",          "Sidetone",  "Hushwell Control™"};
     for (int r = 0; r < 11; ++r) {
         ASSERT_NE(in<QLabel>(r, "textField"), nullptr) << r;
         EXPECT_EQ(in<QLabel>(r, "textField")->text(), QString::fromUtf8(labels[r])) << r;

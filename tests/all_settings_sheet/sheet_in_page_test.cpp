@@ -97,8 +97,10 @@ TEST_F(SheetInformationTest, EveryButtonOpensItsTextWholeInEveryLanguage) {
     const struct {
         int language;
         const char* shot;
-    } shots[] = {{kEnglish, "all_settings_information_5623_en.png"}, {kFrench, "all_settings_information_5623_fr.png"},
-                 {kGerman, "all_settings_information_5623_de.png"}, {kJapanese, "all_settings_information_5623_ja.png"},
+    } shots[] = {{kEnglish, "all_settings_information_5623_en.png"},
+                 {kFrench, "all_settings_information_5623_fr.png"},
+                 {kGerman, "all_settings_information_5623_de.png"},
+                 {kJapanese, "all_settings_information_5623_ja.png"},
                  {kKorean, "all_settings_information_5623_ko.png"}};
     for (int l = 0; l < 13; ++l) {
         controller_->setLanguageManager(l);
@@ -120,8 +122,8 @@ TEST_F(SheetInformationTest, EveryButtonOpensItsTextWholeInEveryLanguage) {
             EXPECT_TRUE(textFits()) << shown;
             // The longest text of the list (Audio Concurra™) on record.
             for (const auto& s : shots)
-                if (s.language == l && r == 3) box()->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/") +
-                                                                              QString::fromLatin1(s.shot));
+                if (s.language == l && r == 3)
+                    box()->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/") + QString::fromLatin1(s.shot));
             controller_->messageBoxOK();
             test::processEvents();
             EXPECT_FALSE(box()->isVisible());

@@ -44,9 +44,8 @@ struct Language {
     int index;
     const char* name;
 };
-const Language kLanguages[] = {{vl::kEnglish, "en"}, {vl::kFrench, "fr"},  {vl::kGerman, "de"},
-                               {vl::kJapanese, "ja"}, {vl::kKorean, "ko"},  {vl::kRussian, "ru"},
-                               {vl::kFinnish, "fi"},  {vl::kPolish, "pl"}};
+const Language kLanguages[] = {{vl::kEnglish, "en"}, {vl::kFrench, "fr"},  {vl::kGerman, "de"},  {vl::kJapanese, "ja"},
+                               {vl::kKorean, "ko"},  {vl::kRussian, "ru"}, {vl::kFinnish, "fi"}, {vl::kPolish, "pl"}};
 
 // Text shown whole in a widget whose content is `room` pixels wide.
 void expectFits(const QWidget& w, const QString& text, int room, const char* what) {
@@ -85,8 +84,9 @@ TEST(SheetLabelsFit, EveryTextOfTheLongestListsIsShownWhole) {
                     QStyleOptionComboBox option;
                     option.initFrom(popUp);
                     const QRect field = popUp->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                                      QStyle::SC_ComboBoxEditField, popUp);
-                    for (int i = 0; i < popUp->count(); ++i) expectFits(*popUp, popUp->itemText(i), field.width(), "item");
+                                                                       QStyle::SC_ComboBoxEditField, popUp);
+                    for (int i = 0; i < popUp->count(); ++i)
+                        expectFits(*popUp, popUp->itemText(i), field.width(), "item");
                 }
             }
             sheet.grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/all_settings_sheet_%1_%2.png")

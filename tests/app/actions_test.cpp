@@ -52,8 +52,8 @@ TEST_F(Actions, EveryMainActionIsIgnoredWhileProcessing) {
     st().onProcessing = true;
     using C = VIDADedozurezEreraraAppController;
     for (void (C::*action)() : {&C::deviceSelection, &C::deviceRecognition, &C::firmwareUpdate, &C::firmwareRestore,
-                                &C::deviceSettings, &C::changeShortcuts, &C::about, &C::showStatus,
-                                &C::showOnlineHelp, &C::stopManager, &C::moveToFirstPage, &C::moveToSecondPage}) {
+                                &C::deviceSettings, &C::changeShortcuts, &C::about, &C::showStatus, &C::showOnlineHelp,
+                                &C::stopManager, &C::moveToFirstPage, &C::moveToSecondPage}) {
         (controller.get()->*action)();
         EXPECT_EQ(controller->mode(), 5);
     }
@@ -164,8 +164,7 @@ TEST_F(Actions, TabNavigationOnSettingsPages) {
     st().tabModel.set(vl::TabModel{3, {1, 2, 3}, 0});
     controller->moveToSecondPage();
     EXPECT_TRUE(st().listTabsOpened.load());
-    EXPECT_TRUE(controller->window()->boxListTabsBox->isVisible() ||
-                !controller->window()->isVisible());
+    EXPECT_TRUE(controller->window()->boxListTabsBox->isVisible() || !controller->window()->isVisible());
     EXPECT_TRUE(controller->windowState().tabList.open);
     EXPECT_EQ(controller->window()->btnListTabs[1]->text(), QStringLiteral("Speed Dial"));
     EXPECT_EQ(controller->window()->btnListTabs[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));

@@ -28,7 +28,7 @@ TEST(SystemVersion, TheGateVersionOpensTheToolkitGates) {
 TEST(MessageBoxSize, TableAndFirstOfRun) {
     struct Case {
         int code, w, h;
-    } cases[] = {{0, 420, 115}, {1, 420, 135}, {2, 520, 175}, {3, 520, 205}, {4, 520, 235}, {5, 530, 355},
+    } cases[] = {{0, 420, 115}, {1, 420, 135}, {2, 520, 175}, {3, 520, 205}, {4, 520, 235},  {5, 530, 355},
                  {6, 520, 265}, {7, 840, 240}, {8, 720, 180}, {9, 0, 0},     {10, 530, 355}, {-1, 530, 355}};
     for (const auto& c : cases) {
         EXPECT_EQ(vl::messageBoxSizeFor(c.code, false), (vl::MessageBoxSize{c.w, c.h})) << c.code;
@@ -206,8 +206,8 @@ TEST(ProductRules, SettingsPagesByProductAndFirmware) {
 TEST(ProductRules, NewDeviceCaptionSetAgainstTheShellsSets) {
     for (int code = 0; code <= 0xFFFF; ++code) {
         const bool expected = vl::isSettingsLessAtEveryFirmwareProduct(code) ||
-                              vl::isSettingsButtonOffOnFirmwarePagesProduct(code) || code == 0x6852 ||
-                              code == 0x6853 || code == 0x6A03;
+                              vl::isSettingsButtonOffOnFirmwarePagesProduct(code) || code == 0x6852 || code == 0x6853 ||
+                              code == 0x6A03;
         ASSERT_EQ(vl::inCodes(code, vl::kNewDeviceCaptionProducts), expected) << std::hex << code;
     }
 }

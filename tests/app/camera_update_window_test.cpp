@@ -80,7 +80,8 @@ protected:
     VIDADedozurezEreraraAppController* c() { return delegate->appController(); }
 
     std::filesystem::path container() {
-        const auto dfu = vl::test::buildDfuFile(std::string(*vl::productInternalName(0x3020)) + "#3020", bytes(4000, 3));
+        const auto dfu =
+            vl::test::buildDfuFile(std::string(*vl::productInternalName(0x3020)) + "#3020", bytes(4000, 3));
         const auto image = vl::sim::tarnelContainer(dfu, camera);
         const auto path = folder.path() / "tarnel.img";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), long(image.size()));
@@ -116,7 +117,8 @@ TEST_P(CameraUpdateWindow, PageStopsAtTheCameraBoxAndItsOkFinishesTheUpdate) {
     r.setDeviceSecondaryVersion(2);
     c()->setData(r);
     c()->setFirmwareUpdateWithStatus(true);
-    ASSERT_TRUE(vl::test::waitUntil([this] { return !c()->state().onProcessing.load(); })) << "the catalogue read ended";
+    ASSERT_TRUE(vl::test::waitUntil([this] { return !c()->state().onProcessing.load(); }))
+        << "the catalogue read ended";
     auto* page = dynamic_cast<UpdateViewController*>(c()->pages().firmwareUpdate);
     ASSERT_NE(page, nullptr);
 
@@ -140,8 +142,9 @@ TEST_P(CameraUpdateWindow, PageStopsAtTheCameraBoxAndItsOkFinishesTheUpdate) {
     // The page's timer shows the run's line and bar meanwhile.
     const QString processing = QString::fromStdString(std::string(
         vl::TavkTexts::tavk_status_processing_usb_in(vl::kModeFirmwareUpdate, 0x3020, language).value_or("")));
-    EXPECT_TRUE(vl::test::waitUntil([&] { return w->tfStatus->text() == processing && page->piProcessing()->isVisibleTo(page); }))
-        << w->tfStatus->text().toStdString();
+    EXPECT_TRUE(vl::test::waitUntil([&] {
+        return w->tfStatus->text() == processing && page->piProcessing()->isVisibleTo(page);
+    })) << w->tfStatus->text().toStdString();
     // The window with its box where it stands over the page.
     QImage shot = w->grab().toImage();
     {

@@ -105,9 +105,9 @@ TEST_P(GlyphCoverage, EveryCharacterHasAGlyphInTheWindowsFonts) {
     }
 }
 
-const char* const kLanguageNames[vl::kLanguageCount] = {"english", "french", "german",  "italian", "japanese",
-                                                         "korean",  "spanish", "dutch",  "russian", "chinese",
-                                                         "finnish", "czech",  "polish"};
+const char* const kLanguageNames[vl::kLanguageCount] = {"english", "french",  "german", "italian", "japanese",
+                                                        "korean",  "spanish", "dutch",  "russian", "chinese",
+                                                        "finnish", "czech",   "polish"};
 
 INSTANTIATE_TEST_SUITE_P(Languages, GlyphCoverage, ::testing::Range(0, vl::kLanguageCount),
                          [](const auto& info) { return std::string(kLanguageNames[info.param]); });

@@ -83,7 +83,7 @@ struct PurposeCase {
     bool ok;
     std::vector<std::string> log;  // page calls expected
     int quits;
-    const char* opened;            // address expected ("" none)
+    const char* opened;  // address expected ("" none)
 };
 
 TEST_F(MessageBox, EachPurposeActsOnItsAnswer) {

@@ -27,10 +27,10 @@ protected:
         st().deviceTarget = 0x5623;
         st().recognized = true;
         switch (mode) {
-            case 2: controller->setManagerUpdate(); break;
-            case 3: controller->setDeviceSelection(); break;
-            case 4: controller->setDeviceRecognitionWithStatus_info_from(true, nullptr, 0); break;
-            default: controller->setDetailViewController(mode); break;
+        case 2: controller->setManagerUpdate(); break;
+        case 3: controller->setDeviceSelection(); break;
+        case 4: controller->setDeviceRecognitionWithStatus_info_from(true, nullptr, 0); break;
+        default: controller->setDetailViewController(mode); break;
         }
         ASSERT_EQ(controller->mode(), mode);
         st().recognized = true;
@@ -56,10 +56,10 @@ struct SwitchCase {
     int target;
     bool onProcessing;
     bool recognized;
-    bool noTarget;      // deviceTarget 0
+    bool noTarget;  // deviceTarget 0
     int expectedMode;
-    const char* expectedEntry;  // must be in the log ("" none)
-    const char* forbiddenEntry; // must not be in the log ("" none)
+    const char* expectedEntry;   // must be in the log ("" none)
+    const char* forbiddenEntry;  // must not be in the log ("" none)
 };
 
 const SwitchCase kSwitchCases[] = {
@@ -153,12 +153,12 @@ TEST_F(PageSwitching, SavePromptAnswersReachTheAskingPage) {
     ASSERT_EQ(controller->mode(), 9);
     // What the settings page opens, answered by the controller.
     controller->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat("save?", false, "NO", "YES", 0,
-                                                                                        vl::kPurposeSaveSpeedDial);
+                                                                                         vl::kPurposeSaveSpeedDial);
     vl::test::processEvents();  // the question on screen, as the user answers it
     controller->messageBoxOK();
     EXPECT_EQ(count("9:save"), 1);
     controller->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat("save?", false, "NO", "YES", 0,
-                                                                                        vl::kPurposeSaveSpeedDial);
+                                                                                         vl::kPurposeSaveSpeedDial);
     pages.settingsPage(9)->unsaved = false;
     vl::test::processEvents();
     controller->messageBoxCancel();
@@ -263,8 +263,8 @@ TEST_F(PageSwitching, SettingsLessProductsIgnoreNextAndBack) {
     struct Case {
         int target, major, minor;
         bool moves;
-    } cases[] = {{0x3500, 2, 1, false}, {0x3500, 2, 2, true}, {0x3560, 1, 0, false}, {0x3560, 1, 1, true},
-                 {0x5310, 9, 9, false}, {0x5623, 0, 1, true}};
+    } cases[] = {{0x3500, 2, 1, false}, {0x3500, 2, 2, true},  {0x3560, 1, 0, false},
+                 {0x3560, 1, 1, true},  {0x5310, 9, 9, false}, {0x5623, 0, 1, true}};
     for (const auto& c : cases) {
         arrive(7);
         st().deviceTarget = c.target;

@@ -25,11 +25,11 @@ protected:
     void SetUp() override { vl::test::qtApp(); }
 
     std::unique_ptr<VIDADedozurezEreraraAppDelegate> makeDelegate() {
-        return std::make_unique<VIDADedozurezEreraraAppDelegate>(
-            pages.factory(), [this](const QString& p, const QStringList& a) {
-                launches.push_back({p, a});
-                return true;
-            });
+        return std::make_unique<VIDADedozurezEreraraAppDelegate>(pages.factory(),
+                                                                 [this](const QString& p, const QStringList& a) {
+                                                                     launches.push_back({p, a});
+                                                                     return true;
+                                                                 });
     }
 
     vl::test::ScopedDataFolder folder;

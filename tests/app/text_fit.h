@@ -28,8 +28,8 @@ struct TextProblem {
 inline std::string describe(const QWidget* w) {
     std::string out;
     for (const QWidget* p = w; p; p = p->parentWidget()) {
-        const QString name = p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
-                                                        : p->objectName();
+        const QString name =
+            p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName();
         out = name.toStdString() + (out.empty() ? "" : "/" + out);
     }
     return out;
@@ -131,15 +131,15 @@ inline QRect buttonText(const QAbstractButton* button, std::string* why) {
                std::to_string(button->height());
         return {};
     }
-    const int x = qobject_cast<const QPushButton*>(button) ? (button->width() - widest) / 2
-                                                           : button->width() - room;
+    const int x = qobject_cast<const QPushButton*>(button) ? (button->width() - widest) / 2 : button->width() - room;
     return QRect(x, (button->height() - height) / 2, widest, height);
 }
 
 // A sibling that may lie under text without hiding it: an empty label below
 // it (a background) or an invisible click area.
 inline bool transparentOver(const QWidget* sibling, const QWidget* textWidget) {
-    if (auto* label = qobject_cast<const QLabel*>(sibling); label && label->text().isEmpty() && label->pixmap().isNull()) {
+    if (auto* label = qobject_cast<const QLabel*>(sibling);
+        label && label->text().isEmpty() && label->pixmap().isNull()) {
         const QObjectList& kids = textWidget->parentWidget()->children();
         return kids.indexOf(const_cast<QWidget*>(sibling)) < kids.indexOf(const_cast<QWidget*>(textWidget));
     }
@@ -151,8 +151,8 @@ inline bool transparentOver(const QWidget* sibling, const QWidget* textWidget) {
 // What a sibling paints over (in its parent's coordinates): a label without a
 // background only its text, any other widget its whole frame.
 inline QRect paintedArea(const QWidget* sibling) {
-    if (auto* label = qobject_cast<const QLabel*>(sibling); label && !label->autoFillBackground() &&
-                                                             label->pixmap().isNull() && label->frameWidth() == 0) {
+    if (auto* label = qobject_cast<const QLabel*>(sibling);
+        label && !label->autoFillBackground() && label->pixmap().isNull() && label->frameWidth() == 0) {
         std::string ignored;
         return labelText(label, &ignored).translated(label->pos());
     }

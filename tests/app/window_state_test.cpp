@@ -35,6 +35,7 @@ struct RefreshCase {
 };
 
 std::vector<RefreshCase> cases() {
+    // clang-format off
     return {
         {"selection", 3, false, false, 0, 0, {}, {true, false, false, false}, "No device", "recognized"},
         {"recognition_before_recognised", 4, false, false, 0x5623, 0, {}, {true, true, false, false}, "No device",
@@ -61,6 +62,7 @@ std::vector<RefreshCase> cases() {
          "VK46Y", "v2.0rc3"},
         {"manager_update", 2, false, true, 0x5623, 0, record("VK46Y", 1, 0), {true, false, false, false}, "", ""},
     };
+    // clang-format on
 }
 
 TEST(WindowRefresh, ButtonsAndDevicePanelByState) {

@@ -3,11 +3,11 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <functional>
 #include <optional>
-#include <QMenuBar>
 #include <set>
 
 #include "app/whole_app_fixture.h"
@@ -30,8 +30,8 @@ namespace {
 QString artifact(const char* name) { return QStringLiteral(VL_TEST_ARTIFACTS "/") + QString::fromLatin1(name); }
 
 // The language button pictures by interface language.
-const char* const kFlagNames[] = {"english.png", "french.png",  "german.png",  "italian.png", "japanese.png",
-                                  "korean.png",  "spanish.png", "dutch.png",   "russian.png", "chinese.png",
+const char* const kFlagNames[] = {"english.png", "french.png",  "german.png", "italian.png", "japanese.png",
+                                  "korean.png",  "spanish.png", "dutch.png",  "russian.png", "chinese.png",
                                   "finland.png", "czech.png",   "poland.png"};
 
 // Distinct colours in a coarse sample of the picture: a blank window has one or two.
@@ -364,7 +364,8 @@ TEST_F(RealWindow, HeaderKeepsThePicturesProportions) {
     for (int y = 4; y < header.height() - 4; y += 3) {
         for (int x = 4; x < header.width() - 4; x += 3) {
             const QColor h = header.pixelColor(x, y);
-            const QColor s = source.pixelColor(crop.x() + static_cast<int>(x / sx), crop.y() + static_cast<int>(y / sy));
+            const QColor s =
+                source.pixelColor(crop.x() + static_cast<int>(x / sx), crop.y() + static_cast<int>(y / sy));
             ++compared;
             if (std::abs(h.lightness() - s.lightness()) < 40) ++alike;
         }
@@ -381,8 +382,8 @@ TEST(HeaderCrop, TheBottomBandAtOneScale) {
     const CropCase cases[] = {
         {{1024, 640}, {900, 84}, {0, 544, 1024, 96}},  // a wide header: the bottom band, full width
         {{640, 1024}, {900, 84}, {0, 964, 640, 60}},
-        {{100, 100}, {50, 100}, {25, 0, 50, 100}},     // a tall target: the middle, full height
-        {{100, 100}, {200, 200}, {0, 0, 100, 100}},    // same shape: all of it
+        {{100, 100}, {50, 100}, {25, 0, 50, 100}},   // a tall target: the middle, full height
+        {{100, 100}, {200, 200}, {0, 0, 100, 100}},  // same shape: all of it
         {{0, 0}, {10, 10}, {}},
     };
     for (const CropCase& c : cases) EXPECT_EQ(vl::ui::bottomCoverCrop(c.image, c.target), c.crop) << c.image.width();
@@ -417,10 +418,11 @@ TEST_F(RealWindow, DisabledMainButtonsLookDisabled) {
 // About and Close carry short captions of their own, never a menu item's first word.
 TEST_F(RealWindow, AboutAndCloseCaptionsInEveryLanguage) {
     auto* w = c()->window();
-    const char* about[vl::kLanguageCount] = {"About", "À propos", "Info", "Info", "情報", "정보", "Acerca de",
-                                             "Info", "О программе", "关于", "Tietoja", "O aplikaci", "O programie"};
-    const char* quit[vl::kLanguageCount] = {"Quit", "Quitter", "Beenden", "Esci", "終了", "종료", "Salir",
-                                            "Afsluiten", "Выход", "退出", "Lopeta", "Ukončit", "Zakończ"};
+    const char* about[vl::kLanguageCount] = {"About",   "À propos",   "Info",       "Info",        "情報",
+                                             "정보",    "Acerca de",  "Info",       "О программе", "关于",
+                                             "Tietoja", "O aplikaci", "O programie"};
+    const char* quit[vl::kLanguageCount] = {"Quit",      "Quitter", "Beenden", "Esci",   "終了",    "종료",   "Salir",
+                                            "Afsluiten", "Выход",   "退出",    "Lopeta", "Ukončit", "Zakończ"};
     for (int n = 0; n < vl::kLanguageCount; ++n) {
         c()->setLanguageManager(n);
         vl::test::processEvents();

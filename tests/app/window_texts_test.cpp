@@ -22,20 +22,19 @@
 
 namespace {
 
-const char* const kLanguageNames[vl::kLanguageCount] = {"english", "french", "german",  "italian", "japanese",
-                                                         "korean",  "spanish", "dutch",  "russian", "chinese",
-                                                         "finnish", "czech",  "polish"};
+const char* const kLanguageNames[vl::kLanguageCount] = {"english", "french",  "german", "italian", "japanese",
+                                                        "korean",  "spanish", "dutch",  "russian", "chinese",
+                                                        "finnish", "czech",   "polish"};
 
 // One product of each main settings layout (firmware major, minor).
 struct Product {
     int code, major, minor;
 };
 constexpr Product kProducts[] = {
-    {0x4D10, 3, 9}, {0x4D10, 4, 1}, {0x4D20, 2, 0}, {0x5020, 1, 0}, {0x4D05, 1, 0}, {0x4D06, 1, 0},
-    {0x4D75, 1, 0}, {0x2010, 1, 0}, {0x4110, 1, 0}, {0x6110, 1, 0}, {0x6420, 1, 0}, {0x4310, 1, 2},
-    {0x4310, 2, 0}, {0x3030, 1, 0}, {0x5522, 1, 0}, {0x5623, 2, 0}, {0x3052, 1, 0}, {0x3142, 1, 0},
-    {0x2020, 1, 0}, {0x4040, 1, 0}, {0x4120, 1, 0}, {0x4210, 1, 0}, {0x4D21, 1, 0}, {0x4D76, 1, 0},
-    {0x4D85, 1, 0}, {0x5210, 1, 0}, {0x6000, 1, 0}, {0x6430, 1, 0},
+    {0x4D10, 3, 9}, {0x4D10, 4, 1}, {0x4D20, 2, 0}, {0x5020, 1, 0}, {0x4D05, 1, 0}, {0x4D06, 1, 0}, {0x4D75, 1, 0},
+    {0x2010, 1, 0}, {0x4110, 1, 0}, {0x6110, 1, 0}, {0x6420, 1, 0}, {0x4310, 1, 2}, {0x4310, 2, 0}, {0x3030, 1, 0},
+    {0x5522, 1, 0}, {0x5623, 2, 0}, {0x3052, 1, 0}, {0x3142, 1, 0}, {0x2020, 1, 0}, {0x4040, 1, 0}, {0x4120, 1, 0},
+    {0x4210, 1, 0}, {0x4D21, 1, 0}, {0x4D76, 1, 0}, {0x4D85, 1, 0}, {0x5210, 1, 0}, {0x6000, 1, 0}, {0x6430, 1, 0},
 };
 
 class WindowTexts : public ::testing::TestWithParam<int> {

@@ -46,9 +46,11 @@ public:
         setStatus_withWarning(getStrStatus(), warning);
     }
 
-    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        const std::string& message, bool warning, const std::string& cancelCaption, const std::string& okCaption,
-        int size, int purpose) override {
+    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(const std::string& message,
+                                                                                      bool warning,
+                                                                                      const std::string& cancelCaption,
+                                                                                      const std::string& okCaption,
+                                                                                      int size, int purpose) override {
         const uint64_t ticket = ledger_.open(purpose);
         std::lock_guard lock(mutex_);
         boxCalls_.push_back({ticket, message, warning, cancelCaption, okCaption, size, purpose});

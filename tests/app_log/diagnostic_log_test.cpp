@@ -54,7 +54,10 @@ public:
         ::tzset();
     }
     ~ScopedTimeZone() {
-        if (saved_) ::setenv("TZ", saved_->c_str(), 1); else ::unsetenv("TZ");
+        if (saved_)
+            ::setenv("TZ", saved_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
 
@@ -75,7 +78,7 @@ TEST(DiagnosticLogFileName, UsesLocalTimeWithTheWeekBasedYear) {
     };
     const Case cases[] = {
         {utc(2026, 3, 17, 14, 30, 5), "20260317143005_DiagnosticLog.tavkdlog"},
-        {utc(2024, 12, 30, 9, 0, 0), "20251230090000_DiagnosticLog.tavkdlog"},  // week 1 of 2025
+        {utc(2024, 12, 30, 9, 0, 0), "20251230090000_DiagnosticLog.tavkdlog"},   // week 1 of 2025
         {utc(2027, 1, 1, 23, 59, 59), "20260101235959_DiagnosticLog.tavkdlog"},  // week 53 of 2026
         {utc(2026, 7, 4, 0, 0, 0), "20260704000000_DiagnosticLog.tavkdlog"},
     };
@@ -90,10 +93,11 @@ TEST(DiagnosticLogFileName, FollowsTheLocalZone) {
 TEST(DiagnosticLogHeader, WithoutADeviceShowsZerosAndEmptyTexts) {
     KUVOBluetoothDeviceData record;
     DiagnosticLogState state{"Select your device", false, 0x5623, 0};
-    EXPECT_EQ(diagnosticLogHeader(state, record),
-              "[Manager Information]\nStatus: Select your device\nVersion: 1.6.2\n[Device Information]\n"
-              "Recognized: 0\nTarget Device: 5623\nUSB Status: 0000\nRecognized Device: 0000\nBD Address: \n"
-              "Device Name: \nDevice Version: 0.0\nSecondary Version Type: 0Secondary Version: 0\n\n[Operating System Version]\n");
+    EXPECT_EQ(
+        diagnosticLogHeader(state, record),
+        "[Manager Information]\nStatus: Select your device\nVersion: 1.6.2\n[Device Information]\n"
+        "Recognized: 0\nTarget Device: 5623\nUSB Status: 0000\nRecognized Device: 0000\nBD Address: \n"
+        "Device Name: \nDevice Version: 0.0\nSecondary Version Type: 0Secondary Version: 0\n\n[Operating System Version]\n");
 }
 
 TEST(DiagnosticLogHeader, TwoModuleProductsShowBothModules) {
@@ -111,12 +115,13 @@ TEST(DiagnosticLogHeader, TwoModuleProductsShowBothModules) {
     record.setDeviceSecondaryVersion02(9);
     record.setDeviceVersionMajor(5);  // the main version is not shown for these products
     DiagnosticLogState state{"Device recognized successfully", true, 0x4210, 0x4210};
-    EXPECT_EQ(diagnosticLogHeader(state, record),
-              "[Manager Information]\nStatus: Device recognized successfully\nVersion: 1.6.2\n"
-              "[Device Information]\nRecognized: 1\nTarget Device: 4210\nUSB Status: 4210\n"
-              "Recognized Device: 4210\nBD Address: 0123456789AB\nDevice Name: Vostrelin 20S\n"
-              "Device Version 01: 1.4\nSecondary Version Type 01: 2Secondary Version 01: 7\n"
-              "Device Version 02: 3.1\nSecondary Version Type 02: 0Secondary Version 02: 9\n\n[Operating System Version]\n");
+    EXPECT_EQ(
+        diagnosticLogHeader(state, record),
+        "[Manager Information]\nStatus: Device recognized successfully\nVersion: 1.6.2\n"
+        "[Device Information]\nRecognized: 1\nTarget Device: 4210\nUSB Status: 4210\n"
+        "Recognized Device: 4210\nBD Address: 0123456789AB\nDevice Name: Vostrelin 20S\n"
+        "Device Version 01: 1.4\nSecondary Version Type 01: 2Secondary Version 01: 7\n"
+        "Device Version 02: 3.1\nSecondary Version Type 02: 0Secondary Version 02: 9\n\n[Operating System Version]\n");
 }
 
 TEST(DiagnosticLogHeader, OtherProductsShowTheMainVersion) {
@@ -129,8 +134,9 @@ TEST(DiagnosticLogHeader, OtherProductsShowTheMainVersion) {
     DiagnosticLogState state{"x", true, 0x4D10, 0xCD10};
     const std::string h = diagnosticLogHeader(state, record);
     EXPECT_NE(h.find("USB Status: CD10\nRecognized Device: 4D10\n"), std::string::npos) << h;
-    EXPECT_NE(h.find("Device Version: 2.3\nSecondary Version Type: 1Secondary Version: 4\n\n[Operating System Version]\n"),
-              std::string::npos)
+    EXPECT_NE(
+        h.find("Device Version: 2.3\nSecondary Version Type: 1Secondary Version: 4\n\n[Operating System Version]\n"),
+        std::string::npos)
         << h;
     EXPECT_EQ(h.find("Version 01"), std::string::npos);
 }
@@ -185,13 +191,13 @@ void expectInOrder(const std::string& text, std::initializer_list<const char*> p
 TEST(DiagnosticLogReport, HasEverySectionAndNoSecret) {
     FakeSystem fake;
     const std::string report = diagnosticLogSystemReport(fake.sources);
-    expectInOrder(report, {"PRETTY_NAME=\"Test Linux 12\"", "Kernel: ",
-                           "\n[System Profile - Hardware / Bluetooth / USB]\n", "Hardware:\n",
-                           "sys_vendor: Acme Computers", "product_name: Workbench 7", "bios_version: 1.2.3",
-                           "Processor: Test CPU (2 logical)", "Memory: ", "16384000 kB", "Bluetooth:\n",
-                           "hci0: DRIVER=btusb PRODUCT=8087/26/1", "rfkill3: soft blocked 0, hard blocked 0",
-                           "USB:\n", "no-lsusb: not installed\n", "1-2: ID 1a2b:5623 Headset, 12 Mb/s",
-                           "\n[Kernel Modules (/proc/modules)]\n", "btusb 65536", "hid_generic"});
+    expectInOrder(report,
+                  {"PRETTY_NAME=\"Test Linux 12\"", "Kernel: ", "\n[System Profile - Hardware / Bluetooth / USB]\n",
+                   "Hardware:\n", "sys_vendor: Acme Computers", "product_name: Workbench 7", "bios_version: 1.2.3",
+                   "Processor: Test CPU (2 logical)", "Memory: ", "16384000 kB", "Bluetooth:\n",
+                   "hci0: DRIVER=btusb PRODUCT=8087/26/1", "rfkill3: soft blocked 0, hard blocked 0", "USB:\n",
+                   "no-lsusb: not installed\n", "1-2: ID 1a2b:5623 Headset, 12 Mb/s",
+                   "\n[Kernel Modules (/proc/modules)]\n", "btusb 65536", "hid_generic"});
     for (const char* secret : {"SECRET", "AA:BB:CC", "1-2:1.0", "INTERFACE="}) {
         EXPECT_EQ(report.find(secret), std::string::npos) << secret;
     }
@@ -206,8 +212,8 @@ TEST(DiagnosticLogReport, MissingSourcesLeaveALineAndTheHeadings) {
     const std::string report = diagnosticLogSystemReport(none);
     expectInOrder(report, {"/nonexistent/os-release: not available", "[System Profile - Hardware / Bluetooth / USB]",
                            "Hardware:\n", "/nonexistent/sys/class/dmi/id: not available", "Bluetooth:\n",
-                           "no Bluetooth controller", "USB:\n", "/nonexistent/lsusb: not installed",
-                           "no USB device", "[Kernel Modules (/proc/modules)]", "/nonexistent/proc/modules: not available"});
+                           "no Bluetooth controller", "USB:\n", "/nonexistent/lsusb: not installed", "no USB device",
+                           "[Kernel Modules (/proc/modules)]", "/nonexistent/proc/modules: not available"});
 }
 
 TEST(DiagnosticLogReport, CopiesTheToolsStandardOutput) {
@@ -226,8 +232,8 @@ TEST(DiagnosticLogFile, IsWrittenWholeAndReplacesAnEarlierFile) {
     ASSERT_TRUE(writeDiagnosticLog(file, {"Status text", false, 0x5623, 0}, record, fake.sources));
     const std::string text = readFile(file);
     EXPECT_EQ(text.rfind("[Manager Information]\nStatus: Status text\n", 0), 0u);
-    expectInOrder(text, {"[Device Information]", "[Operating System Version]\n", "[System Profile - Hardware / Bluetooth / USB]",
-                         "[Kernel Modules (/proc/modules)]"});
+    expectInOrder(text, {"[Device Information]", "[Operating System Version]\n",
+                         "[System Profile - Hardware / Bluetooth / USB]", "[Kernel Modules (/proc/modules)]"});
     EXPECT_EQ(text.find("xxxx"), std::string::npos) << "the earlier content must be gone";
     EXPECT_EQ(text.find("SECRET"), std::string::npos);
 }
@@ -243,8 +249,9 @@ TEST(DiagnosticLogFile, RealSystemReportHasItsHeadings) {
     KUVOBluetoothDeviceData record;
     ASSERT_TRUE(writeDiagnosticLog(file, {"s", false, 0, 0}, record));
     const std::string text = readFile(file);
-    expectInOrder(text, {"[Operating System Version]\n", "Kernel: Linux", "[System Profile - Hardware / Bluetooth / USB]",
-                         "Hardware:", "Bluetooth:", "USB:", "[Kernel Modules (/proc/modules)]"});
+    expectInOrder(text,
+                  {"[Operating System Version]\n", "Kernel: Linux", "[System Profile - Hardware / Bluetooth / USB]",
+                   "Hardware:", "Bluetooth:", "USB:", "[Kernel Modules (/proc/modules)]"});
     for (const char* secret : {"product_serial", "product_uuid", "board_serial", "serial:"}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     }

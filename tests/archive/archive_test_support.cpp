@@ -11,6 +11,7 @@ std::chrono::system_clock::time_point sampleDate() {
     return sys_days{year{2026} / 12 / 19} + hours{3} + minutes{14} + seconds{15} + microseconds{123456};
 }
 
+// clang-format off
 KUVOBluetoothDeviceData fullRecord() {
     DeviceRecordFields f;
     int32_t n = 100;
@@ -68,6 +69,7 @@ KUVOBluetoothDeviceData fullRecord() {
     f.speedDial = {RecordText("+420123456789"), RecordText("112"), RecordText("")};
     return KUVOBluetoothDeviceData(f);
 }
+// clang-format on
 
 KUVOBluetoothDeviceData archivedPart(const KUVOBluetoothDeviceData& record) {
     DeviceRecordFields f = record.fields();
@@ -107,6 +109,7 @@ ConfigurationValues sampleConfiguration(bool withRestart) {
     return v;
 }
 
+// clang-format off
 std::vector<std::string> recordKeysInOrder() {
     std::vector<std::string> k = {"keyManagerVersionMajor", "keyManagerVersionMinor", "keyDeviceRecognized",
                                   "keyDeviceName", "keyDeviceVersionMajor", "keyDeviceVersionMinor",
@@ -136,6 +139,7 @@ std::vector<std::string> recordKeysInOrder() {
     suffixed("keySpeedDial", 3);
     return k;
 }
+// clang-format on
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -13,11 +13,14 @@ namespace {
 using keyed::ArchiveWriter;
 
 const std::vector<std::string> kFirstEight = {
-    "keyEncrypted",     "keyStrManagerVersion", "keyStrLanguageManager",   "keyApplyToLanguageFirmware",
-    "keyDeviceTarget",  "keyRestartToRecover",  "keyModeRestartToRecover", "keyStrLanguageFirmware"};
-const std::vector<std::string> kRestartSix = {
-    "keyStrRestartDFUFirmwareFile",    "keyIndexRestartDFUFirmwareLanguage",      "keyDeviceVersionMajorRestartDFU",
-    "keyDeviceVersionMinorRestartDFU", "keyDeviceSecondaryVersionTypeRestartDFU", "keyDeviceSecondaryVersionRestartDFU"};
+    "keyEncrypted",    "keyStrManagerVersion", "keyStrLanguageManager",   "keyApplyToLanguageFirmware",
+    "keyDeviceTarget", "keyRestartToRecover",  "keyModeRestartToRecover", "keyStrLanguageFirmware"};
+const std::vector<std::string> kRestartSix = {"keyStrRestartDFUFirmwareFile",
+                                              "keyIndexRestartDFUFirmwareLanguage",
+                                              "keyDeviceVersionMajorRestartDFU",
+                                              "keyDeviceVersionMinorRestartDFU",
+                                              "keyDeviceSecondaryVersionTypeRestartDFU",
+                                              "keyDeviceSecondaryVersionRestartDFU"};
 
 std::vector<std::string> keysOf(const std::vector<uint8_t>& bytes) {
     auto a = keyed::Archive::parse(bytes);
@@ -81,8 +84,8 @@ TEST(ConfigurationArchive, LanguageNameMatchesIgnoringCase) {
         const char* stored;
         int32_t index;
     };
-    const Case cases[] = {{"GERMAN", 2}, {"polish", 12}, {"Chinese", 9}, {"english", 0},
-                          {"Klingon", 0}, {"Germa", 0},  {"Germans", 0}, {"", 0}};
+    const Case cases[] = {{"GERMAN", 2},  {"polish", 12}, {"Chinese", 9}, {"english", 0},
+                          {"Klingon", 0}, {"Germa", 0},   {"Germans", 0}, {"", 0}};
     for (const auto& c : cases) {
         ConfigurationValues v;
         v.strLanguageManager = c.stored;
@@ -102,7 +105,8 @@ TEST(ConfigurationArchive, KeyEncryptedIsOptional) {
 }
 
 TEST(ConfigurationArchive, MissingFileGivesDefaults) {
-    const ConfigurationRead read = readConfigurationArchive(std::filesystem::path(VL_TEST_ARTIFACTS) / "no-such.tavkconf");
+    const ConfigurationRead read =
+        readConfigurationArchive(std::filesystem::path(VL_TEST_ARTIFACTS) / "no-such.tavkconf");
     EXPECT_EQ(read.status, ConfigurationReadStatus::missing);
     const ConfigurationValues d;
     EXPECT_EQ(read.values, d);
@@ -168,7 +172,8 @@ TEST(ConfigurationArchive, WrongKindUnderAKeyKeepsThatFieldsDefault) {
              v.languageManager = 0;
              v.applyToLanguageFirmware = true;
          }},
-        {"apply flag as text", [](ArchiveWriter& w) { w.encodeString("keyApplyToLanguageFirmware", std::string("NO")); },
+        {"apply flag as text",
+         [](ArchiveWriter& w) { w.encodeString("keyApplyToLanguageFirmware", std::string("NO")); },
          [](ConfigurationValues& v) { v.applyToLanguageFirmware = true; }},
         {"target as text", [](ArchiveWriter& w) { w.encodeString("keyDeviceTarget", std::string("0x5622")); },
          [](ConfigurationValues& v) { v.deviceTarget = 0; }},
@@ -182,8 +187,7 @@ TEST(ConfigurationArchive, WrongKindUnderAKeyKeepsThatFieldsDefault) {
         {"restart file as number", [](ArchiveWriter& w) { w.encodeInt32("keyStrRestartDFUFirmwareFile", 1); },
          clearRestart},
         {"restart version as text",
-         [](ArchiveWriter& w) { w.encodeString("keyDeviceVersionMinorRestartDFU", std::string("2")); },
-         clearRestart},
+         [](ArchiveWriter& w) { w.encodeString("keyDeviceVersionMinorRestartDFU", std::string("2")); }, clearRestart},
     };
     for (const auto& c : cases) {
         ConfigurationValues expected = good;

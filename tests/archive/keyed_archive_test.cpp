@@ -225,6 +225,7 @@ TEST(KeyedArchiveReader, RefusesStringsWithEmbeddedNul) {
     EXPECT_EQ(err, ArchiveError::notPropertyList);
 }
 
+// clang-format off
 TEST(KeyedArchiveReader, DeeplyNestedInputEndsCleanly) {
     // As deep as the size limit allows: arrays of one element each, 12000
     // levels, two-byte references and offsets.
@@ -249,6 +250,7 @@ TEST(KeyedArchiveReader, DeeplyNestedInputEndsCleanly) {
     EXPECT_FALSE(Archive::parse(b, &err));
     EXPECT_EQ(err, ArchiveError::notKeyedArchive);  // parsed whole: a nest of arrays, not an archive
 }
+// clang-format on
 
 // ---- writer
 

@@ -73,9 +73,7 @@ TEST(RecordArchive, ArchivesOfOlderManagersKeepOneNumberVersions) {
         int32_t managerMajor, managerMinor, deviceMajor, deviceMinor;
     };
     const Case cases[] = {
-        {1.5, 2.0, 1, 5, 2, 0},
-        {1.2, 3.4, 1, 2, 3, 4},
-        {0.96, 10.05, 1, 0, 10, 1},  // "%0.1f" rounds to one decimal
+        {1.5, 2.0, 1, 5, 2, 0}, {1.2, 3.4, 1, 2, 3, 4}, {0.96, 10.05, 1, 0, 10, 1},  // "%0.1f" rounds to one decimal
     };
     for (const auto& c : cases) {
         ArchiveWriter w(kRecordArchiveClassName);

@@ -96,7 +96,10 @@ TEST_F(ImageResources, FixedImagesHaveTheirLook) {
     EXPECT_GE(bg.width(), 640);
     EXPECT_FALSE(bg.hasAlphaChannel());  // a window background is opaque
     // Main button images carry the colour their name spells.
-    struct { std::string_view name; QRgb rgb; } buttons[] = {
+    struct {
+        std::string_view name;
+        QRgb rgb;
+    } buttons[] = {
         {"23811633.png", qRgb(238, 116, 33)},
         {"238238238.png", qRgb(238, 238, 238)},
         {"219219230.png", qRgb(219, 219, 230)},
@@ -131,6 +134,7 @@ TEST_F(ImageResources, LanguageFlagsShowTheirFlags) {
         double fx, fy;
         QColor colour;
     };
+    // clang-format off
     const Probe probes[] = {
         // The Union Flag's cross of St George, upright and across, and the blue field.
         {0, 0.5, 0.5, QColor(200, 16, 46)}, {0, 0.5, 0.05, QColor(200, 16, 46)}, {0, 0.08, 0.3, QColor(1, 33, 105)},
@@ -150,6 +154,7 @@ TEST_F(ImageResources, LanguageFlagsShowTheirFlags) {
         {11, 0.05, 0.5, QColor(17, 69, 126)}, {11, 0.8, 0.2, white}, {11, 0.8, 0.8, QColor(215, 20, 26)},
         {12, 0.5, 0.2, white}, {12, 0.5, 0.8, QColor(220, 20, 60)},
     };
+    // clang-format on
     const auto names = vl::languageButtonImageNames();
     for (std::string_view n : names) {
         const QImage img = vl::imageResource(n);

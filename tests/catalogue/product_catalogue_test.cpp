@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
-#include <ostream>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +18,7 @@ namespace {
 using vl::productName;
 
 // The published keys of the catalogue: the codes of each entry joined by "/".
+// clang-format off
 constexpr std::string_view kKeys[] = {
     "0x2010", "0x2011", "0x2020", "0x2030", "0x2110", "0x2120", "0x2210", "0x2310", "0x3010",
     "0x3020", "0x3030", "0x3032", "0x3040", "0x3050", "0x3052", "0x3060", "0x3070", "0x3072",
@@ -57,6 +58,7 @@ constexpr std::string_view kKeys[] = {
     "0x6A0A", "0x6A0C", "0x6A0D", "0x6A0E", "0x6A0F", "0x6A10", "0x6A11", "0x6A13", "0x6A14",
     "0x6A15", "0x6A18", "0x6A19", "0x6A1D", "0x6A82", "0x6A83", "0x6A85", "0x6A86",
 };
+// clang-format on
 
 std::string keyOf(const vl::ProductEntry& e) {
     std::string key;
@@ -103,9 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{0x4D10, 0, "TVQ10"}, NameCase{0x4D10, 1, "TVQ10"}, NameCase{0x4D30, 0, "TVQ10"},
         NameCase{0x4D30, 1, "TVQ10"}, NameCase{0x4D40, 0, "TVQ10"}, NameCase{0x4D40, 1, "TVQ10"},
         // The masked entry, and its neighbours that must not match.
-        NameCase{0x5040, 0, "WBZ10H-FM"}, NameCase{0x5050, 1, "WBZ10H-FM"},
-        NameCase{0x5041, 0, none}, NameCase{0x5051, 1, none}, NameCase{0xD040, 0, none},
-        NameCase{0xD050, 1, none}, NameCase{0x15040, 0, none},
+        NameCase{0x5040, 0, "WBZ10H-FM"}, NameCase{0x5050, 1, "WBZ10H-FM"}, NameCase{0x5041, 0, none},
+        NameCase{0x5051, 1, none}, NameCase{0xD040, 0, none}, NameCase{0xD050, 1, none}, NameCase{0x15040, 0, none},
         // Single codes near the masked one keep their own entries.
         NameCase{0x5060, 0, "WBZ10"}, NameCase{0x5070, 0, "WBZ10H"}, NameCase{0x5030, 0, "WBZ10-FM"},
         // Display and internal name differ; any non-zero flag asks for the internal one.
@@ -114,19 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Revisions under one display name.
         NameCase{0x3110, 0, "62W"}, NameCase{0x3110, 1, "62W"}, NameCase{0x3211, 0, "62W"},
         NameCase{0x3211, 1, "62WV2"}, NameCase{0x3124, 0, "V7 AVI"}, NameCase{0x3124, 1, "Q7_EVO"},
-        NameCase{0x6801, 0, "V7 AVI"}, NameCase{0x6801, 1, "AIROHAQ7EVO"},
-        NameCase{0x3060, 0, "V7 Ada"}, NameCase{0x3060, 1, "Q7_Pro"},
+        NameCase{0x6801, 0, "V7 AVI"}, NameCase{0x6801, 1, "AIROHAQ7EVO"}, NameCase{0x3060, 0, "V7 Ada"},
+        NameCase{0x3060, 1, "Q7_Pro"},
         // Other rows the rest of the manager relies on.
-        NameCase{0x4010, 0, "Tolva"}, NameCase{0x4010, 1, "Tolva"},
-        NameCase{0x4D21, 0, "Banrevo"}, NameCase{0x4D21, 1, "VARNHOLD_TVQ10R"},
-        NameCase{0x5441, 0, "YQ VELKORN R"}, NameCase{0x5441, 1, "QCC_YQVELKORNR"},
-        NameCase{0x5451, 0, "YQ VELKORN R"}, NameCase{0x5451, 1, "QCC_YQVELKORNR"},
-        NameCase{0x3020, 0, "TARNEL"}, NameCase{0x3020, 1, "TARNEL"}, NameCase{0x4210, 0, "82T"},
-        NameCase{0x4210, 1, "82T"}, NameCase{0x5623, 0, "VK46Y"}, NameCase{0x5623, 1, "VK46Y"},
+        NameCase{0x4010, 0, "Tolva"}, NameCase{0x4010, 1, "Tolva"}, NameCase{0x4D21, 0, "Banrevo"},
+        NameCase{0x4D21, 1, "VARNHOLD_TVQ10R"}, NameCase{0x5441, 0, "YQ VELKORN R"},
+        NameCase{0x5441, 1, "QCC_YQVELKORNR"}, NameCase{0x5451, 0, "YQ VELKORN R"},
+        NameCase{0x5451, 1, "QCC_YQVELKORNR"}, NameCase{0x3020, 0, "TARNEL"}, NameCase{0x3020, 1, "TARNEL"},
+        NameCase{0x4210, 0, "82T"}, NameCase{0x4210, 1, "82T"}, NameCase{0x5623, 0, "VK46Y"},
+        NameCase{0x5623, 1, "VK46Y"},
         // Outside the table: management mode, below, above, negative, wide.
-        NameCase{0xCD10, 0, none}, NameCase{0xCD10, 1, none}, NameCase{0x1FFF, 0, none},
-        NameCase{0x6A87, 1, none}, NameCase{-1, 0, none}, NameCase{-1, 1, none},
-        NameCase{INT_MIN, 0, none}, NameCase{0x14D10, 0, none}, NameCase{0, 0, none}),
+        NameCase{0xCD10, 0, none}, NameCase{0xCD10, 1, none}, NameCase{0x1FFF, 0, none}, NameCase{0x6A87, 1, none},
+        NameCase{-1, 0, none}, NameCase{-1, 1, none}, NameCase{INT_MIN, 0, none}, NameCase{0x14D10, 0, none},
+        NameCase{0, 0, none}),
     caseName);
 
 TEST(Catalogue, HoldsExactlyThePublishedKeysInOrder) {
@@ -184,8 +185,8 @@ TEST(Catalogue, InternalNamesAreUniqueSafeFileStems) {
         EXPECT_LE(n.size(), vl::kMaxInternalNameLength) << n;
         EXPECT_EQ(n.find(' '), std::string_view::npos) << "blank in " << n;
         for (char ch : n) {
-            const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
-                            (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+            const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+                            ch == '_' || ch == '-';
             EXPECT_TRUE(ok) << "'" << ch << "' in " << n;
         }
         // Callers hand the names to C formatting as NUL-terminated strings.

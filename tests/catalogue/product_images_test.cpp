@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <ostream>
-#include <string>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -20,11 +20,10 @@ using vl::productImageName;
 
 // Products whose picture is not shown.
 constexpr std::uint16_t kNoPictureCodes[] = {
-    0x3451, 0x3802, 0x6816, 0x6823, 0x6829, 0x6831, 0x6834, 0x6835, 0x6836, 0x6837, 0x6839,
-    0x6840, 0x6841, 0x6842, 0x6843, 0x6845, 0x6846, 0x6847, 0x6848, 0x6849, 0x684A, 0x684B,
-    0x684C, 0x684E, 0x684F, 0x6851, 0x6852, 0x6853, 0x6856, 0x6A01, 0x6A02, 0x6A04, 0x6A05,
-    0x6A06, 0x6A07, 0x6A09, 0x6A0A, 0x6A0C, 0x6A0D, 0x6A0E, 0x6A0F, 0x6A10, 0x6A11, 0x6A13,
-    0x6A14, 0x6A15, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A85, 0x6A86,
+    0x3451, 0x3802, 0x6816, 0x6823, 0x6829, 0x6831, 0x6834, 0x6835, 0x6836, 0x6837, 0x6839, 0x6840, 0x6841, 0x6842,
+    0x6843, 0x6845, 0x6846, 0x6847, 0x6848, 0x6849, 0x684A, 0x684B, 0x684C, 0x684E, 0x684F, 0x6851, 0x6852, 0x6853,
+    0x6856, 0x6A01, 0x6A02, 0x6A04, 0x6A05, 0x6A06, 0x6A07, 0x6A09, 0x6A0A, 0x6A0C, 0x6A0D, 0x6A0E, 0x6A0F, 0x6A10,
+    0x6A11, 0x6A13, 0x6A14, 0x6A15, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A85, 0x6A86,
 };
 
 struct ImageCase {
@@ -56,16 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ProductImage,
     testing::Values(
         // The only product that looks beyond its code.
-        ImageCase{0x4210, 16, "82tevo.png"}, ImageCase{0x4210, 27, "82tevo.png"},
-        ImageCase{0x4210, 0, "82t.png"}, ImageCase{0x4210, 17, "82t.png"},
-        ImageCase{0x4210, -16, "82t.png"}, ImageCase{0x4210, 16 + 256, "82t.png"},
+        ImageCase{0x4210, 16, "82tevo.png"}, ImageCase{0x4210, 27, "82tevo.png"}, ImageCase{0x4210, 0, "82t.png"},
+        ImageCase{0x4210, 17, "82t.png"}, ImageCase{0x4210, -16, "82t.png"}, ImageCase{0x4210, 16 + 256, "82t.png"},
         // The sub-model value means nothing for other codes.
         ImageCase{0x3110, 16, "62w.png"}, ImageCase{0xC210, 16, emblem},
         // Codes of one entry, revisions and chip families share one picture.
-        ImageCase{0x4D10, 0, "tvq10.png"}, ImageCase{0x4D30, 0, "tvq10.png"},
-        ImageCase{0x4D40, 0, "tvq10.png"}, ImageCase{0x3110, 0, "62w.png"},
-        ImageCase{0x3211, 0, "62w.png"}, ImageCase{0x3124, 0, "q7.png"}, ImageCase{0x6801, 0, "q7.png"},
-        ImageCase{0x3020, 0, "tarnel.png"}, ImageCase{0x5623, 0, "VK46Y.png"},
+        ImageCase{0x4D10, 0, "tvq10.png"}, ImageCase{0x4D30, 0, "tvq10.png"}, ImageCase{0x4D40, 0, "tvq10.png"},
+        ImageCase{0x3110, 0, "62w.png"}, ImageCase{0x3211, 0, "62w.png"}, ImageCase{0x3124, 0, "q7.png"},
+        ImageCase{0x6801, 0, "q7.png"}, ImageCase{0x3020, 0, "tarnel.png"}, ImageCase{0x5623, 0, "VK46Y.png"},
         // No picture shown.
         ImageCase{0x6A86, 0, none}, ImageCase{0x3451, 0, none}, ImageCase{0x6A03, 0, "jorviks.png"},
         // The emblem: two catalogue codes, codes outside it, management mode, odd values.

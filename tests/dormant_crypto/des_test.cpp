@@ -26,8 +26,10 @@ std::vector<uint8_t> desEncrypt(const std::vector<uint8_t>& key, const std::vect
 
 std::vector<uint8_t> des3Encrypt(const std::vector<uint8_t>& key, const std::vector<uint8_t>& data, bool decrypt) {
     des3_context ctx;
-    if (key.size() == 16) des3_set_two_keys(ctx, key.data());
-    else des3_set_three_keys(ctx, key.data());
+    if (key.size() == 16)
+        des3_set_two_keys(ctx, key.data());
+    else
+        des3_set_three_keys(ctx, key.data());
     std::vector<uint8_t> out(data.size());
     for (std::size_t i = 0; i < data.size(); i += 8)
         (decrypt ? des3_decrypt_block : des3_encrypt_block)(ctx, data.data() + i, out.data() + i);

@@ -2,9 +2,9 @@
 // the URL percent-encoder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -142,9 +142,9 @@ TEST(UrlPercentEncode, KeepsUnreservedAndEscapesTheRest) {
         const char* in;
         const char* out;
     };
-    for (const Case c : {Case{"azAZ09-._", "azAZ09-._"}, Case{" ", "%20"}, Case{"+", "%2B"}, Case{"/", "%2F"},
-                         Case{"=", "%3D"}, Case{"[", "%5B"}, Case{"~", "%7E"}, Case{"a b+c", "a%20b%2Bc"},
-                         Case{"\xC3\xA9", "%C3%A9"}, Case{"", ""}}) {
+    for (const Case c :
+         {Case{"azAZ09-._", "azAZ09-._"}, Case{" ", "%20"}, Case{"+", "%2B"}, Case{"/", "%2F"}, Case{"=", "%3D"},
+          Case{"[", "%5B"}, Case{"~", "%7E"}, Case{"a b+c", "a%20b%2Bc"}, Case{"\xC3\xA9", "%C3%A9"}, Case{"", ""}}) {
         char out[64];
         std::memset(out, 'X', sizeof out);
         EXPECT_EQ(url_percent_encode(c.in, out, sizeof out), std::strlen(c.out));
@@ -159,8 +159,10 @@ TEST(UrlPercentEncode, EveryByteFollowsTheRuleAndTheBufferBounds) {
     const std::size_t n = url_percent_encode(all.c_str(), out.data(), out.size());
     std::string expected;
     for (unsigned char c : all) {
-        if (std::isalnum(c) && c < 128) expected += char(c);
-        else if (c == '-' || c == '.' || c == '_') expected += char(c);
+        if (std::isalnum(c) && c < 128)
+            expected += char(c);
+        else if (c == '-' || c == '.' || c == '_')
+            expected += char(c);
         else {
             char buf[4];
             std::snprintf(buf, sizeof buf, "%%%02X", c);

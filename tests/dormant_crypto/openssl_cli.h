@@ -23,13 +23,13 @@ inline std::string hex(const std::vector<uint8_t>& bytes) {
 // ECB without padding; `cipher` such as "-des-ede3". Single DES lives in
 // OpenSSL 3's legacy provider.
 inline std::optional<std::vector<uint8_t>> opensslEnc(const std::string& cipher, const std::vector<uint8_t>& key,
-                                                     const std::vector<uint8_t>& data, bool decrypt,
-                                                     bool legacy = false) {
+                                                      const std::vector<uint8_t>& data, bool decrypt,
+                                                      bool legacy = false) {
     TempDir dir;
     writeFile(dir.path("in"), data);
     const std::string cmd = "openssl enc " + cipher + (decrypt ? " -d" : "") +
-                            (legacy ? " -provider legacy -provider default" : "") + " -K " + hex(key) +
-                            " -nopad -in " + shellQuote(dir.path("in")) + " -out " + shellQuote(dir.path("out"));
+                            (legacy ? " -provider legacy -provider default" : "") + " -K " + hex(key) + " -nopad -in " +
+                            shellQuote(dir.path("in")) + " -out " + shellQuote(dir.path("out"));
     const auto r = runTool(cmd);
     if (r.status != 0) return std::nullopt;
     return readFile(dir.path("out"));
@@ -48,8 +48,8 @@ inline std::string opensslBase64(const std::vector<uint8_t>& data, bool oneLine 
 inline std::optional<std::vector<uint8_t>> opensslBase64Decode(const std::string& text) {
     TempDir dir;
     writeFile(dir.path("in"), std::vector<uint8_t>(text.begin(), text.end()));
-    const auto r = runTool("openssl base64 -d -A -in " + shellQuote(dir.path("in")) + " -out " +
-                           shellQuote(dir.path("out")));
+    const auto r =
+        runTool("openssl base64 -d -A -in " + shellQuote(dir.path("in")) + " -out " + shellQuote(dir.path("out")));
     if (r.status != 0) return std::nullopt;
     return readFile(dir.path("out"));
 }

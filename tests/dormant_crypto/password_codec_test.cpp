@@ -2,8 +2,8 @@
 // -des-ede3` and `openssl base64` under the key-set settings.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -108,7 +108,8 @@ TEST_F(PasswordCodec, CiphertextWithZeroBytesIsKeptWhole) {
 TEST_F(PasswordCodec, DecryptOfMalformedTextStaysInItsBuffers) {
     // Wrong bytes are the documented outcome; what matters is no overrun and
     // a terminated result (checked under ASan).
-    for (const std::string& text : std::vector<std::string>{"", "!", "YQ", "YWJjZA", "####====", std::string(1000, 'A'), "YWJj\nZGVm ZWZn"}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "!", "YQ", "YWJjZA", "####====", std::string(1000, 'A'), "YWJj\nZGVm ZWZn"}) {
         std::size_t decoded = 0;
         uint8_t* out = nullptr;
         decoded = password_codec_decrypt(text.c_str(), &out);

@@ -4,10 +4,10 @@
 // malformed records refused.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fcntl.h>
-#include <string>
 #include <unistd.h>
+#include <cstdio>
+#include <string>
 
 #include "dormant/image_parser.h"
 #include "image_checks/tool_run.h"
@@ -91,8 +91,8 @@ TEST(HexParser, ReadsSrecCatOutputBackToTheSameBytes) {
         std::size_t size;
         const char* extra;  // srec_cat output options
     };
-    for (const Case c : {Case{1, ""}, Case{16, ""}, Case{1000, "-Output_Block_Size 32"},
-                         Case{70000, ""}, Case{200000, "-Output_Block_Size 255"}}) {
+    for (const Case c : {Case{1, ""}, Case{16, ""}, Case{1000, "-Output_Block_Size 32"}, Case{70000, ""},
+                         Case{200000, "-Output_Block_Size 255"}}) {
         SCOPED_TRACE(c.size);
         vl::test::TempDir dir;
         const auto data = pattern(c.size, uint8_t(c.size));
@@ -192,12 +192,11 @@ TEST(HexParser, LayoutOfGapsAndExtendedAddresses) {
         {"stops at the end record", record(0, 0, s16) + kEnd + "garbage", s16, 0},
         {"CR LF lines", "\r\n" + record(0, 0, s16) + "\r\n" + kEnd, s16, 0},
         {"lower-case digits", ":0100000041be\n", {0x41}, 0},
-        {"start address records skipped", record(0, 0, s16) + record(5, 0, {8, 0, 1, 0x41}) +
-                                              record(3, 0, {0, 0, 0, 0}) + kEnd,
-         s16, 0},
+        {"start address records skipped",
+         record(0, 0, s16) + record(5, 0, {8, 0, 1, 0x41}) + record(3, 0, {0, 0, 0, 0}) + kEnd, s16, 0},
         {"empty file", "", {}, 0},
-        {"record running past its segment", linear(0x0800) + record(0, 0xFFF8, s16) + linear(0x0801) +
-                                                record(0, 0x10, t16) + kEnd,
+        {"record running past its segment",
+         linear(0x0800) + record(0, 0xFFF8, s16) + linear(0x0801) + record(0, 0x10, t16) + kEnd,
          withGap(withGap({}, 0xFFF8, s16), 8, t16), 0x08000000},
     };
     for (const auto& c : cases) {
@@ -257,8 +256,8 @@ TEST(HexParser, HugeAddressJumpsAreRefusedWithoutAllocating) {
         EXPECT_LE(image.bytes.capacity(), vl::kHexMaxImageSize);
     }
     // Exactly at the limit is still an image.
-    const std::string atLimit = linear(0) + linear(uint16_t((vl::kHexMaxImageSize >> 16) - 1)) +
-                                record(0, 0xFFFF, {0xAB});
+    const std::string atLimit =
+        linear(0) + linear(uint16_t((vl::kHexMaxImageSize >> 16) - 1)) + record(0, 0xFFFF, {0xAB});
     vl::HexImage image;
     ASSERT_EQ(vl::hex_parse(reinterpret_cast<const uint8_t*>(atLimit.data()), atLimit.size(), image), PARSER_OK);
     EXPECT_EQ(image.bytes.size(), vl::kHexMaxImageSize);

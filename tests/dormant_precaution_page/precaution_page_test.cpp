@@ -58,9 +58,11 @@ public:
     void setStrStatus_In(const std::string&, int) override {}
     std::string getStrStatus() const override { return {}; }
     void setStatusLines_withWarning(const StatusLines&, bool) override {}
-    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        const std::string& message, bool warning, const std::string& cancel, const std::string& ok, int size,
-        int purpose) override {
+    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(const std::string& message,
+                                                                                      bool warning,
+                                                                                      const std::string& cancel,
+                                                                                      const std::string& ok, int size,
+                                                                                      int purpose) override {
         boxes.push_back({message, warning, cancel, ok, size, purpose});
         return boxes.size();
     }
@@ -146,7 +148,7 @@ TEST_F(PrecautionPageTest, PasswordFieldsShownOnlyForTheYesCell) {
     ASSERT_TRUE(page_->yesInput()->isChecked());
     EXPECT_TRUE(page_->needDeviceConversion());
     QWidget* conversionControls[] = {page_->tfMakeSafe(), page_->tfEnterPassword(), page_->tfConfirmPassword(),
-                                     page_->tfNote(), page_->tfPassword(), page_->tfPasswordConfirm(),
+                                     page_->tfNote(),     page_->tfPassword(),      page_->tfPasswordConfirm(),
                                      page_->btnMore()};
     for (QWidget* w : conversionControls) EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(page_->tfPassword()->isEnabled());
@@ -223,8 +225,7 @@ TEST_F(PrecautionPageTest, TextsInEveryInterfaceLanguage) {
                 EXPECT_NE(t.op(lang), english) << t.name << " " << lang;
                 EXPECT_FALSE(t.op(lang).empty()) << t.name << " " << lang;
                 // Line breaks of the message boxes survive translation.
-                EXPECT_EQ(t.op(lang).find('\n') != std::string_view::npos,
-                          english.find('\n') != std::string_view::npos)
+                EXPECT_EQ(t.op(lang).find('\n') != std::string_view::npos, english.find('\n') != std::string_view::npos)
                     << t.name << " " << lang;
             } else {
                 EXPECT_EQ(t.op(lang), english) << t.name << " " << lang;
@@ -441,8 +442,9 @@ protected:
 };
 
 TEST_F(PrecautionUpdateCheckTest, NewerManagerGoesToTheUpdatePage) {
-    server_->writeListFile("Software", "VOSTRELINBluetoothDeviceManagerForLinux:v1.8:linux/VDM_1.8.tgz\r\n"
-                                       "VOSTRELINBluetoothDeviceManagerForLinux:4\r\n");
+    server_->writeListFile("Software",
+                           "VOSTRELINBluetoothDeviceManagerForLinux:v1.8:linux/VDM_1.8.tgz\r\n"
+                           "VOSTRELINBluetoothDeviceManagerForLinux:4\r\n");
     page_->noInput()->click();
     page_->closePrecaution();
     EXPECT_TRUE(app_.state().onProcessing.load());
@@ -471,10 +473,12 @@ TEST_F(PrecautionUpdateCheckTest, NoListOrNothingNewerGoesToDeviceSelection) {
     };
     const Case cases[] = {
         {"no list", nullptr},
-        {"same version", "VOSTRELINBluetoothDeviceManagerForLinux:v1.6:linux/a.tgz\r\n"
-                         "VOSTRELINBluetoothDeviceManagerForLinux:2\r\n"},
-        {"secondary before the version line", "VOSTRELINBluetoothDeviceManagerForLinux:1\r\n"
-                                              "Other:v9.9:x.dmg\r\n"},
+        {"same version",
+         "VOSTRELINBluetoothDeviceManagerForLinux:v1.6:linux/a.tgz\r\n"
+         "VOSTRELINBluetoothDeviceManagerForLinux:2\r\n"},
+        {"secondary before the version line",
+         "VOSTRELINBluetoothDeviceManagerForLinux:1\r\n"
+         "Other:v9.9:x.dmg\r\n"},
     };
     for (const auto& c : cases) {
         resetManagerUpdateCheckForTesting();

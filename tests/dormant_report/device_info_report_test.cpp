@@ -55,19 +55,25 @@ DeviceInfoReportFacts facts(int product, int language = 0) {
 FormPairs expectedPairs(const DeviceInfoReportFacts& f, std::string_view id, std::string_view language) {
     // Values missing from the record are cut off by the caller.
     const auto& r = f.record;
-    return {{"bd", r.deviceBdAddress().value_or("")},   {"version", "2.1.1.3.0"}, {"device_id", std::string(id)},
-            {"os", "3"},                                {"language", std::string(language)},
-            {"pskey", r.devicePSKey().value_or("")},    {"value", r.devicePSKeyValue().value_or("")}};
+    return {{"bd", r.deviceBdAddress().value_or("")},
+            {"version", "2.1.1.3.0"},
+            {"device_id", std::string(id)},
+            {"os", "3"},
+            {"language", std::string(language)},
+            {"pskey", r.devicePSKey().value_or("")},
+            {"value", r.devicePSKeyValue().value_or("")}};
 }
 
 // --- Field values ---
 
 TEST(DeviceInfoFields, CatalogueIdsByProduct) {
+    // clang-format off
     const std::vector<std::pair<int, std::optional<std::string_view>>> cases{
         {0x5621, "46Y_OSUKO"}, {0x4210, "82T"},  {0x2030, "J-MERA2"}, {0x5416, "DKV-01"},
         {0x3802, "OSSMIRA_E5V_PRO"}, {0x6400, "VK1M"}, {0x5622, "VK1A"},
         {0x5625, std::nullopt}, {0x0000, std::nullopt}, {0x8000 | 0x5621, std::nullopt}, {-1, std::nullopt},
     };
+    // clang-format on
     for (const auto& [product, id] : cases) {
         EXPECT_EQ(deviceInfoGetXMLID(product), id) << std::hex << product;
     }
@@ -75,7 +81,7 @@ TEST(DeviceInfoFields, CatalogueIdsByProduct) {
 
 TEST(DeviceInfoFields, LanguageCodes) {
     const std::vector<std::pair<int, std::string_view>> cases{
-        {0, "en"}, {1, "fr"}, {2, "de"}, {3, "it"}, {4, "ja"}, {5, "ko"}, {6, "es"}, {7, "nl"},
+        {0, "en"}, {1, "fr"}, {2, "de"},  {3, "it"},  {4, "ja"},  {5, "ko"},  {6, "es"},  {7, "nl"},
         {8, "ru"}, {9, "zh"}, {10, "fi"}, {11, "en"}, {12, "en"}, {13, "en"}, {-1, "en"},
     };
     for (const auto& [language, code] : cases) EXPECT_EQ(deviceInfoGetLanguage(language), code) << language;
@@ -247,8 +253,9 @@ TEST_F(DeviceInfoReportServerTest, PostsTheFormFieldsToTheEndpoint) {
     EXPECT_EQ(result.reply, "registered\x01\x1b[2J\n");
     const auto posts = newPosts();
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0], "&bd=00%3A1A%3A7D%3ADA%3A71%3A13&version=2.1.1.3.0&device_id=46Y_OSUKO&os=3"
-                        "&language=fi&pskey=105&value=0001ABCD");
+    EXPECT_EQ(posts[0],
+              "&bd=00%3A1A%3A7D%3ADA%3A71%3A13&version=2.1.1.3.0&device_id=46Y_OSUKO&os=3"
+              "&language=fi&pskey=105&value=0001ABCD");
     EXPECT_EQ(parsedByPython(posts[0]), expectedPairs(f, "46Y_OSUKO", "fi"));
     const std::string requests = server_->requestLog();
     EXPECT_NE(requests.find("POST /moa/moa_register.php?\n"), std::string::npos) << requests;
@@ -279,8 +286,7 @@ TEST_F(DeviceInfoReportServerTest, MissingAddressPostsAnEmptyForm) {
 TEST_F(DeviceInfoReportServerTest, NothingSentWithoutCatalogueIdOrUsableAddress) {
     // The server serves the whole suite: only what this case sends counts.
     const std::size_t logBefore = server_->requestLog().size();
-    EXPECT_EQ(threadMethodDeviceInfoCollection(facts(0x1234), options_).status,
-              DeviceInfoReportStatus::NoCatalogueId);
+    EXPECT_EQ(threadMethodDeviceInfoCollection(facts(0x1234), options_).status, DeviceInfoReportStatus::NoCatalogueId);
     setRegistrationBase("http://127.0.0.1:" + std::to_string(server_->port()) + "/");
     const auto plain = threadMethodDeviceInfoCollection(facts(0x5510), options_);
     EXPECT_EQ(plain.status, DeviceInfoReportStatus::InvalidAddress);
@@ -317,8 +323,7 @@ TEST_F(DeviceInfoReportServerTest, ErrorStatusesAndUntrustedCertificatesFail) {
 TEST_F(DeviceInfoReportServerTest, LogNamesTheAddressButNeverTheSentValues) {
     ASSERT_EQ(threadMethodDeviceInfoCollection(facts(0x5621), options_).status, DeviceInfoReportStatus::Sent);
     const std::string log = log_.all();
-    EXPECT_NE(log.find("Registration url = [" + server_->url("") + "moa/moa_register.php?]"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("Registration url = [" + server_->url("") + "moa/moa_register.php?]"), std::string::npos) << log;
     EXPECT_NE(log.find("serviceRequest = [POST "), std::string::npos) << log;
     // The reply goes in with its control characters defused.
     EXPECT_NE(log.find("Device Info Response Data= \nregistered??[2J\n"), std::string::npos) << log;

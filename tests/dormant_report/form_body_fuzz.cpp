@@ -1,8 +1,8 @@
 // Any keys and values give a form body that splits back into exactly those
 // pairs: no byte of a value can end its field or start another.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string body = vl::deviceInfoFormBody(pairs);
     for (char c : body) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '.' || c == '_' || c == '%' || c == '&' || c == '=';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '%' || c == '&' || c == '=';
         if (!plain) std::abort();
     }
     size_t at = 0;

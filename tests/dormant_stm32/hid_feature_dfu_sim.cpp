@@ -14,7 +14,7 @@ int HidFeatureDfuDevice::write(const uint8_t* data, size_t length) {
 
 int HidFeatureDfuDevice::read(uint8_t* data, size_t length, int timeoutMs) {
     {
-            if (replies.empty()) {
+        if (replies.empty()) {
             // Nothing comes: the whole wait passes.
         } else {
             const std::vector<uint8_t> r = replies.front();
@@ -51,8 +51,8 @@ int HidFeatureDfuDevice::getFeatureReport(uint8_t* data, size_t length) {
     } else if (busyLeft_ < 0) {
         state = 4;  // busy for ever
     }
-    const uint8_t report[7] = {0x02, status_, uint8_t(pollTimeoutMs), uint8_t(pollTimeoutMs >> 8),
-                               uint8_t(pollTimeoutMs >> 16), state, 0};
+    const uint8_t report[7] = {
+        0x02, status_, uint8_t(pollTimeoutMs), uint8_t(pollTimeoutMs >> 8), uint8_t(pollTimeoutMs >> 16), state, 0};
     const size_t n = std::min(length, shortStatus ? size_t(5) : sizeof report);
     std::copy_n(report, n, data);
     return static_cast<int>(n);
@@ -88,8 +88,8 @@ int HidFeatureDfuDevice::sendFeatureReport(const uint8_t* data, size_t length) {
     const size_t n = size_t(data[4] | data[5] << 8);
     // An empty block ends the download; only another empty one may follow it.
     if (closed && n != 0) violations.push_back("block after the closing block");
-    if (block != nextBlock_) violations.push_back("block " + std::to_string(block) + " where " +
-                                                  std::to_string(nextBlock_) + " was due");
+    if (block != nextBlock_)
+        violations.push_back("block " + std::to_string(block) + " where " + std::to_string(nextBlock_) + " was due");
     if (n > 1017 || n + 6 > length) {
         violations.push_back("block length " + std::to_string(n));
         return -1;

@@ -19,24 +19,24 @@ public:
     };
 
     // ---- behaviour
-    uint32_t pollTimeoutMs = 5;      // in every status report
-    int busyPollsPerBlock = 1;       // dfuDNBUSY answers after each block before dfuDNLOAD-IDLE
-    uint8_t initialStatus = 0;       // 10: errFIRMWARE until a CLRSTATUS
-    bool clearStatusWorks = true;    // false: the error survives CLRSTATUS
-    int errorAfterBlock = -1;        // status 10 once this block is in
-    int failGetStatus = 0;           // so many status gets fail (-1: all)...
-    int healthyGetsFirst = 0;        // ...after this many have succeeded
-    int failSendAtBlock = -1;        // the send of this block fails (-1: none)
+    uint32_t pollTimeoutMs = 5;    // in every status report
+    int busyPollsPerBlock = 1;     // dfuDNBUSY answers after each block before dfuDNLOAD-IDLE
+    uint8_t initialStatus = 0;     // 10: errFIRMWARE until a CLRSTATUS
+    bool clearStatusWorks = true;  // false: the error survives CLRSTATUS
+    int errorAfterBlock = -1;      // status 10 once this block is in
+    int failGetStatus = 0;         // so many status gets fail (-1: all)...
+    int healthyGetsFirst = 0;      // ...after this many have succeeded
+    int failSendAtBlock = -1;      // the send of this block fails (-1: none)
     bool failClearSend = false;
-    bool shortStatus = false;        // status reports of 5 bytes
-    uint8_t stateAfterClose = 2;     // dfuIDLE once the empty block is in
+    bool shortStatus = false;     // status reports of 5 bytes
+    uint8_t stateAfterClose = 2;  // dfuIDLE once the empty block is in
 
     // ---- what the host did
-    std::vector<Sent> sent;          // every feature report sent (refused ones too)
+    std::vector<Sent> sent;  // every feature report sent (refused ones too)
     int statusGets = 0;
-    std::vector<uint8_t> image;      // data of the blocks, in order
+    std::vector<uint8_t> image;  // data of the blocks, in order
     std::vector<std::string> violations;
-    bool closed = false;             // the empty block arrived
+    bool closed = false;  // the empty block arrived
 
     // ---- output/input reports for the exchange (hid_dfu_exchange)
     std::vector<std::vector<uint8_t>> writes;

@@ -31,8 +31,8 @@ std::string dir() {
 }
 
 void writeFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                  std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 Bytes readFile(const std::string& path) {
@@ -90,8 +90,10 @@ TEST(HidDfuCrc, Crc16XmodemAndCrc32AgainstIndependentValues) {
     for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 7 ^ 0xA5);
     const std::string path = dir() + "/crc_data.bin";
     writeFile(path, data);
-    const std::string cmd = "python3 -c \"import binascii,zlib,sys; d=open(sys.argv[1],'rb').read(); "
-                            "print(binascii.crc_hqx(d,0), zlib.crc32(d) ^ 0xFFFFFFFF)\" '" + path + "'";
+    const std::string cmd =
+        "python3 -c \"import binascii,zlib,sys; d=open(sys.argv[1],'rb').read(); "
+        "print(binascii.crc_hqx(d,0), zlib.crc32(d) ^ 0xFFFFFFFF)\" '" +
+        path + "'";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     unsigned long c16 = 0, c32 = 0;
@@ -112,11 +114,8 @@ struct DownloadCase {
 
 TEST_F(HidDfu, SendsTheImageInBlocksThenTheClosingBlock) {
     const DownloadCase cases[] = {
-        {100, 0, {0}},
-        {2100, 2034, {1017, 1017}},
-        {1600, 1500, {1017, 483}},
-        {40, 40, {40}},
-        {3100, 3051, {1017, 1017, 1017}},
+        {100, 0, {0}},  {2100, 2034, {1017, 1017}},       {1600, 1500, {1017, 483}},
+        {40, 40, {40}}, {3100, 3051, {1017, 1017, 1017}},
     };
     for (const DownloadCase& c : cases) {
         SCOPED_TRACE(c.imageLength);
@@ -188,6 +187,7 @@ TEST_F(HidDfu, FilesThatAreRefusedBeforeAnythingIsSent) {
         std::vector<std::string> messages;
         bool finishedLine;
     };
+    // clang-format off
     const Case cases[] = {
         {"missing", dir() + "/does-not-exist.dfu", -1, {"no file\n"}, false},
         {"too short", variant("short.bin", [](Bytes& b) { b.resize(10); }), -1, {"file too short\n"}, false},
@@ -204,6 +204,7 @@ TEST_F(HidDfu, FilesThatAreRefusedBeforeAnythingIsSent) {
         {"suffix only", bare, -1, {"CRC ", "Clear CRC\n", "beyond the file's 16 bytes"}, true},
         {"image longer than the file", variant("long.dfu", [](Bytes& b) { b[13] = 0x10; }), -6, {}, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device = HidFeatureDfuDevice{};
@@ -218,9 +219,10 @@ TEST_F(HidDfu, FilesThatAreRefusedBeforeAnythingIsSent) {
         EXPECT_EQ(device.statusGets, 0);
     }
     // The hand-made suffix agrees with an independent CRC.
-    const std::string cmd = "python3 -c \"import zlib,sys; d=open(sys.argv[1],'rb').read(); "
-                            "sys.exit(0 if zlib.crc32(d[:-4]) ^ 0xFFFFFFFF == int.from_bytes(d[-4:],'little') else 1)\" '" +
-                            bare + "'";
+    const std::string cmd =
+        "python3 -c \"import zlib,sys; d=open(sys.argv[1],'rb').read(); "
+        "sys.exit(0 if zlib.crc32(d[:-4]) ^ 0xFFFFFFFF == int.from_bytes(d[-4:],'little') else 1)\" '" +
+        bare + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
@@ -244,16 +246,28 @@ struct FaultCase {
 TEST_F(HidDfu, DeviceFaultsEndTheDownloadWithTheirCode) {
     const std::string path = makeFirmware("faults.dfu", 3100, 3051);
     const FaultCase cases[] = {
-        {"busy twice", [](HidFeatureDfuDevice& d) { d.busyPollsPerBlock = 2; }, -8, {"\nstatus 0 / state = 4\n"}, 1,
+        {"busy twice",
+         [](HidFeatureDfuDevice& d) { d.busyPollsPerBlock = 2; },
+         -8,
+         {"\nstatus 0 / state = 4\n"},
+         1,
          false},
         {"error before the first block is cleared",
-         [](HidFeatureDfuDevice& d) { d.initialStatus = 10; }, 0, {"CLRSTATUS\n"}, 4, true},
+         [](HidFeatureDfuDevice& d) { d.initialStatus = 10; },
+         0,
+         {"CLRSTATUS\n"},
+         4,
+         true},
         {"error that survives the clear",
          [](HidFeatureDfuDevice& d) {
              d.initialStatus = 10;
              d.clearStatusWorks = false;
          },
-         -16, {"CLRSTATUS\n"}, 0, false},
+         -16,
+         {"CLRSTATUS\n"},
+         0,
+         false},
+        // clang-format off
         {"clear-status report fails",
          [](HidFeatureDfuDevice& d) {
              d.initialStatus = 10;
@@ -277,11 +291,20 @@ TEST_F(HidDfu, DeviceFaultsEndTheDownloadWithTheirCode) {
          {"write device failed\n"}, 4, false},
         {"firmware error after a middle block", [](HidFeatureDfuDevice& d) { d.errorAfterBlock = 1; }, -16, {}, 2,
          false},
+        // clang-format on
         // An error on the last block is the result, not hidden by a closing block.
-        {"firmware error after the last block", [](HidFeatureDfuDevice& d) { d.errorAfterBlock = 2; }, -16, {}, 3,
+        {"firmware error after the last block",
+         [](HidFeatureDfuDevice& d) { d.errorAfterBlock = 2; },
+         -16,
+         {},
+         3,
          false},
-        {"unexpected state after the closing block", [](HidFeatureDfuDevice& d) { d.stateAfterClose = 7; }, -8,
-         {"\nstatus 0 / state = 7\n"}, 4, true},
+        {"unexpected state after the closing block",
+         [](HidFeatureDfuDevice& d) { d.stateAfterClose = 7; },
+         -8,
+         {"\nstatus 0 / state = 7\n"},
+         4,
+         true},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -51,9 +51,8 @@ TEST(SerialTables, RatesAndModeCodes) {
         const char* text;
         int bits, parity, stop;
     };
-    const Mode modes[] = {{"8e1", 3, 1, 0}, {"5N2", 0, 0, 1}, {"7O1", 2, 2, 0}, {"9n1", 4, 0, 0},
-                          {"8x1", 3, 3, 0}, {"8n3", 3, 0, 2}, {"8", 3, 3, 2},  {"", 4, 3, 2},
-                          {nullptr, 4, 3, 2}};
+    const Mode modes[] = {{"8e1", 3, 1, 0}, {"5N2", 0, 0, 1}, {"7O1", 2, 2, 0}, {"9n1", 4, 0, 0},  {"8x1", 3, 3, 0},
+                          {"8n3", 3, 0, 2}, {"8", 3, 3, 2},   {"", 4, 3, 2},    {nullptr, 4, 3, 2}};
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.text ? m.text : "(none)");
         EXPECT_EQ(serial_mode_bits_code(m.text), m.bits);
@@ -102,7 +101,8 @@ TEST_F(SerialPort, LineSettingsAreRawWithTheChosenFramingAndRestoredAtClose) {
     EXPECT_EQ(cfgetospeed(&t), speed_t(B230400));
     EXPECT_EQ(cfgetispeed(&t), speed_t(B230400));
     EXPECT_EQ(t.c_cflag & CSIZE, tcflag_t(CS7));
-    EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CSTOPB | CREAD | CLOCAL), tcflag_t(PARENB | PARODD | CSTOPB | CREAD | CLOCAL));
+    EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CSTOPB | CREAD | CLOCAL),
+              tcflag_t(PARENB | PARODD | CSTOPB | CREAD | CLOCAL));
     EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
     EXPECT_EQ(t.c_iflag & (IXON | IXOFF | IXANY | IGNPAR | ICRNL), 0u);
     EXPECT_EQ(t.c_oflag & (OPOST | ONLCR), 0u);

@@ -63,80 +63,104 @@ TEST_F(Stm32Cli, CommandLines) {
     using S = const stm32_cli_settings&;
     const std::string usage = "Usage: stm32boot [-bvngfhc] [-[rw] filename] [tty_device | i2c_device]\n";
     const Line lines[] = {
-        {{"/dev/ttyS0"}, 0, [](S s) { EXPECT_EQ(s.device, "/dev/ttyS0"); }, {"---------------1.argv[c] = [/dev/ttyS0]"}},
-        {{"-r", "-", "/dev/ttyS0"}, 0,
+        {{"/dev/ttyS0"},
+         0,
+         [](S s) { EXPECT_EQ(s.device, "/dev/ttyS0"); },
+         {"---------------1.argv[c] = [/dev/ttyS0]"}},
+        {{"-r", "-", "/dev/ttyS0"},
+         0,
          [](S s) {
              EXPECT_EQ(s.action, STM32_ACT_READ);
              EXPECT_EQ(s.fileName, "-");
              EXPECT_TRUE(s.forceBinary);
          },
          {}},
-        {{"-w", "fw.hex", "/dev/ttyS0"}, 0,
+        {{"-w", "fw.hex", "/dev/ttyS0"},
+         0,
          [](S s) {
              EXPECT_EQ(s.action, STM32_ACT_WRITE);
              EXPECT_EQ(s.fileName, "fw.hex");
              EXPECT_FALSE(s.forceBinary);
          },
          {}},
-        {{"-w", "a", "-r", "b", "/dev/ttyS0"}, 1, nullptr,
+        {{"-w", "a", "-r", "b", "/dev/ttyS0"},
+         1,
+         nullptr,
          {"ERROR: Invalid options !\n\tCan't execute \"memory write\" and \"memory read\" at the same time.\n"}},
-        {{"-o", "-C", "/dev/ttyS0"}, 1, nullptr,
+        {{"-o", "-C", "/dev/ttyS0"},
+         1,
+         nullptr,
          {"ERROR: Invalid options !\n\tCan't execute \"flash erase\" and \"memory crc\" at the same time.\n"}},
         {{"-u", "/d"}, 0, [](S s) { EXPECT_EQ(s.action, STM32_ACT_WRITE_UNPROTECT); }, {}},
         {{"-j", "/d"}, 0, [](S s) { EXPECT_EQ(s.action, STM32_ACT_READ_PROTECT); }, {}},
         {{"-k", "/d"}, 0, [](S s) { EXPECT_EQ(s.action, STM32_ACT_READ_UNPROTECT); }, {}},
-        {{"-e", "0", "/d"}, 0,
+        {{"-e", "0", "/d"},
+         0,
          [](S s) {
              EXPECT_EQ(s.pageCount, 0u);
              EXPECT_TRUE(s.noErase);
          },
          {}},
-        {{"-e", "255", "/d"}, 0,
+        {{"-e", "255", "/d"},
+         0,
          [](S s) {
              EXPECT_EQ(s.pageCount, 255u);
              EXPECT_FALSE(s.noErase);
          },
          {}},
         {{"-e", "256", "/d"}, 1, nullptr, {"ERROR: You need to specify a page count between 0 and 255"}},
-        {{"-S", "0x1000", "/d"}, 0,
+        {{"-S", "0x1000", "/d"},
+         0,
          [](S s) {
              EXPECT_EQ(s.startAddress, 0x1000u);
              EXPECT_EQ(s.length, 0u);
          },
          {}},
-        {{"-S", "0x08000000:0x100", "/d"}, 0,
+        {{"-S", "0x08000000:0x100", "/d"},
+         0,
          [](S s) {
              EXPECT_EQ(s.startAddress, 0x08000000u);
              EXPECT_EQ(s.length, 0x100u);
          },
          {}},
         {{"-S", "0x1000:0", "/d"}, 1, nullptr, {"ERROR: Invalid options, can't specify zero length\n"}},
-        {{"-S", "0x1000", "-s", "3", "/d"}, 1, nullptr,
+        {{"-S", "0x1000", "-s", "3", "/d"},
+         1,
+         nullptr,
          {"ERROR: Invalid options, can't specify start page / num pages and start address/length\n"}},
-        {{"-e", "5", "-S", "0x1000", "/d"}, 1, nullptr,
+        {{"-e", "5", "-S", "0x1000", "/d"},
+         1,
+         nullptr,
          {"ERROR: Invalid options, can't specify start page / num pages and start address/length\n"}},
-        {{"-S", "0x1000", "-e", "5", "/d"}, 1, nullptr,
+        {{"-S", "0x1000", "-e", "5", "/d"},
+         1,
+         nullptr,
          {"ERROR: Invalid options, can't specify start page / num pages and start address/length\n"}},
         {{"-s", "010", "/d"}, 0, [](S s) { EXPECT_EQ(s.startPage, 8u); }, {}},
-        {{"-F", "0:0", "/d"}, 0,
+        {{"-F", "0:0", "/d"},
+         0,
          [](S s) {
              EXPECT_EQ(s.rxFrameMax, 256u);
              EXPECT_EQ(s.txFrameMax, 258u);
          },
          {}},
-        {{"-F", "1000", "/d"}, 0,
+        {{"-F", "1000", "/d"},
+         0,
          [](S s) {
              EXPECT_EQ(s.rxFrameMax, 256u);
              EXPECT_EQ(s.txFrameMax, 258u);
          },
          {"WARNING: Ignore RX length in option -F\n"}},
-        {{"-F", "64:300", "/d"}, 0,
+        {{"-F", "64:300", "/d"},
+         0,
          [](S s) {
              EXPECT_EQ(s.rxFrameMax, 64u);
              EXPECT_EQ(s.txFrameMax, 258u);
          },
          {"WARNING: Ignore TX length in option -F\n"}},
-        {{"-F", "10", "/d"}, 1, nullptr,
+        {{"-F", "10", "/d"},
+         1,
+         nullptr,
          {"ERROR: current code cannot work with small frames.\n", "min(RX) = 20, min(TX) = 6\n"}},
         {{"-F", "100:5", "/d"}, 1, nullptr, {"ERROR: current code cannot work with small frames.\n"}},
         {{"-F", "-5", "/d"}, 1, nullptr, {"ERROR: Invalid negative value for option -F\n"}},
@@ -146,7 +170,9 @@ TEST_F(Stm32Cli, CommandLines) {
         {{"-v", "-w", "f"}, 1, nullptr, {"ERROR: Device not specified\n", usage}},
         {{}, 1, nullptr, {"ERROR: Device not specified\n"}},
         {{""}, 1, nullptr, {"ERROR: Device not specified\n"}},
-        {{"/dev/a", "/dev/b"}, 1, [](S s) { EXPECT_EQ(s.device, "/dev/a"); },
+        {{"/dev/a", "/dev/b"},
+         1,
+         [](S s) { EXPECT_EQ(s.device, "/dev/a"); },
          {"---------------2.argv[c] = [/dev/b]", "ERROR: Invalid parameter specified\n"}},
         {{"-b", "128000", "/d"}, 0, [](S s) { EXPECT_EQ(s.baudIndex, 9); }, {}},
         {{"-b", "57600", "/d"}, 0, [](S s) { EXPECT_EQ(s.baudIndex, 7); }, {}},
@@ -155,15 +181,19 @@ TEST_F(Stm32Cli, CommandLines) {
         {{"-m", "7o2", "/d"}, 0, [](S s) { EXPECT_EQ(s.serialMode, "7o2"); }, {}},
         {{"-m", "8e1x", "/d"}, 1, nullptr, {"Invalid serial mode\n"}},
         {{"-m", "8x1", "/d"}, 1, nullptr, {"Invalid serial mode\n"}},
-        {{"-g", "0x08000000", "/d"}, 0,
+        {{"-g", "0x08000000", "/d"},
+         0,
          [](S s) {
              EXPECT_TRUE(s.execute);
              EXPECT_EQ(s.executeAddress, 0x08000000u);
          },
          {}},
-        {{"-g", "0x08000002", "/d"}, 1, [](S s) { EXPECT_TRUE(s.execute); },
+        {{"-g", "0x08000002", "/d"},
+         1,
+         [](S s) { EXPECT_TRUE(s.execute); },
          {"ERROR: Execution address must be word-aligned\n"}},
-        {{"-cfvR", "-w", "x", "-n3", "-a", "0x39", "-i", "-rts,dtr:rts", "/d"}, 0,
+        {{"-cfvR", "-w", "x", "-n3", "-a", "0x39", "-i", "-rts,dtr:rts", "/d"},
+         0,
          [](S s) {
              EXPECT_FALSE(s.sendInit);
              EXPECT_TRUE(s.forceBinary && s.verify && s.resetAtExit);
@@ -173,7 +203,8 @@ TEST_F(Stm32Cli, CommandLines) {
          },
          {}},
         // Free arguments may come before the options; unknown letters are passed over.
-        {{"/d", "-x", "-Z", "-b", "9600"}, 0,
+        {{"/d", "-x", "-Z", "-b", "9600"},
+         0,
          [](S s) {
              EXPECT_EQ(s.device, "/d");
              EXPECT_EQ(s.baudIndex, 4);
@@ -225,7 +256,8 @@ TEST_F(Stm32Cli, ProcessWideSettingsAndConflictMessage) {
     EXPECT_EQ(stm32_cli().action, STM32_ACT_CRC);
     g_log.clear();
     stm32_report_action_conflict(STM32_ACT_READ);
-    EXPECT_EQ(joined(), "ERROR: Invalid options !\n\tCan't execute \"memory crc\" and \"memory read\" at the same time.\n");
+    EXPECT_EQ(joined(),
+              "ERROR: Invalid options !\n\tCan't execute \"memory crc\" and \"memory read\" at the same time.\n");
     stm32_cli() = stm32_cli_settings{};
     g_log.clear();
     stm32_report_action_conflict(STM32_ACT_WRITE);

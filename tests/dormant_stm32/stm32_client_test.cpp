@@ -109,6 +109,7 @@ struct ConnectFault {
 };
 
 TEST_F(Stm32Connect, FaultsEndWithoutAHandleOrRecoverAsTheyShould) {
+    // clang-format off
     const ConnectFault cases[] = {
         {"nack on GET VERSION", nullptr, [](Stm32BootSim& t) { t.injectFault(Stm32Fault::Nack, 0x01); }, false,
          {"Got NACK from device on command 0x01\n", "stm32_send_command Error !!"}},
@@ -135,6 +136,7 @@ TEST_F(Stm32Connect, FaultsEndWithoutAHandleOrRecoverAsTheyShould) {
         {"garbage for GET's ACK", nullptr, [](Stm32BootSim& t) { t.injectFault(Stm32Fault::Garbage, 0x00); }, false,
          {"Got byte 0x55 instead of ACK\n", "Unexpected reply from device on command 0x00\n"}},
     };
+    // clang-format on
     for (const ConnectFault& fc : cases) {
         SCOPED_TRACE(fc.name);
         Stm32BootSim::Config c;
@@ -194,6 +196,7 @@ struct AckCase {
 TEST_F(Stm32Connect, AckWaitsHonourTheRetryFlagAndTheirWindow) {
     start();
     connect();
+    // clang-format off
     const AckCase cases[] = {
         {"ack", true, {0x79}, 0, 0, STM32_OK, "", 0, 10},
         {"nack", true, {0x1F}, 0, 0, STM32_NACK, "", 0, 10},
@@ -205,10 +208,13 @@ TEST_F(Stm32Connect, AckWaitsHonourTheRetryFlagAndTheirWindow) {
          "Failed to read ACK byte\n", 500, 500},
         {"no time-out", true, {0x79}, 2000, 0, STM32_FAILED, "Failed to read ACK byte\n", 500, 500},
     };
+    // clang-format on
     for (const AckCase& ac : cases) {
         SCOPED_TRACE(ac.name);
-        if (ac.retry) port->flags |= PORT_RETRY;
-        else port->flags &= ~PORT_RETRY;
+        if (ac.retry)
+            port->flags |= PORT_RETRY;
+        else
+            port->flags &= ~PORT_RETRY;
         for (size_t i = 0; i < ac.bytes.size(); ++i) line->queue(ac.bytes[i], i == 0 ? ac.delayMs : 1);
         const uint64_t t0 = now();
         CaptureStderr();
@@ -376,8 +382,9 @@ TEST(Stm32WordCrc, MatchesSrecordsStm32Filter) {
     std::system(("mkdir -p '" + dir + "'").c_str());
     const std::string in = dir + "/crc_in.bin", out = dir + "/crc_out.bin";
     std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
-    const std::string command = "srec_cat '" + in + "' -binary -STM32_Little_Endian 1000 -crop 1000 1004 -offset -1000 -o '" +
-                                out + "' -binary";
+    const std::string command = "srec_cat '" + in +
+                                "' -binary -STM32_Little_Endian 1000 -crop 1000 1004 -offset -1000 -o '" + out +
+                                "' -binary";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream f(out, std::ios::binary);
     uint8_t b[4] = {};
@@ -417,7 +424,8 @@ TEST_F(Stm32Erase, NothingToEraseOrOutOfRangeSendsNothing) {
     EXPECT_EQ(stm32_erase_pages(handle, 0xFFFF, 2), STM32_FAILED);
     EXPECT_EQ(stm32_erase_pages(handle, 0x10000, 1), STM32_FAILED);
     EXPECT_EQ(stm32_erase_pages(handle, 0x10000, STM32_MASS_ERASE), STM32_FAILED);
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr("Error: erase from page 65535 is beyond the erase command's page numbers\n"));
+    EXPECT_THAT(GetCapturedStderr(),
+                HasSubstr("Error: erase from page 65535 is beyond the erase command's page numbers\n"));
     EXPECT_TRUE(line->written.empty());
     handle->cmd->er = STM32_CMD_NONE;
     CaptureStderr();
@@ -442,7 +450,8 @@ TEST_F(Stm32Erase, ExtendedPagesGoInChunksOf512WithFiveSecondsPerPage) {
     EXPECT_TRUE(target->violations().empty());
     EXPECT_EQ(std::count(target->flash.begin() + 3 * 128, target->flash.begin() + 1003 * 128, 0xFF), 1000 * 128);
     // The first chunk's frame: count-1 and pages as big-endian words, then the XOR.
-    EXPECT_EQ(Bytes(line->written.begin(), line->written.begin() + 8), Bytes({0x44, 0xBB, 0x01, 0xFF, 0x00, 0x03, 0x00, 0x04}));
+    EXPECT_EQ(Bytes(line->written.begin(), line->written.begin() + 8),
+              Bytes({0x44, 0xBB, 0x01, 0xFF, 0x00, 0x03, 0x00, 0x04}));
     EXPECT_EQ(line->written.size(), 2 * 2 + (2 + 512 * 2 + 1) + (2 + 488 * 2 + 1));
 
     // A chunk of 512 pages that takes longer than 2,560 s has failed.
@@ -647,12 +656,14 @@ TEST(Stm32Devices, TableRowsAndPageCeilings) {
         uint32_t offset;
         uint32_t pages;
     };
+    // clang-format off
     const Ceiling cases[] = {
         {0x410, 0, 0},          {0x410, 1, 1},          {0x410, 1024, 1},       {0x410, 1025, 2},
         {0x410, 128 * 1024, 128}, {0x411, 0x10000, 4},  {0x411, 0x10001, 5},    {0x411, 0x20000, 5},
         {0x411, 0x40000, 6},    {0x411, 0x100000, 12},  {0x416, 128 * 1024, 512}, {0x419, 0x100000, 16},
         {0x419, 0xC4000, 15},  {0x410, 128 * 1024 + 1, 0},
     };
+    // clang-format on
     for (const Ceiling& c : cases) {
         stm32_handle h;
         h.dev = stm32_find_device(c.pid);

@@ -22,7 +22,8 @@ TEST(Stm32FlashFlow, OptionsParserPortAndClientWriteAndVerifyAHexFile) {
     Bytes data(1000);
     for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 29 + 7);
     const std::string bin = dir + "/flow.bin", hex = dir + "/flow.hex";
-    std::ofstream(bin, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    std::ofstream(bin, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
     ASSERT_EQ(std::system(("srec_cat '" + bin + "' -binary -offset 0x08000000 -o '" + hex + "' -intel").c_str()), 0);
 
     stm32_cli_set_log_sink(quiet);

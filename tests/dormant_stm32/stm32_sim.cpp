@@ -113,10 +113,8 @@ void Stm32BootSim::receive(uint8_t byte, std::vector<Out>& out) {
         dispatch(out);
         return;
     }
-    case State::Ignore:
-        return;  // silenced: everything after goes unheard
-    default:
-        break;
+    case State::Ignore: return;  // silenced: everything after goes unheard
+    default: break;
     }
 
     frame_.push_back(byte);
@@ -264,11 +262,11 @@ void Stm32BootSim::receive(uint8_t byte, std::vector<Out>& out) {
         finalAck(out, config.eraseMsPerPage * pages.size());
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
+// clang-format off
 void Stm32BootSim::dispatch(std::vector<Out>& out) {
     const Config& c = config;
     switch (cmd_) {
@@ -337,6 +335,7 @@ void Stm32BootSim::dispatch(std::vector<Out>& out) {
         return;
     }
 }
+// clang-format on
 
 void Stm32BootSim::afterAddress(std::vector<Out>& out) {
     switch (cmd_) {
@@ -357,7 +356,8 @@ void Stm32BootSim::afterAddress(std::vector<Out>& out) {
         jumps_.push_back(address_);
         ack(out);
         return;
-    case 0x31: case 0x32:
+    case 0x31:
+    case 0x32:
         if (!at(address_, 4) || address_ % 4) {
             nack(out);
             return;
@@ -371,9 +371,7 @@ void Stm32BootSim::afterAddress(std::vector<Out>& out) {
         state_ = State::CrcLength;
         need_ = 5;
         return;
-    default:
-        nack(out);
-        return;
+    default: nack(out); return;
     }
 }
 

@@ -33,21 +33,21 @@ class Stm32BootSim {
 public:
     struct Config {
         uint16_t pid = 0x410;
-        uint8_t version = 0x22;            // GET VERSION
+        uint8_t version = 0x22;  // GET VERSION
         uint8_t option1 = 0x00, option2 = 0x00;
         uint8_t bootloaderVersion = 0x22;  // GET
         std::vector<uint8_t> commands = {0x00, 0x01, 0x02, 0x11, 0x21, 0x31, 0x44, 0x63, 0x73, 0x82, 0x92};
-        bool initialised = false;          // already auto-bauded (a 0x7F is then a NACKed command)
+        bool initialised = false;  // already auto-bauded (a 0x7F is then a NACKed command)
         uint32_t flashBase = 0x08000000;
         uint32_t flashSize = 128 * 1024;
         uint32_t pageSize = 1024;
         uint32_t ramBase = 0x20000000;
         uint32_t ramSize = 20 * 1024;
-        uint64_t eraseMsPerPage = 0;       // ACK delay of an erase, per page
+        uint64_t eraseMsPerPage = 0;  // ACK delay of an erase, per page
         uint64_t massEraseMs = 0;
-        uint64_t secondAckMs = 0;          // protection commands
-        uint8_t getCountOverride = 0;      // != 0: the GET count byte claims this
-        std::vector<uint8_t> pidExtra;     // bytes GET ID sends after the id
+        uint64_t secondAckMs = 0;       // protection commands
+        uint8_t getCountOverride = 0;   // != 0: the GET count byte claims this
+        std::vector<uint8_t> pidExtra;  // bytes GET ID sends after the id
     };
 
     // One output byte and how long after the previous one it is due.
@@ -82,6 +82,7 @@ public:
     // The STM32 CRC unit over memory (word-fed, polynomial 0x04C11DB7).
     static uint32_t crcOf(const uint8_t* data, size_t length);
 
+    // clang-format off
 private:
     enum class State { WaitInit, Idle, Complement, Address, Length, WriteCount, WriteData, EraseCount, EraseData,
                        EeCount, EeData, CrcLength, Ignore };
@@ -108,6 +109,7 @@ private:
     std::vector<std::string> protections_;
     int massErases_ = 0;
 };
+// clang-format on
 
 // The boot loader on a simulated serial line behind the serial seam, on vl::clock().
 class SimSerialLine {

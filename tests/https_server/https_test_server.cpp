@@ -21,9 +21,7 @@ extern char** environ;
 namespace vl::test {
 namespace {
 
-std::string pythonPath() {
-    return ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-}
+std::string pythonPath() { return ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3"; }
 
 void closeFd(int& fd) {
     if (fd >= 0) ::close(fd);
@@ -66,9 +64,9 @@ bool HttpsTestServer::start(double stallSeconds) {
 
     const std::string python = pythonPath();
     const std::string stall = std::to_string(stallSeconds);
-    std::vector<std::string> args = {python, VL_HTTPS_TEST_SERVER_SCRIPT, "--dir", dir_.string(),
-                                     "--root", root_.string(), "--log", (dir_ / "requests.log").string(),
-                                     "--stall-seconds", stall};
+    std::vector<std::string> args = {
+        python,  VL_HTTPS_TEST_SERVER_SCRIPT,      "--dir",           dir_.string(), "--root", root_.string(),
+        "--log", (dir_ / "requests.log").string(), "--stall-seconds", stall};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -91,7 +89,8 @@ bool HttpsTestServer::start(double stallSeconds) {
     std::string line;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (line.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             error_ = "the server did not get ready";
             stop();

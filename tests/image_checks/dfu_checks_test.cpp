@@ -161,12 +161,12 @@ TEST(DfuFile, ProductTextRules) {
          0xFFFF},
         {"blank, the maker's vendor and any product", " x", "TVQ10#4D10", true, "Finished checking firmware",
          "TVQ10#4D10", kMaker, 0xFFFF},
-        {"blank, suffix for the product", " x", "TVQ10#4D10", true, "Finished checking firmware", "TVQ10#4D10",
-         kMaker, 0x4D10},
-        {"blank, suffix for the product's loader", " x", "TVQ10#4D10", true, "Finished checking firmware",
-         "TVQ10#4D10", kMaker, 0xCD10},
-        {"blank, suffix for the alternate code", " x", "TVQ10#4D10", false, "Firmware not for TVQ10", "TVQ10",
-         kMaker, 0x4D30},
+        {"blank, suffix for the product", " x", "TVQ10#4D10", true, "Finished checking firmware", "TVQ10#4D10", kMaker,
+         0x4D10},
+        {"blank, suffix for the product's loader", " x", "TVQ10#4D10", true, "Finished checking firmware", "TVQ10#4D10",
+         kMaker, 0xCD10},
+        {"blank, suffix for the alternate code", " x", "TVQ10#4D10", false, "Firmware not for TVQ10", "TVQ10", kMaker,
+         0x4D30},
         {"no hash in expected", "ABC", "XYZ", false, "Firmware not for XYZ", "XYZ"},
     };
     for (const auto& c : cases) {
@@ -197,8 +197,8 @@ TEST(DfuFile, BlankNameFileIsJudgedByTheIdsDfuSuffixWrote) {
         const auto p = payload(300);
         body.insert(body.end(), p.begin(), p.end());
         vl::test::writeFile(path, body);
-        const auto add = vl::test::runTool("dfu-suffix -a " + vl::test::shellQuote(path.string()) + " " + c.ids +
-                                           " -d 0xffff");
+        const auto add =
+            vl::test::runTool("dfu-suffix -a " + vl::test::shellQuote(path.string()) + " " + c.ids + " -d 0xffff");
         ASSERT_EQ(add.status, 0) << add.output;
         const auto check = vl::test::runTool("dfu-suffix -c " + vl::test::shellQuote(path.string()));
         ASSERT_EQ(check.status, 0) << check.output;
@@ -252,8 +252,9 @@ TEST(DfuFile, TrailingZerosAndForeignSuffixesAreRefused) {
     }
     // Signature bytes and length byte changed, the CRC sealed again.
     const std::size_t suffix = good.size() - 16;
-    for (auto [offset, value] : {std::pair{8u, uint8_t('X')}, std::pair{9u, uint8_t('f')}, std::pair{10u, uint8_t(0)},
-                                 std::pair{11u, uint8_t(0)}, std::pair{11u, uint8_t(15)}, std::pair{11u, uint8_t(17)}}) {
+    for (auto [offset, value] :
+         {std::pair{8u, uint8_t('X')}, std::pair{9u, uint8_t('f')}, std::pair{10u, uint8_t(0)},
+          std::pair{11u, uint8_t(0)}, std::pair{11u, uint8_t(15)}, std::pair{11u, uint8_t(17)}}) {
         SCOPED_TRACE(testing::Message() << "suffix byte " << offset << " = " << int(value));
         auto bad = good;
         bad[suffix + offset] = value;

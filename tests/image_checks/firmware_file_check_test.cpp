@@ -101,8 +101,8 @@ std::vector<Case> cases() {
         {"DownloadModeProductsDfuFile", 0x6020, dfuNamed(0x6020, "#6020"), std::nullopt},
         // The camera product: its container, checked, with a DFU part for it.
         {"CameraContainer", 0x3020, tarnelContainer(dfuNamed(0x3020, "#3020")), std::nullopt},
-        {"CameraContainerWithABrokenDfuPart", 0x3020,
-         tarnelContainer(withByteChanged(dfuNamed(0x3020, "#3020"), 100)), "Firmware corrupted"},
+        {"CameraContainerWithABrokenDfuPart", 0x3020, tarnelContainer(withByteChanged(dfuNamed(0x3020, "#3020"), 100)),
+         "Firmware corrupted"},
         {"CameraContainerWithoutItsCameraPart", 0x3020, tarnelContainer(dfuNamed(0x3020, "#3020"), 1),
          "Firmware corrupted"},
         {"BareDfuFileForTheCameraProduct", 0x3020, dfuNamed(0x3020, "#3020"), "Firmware corrupted"},

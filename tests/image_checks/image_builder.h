@@ -94,8 +94,8 @@ inline std::vector<uint8_t> buildDfuFile(const std::string& productText, const s
     out.resize(16, 0xA5);
     for (char c : productText) out.push_back(static_cast<uint8_t>(c));
     for (uint8_t b : payload) out.push_back(b);
-    const uint8_t suffix[12] = {0xFF, 0xFF, uint8_t(pid), uint8_t(pid >> 8), uint8_t(vid), uint8_t(vid >> 8),
-                                0x00, 0x01, 'U', 'F', 'D', 16};
+    const uint8_t suffix[12] = {
+        0xFF, 0xFF, uint8_t(pid), uint8_t(pid >> 8), uint8_t(vid), uint8_t(vid >> 8), 0x00, 0x01, 'U', 'F', 'D', 16};
     out.insert(out.end(), suffix, suffix + 12);
     out.resize(out.size() + 4);
     putLe32(out, out.size() - 4, referenceJamCrc(out, out.size() - 4));

@@ -3,14 +3,14 @@
 // message, and the header rules per product.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <atomic>
-#include <functional>
-#include <thread>
-#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "image_checks/image_builder.h"
 #include "image_checks/tool_run.h"
@@ -112,8 +112,8 @@ TEST(ImageMd5, ContextFedInPiecesGivesTheSameDigest) {
 // An image whose digests openssl computed passes, in both layouts.
 TEST(ImageLoad, AcceptsImagesDigestedByOpenssl) {
     for (uint32_t product : {0x3210u, 0x2030u, 0x6A86u, 0x4510u}) {
-        const std::vector<SectionSpec> sections = {{pattern(300, 1), 1, 10}, {pattern(4097, 2), 2, 11},
-                                                   {pattern(17, 9), 3, 12}};
+        const std::vector<SectionSpec> sections = {
+            {pattern(300, 1), 1, 10}, {pattern(4097, 2), 2, 11}, {pattern(17, 9), 3, 12}};
         const auto bytes = buildImage("v1.0", product, vl::fw_is_extended_layout(product), sections, opensslMd5);
         SCOPED_TRACE(product);
         expectPasses(loadImage(bytes, product), bytes.size());
@@ -147,6 +147,7 @@ struct BoundsCase {
 };
 
 TEST(ImageLoad, SectionBoundsAgainstTheFileEnd) {
+    // clang-format off
     const std::vector<BoundsCase> cases = {
         {"ends exactly at the end", [](SectionSpec&, std::size_t) {}, true},
         {"one byte beyond", [](SectionSpec& s, std::size_t) { s.length = uint32_t(s.data.size() + 1); }, false},
@@ -155,6 +156,7 @@ TEST(ImageLoad, SectionBoundsAgainstTheFileEnd) {
         {"offset+length wraps 32 bits", [](SectionSpec& s, std::size_t) { s.offset = 0xFFFFFFF0u; s.length = 0x20; }, false},
         {"huge length", [](SectionSpec& s, std::size_t) { s.length = 0xFFFFFFFFu; }, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SectionSpec s{pattern(100, 4)};
@@ -164,8 +166,10 @@ TEST(ImageLoad, SectionBoundsAgainstTheFileEnd) {
         const auto bytes = simpleImage(0x2030, 0x2030, {s});
         ASSERT_EQ(bytes.size(), size);
         const auto o = loadImage(bytes, 0x2030);
-        if (c.passes) expectPasses(o, size);
-        else expectRefused(o);
+        if (c.passes)
+            expectPasses(o, size);
+        else
+            expectRefused(o);
     }
 }
 
@@ -180,9 +184,7 @@ TEST(ImageLoad, TruncatedHeaderOrTablesAreRefused) {
     }
 }
 
-TEST(ImageLoad, EmptyFileIsRefused) {
-    expectRefused(loadImage({}, 0x2030));
-}
+TEST(ImageLoad, EmptyFileIsRefused) { expectRefused(loadImage({}, 0x2030)); }
 
 TEST(ImageLoad, HugeCountsAndRepeatedSectionsAreRefused) {
     // A count far beyond the file, a count over the section limit with a
@@ -302,8 +304,10 @@ TEST(ImageProductId, RulesPerProduct) {
         const auto bytes = buildImage("", c.headerId, vl::fw_is_extended_layout(c.product),
                                       {SectionSpec{pattern(33, 7)}}, ourMd5, std::nullopt, c.name);
         const auto o = loadImage(bytes, c.product);
-        if (c.loaderPasses) expectPasses(o, bytes.size());
-        else expectRefused(o);
+        if (c.loaderPasses)
+            expectPasses(o, bytes.size());
+        else
+            expectRefused(o);
         char message[kFwMessageSize] = "";
         EXPECT_EQ(fw_image_check_buffer(bytes.data(), message, c.product, bytes.size()),
                   c.bufferPasses ? bytes.size() : 0u);
@@ -315,6 +319,7 @@ TEST(ImageProductId, CrossImageVersionRule) {
         std::string name;
         bool passes;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"v1.2.3.1", true},          {"v1.2.3.0", false},      {"v1.10.0.0", true},
         {"v1.2.3.1.0", true},        {"d1.2.3.1", true},       {"HX v1.2.3.1", true},
@@ -324,12 +329,15 @@ TEST(ImageProductId, CrossImageVersionRule) {
         {"v99999999999999", true},   // a long run must not overflow
         {"", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto bytes = buildImage(c.name, 0x3232, true, {SectionSpec{pattern(20, 1)}}, ourMd5);
         const auto o = loadImage(bytes, 0x3233);
-        if (c.passes) expectPasses(o, bytes.size());
-        else expectRefused(o);
+        if (c.passes)
+            expectPasses(o, bytes.size());
+        else
+            expectRefused(o);
     }
 }
 

@@ -65,7 +65,8 @@ TEST_F(InformationBoxes, EveryInformationButtonHasAText) {
 }
 
 TEST_F(InformationBoxes, EveryBoxShowsItsSettingsTextWithEveryPlaceholderFilled) {
-    const KUVOBluetoothDeviceData firmwares[] = {headsetRecord(0x5510, {1, 9, 0, 0}), headsetRecord(0x5510, {2, 0, 0, 0})};
+    const KUVOBluetoothDeviceData firmwares[] = {headsetRecord(0x5510, {1, 9, 0, 0}),
+                                                 headsetRecord(0x5510, {2, 0, 0, 0})};
     for (const auto& [kind, seen] : everyRowKind()) {
         if (kind->info.op.empty()) continue;
         SCOPED_TRACE(seen.where + " " + std::string(kind->info.op));
@@ -78,7 +79,8 @@ TEST_F(InformationBoxes, EveryBoxShowsItsSettingsTextWithEveryPlaceholderFilled)
                 ASSERT_FALSE(pattern.empty()) << "no page text of that name, language " << l;
                 int highest = 0;
                 for (const vl::Placeholder& p : vl::placeholdersOf(pattern)) highest = std::max(highest, p.argument);
-                EXPECT_LE(highest, static_cast<int>(kind->info.fillIns.size())) << "unfilled placeholder, language " << l;
+                EXPECT_LE(highest, static_cast<int>(kind->info.fillIns.size()))
+                    << "unfilled placeholder, language " << l;
 
                 std::vector<std::string_view> fills;
                 for (const vl::TextTable* t : kind->info.fillIns) fills.push_back(t->in(l));
@@ -96,7 +98,8 @@ TEST_F(InformationBoxes, EveryBoxShowsItsSettingsTextWithEveryPlaceholderFilled)
 // The firmware of the headset's record reaches the text through the box.
 TEST_F(InformationBoxes, TheBoxTakesTheHeadsetsRecordForTheTextsChosenByFirmware) {
     const RowKind videoMode{.label = nullptr, .info = {"stringInformationVideoMode", {}, 4}};
-    const KUVOBluetoothDeviceData older = headsetRecord(0x5510, {1, 9, 0, 0}), newer = headsetRecord(0x5510, {2, 0, 0, 0});
+    const KUVOBluetoothDeviceData older = headsetRecord(0x5510, {1, 9, 0, 0}),
+                                  newer = headsetRecord(0x5510, {2, 0, 0, 0});
     for (int l = 0; l < 13; ++l) {
         const auto before = vl::informationFor(AllSettingsRow{&videoMode}, l, &older);
         const auto from = vl::informationFor(AllSettingsRow{&videoMode}, l, &newer);

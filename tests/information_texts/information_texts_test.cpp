@@ -24,16 +24,19 @@ namespace T = vl::MainSettingsTexts;
 
 // Tables that cover fewer than the twelve translated languages (French first).
 const std::map<std::string_view, int> kShortTables = {
-    {"stringInformationAudioConcurraOneModuleForValdrin", 7}, {"stringInformationSmartNaviSystem", 7},
-    {"stringInformationAirohaAutoOff", 7},                    {"stringInformationAutoOff", 10},
-    {"stringInformationSimpleUI", 10},                        {"stringInformationESSStatus", 10},
+    {"stringInformationAudioConcurraOneModuleForValdrin", 7},
+    {"stringInformationSmartNaviSystem", 7},
+    {"stringInformationAirohaAutoOff", 7},
+    {"stringInformationAutoOff", 10},
+    {"stringInformationSimpleUI", 10},
+    {"stringInformationESSStatus", 10},
     {"stringInformationESSSensitivity", 10},
 };
 // Tables whose Japanese, Korean, Russian, Chinese and Finnish entries are
 // English wordings of their own.
-const std::set<std::string_view> kEnglishWordingTables = {
-    "stringInformationAutoOff", "stringInformationSimpleUI", "stringInformationESSStatus",
-    "stringInformationESSSensitivity"};
+const std::set<std::string_view> kEnglishWordingTables = {"stringInformationAutoOff", "stringInformationSimpleUI",
+                                                          "stringInformationESSStatus",
+                                                          "stringInformationESSSensitivity"};
 const int kEnglishWordingLanguages[] = {vl::kJapanese, vl::kKorean, vl::kRussian, vl::kChinese, vl::kFinnish};
 
 std::vector<vl::Placeholder> sortedPlaceholders(std::string_view pattern) {
@@ -148,7 +151,8 @@ TEST(InformationTexts, VideoModeIsChosenByTheHeadsetsFirmware) {
         EXPECT_EQ(vl::pageInformationText("stringInformationVideoMode", l, before),
                   T::stringInformationVideoMode(l, before))
             << l;
-        EXPECT_EQ(vl::pageInformationText("stringInformationVideoMode", l, from), T::stringInformationVideoMode(l, from))
+        EXPECT_EQ(vl::pageInformationText("stringInformationVideoMode", l, from),
+                  T::stringInformationVideoMode(l, from))
             << l;
     }
     // Both choices are registered tables of their own.
@@ -185,6 +189,7 @@ TEST(InformationTexts, FixedTextsAreTheSameInEveryLanguage) {
 
 // Every information operation the settings pages and the all-settings rows
 // name: each resolves by its name to its own text in all thirteen languages.
+// clang-format off
 const char* const kNamedOperations[] = {
     "stringInformationACT", "stringInformationAdaptiveLight", "stringInformationAirohaAutoOff",
     "stringInformationAudioBoost", "stringInformationAudioBoost2", "stringInformationAudioBoost2_old",
@@ -219,6 +224,7 @@ const char* const kNamedOperations[] = {
     "stringInformationVideoTaggingInterval", "stringInformationVoiceAssistant", "stringInformationVoiceCommand",
     "stringInformationVoicePrompt", "stringInformationVolume", "stringInformationVoxSensitivityOSSMIRA",
 };
+// clang-format on
 
 TEST(InformationTexts, EveryNamedOperationResolves) {
     const KUVOBluetoothDeviceData data = headsetOn(2, 0);
@@ -244,8 +250,8 @@ TEST(InformationTexts, EveryNamedOperationResolves) {
 
 TEST(InformationTexts, UnknownNamesGiveNoText) {
     const KUVOBluetoothDeviceData data;
-    for (const char* name : {"", "stringInformation", "stringInformationvoxphone", "stringInformationVideoMode[from 2.0]",
-                             "stringInformationSidetone "})
+    for (const char* name : {"", "stringInformation", "stringInformationvoxphone",
+                             "stringInformationVideoMode[from 2.0]", "stringInformationSidetone "})
         EXPECT_TRUE(vl::pageInformationText(name, 0, data).empty()) << '"' << name << '"';
 }
 

@@ -16,8 +16,8 @@
 #include "core/restore_row_kinds.h"
 #include "core/texts/setting_labels.h"
 #include "information_texts/row_kind_walk.h"
-#include "record/KUVOBluetoothDeviceData.h"
 #include "recognition/recognition_texts.h"
+#include "record/KUVOBluetoothDeviceData.h"
 #include "settings/all/all_settings_rows.h"
 #include "settings/information_text_registry.h"
 #include "settings/main_settings_texts.h"
@@ -163,8 +163,7 @@ TEST(SettingNames, RestorePreviewValuesAreTheSheetsItems) {
             for (int l = 1; l < 13; ++l) {
                 const auto translated = vl::itemTextsFor(*rowKind, l);
                 for (int v = 0; v <= 4; ++v)
-                    EXPECT_EQ(vl::renderRestoreValue(kind.rendering, v, l),
-                              translated.at(static_cast<size_t>(at[v])))
+                    EXPECT_EQ(vl::renderRestoreValue(kind.rendering, v, l), translated.at(static_cast<size_t>(at[v])))
                         << kind.code << " value " << v << " language " << l << " against " << seen.where;
             }
         }

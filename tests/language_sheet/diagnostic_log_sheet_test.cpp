@@ -5,21 +5,21 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
-#include <QPushButton>
+#include <QDir>
 #include <QFileDialog>
-#include <QLabel>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSettings>
-#include <QDir>
 #include <fstream>
 #include <sstream>
 
 #include "app/page_fakes.h"
 #include "app/qt_test_env.h"
-#include "shell/app_controller.h"
 #include "core/texts/text_table.h"
+#include "shell/app_controller.h"
 #include "shell/main_window.h"
 
 namespace vl {
@@ -84,8 +84,10 @@ protected:
     }
     void TearDown() override {
         qputenv("HOME", savedHome_);
-        if (savedConfig_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-        else qputenv("XDG_CONFIG_HOME", savedConfig_);
+        if (savedConfig_.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfig_);
     }
     std::filesystem::path home_;
     QByteArray savedHome_, savedConfig_;
@@ -187,7 +189,8 @@ TEST_P(DiagnosticLogPanelLanguage, ThePanelSpeaksTheInterfaceLanguage) {
     const QtDialogWords& words = GetParam();
     // Qt keeps the width of the list of places among its own settings, as an
     // English panel left it: narrow.
-    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/sidebarWidth"), 90);
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .setValue(QStringLiteral("FileDialog/sidebarWidth"), 90);
     const auto [panel, box] = openPanelIn(*controller_, *sheet_, words.language);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(box, nullptr);

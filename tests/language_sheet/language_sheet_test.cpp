@@ -102,8 +102,9 @@ TEST_F(LanguageSheetTest, OpensOnTheCurrentLanguageAndPreviewsInIt) {
     EXPECT_EQ(text(sheet_->btnOK()->text()), shell_texts::ok(4));
     EXPECT_EQ(text(sheet_->cbApplyToFirmwareLanguage()->text()), text(texts::applyToFirmwareLanguage(4)));
     for (int row = 0; row < 13; ++row) {
-        EXPECT_EQ(text(sheet_->languageButton(row)->text()),
-                  std::string(" ").append(text(texts::languageName(Sheet::languageManagerFromButtonCellIndex(row), 4))));
+        EXPECT_EQ(
+            text(sheet_->languageButton(row)->text()),
+            std::string(" ").append(text(texts::languageName(Sheet::languageManagerFromButtonCellIndex(row), 4))));
     }
 }
 

@@ -75,8 +75,8 @@ TEST_F(MenuPathsTest, EveryMenuPathInATextIsInTheWindowsMenus) {
                 const std::string menu = (*m)[2], item = (*m)[3];
                 const auto it = menus.find(menu);
                 ASSERT_NE(it, menus.end()) << "language " << l << ": no menu \"" << menu << "\" for " << m->str();
-                EXPECT_TRUE(it->second.count(item)) << "language " << l << ": menu \"" << menu << "\" has no item \""
-                                                    << item << "\" for " << m->str();
+                EXPECT_TRUE(it->second.count(item))
+                    << "language " << l << ": menu \"" << menu << "\" has no item \"" << item << "\" for " << m->str();
             }
         }
     }

@@ -39,7 +39,7 @@ struct Scripted : vl::sim::HidSimDevice {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const int selector = data[0] % 7;
-    const vl::sim::HidShape shape = selector < 3 ? vl::sim::HidShape::Report1023
+    const vl::sim::HidShape shape = selector < 3   ? vl::sim::HidShape::Report1023
                                     : selector < 6 ? vl::sim::HidShape::Report62
                                                    : vl::sim::HidShape::Report65;
     vl::LinkSession session;  // one input is one worker's use of the link

@@ -54,9 +54,7 @@ protected:
         return list;
     }
 
-    bool logged(const std::string& line) const {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
     uint64_t now() { return clock->nowMs(); }
 

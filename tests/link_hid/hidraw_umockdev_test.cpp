@@ -7,8 +7,8 @@
 // (the 1023/67 exchanges, which read with a time-out, are covered at the
 // backend seam); the 62-byte requests, which fetch input reports by ioctl,
 // run whole through the link.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/hidraw.h>
 #include <sys/ioctl.h>
 #include <umockdev.h>

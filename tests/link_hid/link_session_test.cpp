@@ -26,28 +26,33 @@ struct PlantedCall {
 };
 
 const PlantedCall kPlantedCalls[] = {
-    {"bt_hid_open", [] {
+    {"bt_hid_open",
+     [] {
          int code = 0;
          char text[kBtHidTextSize];
          (void)bt_hid_open(&code, text, sizeof text);
      }},
     {"bt_hid_close", [] { bt_hid_close(); }},
-    {"bt_hid_exchange", [] {
+    {"bt_hid_exchange",
+     [] {
          bt_hid_status_report status{};
          (void)bt_hid_exchange(0, bt_hid_command_report{}, status);
      }},
-    {"bt_hid_exchange_62", [] {
+    {"bt_hid_exchange_62",
+     [] {
          bt_hid_command_report_62 command{};
          bt_hid_reply_62 reply{};
          (void)bt_hid_exchange_62(0, command, reply, 100);
      }},
-    {"bt_hid_exchange_65", [] {
+    {"bt_hid_exchange_65",
+     [] {
          bt_hid_status_report_65 status{};
          (void)bt_hid_exchange_65(0, bt_hid_command_report_65{}, status);
      }},
     {"hidSlotOpen", [] { (void)vl::hidSlotOpen(0); }},
     {"bt_link_clear_open_refusal", [] { bt_link_clear_open_refusal(); }},
-    {"bt_usb_open", [] {
+    {"bt_usb_open",
+     [] {
          int codes[2] = {0, 0};
          char text[kBtUsbTextSize];
          (void)bt_usb_open(codes, text, sizeof text, BT_USB_OPEN_LIBUSB1);
@@ -55,7 +60,8 @@ const PlantedCall kPlantedCalls[] = {
     {"bt_usb_close", [] { bt_usb_close(); }},
     // The outer call is named, not the BCCMD transaction it goes through.
     {"bt_csr_read_product_id", [] { (void)bt_csr_read_product_id(); }},
-    {"bt_dfu_enumerate", [] {
+    {"bt_dfu_enumerate",
+     [] {
          bt_dfu_device found[1];
          (void)bt_dfu_enumerate(BT_DFU_MODE_ANY, found, 1);
      }},

@@ -45,15 +45,14 @@ TEST_P(BccmdPacket, LayoutAndLength) {
     for (size_t i = 14 + c.payload.size(); i < p.size(); ++i) ASSERT_EQ(p[i], 0) << "byte " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BccmdPacket,
-    ::testing::Values(PacketCase{"empty", 0, 1, 0x3006, {}, 22, 9},
-                      PacketCase{"six", 0, 0x1234, 0x7003, Bytes(6, 0xA5), 22, 9},
-                      PacketCase{"eight", 0, 7, 0x3006, Bytes(8, 1), 22, 9},
-                      PacketCase{"nine", 2, 8, 0x7003, Bytes(9, 2), 24, 10},
-                      PacketCase{"twentysix", 2, 0xFFFF, 0x7003, Bytes(26, 3), 40, 18},
-                      PacketCase{"max", 2, 0, 0x7003, Bytes(240, 4), 254, 125}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BccmdPacket,
+                         ::testing::Values(PacketCase{"empty", 0, 1, 0x3006, {}, 22, 9},
+                                           PacketCase{"six", 0, 0x1234, 0x7003, Bytes(6, 0xA5), 22, 9},
+                                           PacketCase{"eight", 0, 7, 0x3006, Bytes(8, 1), 22, 9},
+                                           PacketCase{"nine", 2, 8, 0x7003, Bytes(9, 2), 24, 10},
+                                           PacketCase{"twentysix", 2, 0xFFFF, 0x7003, Bytes(26, 3), 40, 18},
+                                           PacketCase{"max", 2, 0, 0x7003, Bytes(240, 4), 254, 125}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BccmdPacketLimit, PayloadOver240BytesIsNotBuilt) {
     std::array<uint8_t, kBccmdPacketSize> p{};
@@ -96,15 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                  0x0108,
                  {0x41, 0x42},
                  {0x00, 0xFC, 0x13, 0xC2, 0, 0, 0x09, 0, 0, 0, 0x06, 0x30, 0, 0, 0x08, 0x01, 0, 0, 0, 0, 0, 0},
-                 {0x00, 0xFC, 0x15, 0xC2, 0, 0, 0x0A, 0, 0, 0, 0x03, 0x70, 0, 0,
-                  0x08, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0},
+                 {0x00, 0xFC, 0x15, 0xC2, 0, 0, 0x0A, 0, 0, 0, 0x03, 0x70, 0, 0, 0x08, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0},
                  {0x41, 0, 0x42, 0}},
         ReadCase{"bdaddr",
                  0x0001,
                  {0x1122, 0x3344, 0x5566, 0x7788},
                  {0x00, 0xFC, 0x13, 0xC2, 0, 0, 0x09, 0, 0, 0, 0x06, 0x30, 0, 0, 0x01, 0x00, 0, 0, 0, 0, 0, 0},
                  {0x00, 0xFC, 0x19, 0xC2, 0, 0, 0x0C, 0, 0, 0, 0x03, 0x70, 0, 0,
-                  0x01, 0x00, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                  0x01, 0x00, 0x04, 0,    0, 0, 0,    0, 0, 0, 0,    0,    0, 0},
                  {0x22, 0x11, 0x44, 0x33, 0x66, 0x55, 0x88, 0x77}},
         ReadCase{"product",
                  0x02A3,
@@ -139,21 +137,13 @@ TEST_P(PsKeyWrite, ByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PsKeyWrite,
-    ::testing::Values(WriteCase{"settings",
-                                0x028E,
-                                {0x1234, 0x0001},
-                                {0x00, 0xFC, 0x15, 0xC2, 0x02, 0, 0x0A, 0, 0, 0, 0x03, 0x70, 0, 0,
-                                 0x8E, 0x02, 0x02, 0, 0x01, 0, 0x34, 0x12, 0x01, 0}},
-                      WriteCase{"clear",
-                                0x02A4,
-                                {0, 0},
-                                {0x00, 0xFC, 0x15, 0xC2, 0x02, 0, 0x0A, 0, 0, 0, 0x03, 0x70, 0, 0,
-                                 0xA4, 0x02, 0x02, 0, 0x01, 0, 0, 0, 0, 0}},
-                      WriteCase{"empty",
-                                0x0108,
-                                {},
-                                {0x00, 0xFC, 0x13, 0xC2, 0x02, 0, 0x09, 0, 0, 0, 0x03, 0x70, 0, 0,
-                                 0x08, 0x01, 0, 0, 0x01, 0, 0, 0}}),
+    ::testing::Values(WriteCase{"settings", 0x028E, {0x1234, 0x0001}, {0x00, 0xFC, 0x15, 0xC2, 0x02, 0,    0x0A, 0,
+                                                                       0,    0,    0x03, 0x70, 0,    0,    0x8E, 0x02,
+                                                                       0x02, 0,    0x01, 0,    0x34, 0x12, 0x01, 0}},
+                      WriteCase{"clear", 0x02A4, {0, 0}, {0x00, 0xFC, 0x15, 0xC2, 0x02, 0, 0x0A, 0, 0, 0, 0x03, 0x70,
+                                                          0,    0,    0xA4, 0x02, 0x02, 0, 0x01, 0, 0, 0, 0,    0}},
+                      WriteCase{"empty", 0x0108, {}, {0x00, 0xFC, 0x13, 0xC2, 0x02, 0, 0x09, 0,    0, 0, 0x03,
+                                                      0x70, 0,    0,    0x08, 0x01, 0, 0,    0x01, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbLinkTest, SequenceNumberRunsOnAcrossTransactions) {
@@ -210,6 +200,7 @@ TEST_P(BccmdReplyFault, FailsWithEio) {
     auto h = plugHeadset(0x4D10);
     h->setKey(0x02A3, {0x4D10});
     openOk();
+    // clang-format off
     if (c.staleBefore) {
         // What a successful size reply for this very key would look like.
         const uint16_t seq = vl::usbLinkState().bccmd_seq;
@@ -217,6 +208,7 @@ TEST_P(BccmdReplyFault, FailsWithEio) {
                        0x06, 0x30, 0, 0, 0xA3, 0x02, 0x01, 0, 0, 0, 0, 0};
         h->queueInterrupt(stale);
     }
+    // clang-format on
     h->setReplyMode(c.mode, c.shortBytes);
     std::array<uint8_t, 16> out;
     out.fill(0x5A);
@@ -228,14 +220,13 @@ TEST_P(BccmdReplyFault, FailsWithEio) {
     for (uint8_t b : out) ASSERT_EQ(b, 0x5A);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BccmdReplyFault,
-    ::testing::Values(ReplyFault{"none", vl::sim::CsrHeadset::Reply::None, 0, false},
-                      ReplyFault{"noneAfterLeftover", vl::sim::CsrHeadset::Reply::None, 0, true},
-                      ReplyFault{"lateReply", vl::sim::CsrHeadset::Reply::Late, 0, false},
-                      ReplyFault{"headerCut", vl::sim::CsrHeadset::Reply::Short, 10, false},
-                      ReplyFault{"payloadCut", vl::sim::CsrHeadset::Reply::Short, 16, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BccmdReplyFault,
+                         ::testing::Values(ReplyFault{"none", vl::sim::CsrHeadset::Reply::None, 0, false},
+                                           ReplyFault{"noneAfterLeftover", vl::sim::CsrHeadset::Reply::None, 0, true},
+                                           ReplyFault{"lateReply", vl::sim::CsrHeadset::Reply::Late, 0, false},
+                                           ReplyFault{"headerCut", vl::sim::CsrHeadset::Reply::Short, 10, false},
+                                           ReplyFault{"payloadCut", vl::sim::CsrHeadset::Reply::Short, 16, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbLinkTest, LateRepliesAreNeverMatchedToTheNextRequest) {
     auto h = plugHeadset(0x4D10);
@@ -300,8 +291,7 @@ TEST_P(PsKeyClaimedSize, BoundsTheCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PsKeyClaimedSize,
-                         ::testing::Values(SizeCase{"fits", 8, 16, 0, 2},
-                                           SizeCase{"largerThanBuffer", 100, 16, -5, 1},
+                         ::testing::Values(SizeCase{"fits", 8, 16, 0, 2}, SizeCase{"largerThanBuffer", 100, 16, -5, 1},
                                            SizeCase{"over122Words", 123, 512, -5, 1},
                                            SizeCase{"passesSizeButTooLongToAsk", 118, 512, -1, 1},
                                            SizeCase{"largestAskable", 117, 512, 0, 2}),

@@ -60,23 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DfuRequest,
     ::testing::Values(
         RequestCase{"detach", [](vl::Usb0DeviceHandle* h, uint8_t*) { return bt_dfu_detach(h, 3); }, 0x21, 0, 5000, 0},
-        RequestCase{"download",
-                    [](vl::Usb0DeviceHandle* h, uint8_t* b) { return bt_dfu_download(h, 3, 17, b, 16); }, 0x21, 1,
-                    17, 16},
+        RequestCase{"download", [](vl::Usb0DeviceHandle* h, uint8_t* b) { return bt_dfu_download(h, 3, 17, b, 16); },
+                    0x21, 1, 17, 16},
         RequestCase{"downloadEnd",
-                    [](vl::Usb0DeviceHandle* h, uint8_t*) { return bt_dfu_download(h, 3, 18, nullptr, 0); }, 0x21,
-                    1, 18, 0},
-        RequestCase{"upload", [](vl::Usb0DeviceHandle* h, uint8_t* b) { return bt_dfu_upload(h, 3, 2, b, 8); }, 0xA1,
-                    2, 2, 8},
-        RequestCase{"getStatus", [](vl::Usb0DeviceHandle* h, uint8_t* b) { return bt_dfu_get_status(h, 3, b); },
-                    0xA1, 3, 0, 6},
-        RequestCase{"clearStatus", [](vl::Usb0DeviceHandle* h, uint8_t*) { return bt_dfu_clear_status(h, 3); }, 0x21,
-                    4, 0, 0},
-        RequestCase{"getState", [](vl::Usb0DeviceHandle* h, uint8_t* b) { return bt_dfu_get_state(h, 3, b); }, 0xA1,
-                    5, 0, 1},
+                    [](vl::Usb0DeviceHandle* h, uint8_t*) { return bt_dfu_download(h, 3, 18, nullptr, 0); }, 0x21, 1,
+                    18, 0},
+        RequestCase{"upload", [](vl::Usb0DeviceHandle* h, uint8_t* b) { return bt_dfu_upload(h, 3, 2, b, 8); }, 0xA1, 2,
+                    2, 8},
+        RequestCase{"getStatus", [](vl::Usb0DeviceHandle* h, uint8_t* b) { return bt_dfu_get_status(h, 3, b); }, 0xA1,
+                    3, 0, 6},
+        RequestCase{"clearStatus", [](vl::Usb0DeviceHandle* h, uint8_t*) { return bt_dfu_clear_status(h, 3); }, 0x21, 4,
+                    0, 0},
+        RequestCase{"getState", [](vl::Usb0DeviceHandle* h, uint8_t* b) { return bt_dfu_get_state(h, 3, b); }, 0xA1, 5,
+                    0, 1},
         RequestCase{"abort", [](vl::Usb0DeviceHandle* h, uint8_t*) { return bt_dfu_abort(h, 3); }, 0x21, 6, 0, 0},
-        RequestCase{"request7", [](vl::Usb0DeviceHandle* h, uint8_t*) { return bt_dfu_request_7(h, 3); }, 0x21, 7,
-                    0, 0}),
+        RequestCase{"request7", [](vl::Usb0DeviceHandle* h, uint8_t*) { return bt_dfu_request_7(h, 3); }, 0x21, 7, 0,
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DfuRequestBuffer, ReadingRequestsWithoutABufferSendNothing) {
@@ -131,7 +130,7 @@ TEST_F(DfuTest, FindInterfaceWalksInOrder) {
     vl::usb0Backend().findDevices();
     auto busses = vl::usb0Backend().busses();
     ASSERT_EQ(busses[0].devices.size(), 2u);
-    EXPECT_EQ(bt_dfu_find_interface(*busses[0].devices[0]), 2);  // protocol 1 is not DFU 1.0
+    EXPECT_EQ(bt_dfu_find_interface(*busses[0].devices[0]), 2);   // protocol 1 is not DFU 1.0
     EXPECT_EQ(bt_dfu_find_interface(*busses[0].devices[1]), -1);  // no configurations
 }
 

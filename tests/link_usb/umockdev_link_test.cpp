@@ -2,11 +2,11 @@
 // headsets, which sit behind emulated usbfs device nodes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "dfu_client.h"
 #include "link/bccmd.h"

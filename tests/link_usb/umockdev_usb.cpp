@@ -44,8 +44,9 @@ std::vector<uint8_t> configDescriptor(const vl::UsbConfigDesc& c) {
     for (const auto& intf : c.interfaces) {
         for (const auto& a : intf.altsettings) {
             const bool hciEvents = a.interfaceClass == 0xE0 && a.interfaceNumber == 0;
-            body.insert(body.end(), {9, 4, a.interfaceNumber, a.alternateSetting, static_cast<uint8_t>(hciEvents ? 1 : 0),
-                                     a.interfaceClass, a.interfaceSubClass, a.interfaceProtocol, 0});
+            body.insert(body.end(),
+                        {9, 4, a.interfaceNumber, a.alternateSetting, static_cast<uint8_t>(hciEvents ? 1 : 0),
+                         a.interfaceClass, a.interfaceSubClass, a.interfaceProtocol, 0});
             if (hciEvents) body.insert(body.end(), {7, 5, 0x81, 0x03, 16, 0, 1});
             if (a.interfaceClass == 0xFE && a.interfaceSubClass == 1) {
                 body.insert(body.end(), {9, 0x21, 0x03});
@@ -119,8 +120,7 @@ struct UmockdevUsb::Device {
 
     static void setResult(Urb& u, int status, int actual) {
         umockdev_ioctl_data_update(u.urb, offsetof(usbdevfs_urb, status), reinterpret_cast<guint8*>(&status), 4);
-        umockdev_ioctl_data_update(u.urb, offsetof(usbdevfs_urb, actual_length), reinterpret_cast<guint8*>(&actual),
-                                   4);
+        umockdev_ioctl_data_update(u.urb, offsetof(usbdevfs_urb, actual_length), reinterpret_cast<guint8*>(&actual), 4);
     }
 
     // Interrupt-in URBs complete once the function has data.
@@ -171,7 +171,8 @@ void submitUrb(Device& d, UMockdevIoctlClient* client, UMockdevIoctlData* arg) {
     usbdevfs_urb u{};
     std::memcpy(&u, urb->data, std::min<size_t>(sizeof u, static_cast<size_t>(urb->data_len)));
     Device::Urb rec{urb, nullptr, u.endpoint, u.buffer_length};
-    if (u.buffer_length > 0) rec.buffer = resolve(urb, offsetof(usbdevfs_urb, buffer), static_cast<size_t>(u.buffer_length));
+    if (u.buffer_length > 0)
+        rec.buffer = resolve(urb, offsetof(usbdevfs_urb, buffer), static_cast<size_t>(u.buffer_length));
     if (u.buffer_length > 0 && !rec.buffer) {
         g_object_unref(rec.urb);
         complete(client, -1, EFAULT);
@@ -327,9 +328,7 @@ gboolean onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
     case USBDEVFS_SETINTERFACE:
     case USBDEVFS_SETCONFIGURATION:
     case USBDEVFS_CLEAR_HALT:
-    case USBDEVFS_RESETEP:
-        complete(client, 0, 0);
-        break;
+    case USBDEVFS_RESETEP: complete(client, 0, 0); break;
     case USBDEVFS_RESET:
         d.function->usbReset();
         complete(client, 0, 0);
@@ -463,7 +462,9 @@ std::string UmockdevUsb::add(uint8_t address, const vl::UsbDeviceDesc& desc,
     text += "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DEVNAME=" + d->devnode + "\n";
     text += "E: BUSNUM=001\nE: DEVNUM=" + d->devnode.substr(17) + "\n";
     text += "E: PRODUCT=" + hex(desc.vendorId, 1) + "/" + hex(desc.productId, 1) + "/" + hex(desc.bcdDevice, 1) + "\n";
-    auto attr = [&](const char* name, const std::string& value) { text += std::string("A: ") + name + "=" + value + "\\n\n"; };
+    auto attr = [&](const char* name, const std::string& value) {
+        text += std::string("A: ") + name + "=" + value + "\\n\n";
+    };
     attr("busnum", "1");
     attr("devnum", devnum);
     attr("speed", "480");

@@ -38,7 +38,8 @@ public:
     std::string rootDir() const;
 
     // The raw descriptors (device, then each configuration) as a device reports them.
-    static std::vector<uint8_t> descriptors(const vl::UsbDeviceDesc& desc, const std::vector<vl::UsbConfigDesc>& configs);
+    static std::vector<uint8_t> descriptors(const vl::UsbDeviceDesc& desc,
+                                            const std::vector<vl::UsbConfigDesc>& configs);
 
     struct Device;
 

@@ -25,12 +25,12 @@ OpenResult openMode(int mode, int tries = 0) {
 }
 
 TEST(UsbProductTable, NormalCodesThenManagementCodes) {
-    const uint16_t normal[61] = {
-        0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x6000, 0x4D21, 0x4040, 0x2020, 0x6110, 0x6111, 0x6120, 0x6121,
-        0x4D05, 0x4D35, 0x4D55, 0x4D15, 0x4D45, 0x4D65, 0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450,
-        0x6430, 0x4D85, 0x4020, 0x4021, 0x2310, 0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x4030, 0x4010, 0x5010,
-        0x5060, 0x5061, 0x5011, 0x5020, 0x5070, 0x5030, 0x5080, 0x4D75, 0x5040, 0x5050, 0x4110, 0x4113, 0x4111,
-        0x4112, 0x5210, 0x5310, 0x3010, 0x3020, 0x4120, 0x6021, 0x6023, 0x6025};
+    const uint16_t normal[61] = {0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x6000, 0x4D21, 0x4040, 0x2020, 0x6110, 0x6111,
+                                 0x6120, 0x6121, 0x4D05, 0x4D35, 0x4D55, 0x4D15, 0x4D45, 0x4D65, 0x6420, 0x6470, 0x6460,
+                                 0x6480, 0x6490, 0x6440, 0x6450, 0x6430, 0x4D85, 0x4020, 0x4021, 0x2310, 0x2010, 0x2011,
+                                 0x2110, 0x2120, 0x2210, 0x4030, 0x4010, 0x5010, 0x5060, 0x5061, 0x5011, 0x5020, 0x5070,
+                                 0x5030, 0x5080, 0x4D75, 0x5040, 0x5050, 0x4110, 0x4113, 0x4111, 0x4112, 0x5210, 0x5310,
+                                 0x3010, 0x3020, 0x4120, 0x6021, 0x6023, 0x6025};
     std::set<uint16_t> seen;
     for (size_t i = 0; i < bt_usb_product_table.size(); ++i) {
         SCOPED_TRACE(i);
@@ -71,7 +71,7 @@ TEST_F(UsbLinkTest, EveryTableCodeOpens) {
 struct OpenCase {
     const char* name;
     std::vector<std::pair<uint16_t, uint16_t>> devices;  // vendor, product in list order
-    int failClaimDevice;                                  // index whose interface 0 claim fails, or -1
+    int failClaimDevice;                                 // index whose interface 0 claim fails, or -1
     int result;
     const char* text;
     int handles;
@@ -106,20 +106,40 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"nothing", {}, -1, -1, "Device not available", 0, {}},
         OpenCase{"otherVendor", {{0x1234, 0x4D10}}, -1, -1, "Device not available", 0, {}},
         OpenCase{"notInTable", {{kVid, 0x3170}}, -1, -1, "Device not available", 0, {}},
-        OpenCase{"firstOfTwoHeadsets", {{kVid, 0x4D10}, {kVid, 0x5010}}, -1, 0, "Device recognized successfully", 1,
+        OpenCase{"firstOfTwoHeadsets",
+                 {{kVid, 0x4D10}, {kVid, 0x5010}},
+                 -1,
+                 0,
+                 "Device recognized successfully",
+                 1,
                  {0x4D10}},
         OpenCase{"managementMode", {{kVid, 0xCD10}}, -1, 0, "Firmware management mode", 1, {0xCD10}},
-        OpenCase{"unitBoth", {{kVid, 0x5310}, {kVid, 0x5310}}, -1, 0, "Device recognized successfully", 2,
-                 {0x5310, 0x5310}},
-        OpenCase{"unitSecondInManagement", {{kVid, 0x5310}, {kVid, 0xD310}}, -1, 0, "Firmware management mode", 2,
+        OpenCase{
+            "unitBoth", {{kVid, 0x5310}, {kVid, 0x5310}}, -1, 0, "Device recognized successfully", 2, {0x5310, 0x5310}},
+        OpenCase{"unitSecondInManagement",
+                 {{kVid, 0x5310}, {kVid, 0xD310}},
+                 -1,
+                 0,
+                 "Firmware management mode",
+                 2,
                  {0x5310, 0xD310}},
         OpenCase{"unitOnlyOne", {{kVid, 0x5310}}, -1, -2, "Device 2 not available", 0, {}},
         OpenCase{"unitOnlyOneManaged", {{kVid, 0xD310}}, -1, -2, "Device 2 not available", 0, {}},
-        OpenCase{"unitWithStranger", {{kVid, 0x5310}, {kVid, 0x4D10}}, -1, -5,
-                 "USB interface 2 Not Match USB interface 1", 0, {0x5310, 0x4D10}},
+        OpenCase{"unitWithStranger",
+                 {{kVid, 0x5310}, {kVid, 0x4D10}},
+                 -1,
+                 -5,
+                 "USB interface 2 Not Match USB interface 1",
+                 0,
+                 {0x5310, 0x4D10}},
         OpenCase{"claimFails", {{kVid, 0x4D10}}, 0, -3, "Cannot claim interface: Resource busy (-6)", 0, {}},
-        OpenCase{"claimOfSecondFails", {{kVid, 0x5310}, {kVid, 0x5310}}, 1, -4,
-                 "Cannot claim interface 2: Resource busy (-6)", 0, {}}),
+        OpenCase{"claimOfSecondFails",
+                 {{kVid, 0x5310}, {kVid, 0x5310}},
+                 1,
+                 -4,
+                 "Cannot claim interface 2: Resource busy (-6)",
+                 0,
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbLinkTest, UnitTrafficGoesToTheSelectedDevice) {
@@ -157,8 +177,8 @@ TEST_F(UsbLinkTest, FailedOpenOfAListedDeviceEndsTheWalk) {
 struct UsbRefusalCase {
     const char* name;
     int mode;
-    bool failOpen;      // the node refuses the open
-    int claimError;     // error of every claim (0: none)
+    bool failOpen;   // the node refuses the open
+    int claimError;  // error of every claim (0: none)
     int result;
     bt_open_refusal refusal;
 };
@@ -185,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsbRefusalCase{"libusb1Opens", BT_USB_OPEN_LIBUSB1, false, 0, 0, bt_open_refusal::none},
         UsbRefusalCase{"probeAccessDenied", BT_USB_OPEN_COMPAT_PROBE, true, 0, 2, bt_open_refusal::permission},
         // A node opened read-only refuses every claim.
-        UsbRefusalCase{"probeClaimNotPermitted", BT_USB_OPEN_COMPAT_PROBE, false, -EPERM, 3, bt_open_refusal::permission},
+        UsbRefusalCase{"probeClaimNotPermitted", BT_USB_OPEN_COMPAT_PROBE, false, -EPERM, 3,
+                       bt_open_refusal::permission},
         UsbRefusalCase{"probeClaimBusy", BT_USB_OPEN_COMPAT_PROBE, false, -EBUSY, 3, bt_open_refusal::none}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -283,15 +304,18 @@ std::vector<std::pair<int, int>> busyUpTo(int last) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UsbProbe,
-    ::testing::Values(
-        ProbeCase{"interfaceZero", {}, false, 0, "Firmware management mode", 0},
-        ProbeCase{"secondInterface", {{0, -EBUSY}}, false, 0, "Firmware management mode", 1},
-        ProbeCase{"eleventhInterface", busyUpTo(10), false, 0, "Firmware management mode", 11},
-        ProbeCase{"givesUpAfterEleven", busyUpTo(11), false, 3, "Cannot claim interface: Device or resource busy (-16)",
-                  -1},
-        ProbeCase{"backToZeroOnce", {{0, -EBUSY}, {1, -ENOENT}}, false, 3,
-                  "Cannot claim interface: Device or resource busy (-16)", -1},
-        ProbeCase{"openFails", {}, true, 2, "Cannot open device: Permission denied (-13)", -1}),
+    ::testing::Values(ProbeCase{"interfaceZero", {}, false, 0, "Firmware management mode", 0},
+                      ProbeCase{"secondInterface", {{0, -EBUSY}}, false, 0, "Firmware management mode", 1},
+                      ProbeCase{"eleventhInterface", busyUpTo(10), false, 0, "Firmware management mode", 11},
+                      ProbeCase{"givesUpAfterEleven", busyUpTo(11), false, 3,
+                                "Cannot claim interface: Device or resource busy (-16)", -1},
+                      ProbeCase{"backToZeroOnce",
+                                {{0, -EBUSY}, {1, -ENOENT}},
+                                false,
+                                3,
+                                "Cannot claim interface: Device or resource busy (-16)",
+                                -1},
+                      ProbeCase{"openFails", {}, true, 2, "Cannot open device: Permission denied (-13)", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbLinkTest, ProbeWithoutADevice) {

@@ -45,6 +45,7 @@ struct RowChoices {
 constexpr int kFirstTimeout = 3;
 
 std::optional<RowChoices> choicesOf(R row) {
+    // clang-format off
     if (vl::onOffSettingOf(row))
         return RowChoices{2,
                           [](R r, int product, int column, KUVOBluetoothDeviceData& current,
@@ -52,37 +53,36 @@ std::optional<RowChoices> choicesOf(R row) {
                               vl::applyOnOffChange(*vl::onOffSettingOf(r), product, column, current);
                           },
                           [](R r, const vl::ControlValues& v) { return v.column[static_cast<int>(r)]; }};
+    // clang-format on
     switch (row) {
-        case R::MotionSensorSensitivity:
-        case R::AudioConcurraSensitivity:
-            return RowChoices{row == R::MotionSensorSensitivity ? 3 : 10,
-                              [](R r, int product, int index, KUVOBluetoothDeviceData& current,
-                                 const KUVOBluetoothDeviceData& data) {
-                                  vl::applyLevelChange(r == R::MotionSensorSensitivity
-                                                           ? vl::LevelSetting::MotionSensorSensitivity
-                                                           : vl::LevelSetting::AudioConcurraSensitivity,
-                                                       product, index, current, data);
-                              },
-                              [](R r, const vl::ControlValues& v) {
-                                  return r == R::MotionSensorSensitivity ? v.motionSensorIndex
-                                                                         : v.audioConcurraSensitivityIndex;
-                              }};
-        case R::RTG:
-            return RowChoices{3,
-                              [](R, int, int column, KUVOBluetoothDeviceData& current,
-                                 const KUVOBluetoothDeviceData&) { vl::applyRadioTransmitGain(column, current); },
-                              [](R, const vl::ControlValues& v) { return v.column[static_cast<int>(R::RTG)]; }};
-        case R::ACT:
-            // The page writes the field's value once it is in range.
-            return RowChoices{60 - kFirstTimeout + 1,
-                              [](R, int, int choice, KUVOBluetoothDeviceData& current,
-                                 const KUVOBluetoothDeviceData&) {
-                                  current.setAudioChannelTimeout(kFirstTimeout + choice);
-                              },
-                              [](R, const vl::ControlValues& v) {
-                                  return v.act ? std::optional<int>(*v.act - kFirstTimeout) : std::nullopt;
-                              }};
-        default: return std::nullopt;  // the EDR note is text
+    case R::MotionSensorSensitivity:
+    case R::AudioConcurraSensitivity:
+        return RowChoices{
+            row == R::MotionSensorSensitivity ? 3 : 10,
+            [](R r, int product, int index, KUVOBluetoothDeviceData& current, const KUVOBluetoothDeviceData& data) {
+                vl::applyLevelChange(r == R::MotionSensorSensitivity ? vl::LevelSetting::MotionSensorSensitivity
+                                                                     : vl::LevelSetting::AudioConcurraSensitivity,
+                                     product, index, current, data);
+            },
+            [](R r, const vl::ControlValues& v) {
+                return r == R::MotionSensorSensitivity ? v.motionSensorIndex : v.audioConcurraSensitivityIndex;
+            }};
+    case R::RTG:
+        return RowChoices{3,
+                          [](R, int, int column, KUVOBluetoothDeviceData& current, const KUVOBluetoothDeviceData&) {
+                              vl::applyRadioTransmitGain(column, current);
+                          },
+                          [](R, const vl::ControlValues& v) { return v.column[static_cast<int>(R::RTG)]; }};
+    case R::ACT:
+        // The page writes the field's value once it is in range.
+        return RowChoices{60 - kFirstTimeout + 1,
+                          [](R, int, int choice, KUVOBluetoothDeviceData& current, const KUVOBluetoothDeviceData&) {
+                              current.setAudioChannelTimeout(kFirstTimeout + choice);
+                          },
+                          [](R, const vl::ControlValues& v) {
+                              return v.act ? std::optional<int>(*v.act - kFirstTimeout) : std::nullopt;
+                          }};
+    default: return std::nullopt;  // the EDR note is text
     }
 }
 

@@ -51,14 +51,21 @@ TEST(OnOffHandlers, BasicSwitchesWriteTheirFamilySetter) {
         {OnOffSetting::EDR, 0x4D10, 1, [](const KUVOBluetoothDeviceData& r) { return r.edr(); }, 1},
         {OnOffSetting::EDR, 0x4D10, 0, [](const KUVOBluetoothDeviceData& r) { return r.edr(); }, 0},
         {OnOffSetting::EDR, 0x4D76, 1, [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSettingEDR(); }, 1},
-        {OnOffSetting::HVOX, 0x4310, 0, [](const KUVOBluetoothDeviceData& r) { return r.getBasicSetting82TVOXPhone(); }, 1},
-        {OnOffSetting::HVOX, 0x6800, 0, [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSettingAirohaVOXPhone(); }, 1},
+        {OnOffSetting::HVOX, 0x4310, 0, [](const KUVOBluetoothDeviceData& r) { return r.getBasicSetting82TVOXPhone(); },
+         1},
+        {OnOffSetting::HVOX, 0x6800, 0,
+         [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSettingAirohaVOXPhone(); }, 1},
         {OnOffSetting::HVOX, 0x2010, 1, [](const KUVOBluetoothDeviceData& r) { return r.handsfreeVOX(); }, 0},
-        {OnOffSetting::IVOX, 0x4D76, 0, [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSetting62WVOXIntercom(); }, 1},
-        {OnOffSetting::Sidetone, 0x6A01, 0, [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSettingAirohaSidetone(); }, 1},
-        {OnOffSetting::HushwellControl, 0x4120, 1, [](const KUVOBluetoothDeviceData& r) { return r.hushwellControl(); }, 1},
-        {OnOffSetting::AutoGainControl, 0x4120, 0, [](const KUVOBluetoothDeviceData& r) { return r.autoGainControl(); }, 0},
-        {OnOffSetting::BitpoolRate, 0x3110, 0, [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSetting62WHighQulityA2DP(); }, 1},
+        {OnOffSetting::IVOX, 0x4D76, 0,
+         [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSetting62WVOXIntercom(); }, 1},
+        {OnOffSetting::Sidetone, 0x6A01, 0,
+         [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSettingAirohaSidetone(); }, 1},
+        {OnOffSetting::HushwellControl, 0x4120, 1, [](const KUVOBluetoothDeviceData& r) { return r.hushwellControl(); },
+         1},
+        {OnOffSetting::AutoGainControl, 0x4120, 0, [](const KUVOBluetoothDeviceData& r) { return r.autoGainControl(); },
+         0},
+        {OnOffSetting::BitpoolRate, 0x3110, 0,
+         [](const KUVOBluetoothDeviceData& r) { return r.GetBasicSetting62WHighQulityA2DP(); }, 1},
     };
     for (const auto& c : cases) {
         auto d = recordFor(c.product, 1, 0);
@@ -141,7 +148,7 @@ TEST(LevelHandlers, UnitLanguageFirmwareChoiceAndPackType) {
     struct {
         int product, major, minor;
         bool vk2;
-    } cases[] = {{0x3170, 1, 4, false}, {0x3170, 1, 5, true}, {0x3217, 2, 3, false},
+    } cases[] = {{0x3170, 1, 4, false}, {0x3170, 1, 5, true},  {0x3217, 2, 3, false},
                  {0x3217, 2, 4, true},  {0x321D, 1, 0, false}, {0x321D, 1, 1, true}};
     for (auto c : cases) {
         auto d = recordFor(c.product, c.major, c.minor);

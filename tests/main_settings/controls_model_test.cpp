@@ -61,8 +61,11 @@ struct LayoutCase {
 };
 
 const vl::Frame kWide{137, 76, 250, 19};
-const std::vector<RowY> k82TRows{{R::HandsfreeVOX, 226}, {R::Sidetone, 201}, {R::MotionSensorSensitivity, 176},
-                                 {R::AudioConcurra, 151}, {R::AudioConcurraSensitivity, 126},
+const std::vector<RowY> k82TRows{{R::HandsfreeVOX, 226},
+                                 {R::Sidetone, 201},
+                                 {R::MotionSensorSensitivity, 176},
+                                 {R::AudioConcurra, 151},
+                                 {R::AudioConcurraSensitivity, 126},
                                  {R::NavigationAppOverlay, 101}};
 
 class Layouts : public ::testing::TestWithParam<LayoutCase> {};
@@ -81,6 +84,7 @@ TEST_P(Layouts, RowsNotesAndMoreSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByProduct, Layouts,
+    // clang-format off
     ::testing::Values(
         LayoutCase{0x4D10, 3, 9, {{R::HandsfreeVOX, 226}, {R::IntercomVOX, 201}, {R::EDR, 176}}, 140, {}},
         LayoutCase{0x4D10, 4, 1,
@@ -102,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{0x4210, 1, 1, k82TRows, {}, {}}, LayoutCase{0x4210, 1, 2, k82TRows, {}, kWide},
         LayoutCase{0x3030, 1, 0, {{R::BitpoolRate, 226}, {R::HushwellControl, 201}}, {}, vl::Frame{50, 176, 207, 17}},
         LayoutCase{0x2120, 1, 0, {{R::HandsfreeVOX, 201}}, {}, {}}),
+    // clang-format on
     [](const auto& info) { return productName(info.param.product, info.param.major, info.param.minor); });
 
 TEST(ControlsLayout, MicrophoneBoostOfTheSixRowLayoutSitsAt64) {

@@ -24,11 +24,14 @@ TEST(DefaultRecord, CopiesTheHeadsetsWordsByFirmware) {
         ASSERT_TRUE(vl::prepareDefaultRecord(0x3214, headset, d));
         EXPECT_EQ(d.basicSetting82T(3), headset.basicSetting82T(3));
         if (!assistant) {
-            EXPECT_TRUE(d.fields() == [&] {
-                auto expected = factory;
-                expected.setBasicSetting82At_with(3, headset.basicSetting82T(3));
-                return expected;
-            }().fields()) << "2.4 copies word 3 and changes nothing else";
+            EXPECT_TRUE(d.fields() ==
+                        [&] {
+                            auto expected = factory;
+                            expected.setBasicSetting82At_with(3, headset.basicSetting82T(3));
+                            return expected;
+                        }()
+                            .fields())
+                << "2.4 copies word 3 and changes nothing else";
         } else {
             // Both switches on: voice assistant is bit 8 of word 4, mesh reach-out bit 9
             // stored inverted.

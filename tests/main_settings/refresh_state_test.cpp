@@ -17,8 +17,8 @@ vl::RowSet rows(std::initializer_list<R> list) {
     return s;
 }
 
-vl::RefreshState refresh(int product, int major, int minor, int language = 0, int osPrimary = 10,
-                         int osSecondary = 9, bool changed = false) {
+vl::RefreshState refresh(int product, int major, int minor, int language = 0, int osPrimary = 10, int osSecondary = 9,
+                         bool changed = false) {
     vl::RefreshInputs in;
     in.deviceTarget = product;
     in.language = language;
@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FirmwareRows{0x4D10, 3, 9, rows({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::EDRNote})},
         FirmwareRows{0x4D10, 4, 0, rows({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::EDRNote, R::PLC})},
-        FirmwareRows{0x4D10, 4, 1,
-                     rows({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::EDRNote, R::PLC, R::BitpoolRate,
-                           R::MicrophoneBoost})},
+        FirmwareRows{
+            0x4D10, 4, 1,
+            rows({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::EDRNote, R::PLC, R::BitpoolRate, R::MicrophoneBoost})},
         FirmwareRows{0x4D10, 4, 2, rows({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::BitpoolRate, R::MicrophoneBoost})},
         FirmwareRows{0x4D10, 5, 0,
                      rows({R::HandsfreeVOX, R::IntercomVOX, R::EDR, R::BitpoolRate, R::MicrophoneBoost, R::Sidetone})},

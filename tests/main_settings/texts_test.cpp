@@ -38,8 +38,7 @@ TEST(MainSettingsTexts, NotesAndUnit) {
     EXPECT_NE(T::stringNoteApply(1), T::stringNoteApply(0));
     EXPECT_EQ(T::stringNoteApply(99), T::stringNoteApply(0));
     EXPECT_EQ(T::stringACTUnit(0), "seconds (3 ~ 60)");
-    EXPECT_EQ(T::stringMessageACT(0),
-              "Audio Channel Timeout should be between 3 and 60. Enter valid value again.");
+    EXPECT_EQ(T::stringMessageACT(0), "Audio Channel Timeout should be between 3 and 60. Enter valid value again.");
 }
 
 TEST(MainSettingsTexts, InformationTextsKeepTheirHeadingAndPlaceholders) {

@@ -216,8 +216,8 @@ TEST_F(MainSettingsPageTest, AllSettingsProductOnAnOldSystemShowsItsRows) {
     request.data.setBasicSetting82TAudioConcurraSensitivity(10);
     request.data.setBasicSetting82TMotionSensorSensitivity(3);
     enter(10, 6);
-    expectShown({BasicRow::HandsfreeVOX, BasicRow::Sidetone, BasicRow::MotionSensorSensitivity,
-                 BasicRow::AudioConcurra, BasicRow::AudioConcurraSensitivity, BasicRow::NavigationAppOverlay});
+    expectShown({BasicRow::HandsfreeVOX, BasicRow::Sidetone, BasicRow::MotionSensorSensitivity, BasicRow::AudioConcurra,
+                 BasicRow::AudioConcurraSensitivity, BasicRow::NavigationAppOverlay});
     EXPECT_FALSE(page->btnAllSettings()->isVisible());
     auto* sensitivity = page->row(BasicRow::AudioConcurraSensitivity).popUp;
     EXPECT_EQ(sensitivity->currentIndex(), 0);
@@ -264,10 +264,10 @@ TEST_F(MainSettingsPageTest, RowNamesReadWholeInEveryLanguageLookedAt) {
             controller_->state().languageManager = shot.language;
             enter();
             for (const auto& problem : vl::test::textProblems(page))
-                ADD_FAILURE() << shot.tag << " " << std::hex << code << ": " << problem.widget << " \""
-                              << problem.text << "\" " << problem.why;
-            screenshot((std::string("main_settings_") + (code == 0x5210 ? "5210_" : "2010_") + shot.tag + ".png")
-                           .c_str());
+                ADD_FAILURE() << shot.tag << " " << std::hex << code << ": " << problem.widget << " \"" << problem.text
+                              << "\" " << problem.why;
+            screenshot(
+                (std::string("main_settings_") + (code == 0x5210 ? "5210_" : "2010_") + shot.tag + ".png").c_str());
         }
     }
     controller_->state().languageManager = kEnglish;
@@ -314,7 +314,8 @@ TEST_F(MainSettingsPageTest, ShortcutHintsAndTheHiddenEdrLabel) {
     EXPECT_EQ(page->row(BasicRow::Sidetone).cells[0]->text(), "[O]-T");
     EXPECT_EQ(page->row(BasicRow::Sidetone).cells[1]->text(), "[S][O]-T");
     EXPECT_EQ(page->row(BasicRow::RTG).cells[2]->text(), "[S][O]-R");
-    EXPECT_EQ(page->row(BasicRow::EDR).label->text(), "EDR (Enhanced Data Rate)") << "a hidden EDR row keeps its caption";
+    EXPECT_EQ(page->row(BasicRow::EDR).label->text(), "EDR (Enhanced Data Rate)")
+        << "a hidden EDR row keeps its caption";
     controller_->state().showShortcuts = false;
     page->setShortcuts();
     EXPECT_EQ(page->row(BasicRow::Sidetone).label->text(), "Sidetone");
@@ -395,7 +396,8 @@ TEST_F(MainSettingsPageTest, EveryInformationButtonShowsItsTextWholeInEveryLangu
                         shownOn.emplace(p.row, Shown{code, major, minor, osSecondary});
                 // The rows the page's own frame places (radio transmit gain, channel timeout).
                 for (BasicRow r : layout.alsoValued)
-                    if (state.rowsShown[static_cast<int>(r)]) shownOn.emplace(r, Shown{code, major, minor, osSecondary});
+                    if (state.rowsShown[static_cast<int>(r)])
+                        shownOn.emplace(r, Shown{code, major, minor, osSecondary});
             }
         }
     }
@@ -427,8 +429,10 @@ TEST_F(MainSettingsPageTest, EveryInformationButtonShowsItsTextWholeInEveryLangu
             EXPECT_EQ(shown.find("%@"), std::string::npos) << "language " << l;
             QLabel* field = box->tfMessageBox();
             EXPECT_LE(field->heightForWidth(field->width()), field->height()) << "language " << l << ": " << shown;
-            if (row == BasicRow::PLC && l == kJapanese) box->grab().toImage().save(artifact("main_settings_information_plc_ja.png"));
-            if (row == BasicRow::PLC && l == kGerman) box->grab().toImage().save(artifact("main_settings_information_plc_de.png"));
+            if (row == BasicRow::PLC && l == kJapanese)
+                box->grab().toImage().save(artifact("main_settings_information_plc_ja.png"));
+            if (row == BasicRow::PLC && l == kGerman)
+                box->grab().toImage().save(artifact("main_settings_information_plc_de.png"));
             controller_->closeMessageBox();
             test::processEvents();
         }

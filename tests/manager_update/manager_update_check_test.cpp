@@ -12,8 +12,9 @@ namespace {
 
 using test::HttpsTestServer;
 
-constexpr const char* kNewer = "VOSTRELINBluetoothDeviceManagerForLinux:v1.7:linux/VDM_1.7.tgz\r\n"
-                               "VOSTRELINBluetoothDeviceManagerForLinux:0\r\n";
+constexpr const char* kNewer =
+    "VOSTRELINBluetoothDeviceManagerForLinux:v1.7:linux/VDM_1.7.tgz\r\n"
+    "VOSTRELINBluetoothDeviceManagerForLinux:0\r\n";
 
 class ManagerUpdateCheckTest : public ::testing::Test {
 protected:
@@ -92,20 +93,20 @@ TEST_P(ManagerUpdateServerTest, OffersOnlyANewerVersionThatArrivedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Server, ManagerUpdateServerTest,
-    ::testing::Values(
-        ServerCase{"Newer", kNewer, "", true, 1, 7, 0},
-        ServerCase{"Equal",
-                   "VOSTRELINBluetoothDeviceManagerForLinux:v1.6:linux/VDM_1.6.tgz\r\n"
-                   "VOSTRELINBluetoothDeviceManagerForLinux:2\r\n",
-                   "", false, 1, 6, 2},
-        ServerCase{"Older", "VOSTRELINBluetoothDeviceManagerForLinux:v1.5:linux/VDM_1.5.tgz\r\n\r\n", "", false, 1, 5,
-                   2},
-        ServerCase{"Malformed", "<html>VOSTRELINBluetoothDeviceManagerForLinux v1.9</html>", "", false, 1, 6, 2},
-        ServerCase{"NotFoundPage", kNewer, "notfound", false, 1, 6, 2},
-        ServerCase{"TruncatedList", kNewer, "truncate", false, 1, 6, 2},
-        ServerCase{"NonAsciiList", kNewer, "nonascii", false, 1, 6, 2},
-        ServerCase{"RedirectToPlainHttp", kNewer, "redirect-http", false, 1, 6, 2},
-        ServerCase{"Stall", kNewer, "stall", false, 1, 6, 2}),
+    ::testing::Values(ServerCase{"Newer", kNewer, "", true, 1, 7, 0},
+                      ServerCase{"Equal",
+                                 "VOSTRELINBluetoothDeviceManagerForLinux:v1.6:linux/VDM_1.6.tgz\r\n"
+                                 "VOSTRELINBluetoothDeviceManagerForLinux:2\r\n",
+                                 "", false, 1, 6, 2},
+                      ServerCase{"Older", "VOSTRELINBluetoothDeviceManagerForLinux:v1.5:linux/VDM_1.5.tgz\r\n\r\n", "",
+                                 false, 1, 5, 2},
+                      ServerCase{"Malformed", "<html>VOSTRELINBluetoothDeviceManagerForLinux v1.9</html>", "", false, 1,
+                                 6, 2},
+                      ServerCase{"NotFoundPage", kNewer, "notfound", false, 1, 6, 2},
+                      ServerCase{"TruncatedList", kNewer, "truncate", false, 1, 6, 2},
+                      ServerCase{"NonAsciiList", kNewer, "nonascii", false, 1, 6, 2},
+                      ServerCase{"RedirectToPlainHttp", kNewer, "redirect-http", false, 1, 6, 2},
+                      ServerCase{"Stall", kNewer, "stall", false, 1, 6, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ManagerUpdateCheckTest, AsksForTheListPastEveryCache) {

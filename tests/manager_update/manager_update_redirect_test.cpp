@@ -15,8 +15,9 @@ namespace {
 
 using test::HttpsTestServer;
 
-constexpr const char* kNewer = "VOSTRELINBluetoothDeviceManagerForLinux:v1.7:linux/VDM_1.7.tgz\r\n"
-                               "VOSTRELINBluetoothDeviceManagerForLinux:0\r\n";
+constexpr const char* kNewer =
+    "VOSTRELINBluetoothDeviceManagerForLinux:v1.7:linux/VDM_1.7.tgz\r\n"
+    "VOSTRELINBluetoothDeviceManagerForLinux:0\r\n";
 
 struct RedirectCase {
     const char* name;

@@ -15,7 +15,8 @@ TEST(ManagerUpdateTexts, EveryLanguageFillsTheSamePlaceholdersInTheSameOrder) {
         EXPECT_NE(pattern, managerUpdateInstructionPattern(0)) << "language " << language << " is not translated";
         EXPECT_EQ(placeholdersOf(pattern), english) << "language " << language;
     }
-    for (int outside : {-1, 13, 1000}) EXPECT_EQ(managerUpdateInstructionPattern(outside), managerUpdateInstructionPattern(0));
+    for (int outside : {-1, 13, 1000})
+        EXPECT_EQ(managerUpdateInstructionPattern(outside), managerUpdateInstructionPattern(0));
 }
 
 TEST(ManagerUpdateTexts, InstructionShowsBothVersions) {

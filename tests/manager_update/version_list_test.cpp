@@ -44,12 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"LaterSecondaryOverridesAnEarlierOne", M ":7\r\n" M ":v1.6:linux/a.tgz\r\n" M ":1\r\n", 1, 6, 1,
                  "linux/a.tgz", false},
         ListCase{"EarlierSecondaryStandsAlone", M ":7\r\n" M ":v1.6:linux/a.tgz\r\n", 1, 6, 7, "linux/a.tgz", true},
-        ListCase{"ScanEndsWithTheLineAfterTheMatch",
-                 M ":v1.7:linux/a.tgz\r\njunk\r\n" M ":v2.0:linux/b.tgz\r\n", 1, 7, 2, "linux/a.tgz", true},
+        ListCase{"ScanEndsWithTheLineAfterTheMatch", M ":v1.7:linux/a.tgz\r\njunk\r\n" M ":v2.0:linux/b.tgz\r\n", 1, 7,
+                 2, "linux/a.tgz", true},
         ListCase{"LineFeedsAloneWork", "x\n" M ":v1.6:linux/a.tgz\n" M ":3\n", 1, 6, 3, "linux/a.tgz", true},
         ListCase{"NameIsComparedExactly", "vostrelinbluetoothdevicemanagerforlinux:v9.0:linux/a.tgz\r\n", 1, 6, 2,
                  nullptr, false},
-        ListCase{"OtherPlatformsLinesAreIgnored", MAC ":v1.9:mac/VDM_1.9.dmg\r\n" MAC ":4\r\n", 1, 6, 2, nullptr, false},
+        ListCase{"OtherPlatformsLinesAreIgnored", MAC ":v1.9:mac/VDM_1.9.dmg\r\n" MAC ":4\r\n", 1, 6, 2, nullptr,
+                 false},
         ListCase{"ThisEditionsLineBesideTheOtherPlatforms",
                  MAC ":v1.9:mac/VDM_1.9.dmg\r\n" MAC ":4\r\n" M ":v1.7:linux/vdm_1.7.tgz\r\n" M ":1\r\n", 1, 7, 1,
                  "linux/vdm_1.7.tgz", true},
@@ -68,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"FourFieldsCarryNothing", M ":v1.9:a:b\r\n" M ":v1.7:c\r\n", 1, 7, 2, "c", true},
         ListCase{"NonAsciiTextIsEmpty", "\xC3\x9C\r\n" M ":v1.9:linux/a.tgz\r\n", 1, 6, 2, nullptr, false},
         ListCase{"EmptyText", "", 1, 6, 2, nullptr, false},
-        ListCase{"HugeNumbersSaturate", M ":v99999999999.1:a\r\n" M ":-99999999999\r\n", INT32_MAX, 1, INT32_MIN,
-                 "a", true}),
+        ListCase{"HugeNumbersSaturate", M ":v99999999999.1:a\r\n" M ":-99999999999\r\n", INT32_MAX, 1, INT32_MIN, "a",
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 #undef M
 #undef MAC
@@ -83,9 +84,8 @@ TEST(HaveNewManagerUpdate, IsAboveOnePointSixPointTwo) {
         int32_t major, minor, secondary;
         bool newer;
     };
-    const Case cases[] = {{1, 6, 2, false}, {1, 6, 3, true},  {1, 6, 1, false}, {1, 7, 0, true},
-                          {1, 5, 99, false}, {2, 0, 0, true},  {0, 99, 99, false}, {1, 10, 0, true},
-                          {-1, 0, 0, false}};
+    const Case cases[] = {{1, 6, 2, false}, {1, 6, 3, true},    {1, 6, 1, false}, {1, 7, 0, true},  {1, 5, 99, false},
+                          {2, 0, 0, true},  {0, 99, 99, false}, {1, 10, 0, true}, {-1, 0, 0, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(haveNewManagerUpdate(c.major, c.minor, c.secondary), c.newer)
             << c.major << "." << c.minor << "." << c.secondary;

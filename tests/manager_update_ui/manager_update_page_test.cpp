@@ -21,8 +21,9 @@ namespace {
 
 using test::HttpsTestServer;
 
-constexpr const char* kNewer = "VOSTRELINBluetoothDeviceManagerForLinux:v1.7:linux/VDM_1.7.tgz\r\n"
-                               "VOSTRELINBluetoothDeviceManagerForLinux:0\r\n";
+constexpr const char* kNewer =
+    "VOSTRELINBluetoothDeviceManagerForLinux:v1.7:linux/VDM_1.7.tgz\r\n"
+    "VOSTRELINBluetoothDeviceManagerForLinux:0\r\n";
 
 class ManagerUpdatePageTest : public ::testing::Test {
 protected:
@@ -104,7 +105,8 @@ TEST_F(ManagerUpdatePageTest, NewerVersionShowsThePageAndYesOpensTheDownload) {
 
     controller_->window()->show();
     test::processEvents();
-    EXPECT_TRUE(controller_->window()->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/manager_update_page.png")));
+    EXPECT_TRUE(
+        controller_->window()->grab().toImage().save(QStringLiteral(VL_TEST_ARTIFACTS "/manager_update_page.png")));
     page_->btnYes()->click();
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], url);

@@ -124,15 +124,15 @@ TEST_P(HttpsClientFaultTest, FetchReportsTheFaultAndReturnsNoBody) {
     EXPECT_LT(took, std::chrono::seconds(5));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, HttpsClientFaultTest,
-    ::testing::Values(FaultCase{"NotFoundPage", "notfound", FetchError::HttpStatus},
-                      FaultCase{"TruncatedBody", "truncate", FetchError::Truncated},
-                      FaultCase{"StallBeforeReply", "stall", FetchError::Timeout},
-                      FaultCase{"StallInsideBody", "stallbody", FetchError::Timeout},
-                      FaultCase{"RedirectToPlainHttp", "redirect-http", FetchError::RedirectRefused},
-                      FaultCase{"EndlessRedirects", "redirect-loop", FetchError::RedirectRefused}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, HttpsClientFaultTest,
+                         ::testing::Values(FaultCase{"NotFoundPage", "notfound", FetchError::HttpStatus},
+                                           FaultCase{"TruncatedBody", "truncate", FetchError::Truncated},
+                                           FaultCase{"StallBeforeReply", "stall", FetchError::Timeout},
+                                           FaultCase{"StallInsideBody", "stallbody", FetchError::Timeout},
+                                           FaultCase{"RedirectToPlainHttp", "redirect-http",
+                                                     FetchError::RedirectRefused},
+                                           FaultCase{"EndlessRedirects", "redirect-loop", FetchError::RedirectRefused}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpsClientTest, NotFoundCarriesTheStatus) {
     FetchResult r = fetch(server_->base() + "NoSuchList", quick());

@@ -31,9 +31,9 @@ TEST(JoinBaseAndPath, KeepsPlainRelativePathsUnderTheBase) {
 }
 
 TEST(JoinBaseAndPath, RefusesWhatCouldLeaveTheBase) {
-    for (const char* relative : {"", "/etc/passwd", "//evil.example/x", "https://evil.example/x", "a//b", "../x",
-                                 "a/../../x", "./x", "a/.", "..", "a\\b", "%2e%2e/x", "a%2Fb", "%5c", "a\nb",
-                                 "a\rb", "a\tb", "tab%09"}) {
+    for (const char* relative :
+         {"", "/etc/passwd", "//evil.example/x", "https://evil.example/x", "a//b", "../x", "a/../../x", "./x", "a/.",
+          "..", "a\\b", "%2e%2e/x", "a%2Fb", "%5c", "a\nb", "a\rb", "a\tb", "tab%09"}) {
         EXPECT_FALSE(joinBaseAndPath(kBase, relative).has_value()) << relative;
     }
     // Even "https://evil..." as a relative path: refused only for its empty segment; a
@@ -42,8 +42,8 @@ TEST(JoinBaseAndPath, RefusesWhatCouldLeaveTheBase) {
 }
 
 TEST(JoinBaseAndPath, RefusesBasesThatAreNotHttpsFolders) {
-    for (const char* base : {"http://firmware.example/v/", "https://firmware.example/v", "https://", "ftp://x/",
-                             "https:/x/"}) {
+    for (const char* base :
+         {"http://firmware.example/v/", "https://firmware.example/v", "https://", "ftp://x/", "https:/x/"}) {
         EXPECT_FALSE(joinBaseAndPath(base, "Software").has_value()) << base;
     }
     EXPECT_TRUE(joinBaseAndPath("HTTPS://firmware.example/", "Software").has_value());

@@ -24,11 +24,13 @@ TEST_F(ServerBaseTest, MainlandZonesChooseTheMainlandBase) {
         const char* zone;
         bool mainland;
     };
+    // clang-format off
     const Case cases[] = {
         {"Asia/Shanghai", true},  {"Asia/Harbin", true},    {"Asia/Chongqing", true}, {"Asia/Kashgar", true},
         {"Asia/Urumqi", true},    {"Asia/Hong_Kong", false}, {"Asia/Taipei", false},   {"asia/shanghai", false},
         {"Asia/Shanghai ", false}, {"Europe/Paris", false},   {"", false},              {"UTC", false},
     };
+    // clang-format on
     SiteSettings s;
     s.firmwareServerBase = "https://world.example/vidadedozurezererara/";
     s.firmwareServerBaseChina = "https://cn.example/vidadedozurezererara/";
@@ -68,7 +70,10 @@ TEST_F(ServerBaseTest, TzVariableNamesTheZone) {
     }
     ::setenv("TZ", "Europe/Warsaw", 1);
     EXPECT_FALSE(isChinaServer());
-    if (old) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
+    if (old)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ protected:
         root_ = fs::temp_directory_path() / ("vl_install_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         int status = -1;
-        const std::string out = run("DESTDIR='" + root_.string() + "' '" VL_CMAKE_COMMAND "' --install '" VL_BINARY_DIR
-                                    "' --prefix /usr",
-                                    &status);
+        const std::string out =
+            run("DESTDIR='" + root_.string() + "' '" VL_CMAKE_COMMAND "' --install '" VL_BINARY_DIR "' --prefix /usr",
+                &status);
         ASSERT_EQ(status, 0) << out;
     }
     void TearDown() override { fs::remove_all(root_); }

@@ -32,7 +32,9 @@ TEST(ProductGroups, EachGroupSelectsWhatItsSitesTested) {
     // The change handlers and the all-settings rows compared the codes one by
     // one; recognition, change detection and the default record listed them;
     // the save table and the save frame kept their own arrays.
-    expectSameCodes(is62VProduct, [](int c) { return c == 0x3142 || c == 0x3143; }, "62V");
+    expectSameCodes(
+        is62VProduct, [](int c) { return c == 0x3142 || c == 0x3143; }, "62V");
+    // clang-format off
     expectSameCodes([](int c) { return inTable(c, k62VProducts); },
                     [](int c) { return inCodes(c, {{0x3142, 0x3143}}); }, "62V table");
     expectSameCodes(is3112SetProduct, [](int c) { return inCodes(c, {0x3112, 0x3114}); }, "0x3112 set");
@@ -43,45 +45,80 @@ TEST(ProductGroups, EachGroupSelectsWhatItsSitesTested) {
                     "DMESTA units");
     expectSameCodes(is5410SetProduct, [](int c) { return inCodes(c, {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420}); },
                     "0x5410 set");
+    // clang-format on
     expectSameCodes([](int c) { return inTable(c, k5410SetProducts); },
                     [](int c) {
-                        return inCodes(c, {{0x5410, 0x5410}, {0x5412, 0x5412}, {0x5414, 0x5414}, {0x5416, 0x5416},
-                                           {0x5418, 0x5418}, {0x5420, 0x5420}});
+                        return inCodes(c, {{0x5410, 0x5410},
+                                           {0x5412, 0x5412},
+                                           {0x5414, 0x5414},
+                                           {0x5416, 0x5416},
+                                           {0x5418, 0x5418},
+                                           {0x5420, 0x5420}});
                     },
                     "0x5410 set table");
-    expectSameCodes(is5424SetProduct,
-                    [](int c) { return inCodes(c, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436}); },
-                    "0x5424 set");
+    expectSameCodes(
+        is5424SetProduct,
+        [](int c) {
+            return inCodes(c, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436});
+        },
+        "0x5424 set");
     expectSameCodes([](int c) { return inTable(c, k5424SetProducts); },
                     [](int c) {
-                        return inCodes(c, {{0x5424, 0x5424}, {0x5426, 0x5426}, {0x5428, 0x5428}, {0x5430, 0x5430},
-                                           {0x5432, 0x5432}, {0x5434, 0x5434}, {0x5436, 0x5436}});
+                        return inCodes(c, {{0x5424, 0x5424},
+                                           {0x5426, 0x5426},
+                                           {0x5428, 0x5428},
+                                           {0x5430, 0x5430},
+                                           {0x5432, 0x5432},
+                                           {0x5434, 0x5434},
+                                           {0x5436, 0x5436}});
                     },
                     "0x5424 set table");
-    expectSameCodes(is5552SetProduct, [](int c) { return c == 0x5552 || c == 0x5553; }, "0x5552 set");
+    expectSameCodes(
+        is5552SetProduct, [](int c) { return c == 0x5552 || c == 0x5553; }, "0x5552 set");
+    // clang-format off
     expectSameCodes([](int c) { return inTable(c, k5552SetProducts); },
                     [](int c) { return inCodes(c, {{0x5552, 0x5553}}); }, "0x5552 set table");
     expectSameCodes(is5560SetProduct, [](int c) { return c == 0x5560 || c == 0x5562; }, "0x5560 set");
     expectSameCodes(hasSmartVolumeKey, [](int c) { return inCodes(c, {0x5622, 0x5624}); }, "smart volume key");
+    // clang-format on
     expectSameCodes([](int c) { return inTable(c, kSmartVolumeKeyProducts); },
-                    [](int c) { return inCodes(c, {{0x5622, 0x5622}, {0x5624, 0x5624}}); }, "smart volume key table");
-    expectSameCodes(is5630SetProduct, [](int c) { return c == 0x5630 || c == 0x5632; }, "0x5630 set");
+                    [](int c) {
+                        return inCodes(c, {{0x5622, 0x5622}, {0x5624, 0x5624}});
+                    },
+                    "smart volume key table");
+    expectSameCodes(
+        is5630SetProduct, [](int c) { return c == 0x5630 || c == 0x5632; }, "0x5630 set");
+    // clang-format off
     expectSameCodes([](int c) { return inTable(c, k5630SetProducts); },
                     [](int c) { return inCodes(c, {{0x5630, 0x5630}, {0x5632, 0x5632}}); }, "0x5630 set table");
     expectSameCodes(is6020SetProduct, [](int c) { return inCodes(c, {0x6020, 0x6022, 0x6024}); }, "0x6020 set");
+    // clang-format on
     expectSameCodes([](int c) { return inTable(c, k6020SetProducts); },
-                    [](int c) { return inCodes(c, {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}}); },
+                    [](int c) {
+                        return inCodes(c, {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}});
+                    },
                     "0x6020 set table");
-    expectSameCodes(is6038SetProduct, [](int c) { return c == 0x6038 || c == 0x6039; }, "0x6038 set");
+    expectSameCodes(
+        is6038SetProduct, [](int c) { return c == 0x6038 || c == 0x6039; }, "0x6038 set");
     expectSameCodes([](int c) { return inTable(c, k6038SetProducts); },
-                    [](int c) { return inCodes(c, {{0x6038, 0x6039}}); }, "0x6038 set table");
-    expectSameCodes(is6042SetProduct, [](int c) { return c == 0x6042 || c == 0x6043; }, "0x6042 set");
-    expectSameCodes(is6500SetProduct, [](int c) { return c == 0x6500 || c == 0x6510; }, "0x6500 set");
+                    [](int c) {
+                        return inCodes(c, {{0x6038, 0x6039}});
+                    },
+                    "0x6038 set table");
+    expectSameCodes(
+        is6042SetProduct, [](int c) { return c == 0x6042 || c == 0x6043; }, "0x6042 set");
+    expectSameCodes(
+        is6500SetProduct, [](int c) { return c == 0x6500 || c == 0x6510; }, "0x6500 set");
     expectSameCodes([](int c) { return inTable(c, k6500SetProducts); },
-                    [](int c) { return inCodes(c, {{0x6500, 0x6500}, {0x6510, 0x6510}}); }, "0x6500 set table");
-    expectSameCodes(is6821SetProduct, [](int c) { return c == 0x6821 || c == 0x6825; }, "0x6821 set");
+                    [](int c) {
+                        return inCodes(c, {{0x6500, 0x6500}, {0x6510, 0x6510}});
+                    },
+                    "0x6500 set table");
+    expectSameCodes(
+        is6821SetProduct, [](int c) { return c == 0x6821 || c == 0x6825; }, "0x6821 set");
 }
 
+// clang-format off
 TEST(ProductGroups, SetsTakenOverWhereTheySelectTheSameCodes) {
     expectSameCodes(isBackgroundVolumeProduct, [](int c) { return inCodes(c, {0x6461, 0x6481, 0x6491, 0x6620}); },
                     "background volume");
@@ -95,9 +132,11 @@ TEST(ProductGroups, SetsTakenOverWhereTheySelectTheSameCodes) {
                     "six presets");
     expectSameCodes([](int c) { return c == kTarnelProductCode; }, [](int c) { return c == 0x3020; }, "Tarnel");
 }
+// clang-format on
 
 TEST(ProductGroups, HandlerConditionsThatJoinAGroupToOtherCodes) {
     // VOX Phone, Voice Prompt and FM Station Guide of the 62W words.
+    // clang-format off
     expectSameCodes([](int c) { return is62WPackedProduct(c) || is6500SetProduct(c); },
                     [](int c) { return inCodes(c, {0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x6500, 0x6510}); }, "VOX Phone");
     expectSameCodes([](int c) { return inCodes(c, {0x3150, 0x3161}) || is6500SetProduct(c); },
@@ -105,13 +144,14 @@ TEST(ProductGroups, HandlerConditionsThatJoinAGroupToOtherCodes) {
     expectSameCodes([](int c) { return is62VProduct(c) || inCodes(c, {0x3150, 0x3161}) || is6500SetProduct(c); },
                     [](int c) { return inCodes(c, {0x3142, 0x3143, 0x3150, 0x3161, 0x6500, 0x6510}); },
                     "FM Station Guide");
+    // clang-format on
     // Smart Volume Control in the VK1 word.
-    expectSameCodes(isVk1SmartVolumeWordProduct,
-                    [](int c) {
-                        return isVk1SmartVolumeProduct(c) ||
-                               inCodes(c, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436});
-                    },
-                    "VK1 smart volume word");
+    expectSameCodes(
+        isVk1SmartVolumeWordProduct,
+        [](int c) {
+            return isVk1SmartVolumeProduct(c) || inCodes(c, {0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436});
+        },
+        "VK1 smart volume word");
 }
 
 }  // namespace

@@ -79,11 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DrkHoldBoth,
     ::testing::Values(
         HoldCase{"answered", HidFault::None, HidFault::None, {"4. DRK FOUND OK\n", "7. DRK HOLD SUCCESS\n"}},
-        HoldCase{"first refuses", HidFault::FailWrite, HidFault::None,
+        HoldCase{"first refuses",
+                 HidFault::FailWrite,
+                 HidFault::None,
                  {"4. DRK FOUND OK\n", "5. DRK HOLD FAIL\n", "7. DRK HOLD SUCCESS\n"}},
-        HoldCase{"second silent", HidFault::None, HidFault::NoReply,
+        HoldCase{"second silent",
+                 HidFault::None,
+                 HidFault::NoReply,
                  {"4. DRK FOUND OK\n", "6. DRK HOLD FAIL\n", "7. DRK HOLD SUCCESS\n"}},
-        HoldCase{"both refuse", HidFault::FailWrite, HidFault::FailWrite,
+        HoldCase{"both refuse",
+                 HidFault::FailWrite,
+                 HidFault::FailWrite,
                  {"4. DRK FOUND OK\n", "5. DRK HOLD FAIL\n", "6. DRK HOLD FAIL\n", "7. DRK HOLD SUCCESS\n"}}),
     [](const auto& info) {
         std::string n = info.param.name;

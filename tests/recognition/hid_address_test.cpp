@@ -115,8 +115,8 @@ TEST_F(HidAddressTest, Edition4210GetsItsVariantInItsAddressRanges) {
         {{0x33, 0x3D, 0x55}, 27, {"02", "03:05", "04:05", "03:05"}, 11},  // the lower bound itself
         {{0x33, 0x4B, 0x7D}, 27, {"02", "03:05", "04:05", "03:05"}, 11},  // the upper bound
         {{0x2E, 0x90, 0x60}, 0, {"02", "03:05", "04:05", "03:05"}, 11},
-        {{0x33, 0x3D, 0x54}, 27, {"02", "03:05"}, 27},                    // just below
-        {{0x33, 0x3D, 0x60}, 11, {"02", "03:05", "03:05"}, 11},           // already 11
+        {{0x33, 0x3D, 0x54}, 27, {"02", "03:05"}, 27},           // just below
+        {{0x33, 0x3D, 0x60}, 11, {"02", "03:05", "03:05"}, 11},  // already 11
     };
     for (const EditionCase& c : cases) {
         const uint8_t address[6] = {0x00, 0x1A, 0x7D, c.lower[0], c.lower[1], c.lower[2]};

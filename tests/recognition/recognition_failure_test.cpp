@@ -214,11 +214,11 @@ TEST_F(RecognitionTest, NameEdgeCases) {
         std::string name;
     };
     const Case cases[] = {
-        {{}, "VK46Y"},                          // count 0: the default
-        {{0}, ""},                              // count 1: empty, not the default
-        {{0, 'A', 'b', 0, 'c'}, "Ab"},          // ends at a zero byte
-        {{0, 0xC3, 0xA9}, "\xC3\xA9"},          // UTF-8
-        {{0, 0xFF, 'x'}, "VK46Y"},              // not UTF-8: the default
+        {{}, "VK46Y"},                  // count 0: the default
+        {{0}, ""},                      // count 1: empty, not the default
+        {{0, 'A', 'b', 0, 'c'}, "Ab"},  // ends at a zero byte
+        {{0, 0xC3, 0xA9}, "\xC3\xA9"},  // UTF-8
+        {{0, 0xFF, 'x'}, "VK46Y"},      // not UTF-8: the default
     };
     for (const Case& c : cases) {
         vl::sim::HidSimHub localHub;

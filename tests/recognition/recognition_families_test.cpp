@@ -82,6 +82,7 @@ Trace join(std::initializer_list<Trace> parts) {
 constexpr uint16_t kRead = 0x66E9, kFailed = 0x56E9, kNone = 0;
 
 std::vector<FamilyCase> familyCases() {
+    // clang-format off
     return {
         {"ProbeZeroFmCommandKey37", 0x3052, kQccEra, join({{"12", "1A", "03:3C", "01", "02", "03:36", "03:44"}, kDials37}),
          std::nullopt, 2, 3, 0, true, 3, kRead},
@@ -107,6 +108,7 @@ std::vector<FamilyCase> familyCases() {
          join({{"03:1D", "01", "02", "10:04", "10:14", "10:03", "03:04", "10:5A", "10:5B", "10:5C"}, kDials5A}),
          std::nullopt, 2, 3, 0, true, 3, kNone},
     };
+    // clang-format on
 }
 
 class FamilyTraceTest : public FamiliesTest, public ::testing::WithParamInterface<FamilyCase> {};
@@ -125,7 +127,8 @@ TEST_P(FamilyTraceTest, RequestsInOrderAndRecordFilled) {
     EXPECT_EQ(r.deviceVersionMinor(), c.minor);
     EXPECT_EQ(r.deviceSecondaryVersionType(), c.secondaryType);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(r.speedDialAt(i), c.speedDials ? vl::RecordText(vl::sim::otherHidFactorySpeedDial(i)) : before.speedDialAt(i))
+        EXPECT_EQ(r.speedDialAt(i),
+                  c.speedDials ? vl::RecordText(vl::sim::otherHidFactorySpeedDial(i)) : before.speedDialAt(i))
             << i;
     EXPECT_EQ(r.fmRadioMagicCode(), c.fmTag);
     EXPECT_EQ(r.fmRadioCurrentFrequency(), c.fmTag == kRead ? 9510 : 0);
@@ -337,13 +340,19 @@ TEST(HidFamilySets, Counts) {
         int count;
     };
     const Set sets[] = {
-        {"probe nonzero", vl::isHidProbeNonzeroCode, 4},   {"probe zero", vl::isHidProbeZeroCode, 47},
-        {"fm command", vl::isHidFmCommandCode, 63},        {"key 0x3C", vl::isHidKey3CNameCode, 64},
+        {"probe nonzero", vl::isHidProbeNonzeroCode, 4},
+        {"probe zero", vl::isHidProbeZeroCode, 47},
+        {"fm command", vl::isHidFmCommandCode, 63},
+        {"key 0x3C", vl::isHidKey3CNameCode, 64},
         {"general default", vl::isHidGeneralDefaultNameCode, 127},
-        {"cleared version", vl::isHidClearedVersionCode, 58}, {"qcc mesh", vl::isHidQccMeshCode, 8},
-        {"mesh 3120", vl::isHidMesh3120FamilyCode, 30},    {"mesh 3220", vl::isHidMesh3220FamilyCode, 13},
-        {"3500 group", vl::isHid3500GroupCode, 5},         {"key 0x37", vl::isHidKey37SpeedDialCode, 62},
-        {"no speed dial", vl::isHidNoSpeedDialCode, 8},    {"62 table dials", vl::isHid62TableSpeedDialCode, 41},
+        {"cleared version", vl::isHidClearedVersionCode, 58},
+        {"qcc mesh", vl::isHidQccMeshCode, 8},
+        {"mesh 3120", vl::isHidMesh3120FamilyCode, 30},
+        {"mesh 3220", vl::isHidMesh3220FamilyCode, 13},
+        {"3500 group", vl::isHid3500GroupCode, 5},
+        {"key 0x37", vl::isHidKey37SpeedDialCode, 62},
+        {"no speed dial", vl::isHidNoSpeedDialCode, 8},
+        {"62 table dials", vl::isHid62TableSpeedDialCode, 41},
         {"command 0x10", vl::isHidCommand10SpeedDialCode, 20},
     };
     for (const Set& s : sets) {
@@ -374,7 +383,7 @@ struct FaultCase {
     OtherHidTraits traits;
     vl::sim::HidFault fault;  // on every command
     int result;
-    uint64_t maxMs;  // virtual time the whole run may take
+    uint64_t maxMs;       // virtual time the whole run may take
     int busyReplies = 0;  // busy replies, a second apart, before every answer
 };
 
@@ -483,6 +492,7 @@ struct SwitchWordCase {
 };
 
 int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
+    // clang-format off
     const std::pair<const char*, int> all[] = {
         {"intercomVOX", r.intercomVOX()},   {"handsfreeVOX", r.handsfreeVOX()},
         {"edr", r.edr()},                   {"voicePrompt", r.voicePrompt()},
@@ -496,23 +506,27 @@ int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
         {"autoStartRecording", r.autoStartRecording()}, {"TROLKFMRadio", r.TROLKFMRadio()},
         {"TROLKSmartphoneConnet", r.TROLKSmartphoneConnet()},
     };
+    // clang-format on
     for (const auto& [n, v] : all)
         if (name == n) return v;
     ADD_FAILURE() << name;
     return -1;
 }
 
-const char* const kSwitchNames[] = {"intercomVOX", "handsfreeVOX", "edr", "voicePrompt", "plc", "bitpoolRate",
-                                    "microphoneBoost", "sidetone", "hushwellControl", "autoGainControl",
-                                    "audioBoost", "hdIntercom", "fmStationGuide", "hdVoice", "smartNaviSystem",
-                                    "audioSourcePriority", "audioVelunde", "autoOnOff", "autoStartRecording",
-                                    "TROLKFMRadio", "TROLKSmartphoneConnet"};
+const char* const kSwitchNames[] = {"intercomVOX",         "handsfreeVOX", "edr",
+                                    "voicePrompt",         "plc",          "bitpoolRate",
+                                    "microphoneBoost",     "sidetone",     "hushwellControl",
+                                    "autoGainControl",     "audioBoost",   "hdIntercom",
+                                    "fmStationGuide",      "hdVoice",      "smartNaviSystem",
+                                    "audioSourcePriority", "audioVelunde", "autoOnOff",
+                                    "autoStartRecording",  "TROLKFMRadio", "TROLKSmartphoneConnet"};
 
 using On = std::vector<std::pair<const char*, int>>;
-const On kStandardFailed{{"handsfreeVOX", 1}, {"plc", 1}, {"bitpoolRate", 1}, {"microphoneBoost", 1},
-                         {"audioBoost", 1}, {"hdIntercom", 1}, {"fmStationGuide", 1}};
+const On kStandardFailed{{"handsfreeVOX", 1}, {"plc", 1},        {"bitpoolRate", 1},   {"microphoneBoost", 1},
+                         {"audioBoost", 1},   {"hdIntercom", 1}, {"fmStationGuide", 1}};
 
 std::vector<SwitchWordCase> switchWordCases() {
+    // clang-format off
     return {
         {"5536AllBits", 0x5536, {}, {0xFFFF}, {}, {}, {"03:04"},
          {{"voicePrompt", 1}, {"bitpoolRate", 1}, {"hushwellControl", 1}, {"audioBoost", 1}, {"fmStationGuide", 1}}},
@@ -538,6 +552,7 @@ std::vector<SwitchWordCase> switchWordCases() {
         {"5536NoWordTail", 0x5536, {}, {0xFFFF}, {}, {}, {"03:04"}, {{"bitpoolRate", 1}, {"fmStationGuide", 1}}, true,
          uint8_t(0)},
     };
+    // clang-format on
 }
 
 class SwitchWordTest : public FamiliesTest, public ::testing::WithParamInterface<SwitchWordCase> {};

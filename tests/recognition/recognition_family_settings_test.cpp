@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <map>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include "recognition/hid_address.h"
 #include "recognition/recognition_fixture.h"
@@ -24,6 +24,7 @@ using On = std::vector<const char*>;
 
 // Every switch property, read back by name.
 int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
+    // clang-format off
     const std::pair<const char*, int> all[] = {
         {"intercomVOX", r.intercomVOX()}, {"handsfreeVOX", r.handsfreeVOX()}, {"edr", r.edr()},
         {"voicePrompt", r.voicePrompt()}, {"plc", r.plc()}, {"bitpoolRate", r.bitpoolRate()},
@@ -35,24 +36,27 @@ int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
         {"autoOnOff", r.autoOnOff()}, {"autoStartRecording", r.autoStartRecording()},
         {"TROLKFMRadio", r.TROLKFMRadio()}, {"TROLKSmartphoneConnet", r.TROLKSmartphoneConnet()},
     };
+    // clang-format on
     for (const auto& [n, v] : all)
         if (name == n) return v;
     ADD_FAILURE() << name;
     return -1;
 }
 
-const char* const kSwitchNames[] = {"intercomVOX", "handsfreeVOX", "edr", "voicePrompt", "plc", "bitpoolRate",
-                                    "microphoneBoost", "sidetone", "hushwellControl", "autoGainControl",
-                                    "audioBoost", "hdIntercom", "fmStationGuide", "hdVoice", "smartNaviSystem",
-                                    "audioSourcePriority", "audioVelunde", "autoOnOff", "autoStartRecording",
-                                    "TROLKFMRadio", "TROLKSmartphoneConnet"};
+const char* const kSwitchNames[] = {"intercomVOX",         "handsfreeVOX", "edr",
+                                    "voicePrompt",         "plc",          "bitpoolRate",
+                                    "microphoneBoost",     "sidetone",     "hushwellControl",
+                                    "autoGainControl",     "audioBoost",   "hdIntercom",
+                                    "fmStationGuide",      "hdVoice",      "smartNaviSystem",
+                                    "audioSourcePriority", "audioVelunde", "autoOnOff",
+                                    "autoStartRecording",  "TROLKFMRadio", "TROLKSmartphoneConnet"};
 
-const On kStandardFailed{"handsfreeVOX", "plc", "bitpoolRate", "microphoneBoost", "audioBoost", "hdIntercom",
-                         "fmStationGuide"};
+const On kStandardFailed{"handsfreeVOX", "plc",        "bitpoolRate",   "microphoneBoost",
+                         "audioBoost",   "hdIntercom", "fmStationGuide"};
 // Word 0xFFFF: every mapped bit, none of the unmapped properties.
-const On kAllMapped{"intercomVOX", "handsfreeVOX", "edr", "voicePrompt", "plc", "bitpoolRate", "microphoneBoost",
-                    "sidetone", "hushwellControl", "audioBoost", "hdIntercom", "fmStationGuide", "hdVoice",
-                    "audioSourcePriority", "audioVelunde"};
+const On kAllMapped{"intercomVOX", "handsfreeVOX",    "edr",      "voicePrompt",         "plc",
+                    "bitpoolRate", "microphoneBoost", "sidetone", "hushwellControl",     "audioBoost",
+                    "hdIntercom",  "fmStationGuide",  "hdVoice",  "audioSourcePriority", "audioVelunde"};
 
 // The record before the stage: every word it may write holds a marker.
 constexpr uint16_t kMarker82 = 0x7700;
@@ -69,12 +73,12 @@ struct QccCase {
     Firmware firmware;
     std::map<uint8_t, Words> keys;  // keys absent here are refused
     Trace requests;
-    On on = {};                              // switch properties that are 1; all others 0
-    std::map<int, int> words82 = {};         // expected 82T words; the others keep their marker
+    On on = {};                                             // switch properties that are 1; all others 0
+    std::map<int, int> words82 = {};                        // expected 82T words; the others keep their marker
     std::optional<std::pair<int, int>> vox = std::nullopt;  // nullopt: the marker words kept
     int background = kMarkerBackground;
     std::optional<vl::sim::HidFault> fault = std::nullopt;  // on the first request
-    bool tail = false;  // the reports carry 0xAB past each reply
+    bool tail = false;                                      // the reports carry 0xAB past each reply
 };
 
 std::map<int, int> words(std::initializer_list<int> from0) {
@@ -86,6 +90,7 @@ std::map<int, int> words(std::initializer_list<int> from0) {
 
 std::vector<QccCase> qccCases() {
     const Words q{0x0001, 0x0005, 0x0006, 0x0007, 0x0008};
+    // clang-format off
     return {
         {"QccAllBits", 0x3052, {}, {{0x36, {0xFFFF, 0x1234, 0x5678}}}, {"03:36"}, kAllMapped, {{1, 0x1234}}},
         {"QccFailed", 0x5594, {}, {}, {"03:36"}, kStandardFailed, {{1, 0x0020}}},
@@ -139,6 +144,7 @@ std::vector<QccCase> qccCases() {
         {"3500NoWordsTail", 0x3540, {}, {{0x20, {}}, {0x04, {}}}, {"03:20", "03:04"}, kStandardFailed, {{0, 1}}, {},
          kMarkerBackground, std::nullopt, true},
     };
+    // clang-format on
 }
 
 class SettingsStageTest : public RecognitionTest {
@@ -265,13 +271,14 @@ struct WordListCase {
     Firmware firmware;
     std::map<uint8_t, Words> keys;  // slot 0; keys absent here are refused
     Trace requests;
-    std::map<int, int> words82;  // the others keep their marker
+    std::map<int, int> words82;                     // the others keep their marker
     std::optional<int> speakerType = std::nullopt;  // nullopt: left unchanged
     On on = {};
 };
 
 std::vector<WordListCase> wordListCases() {
     const std::map<int, int> failed1C21{{0, 0x1C21}, {1, 0x0583}};
+    // clang-format off
     return {
         // Slot 1 (the second unit) is never opened: no request, failure words.
         {"TwoModule4310", 0x4310, {}, {{0x04, {1, 2}}}, {}, words({5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0})},
@@ -301,6 +308,7 @@ std::vector<WordListCase> wordListCases() {
         {"3142TrolkFm", 0x3142, {}, {{0x04, {7}}, {0x09, {0x0001}}}, {"03:04", "03:09"}, {{0, 7}}, std::nullopt,
          {"TROLKFMRadio"}},
     };
+    // clang-format on
 }
 
 class WordListTableTest : public SettingsStageTest, public ::testing::WithParamInterface<WordListCase> {};
@@ -404,6 +412,7 @@ std::vector<Command10Case> command10Cases() {
         t.insert(t.end(), more.begin(), more.end());
         return t;
     };
+    // clang-format off
     return {
         {"5416Failed", 0x5416, {}, then(ann5410, {"03:04"}), kStandardFailed, {}, std::pair{3, 0}, std::pair{0, 0}},
         {"5410Read", 0x5410, {{0x04, {0xFFFF}}, {0x14, {5, 6, 7}}, {0x03, {1}}}, then(ann5410, {"03:04", "03:14", "03:03"}),
@@ -447,6 +456,7 @@ std::vector<Command10Case> command10Cases() {
         {"6028NoWordTail", 0x6028, {{0x04, {}}, {0x14, {}}}, then(ann60, {"03:04", "03:14"}), failed6028,
          {{2, 0}, {3, 0}}, std::nullopt, std::nullopt, false, true},
     };
+    // clang-format on
 }
 
 class Command10TableTest : public SettingsStageTest, public ::testing::WithParamInterface<Command10Case> {};
@@ -454,7 +464,8 @@ class Command10TableTest : public SettingsStageTest, public ::testing::WithParam
 TEST_P(Command10TableTest, ReadsAndRecordFields) {
     const Command10Case& c = GetParam();
     auto d = c.refuse10 ? openWith<Refuses10>(c.code, c.keys)
-                        : c.tail ? openWith<vl::sim::TailFilledHeadset>(c.code, c.keys) : openWith(c.code, c.keys);
+             : c.tail   ? openWith<vl::sim::TailFilledHeadset>(c.code, c.keys)
+                        : openWith(c.code, c.keys);
     KUVOBluetoothDeviceData r;
     for (int i = 0; i < 10; ++i) r.setBasicSetting82At_with(i, kMarker82 + i);
     for (int i = 0; i < 2; ++i) {
@@ -551,6 +562,7 @@ std::vector<SixtyTwoCase> sixtyTwoCases() {
     const std::vector<uint8_t> words{0x34, 0x12, 0x78, 0x56, 0x01, 0x00};
     const std::map<int, int> read{{0, 0x1234}, {1, 0x5678}, {2, 0x0001}};
     const std::map<int, int> failed{{0, 3}, {1, 0x2200}};
+    // clang-format off
     return {
         {"6A02Words", 0x6A02, {}, words, {}, {"03:03"}, read},
         {"6A02Silent", 0x6A1D, {}, {}, {}, {"03:03"}, failed},
@@ -564,6 +576,7 @@ std::vector<SixtyTwoCase> sixtyTwoCases() {
         {"6A85WordsSilentStillTrolk", 0x6A85, {0, 8, 5}, {}, {0x01}, {"03:03", "03:09"}, failed, {"TROLKFMRadio"}},
         {"6A85TrolkSilent", 0x6A85, {0, 9, 0}, words, {}, {"03:03", "03:09"}, read},
     };
+    // clang-format on
 }
 
 // A 62-byte headset whose reads of listed keys are answered and of the

@@ -80,7 +80,8 @@ protected:
         RecognitionTest::TearDown();
         vl::resetHidOpenCodes();
     }
-    std::shared_ptr<vl::sim::HidSimDevice> open(uint16_t code, vl::sim::HidShape shape = vl::sim::HidShape::Report1023) {
+    std::shared_ptr<vl::sim::HidSimDevice> open(uint16_t code,
+                                                vl::sim::HidShape shape = vl::sim::HidShape::Report1023) {
         holdLink();
         const uint16_t codes[] = {code};
         vl::setHidOpenCodes(codes, 1);
@@ -192,6 +193,7 @@ std::string caseName(const ::testing::TestParamInfo<FamilyCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     WordLists, FamilyWriteBackTableTest,
+    // clang-format off
     ::testing::Values(
         // The second unit's requests fail unsent when only slot 0 is open.
         FamilyCase{0x4310, 1, 0, kDials, {}, Fm::Tag66E9Slot1, Dials::Plain},
@@ -221,10 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{0x3570, 9, 9, {"04:20"}, {{0x20, {0x2000}}}, Fm::None, Dials::None, {1, 4, 0, 2}},
         FamilyCase{0x3570, 1, 0, {"04:20", "04:1F", "04:1E"}, {{0x20, {0x2000}}, {0x1F, {0x2001}}, {0x1E, {0x0007}}},
                    Fm::None, Dials::None, {1, 5, 0, 0}}),
+    // clang-format on
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     SwitchWords, FamilyWriteBackTableTest,
+    // clang-format off
     ::testing::Values(
         FamilyCase{0x3030, 1, 0, cat({"04:04", "04:15"}, kDials), {{0x04, {kSW1, kSW2}}}, Fm::Tag66E9, Dials::AtLeastOne},
         FamilyCase{0x6210, 1, 0, cat({"04:04", "04:15"}, kDials), {{0x04, {kSW1, kSW2}}}, Fm::Tag66E9, Dials::AtLeastOne},
@@ -240,8 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{0x3080, 1, 0, {"04:04", "04:15"}, {{0x04, {kSW1, 0x2001}}}, Fm::Tag66E9, Dials::None},
         FamilyCase{0x3300, 1, 0, cat({"04:04"}, kDials), {{0x04, {kSW1, 0x2001}}}, Fm::None, Dials::Plain},
         FamilyCase{0x6335, 1, 0, {"04:04"}, {{0x04, {kSW1, 0x2001}}}, Fm::None, Dials::None}),
+    // clang-format on
     caseName);
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     FollowUps, FamilyWriteBackTableTest,
     ::testing::Values(
@@ -257,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0x04, {kSW1, 0, 0, 0}}, {0x12, {7}}}, Fm::None, Dials::AtLeastOne}),
     caseName);
 
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(
     Qcc, FamilyWriteBackTableTest,
     ::testing::Values(
@@ -264,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{0x5598, 1, 0, cat({"04:36", "04:44"}, kQccDials), {{0x36, {kSW1, 0x2001}}}, Fm::Qcc, Dials::Qcc},
         FamilyCase{0x6510, 1, 0, cat({"04:36", "04:44"}, kQccDials), {{0x36, {0x2000, 0x2001}}}, Fm::Qcc, Dials::Qcc},
         FamilyCase{0x4D76, 1, 0, cat({"04:36"}, kQccDials), {{0x36, {0x2000, 0x2001}}}, Fm::None, Dials::Qcc},
-        FamilyCase{0x5553, 1, 0, cat({"04:36", "04:44"}, kQccDials), {{0x36, {kSW1, 0x2001, 0x0007}}}, Fm::Qcc,
-                   Dials::Qcc},
+        FamilyCase{
+            0x5553, 1, 0, cat({"04:36", "04:44"}, kQccDials), {{0x36, {kSW1, 0x2001, 0x0007}}}, Fm::Qcc, Dials::Qcc},
         FamilyCase{0x5630, 1, 0, {"04:36"}, {{0x36, {kSW1, 0x2001, 0x0007, 0x2003, 0x0123}}}, Fm::None, Dials::None},
         FamilyCase{0x6620, 1, 0, kQccDials, {}, Fm::None, Dials::Qcc}),
     caseName);
@@ -277,17 +284,22 @@ TEST_F(FamilyWriteBackTest, EveryCodeOfTheLongSetsReachesItsBranch) {
         for (int c = first; c <= last; ++c) codes.push_back(c);
         return codes;
     };
-    std::vector<int> qcc{0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3350, 0x3360, 0x3370, 0x3380, 0x3400, 0x3410,
-                         0x3420, 0x3430, 0x3451, 0x3701, 0x4023, 0x4025, 0x5451, 0x5589, 0x6038, 0x6039, 0x6042,
-                         0x6043, 0x6900, 0x6910};
+    std::vector<int> qcc{0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3350, 0x3360, 0x3370, 0x3380,
+                         0x3400, 0x3410, 0x3420, 0x3430, 0x3451, 0x3701, 0x4023, 0x4025, 0x5451,
+                         0x5589, 0x6038, 0x6039, 0x6042, 0x6043, 0x6900, 0x6910};
     qcc = range(range(range(qcc, 0x3340, 0x3343), 0x5440, 0x5446), 0x5590, 0x5598);
     ASSERT_EQ(qcc.size(), 45u);
     std::vector<int> set62{0x6835, 0x6A09, 0x6A0A, 0x6A18, 0x6A19, 0x6A1D, 0x6A82, 0x6A83, 0x6A85, 0x6A86};
     set62 = range(range(range(set62, 0x6A01, 0x6A07), 0x6A0C, 0x6A11), 0x6A13, 0x6A15);
     ASSERT_EQ(set62.size(), 26u);
     std::vector<int> table62{0x6808, 0x6828, 0x6829, 0x6831, 0x6834, 0x6856};
-    for (auto [a, b] : {std::pair{0x6800, 0x6806}, {0x6810, 0x6812}, {0x6814, 0x6817}, {0x6821, 0x6825},
-                        {0x6836, 0x683A}, {0x6840, 0x6843}, {0x6846, 0x6853}})
+    for (auto [a, b] : {std::pair{0x6800, 0x6806},
+                        {0x6810, 0x6812},
+                        {0x6814, 0x6817},
+                        {0x6821, 0x6825},
+                        {0x6836, 0x683A},
+                        {0x6840, 0x6843},
+                        {0x6846, 0x6853}})
         table62 = range(table62, a, b);
     ASSERT_EQ(table62.size(), 48u);
     const std::vector<int> switch3030{0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3550, 0x5320, 0x5330, 0x5522,
@@ -299,10 +311,9 @@ TEST_F(FamilyWriteBackTest, EveryCodeOfTheLongSetsReachesItsBranch) {
         size_t requests;
         uint8_t key;
     };
-    for (const Set& set : {Set{qcc, vl::sim::HidShape::Report1023, 5, 0x36},
-                           Set{switch3030, vl::sim::HidShape::Report1023, 5, 0x04},
-                           Set{set62, vl::sim::HidShape::Report62, 1, 0x03},
-                           Set{table62, vl::sim::HidShape::Report62, 1, 0x03}}) {
+    for (const Set& set :
+         {Set{qcc, vl::sim::HidShape::Report1023, 5, 0x36}, Set{switch3030, vl::sim::HidShape::Report1023, 5, 0x04},
+          Set{set62, vl::sim::HidShape::Report62, 1, 0x03}, Set{table62, vl::sim::HidShape::Report62, 1, 0x03}}) {
         for (int code : set.codes) {
             auto d = open(static_cast<uint16_t>(code), set.shape);
             ASSERT_TRUE(writeBack(code, *backupOf(1, 0))) << std::hex << code;
@@ -430,7 +441,8 @@ TEST_F(FamilyWriteBackTest, SixtyTwoByteSettingsWrite) {
         for (size_t k = 10; k < b.size(); ++k) ASSERT_EQ(b[k], 0) << "byte " << k;
         const auto stored = d->keyBytes62(0x03);
         ASSERT_GE(stored.size(), 6u);
-        EXPECT_THAT(std::vector<uint8_t>(stored.begin(), stored.begin() + 6), ElementsAre(0x34, 0x12, 0x01, 0x20, 0x07, 0x00));
+        EXPECT_THAT(std::vector<uint8_t>(stored.begin(), stored.begin() + 6),
+                    ElementsAre(0x34, 0x12, 0x01, 0x20, 0x07, 0x00));
         bt_hid_close();
         hub.unplug(*d);
     }

@@ -62,7 +62,8 @@ private:
 class CsrBench final : public Bench {
 public:
     CsrBench(vl::sim::VirtualClock& clock, const vl::sim::CsrHeadsetSpec& spec)
-        : usb_(&clock), headset_(std::make_shared<vl::sim::VanishingCsr>(usb_, vl::sim::makeCsrHeadset(spec), INT_MAX)) {
+        : usb_(&clock),
+          headset_(std::make_shared<vl::sim::VanishingCsr>(usb_, vl::sim::makeCsrHeadset(spec), INT_MAX)) {
         usb_.install();
         vl::sim::VanishingCsr::plug(usb_, headset_);
     }

@@ -77,9 +77,7 @@ protected:
         page()->setRecognitionTimer(&holdTimer);
         return holdTimer;
     }
-    std::shared_ptr<vl::sim::HidSimDevice> addModule(uint16_t code) {
-        return hub.emplace<vl::sim::HidSimDevice>(code);
-    }
+    std::shared_ptr<vl::sim::HidSimDevice> addModule(uint16_t code) { return hub.emplace<vl::sim::HidSimDevice>(code); }
 
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;
@@ -96,10 +94,9 @@ TEST_F(RecognitionPage, UnusedControlsStayDisabledAndHidden) {
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "after entry" : "after a refresh");
         EXPECT_TRUE(page()->webView()->isHidden());
-        for (QWidget* w : {static_cast<QWidget*>(page()->tfInstruction()),
-                           static_cast<QWidget*>(page()->tfHIDInstruction()),
-                           static_cast<QWidget*>(page()->btnKuvoProduct()),
-                           static_cast<QWidget*>(page()->btnOEMProduct())}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(page()->tfInstruction()), static_cast<QWidget*>(page()->tfHIDInstruction()),
+              static_cast<QWidget*>(page()->btnKuvoProduct()), static_cast<QWidget*>(page()->btnOEMProduct())}) {
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
         }

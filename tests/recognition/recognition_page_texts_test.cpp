@@ -91,7 +91,8 @@ TEST(RecognitionPageTexts, StepsTranslatedForTenLanguagesEndWithTheirOwnNextStep
     };
     const Mixed mixed[] = {
         // A product that is powered on: no control names in its second step.
-        {"stringInstructionRestartToRecover", [](int n) { return rt::stringInstructionRestartToRecover(0x5310, n); }, 3},
+        {"stringInstructionRestartToRecover", [](int n) { return rt::stringInstructionRestartToRecover(0x5310, n); },
+         3},
         {"stringInstructionNormalActivation", rt::stringInstructionNormalActivation, 4},
     };
     for (const Mixed& m : mixed) {
@@ -117,12 +118,13 @@ TEST(RecognitionPageTexts, StepsTranslatedForTenLanguagesEndWithTheirOwnNextStep
 // word each language uses for it, never another system's machine.
 TEST(RecognitionPageTexts, ConnectionStepsNameTheComputer) {
     const char* const computer[vl::kUiLanguageCount] = {
-        "your computer", "votre ordinateur", "Ihrem Computer", "al computer", "コンピューター", "컴퓨터",
-        "al ordenador", "uw computer", "к компьютеру", "电脑", "tietokoneeseen", "k počítači", "do komputera"};
+        "your computer",  "votre ordinateur", "Ihrem Computer", "al computer",  "コンピューター",
+        "컴퓨터",         "al ordenador",     "uw computer",    "к компьютеру", "电脑",
+        "tietokoneeseen", "k počítači",       "do komputera"};
     for (int n = 0; n < vl::kUiLanguageCount; ++n) {
         SCOPED_TRACE(n);
-        for (const std::string& text : {rt::stringInstruction(n), rt::stringInstructionNormalActivatedWZR(n),
-                                        rt::stringKuvoProduct(n)}) {
+        for (const std::string& text :
+             {rt::stringInstruction(n), rt::stringInstructionNormalActivatedWZR(n), rt::stringKuvoProduct(n)}) {
             EXPECT_NE(text.find(computer[n]), std::string::npos) << text;
             EXPECT_EQ(text.find("Mac"), std::string::npos) << text;
         }
@@ -136,9 +138,10 @@ TEST(RecognitionPageTexts, ConnectionStepsNameTheComputer) {
 TEST(RecognitionPageTexts, RestartToRecoverForTheLRProductInEnglish) {
     const std::string name(*vl::productDisplayName(0x4040));
     EXPECT_EQ(rt::stringInstructionRestartToRecover(0x4040, vl::kEnglish),
-              "1. Confirm the connection between the computer and " + name + "\n    with the USB cable.\n\n"
-              "2. Press the [L] Button and [R] Button simultaneously.\n\n"
-              "3. Press the [NEXT >] button.");
+              "1. Confirm the connection between the computer and " + name +
+                  "\n    with the USB cable.\n\n"
+                  "2. Press the [L] Button and [R] Button simultaneously.\n\n"
+                  "3. Press the [NEXT >] button.");
 }
 
 // The control names follow the current language even where the sentence
@@ -146,9 +149,9 @@ TEST(RecognitionPageTexts, RestartToRecoverForTheLRProductInEnglish) {
 TEST(RecognitionPageTexts, RestartToRecoverNamesTheControlsInTheCurrentLanguage) {
     for (int n : {vl::kCzech, vl::kPolish}) {
         EXPECT_THAT(rt::stringInstructionRestartToRecover(0x4040, n),
-                    ::testing::HasSubstr(vl::formatText("2. Press the %@ and %@ simultaneously.\n\n",
-                                                        {TavkTexts::tavk_string_left_button_in(n),
-                                                         TavkTexts::tavk_string_right_button_in(n)})));
+                    ::testing::HasSubstr(vl::formatText(
+                        "2. Press the %@ and %@ simultaneously.\n\n",
+                        {TavkTexts::tavk_string_left_button_in(n), TavkTexts::tavk_string_right_button_in(n)})));
     }
 }
 
@@ -196,9 +199,9 @@ TEST(RecognitionPageTexts, RestartToRecoverSecondStepByProductRow) {
                 EXPECT_THAT(text, ::testing::HasSubstr(std::string(row.second(n))));
             }
             if (n == vl::kEnglish) {
-                const std::string step2 =
-                    row.first ? vl::formatText("2. Press the %@ and %@ simultaneously.\n\n", {row.first(0), row.second(0)})
-                              : vl::formatText("2. Power on %@.\n\n", {name});
+                const std::string step2 = row.first ? vl::formatText("2. Press the %@ and %@ simultaneously.\n\n",
+                                                                     {row.first(0), row.second(0)})
+                                                    : vl::formatText("2. Power on %@.\n\n", {name});
                 EXPECT_THAT(text, ::testing::HasSubstr(step2));
             }
         }
@@ -224,13 +227,17 @@ TEST(RecognitionPageTexts, NormalActivatedWZRRepeatsTheNextStepAfterEachGroup) {
     const std::string step = "  3) Press the [NEXT >] button.\n\n";
     EXPECT_EQ(rt::stringInstructionPressNextButtonAtWZR(3, vl::kEnglish), step);
     const std::string text = rt::stringInstructionNormalActivatedWZR(vl::kEnglish);
-    EXPECT_EQ(text,
-              "1. 82N\n  1) Power off your product and connect it to your computer using the supplied microUSB cable.\n"
-              "  2) Leave it powered off.\n" + step +
-              "2. 46N\n  1) Power on your product and connect it to your computer using the supplied microUSB cable.\n"
-              "  2) It turns off automatically.\n" + step +
-              "3. 74N/83N/47N/BENTRIX\n  1) Power off your product and connect it to your computer using the supplied USB cable.\n"
-              "  2) It turns off automatically.\n" + step);
+    EXPECT_EQ(
+        text,
+        "1. 82N\n  1) Power off your product and connect it to your computer using the supplied microUSB cable.\n"
+        "  2) Leave it powered off.\n" +
+            step +
+            "2. 46N\n  1) Power on your product and connect it to your computer using the supplied microUSB cable.\n"
+            "  2) It turns off automatically.\n" +
+            step +
+            "3. 74N/83N/47N/BENTRIX\n  1) Power off your product and connect it to your computer using the supplied USB cable.\n"
+            "  2) It turns off automatically.\n" +
+            step);
     const std::string polishStep = rt::stringInstructionPressNextButtonAtWZR(3, vl::kPolish);
     const std::string polish = rt::stringInstructionNormalActivatedWZR(vl::kPolish);
     size_t count = 0;
@@ -258,19 +265,23 @@ TEST_F(RecognitionPageAddresses, MessagesNameTheConfiguredAddresses) {
     s.supportMailAddress = "desk@example.test";
     vl::setSiteSettings(s);
     for (int n : {vl::kEnglish, vl::kKorean, vl::kPolish}) {
-        EXPECT_THAT(rt::stringMessageNotSupportKuvoManagerForYQ82T(n), ::testing::HasSubstr("https://oem.example.test/yq/"));
+        EXPECT_THAT(rt::stringMessageNotSupportKuvoManagerForYQ82T(n),
+                    ::testing::HasSubstr("https://oem.example.test/yq/"));
         EXPECT_THAT(rt::stringMessageCannotOpenUSBActivate(n), ::testing::HasSubstr("desk@example.test"));
     }
-    EXPECT_EQ(rt::stringMessageNotSupportKuvoManagerForYQ82T(vl::kEnglish),
-              "Warning! \nKuvo recommends using the [Kettrel Audio Device Manager] from [Yorvane-Quillet] to update the "
-              "firmware or configure this recognized device. Please visit https://oem.example.test/yq/ to download the "
-              "[Kettrel Audio Device Manager] for your computer.");
+    EXPECT_EQ(
+        rt::stringMessageNotSupportKuvoManagerForYQ82T(vl::kEnglish),
+        "Warning! \nKuvo recommends using the [Kettrel Audio Device Manager] from [Yorvane-Quillet] to update the "
+        "firmware or configure this recognized device. Please visit https://oem.example.test/yq/ to download the "
+        "[Kettrel Audio Device Manager] for your computer.");
     EXPECT_THAT(vl::formatText(rt::stringMessageCannotOpenUSBActivate(vl::kEnglish), {"NEXT"}),
                 ::testing::StartsWith("Press the [NEXT >] button again.\n\n"));
-    EXPECT_THAT(vl::formatText(rt::stringMessageCannotOpenUSBActivate(vl::kEnglish), {"NEXT"}),
-                ::testing::EndsWith("Technical Support (desk@example.test) with the diagnostic log which is created by "
-                                    "selecting the [Menu Bar > VOSTRELIN Bluetooth Device Manager > Diagnostic Log] menu and specifying the "
-                                    "log file name."));
+    EXPECT_THAT(
+        vl::formatText(rt::stringMessageCannotOpenUSBActivate(vl::kEnglish), {"NEXT"}),
+        ::testing::EndsWith(
+            "Technical Support (desk@example.test) with the diagnostic log which is created by "
+            "selecting the [Menu Bar > VOSTRELIN Bluetooth Device Manager > Diagnostic Log] menu and specifying the "
+            "log file name."));
 }
 
 TEST_F(RecognitionPageAddresses, APercentInTheSupportAddressStaysText) {

@@ -29,12 +29,14 @@ const std::vector<TextCase>& cases() {
     static const std::vector<TextCase> all{
         {"stringInstruction", [](int n) { return rt::stringInstruction(n); }, 12},
         {"stringMessageDeviceOtherThan", [](int n) { return std::string(rt::stringMessageDeviceOtherThan(n)); }, 12},
-        {"stringMessageRestartingManager", [](int n) { return std::string(rt::stringMessageRestartingManager(n)); }, 10},
+        {"stringMessageRestartingManager", [](int n) { return std::string(rt::stringMessageRestartingManager(n)); },
+         10},
         {"stringNODeviceSelected", [](int n) { return std::string(rt::stringNODeviceSelected(n)); }, 12},
         {"deviceNotAvailable", [](int n) { return std::string(rt::deviceNotAvailable(n)); }, 12},
         {"deviceStoppedResponding", [](int n) { return std::string(rt::deviceStoppedResponding(n)); }, 12},
         {"cannot restore VOX Phone", [](int n) { return rt::tavk_string_cannot_restore_in(665, n); }, 12},
-        {"for_status recognised", [](int n) { return *rt::tavk_string_for_status_in("Device recognized successfully", n); }, 12},
+        {"for_status recognised",
+         [](int n) { return *rt::tavk_string_for_status_in("Device recognized successfully", n); }, 12},
     };
     return all;
 }

@@ -145,13 +145,12 @@ TEST_P(RecognitionTraceTest, RequestsInOrderAndRecordFilled) {
     EXPECT_EQ(run.hidOpenAttempts, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SevenProducts, RecognitionTraceTest, ::testing::ValuesIn(traceCases()),
-                         [](const auto& info) {
-                             char name[32];
-                             std::snprintf(name, sizeof name, "p%04X_v%d_%d", info.param.code,
-                                           info.param.firmware.major, info.param.firmware.minor);
-                             return std::string(name);
-                         });
+INSTANTIATE_TEST_SUITE_P(SevenProducts, RecognitionTraceTest, ::testing::ValuesIn(traceCases()), [](const auto& info) {
+    char name[32];
+    std::snprintf(name, sizeof name, "p%04X_v%d_%d", info.param.code, info.param.firmware.major,
+                  info.param.firmware.minor);
+    return std::string(name);
+});
 
 // The page's timer applies the worker's record and completion fields.
 TEST_F(RecognitionTest, ApplyHandsTheRecordToTheApplication) {

@@ -48,8 +48,8 @@ TEST_F(RecognitionTest, WriteBackOfASwitchWordHeadset) {
     app.state().deviceTarget = 0x5622;
     ASSERT_EQ(recognize(vl::kModeFirmwareRestore, backup), vl::kRecognitionRecognized);
     EXPECT_THAT(trace(*headset),
-                ElementsAre("03:1D", "01", "04:04", "04:03", "04:14", "04:15", "04:5A", "04:5B", "04:5C", "02",
-                            "03:04", "03:03", "03:14", "03:15", "03:5A", "03:5B", "03:5C"));
+                ElementsAre("03:1D", "01", "04:04", "04:03", "04:14", "04:15", "04:5A", "04:5B", "04:5C", "02", "03:04",
+                            "03:03", "03:14", "03:15", "03:5A", "03:5B", "03:5C"));
     // The key store holds the backup's values ...
     EXPECT_THAT(headset->keyWords(0x04), ElementsAre(backup->getSettings40(), backup->getSettings40Second()));
     EXPECT_THAT(headset->keyWords(0x03), ElementsAre(3));
@@ -124,21 +124,20 @@ std::vector<std::string> with(std::vector<std::string> head) {
     return head;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Products, WriteBackTableTest,
-    ::testing::Values(WriteBackCase{0x321D, 1, 1, {}, 0},
-                      WriteBackCase{0x3217, 1, 1, with({"04:15"}), 0},
-                      WriteBackCase{0x3170, 1, 1, with({"04:04", "04:15"}), 0},
-                      WriteBackCase{0x5623, 1, 0, with({"04:04", "04:15"}), 1},
-                      WriteBackCase{0x5623, 1, 1, with({"04:04", "04:14", "04:15"}), 1},
-                      WriteBackCase{0x5624, 1, 0, with({"04:04", "04:03", "04:15"}), 1},
-                      WriteBackCase{0x6400, 1, 0, with({"04:04", "04:14", "04:15"}), 1}),
-    [](const auto& info) {
-        char name[32];
-        std::snprintf(name, sizeof name, "p%04X_backup_v%d_%d", info.param.code, info.param.backupMajor,
-                      info.param.backupMinor);
-        return std::string(name);
-    });
+INSTANTIATE_TEST_SUITE_P(Products, WriteBackTableTest,
+                         ::testing::Values(WriteBackCase{0x321D, 1, 1, {}, 0},
+                                           WriteBackCase{0x3217, 1, 1, with({"04:15"}), 0},
+                                           WriteBackCase{0x3170, 1, 1, with({"04:04", "04:15"}), 0},
+                                           WriteBackCase{0x5623, 1, 0, with({"04:04", "04:15"}), 1},
+                                           WriteBackCase{0x5623, 1, 1, with({"04:04", "04:14", "04:15"}), 1},
+                                           WriteBackCase{0x5624, 1, 0, with({"04:04", "04:03", "04:15"}), 1},
+                                           WriteBackCase{0x6400, 1, 0, with({"04:04", "04:14", "04:15"}), 1}),
+                         [](const auto& info) {
+                             char name[32];
+                             std::snprintf(name, sizeof name, "p%04X_backup_v%d_%d", info.param.code,
+                                           info.param.backupMajor, info.param.backupMinor);
+                             return std::string(name);
+                         });
 
 // Without a record nothing is written: the address read follows the versions.
 TEST_F(RecognitionTest, NoWriteBackWithoutARecord) {

@@ -44,7 +44,7 @@ struct RefusedCase {
     bool hidHeadset;  // the refused headset is a HID one (else a CSR one on plain USB)
     int openErrno;
     bool firstRun;
-    bool refused;     // the line names the rule
+    bool refused;  // the line names the rule
 };
 
 class RefusedOpen : public UsbRecognitionTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -78,14 +78,13 @@ TEST_P(RefusedOpen, TheLineTellsWhatToInstall) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RefusedOpen,
-    ::testing::Values(RefusedCase{"hidNodeRefused", true, EACCES, false, true},
-                      RefusedCase{"hidNodeRefusedFirstRun", true, EACCES, true, true},
-                      RefusedCase{"hidNodeBusy", true, EBUSY, false, false},
-                      RefusedCase{"usbNodeRefused", false, EACCES, false, true},
-                      RefusedCase{"usbNodeRefusedFirstRun", false, EACCES, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RefusedOpen,
+                         ::testing::Values(RefusedCase{"hidNodeRefused", true, EACCES, false, true},
+                                           RefusedCase{"hidNodeRefusedFirstRun", true, EACCES, true, true},
+                                           RefusedCase{"hidNodeBusy", true, EBUSY, false, false},
+                                           RefusedCase{"usbNodeRefused", false, EACCES, false, true},
+                                           RefusedCase{"usbNodeRefusedFirstRun", false, EACCES, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbRecognitionTest, ARefusalOfAnEarlierRunIsForgotten) {
     auto headset = hub.emplace<vl::sim::HidSimDevice>(0x5623);
@@ -200,8 +199,9 @@ protected:
         std::filesystem::create_directories(root_);
         if (withMarker) std::ofstream(root_ / "tarnel.bin") << "x";
         const std::string path = root_.string();
-        vl::setMountedVolumeLister(
-            [path, writable] { return std::vector<vl::MountedVolume>{{path, true, writable, true}}; });
+        vl::setMountedVolumeLister([path, writable] {
+            return std::vector<vl::MountedVolume>{{path, true, writable, true}};
+        });
     }
     std::filesystem::path root_;
 };

@@ -42,8 +42,8 @@ Switches switchesOf(const KUVOBluetoothDeviceData& r) {
 Switches sw(std::initializer_list<int> v) {
     auto it = v.begin();
     Switches s;
-    for (int* f : {&s.handsfreeVOX, &s.intercomVOX, &s.edr, &s.voicePrompt, &s.plc, &s.bitpoolRate,
-                   &s.microphoneBoost, &s.sidetone, &s.hushwellControl, &s.autoGainControl})
+    for (int* f : {&s.handsfreeVOX, &s.intercomVOX, &s.edr, &s.voicePrompt, &s.plc, &s.bitpoolRate, &s.microphoneBoost,
+                   &s.sidetone, &s.hushwellControl, &s.autoGainControl})
         *f = it != v.end() ? *it++ : 0;
     return s;
 }
@@ -62,6 +62,7 @@ struct TraceCase {
 
 // The headset's settings word 0x0759 has bits 0, 3, 4, 6, 8, 9 and 10 set.
 std::vector<TraceCase> traceCases() {
+    // clang-format off
     return {
         {"vk4D10v43", 0x4D10, 4, 3, {}, join({kIdentityOldVersionKey, {"R:028E"}, kSpeedDials}),
          sw({1, 0, 0, 1, 1, 0, 1}), true, false},
@@ -104,6 +105,7 @@ std::vector<TraceCase> traceCases() {
          30},
         {"vk3010NothingRead", 0x3010, 1, 0, {}, kIdentity, sw({}), false, false},
     };
+    // clang-format on
 }
 
 class UsbTrace : public UsbRecognitionTest, public ::testing::WithParamInterface<TraceCase> {};
@@ -206,17 +208,16 @@ TEST_P(UsbPowerTable, WrittenBeforeAnythingElseIsRead) {
 const std::vector<uint16_t> kGroupA{0x0017, 0x0021, 0x0031};
 const std::vector<uint16_t> kGroupBCDE{0x0017, 0x0021, 0x002D, 0x0031, 0x01F6, 0x0209, 0x0242};
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, UsbPowerTable,
-    ::testing::Values(PowerCase{"vk4D10AtThreshold", 0x4D10, 0x0002'5B2C'9BD1, {}},
-                      PowerCase{"vk4D10AboveThreshold", 0x4D10, 0x0002'5B2C'9BD2, kGroupBCDE},
-                      PowerCase{"vk4D85Above", 0x4D85, 0x0002'5B2E'0400, kGroupBCDE},
-                      PowerCase{"vk5040AboveOnlyThreeKeys", 0x5040, 0x0002'5B2D'E43F, kGroupA},
-                      PowerCase{"vk5010HasNoTable", 0x5010, 0x0002'5BFF'FFFF, {}},
-                      PowerCase{"vk6120Above", 0x6120, 0x0002'5B35'8E09, kGroupBCDE},
-                      PowerCase{"vk4D35AboveGetsGroupB", 0x4D35, 0x0002'5B2D'D49F, kGroupBCDE},
-                      PowerCase{"vk4D35BelowGetsSecondTable", 0x4D35, 0x0002'5B00'0001, {0x0031}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Thresholds, UsbPowerTable,
+                         ::testing::Values(PowerCase{"vk4D10AtThreshold", 0x4D10, 0x0002'5B2C'9BD1, {}},
+                                           PowerCase{"vk4D10AboveThreshold", 0x4D10, 0x0002'5B2C'9BD2, kGroupBCDE},
+                                           PowerCase{"vk4D85Above", 0x4D85, 0x0002'5B2E'0400, kGroupBCDE},
+                                           PowerCase{"vk5040AboveOnlyThreeKeys", 0x5040, 0x0002'5B2D'E43F, kGroupA},
+                                           PowerCase{"vk5010HasNoTable", 0x5010, 0x0002'5BFF'FFFF, {}},
+                                           PowerCase{"vk6120Above", 0x6120, 0x0002'5B35'8E09, kGroupBCDE},
+                                           PowerCase{"vk4D35AboveGetsGroupB", 0x4D35, 0x0002'5B2D'D49F, kGroupBCDE},
+                                           PowerCase{"vk4D35BelowGetsSecondTable", 0x4D35, 0x0002'5B00'0001, {0x0031}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsbRecognitionTest, PowerTableWordsAreSentExactly) {
     auto headset = plug({.usbCode = 0x4D10, .major = 4, .minor = 3, .address = 0x0002'5B2C'9BD2});

@@ -34,7 +34,8 @@ std::shared_ptr<KUVOBluetoothDeviceData> savedRecord(uint16_t product, int major
 }
 
 std::vector<uint16_t> fmWords(const KUVOBluetoothDeviceData& r) {
-    std::vector<uint16_t> w{static_cast<uint16_t>(r.fmRadioMagicCode()), static_cast<uint16_t>(r.fmRadioCurrentFrequency()),
+    std::vector<uint16_t> w{static_cast<uint16_t>(r.fmRadioMagicCode()),
+                            static_cast<uint16_t>(r.fmRadioCurrentFrequency()),
                             static_cast<uint16_t>(r.fmRadioCurrentPreset())};
     for (int i = 0; i < 10; ++i) w.push_back(static_cast<uint16_t>(r.fmRadioPresetsAt(i)));
     w.push_back(static_cast<uint16_t>(r.fmRadioRDS()));

@@ -24,74 +24,78 @@ constexpr int kLiveWord = 0x7777;
 constexpr int kLivePreset = 9110;
 
 std::vector<int> parseProducts(const std::string& text) {
-  std::vector<int> out;
-  std::istringstream in(text);
-  std::string token;
-  while (in >> token) {
-    const auto dash = token.find('-');
-    if (dash == std::string::npos) {
-      out.push_back(std::stoi(token, nullptr, 16));
-    } else {
-      const int lo = std::stoi(token.substr(0, dash), nullptr, 16);
-      const int hi = std::stoi(token.substr(dash + 1), nullptr, 16);
-      for (int p = lo; p <= hi; ++p) out.push_back(p);
+    std::vector<int> out;
+    std::istringstream in(text);
+    std::string token;
+    while (in >> token) {
+        const auto dash = token.find('-');
+        if (dash == std::string::npos) {
+            out.push_back(std::stoi(token, nullptr, 16));
+        } else {
+            const int lo = std::stoi(token.substr(0, dash), nullptr, 16);
+            const int hi = std::stoi(token.substr(dash + 1), nullptr, 16);
+            for (int p = lo; p <= hi; ++p) out.push_back(p);
+        }
     }
-  }
-  return out;
+    return out;
 }
 
 struct Expected {
-  std::map<std::string, int> scalars;
-  std::map<std::string, int> words;  // "82T.0", "46V.1", "VK1.0", "46Q.2"
-  int zeroPresets = 0;              // presets 0..n-1 set to 0 by the row
+    std::map<std::string, int> scalars;
+    std::map<std::string, int> words;  // "82T.0", "46V.1", "VK1.0", "46Q.2"
+    int zeroPresets = 0;               // presets 0..n-1 set to 0 by the row
 };
 
 // Tokens: name=value, Q, N, FM-T, FM-T1 (region 1), FM-S, 82T.i=v, 46V.i=v, VK1.i=v, 46Q.i=v.
 Expected parseSpec(const std::string& spec) {
-  Expected e;
-  std::istringstream in(spec);
-  std::string token;
-  auto fm = [&](int presets, int rds, int region) {
-    e.scalars["fmRadioRegion"] = region;
-    e.scalars["fmRadioMagicCode"] = 0x56E9;
-    e.scalars["fmRadioCurrentFrequency"] = 0;
-    e.scalars["fmRadioCurrentPreset"] = 0;
-    e.scalars["fmRadioRDS"] = rds;
-    e.zeroPresets = presets;
-  };
-  while (in >> token) {
-    if (token == "Q") {
-      for (auto [n, v] : std::map<std::string, int>{{"intercomVOX", 0}, {"handsfreeVOX", 1}, {"voicePrompt", 0},
-                                                    {"sidetone", 0}, {"hushwellControl", 0}, {"audioBoost", 1},
-                                                    {"hdIntercom", 1}})
-        e.scalars[n] = v;
-    } else if (token == "N") {
-      for (auto [n, v] : std::map<std::string, int>{
-               {"fmStationGuide", 1}, {"hdVoice", 0}, {"audioSourcePriority", 0}, {"audioVelunde", 0}})
-        e.scalars[n] = v;
-    } else if (token == "FM-T") {
-      fm(10, 0, 0);
-    } else if (token == "FM-T1") {
-      fm(10, 0, 1);
-    } else if (token == "FM-S") {
-      fm(6, 1, 0);
-    } else {
-      const auto eq = token.find('=');
-      const std::string name = token.substr(0, eq);
-      const int value = std::stoi(token.substr(eq + 1), nullptr, 0);
-      if (name.find('.') != std::string::npos)
-        e.words[name] = value;
-      else
-        e.scalars[name] = value;
+    Expected e;
+    std::istringstream in(spec);
+    std::string token;
+    auto fm = [&](int presets, int rds, int region) {
+        e.scalars["fmRadioRegion"] = region;
+        e.scalars["fmRadioMagicCode"] = 0x56E9;
+        e.scalars["fmRadioCurrentFrequency"] = 0;
+        e.scalars["fmRadioCurrentPreset"] = 0;
+        e.scalars["fmRadioRDS"] = rds;
+        e.zeroPresets = presets;
+    };
+    while (in >> token) {
+        if (token == "Q") {
+            for (auto [n, v] : std::map<std::string, int>{{"intercomVOX", 0},
+                                                          {"handsfreeVOX", 1},
+                                                          {"voicePrompt", 0},
+                                                          {"sidetone", 0},
+                                                          {"hushwellControl", 0},
+                                                          {"audioBoost", 1},
+                                                          {"hdIntercom", 1}})
+                e.scalars[n] = v;
+        } else if (token == "N") {
+            for (auto [n, v] : std::map<std::string, int>{
+                     {"fmStationGuide", 1}, {"hdVoice", 0}, {"audioSourcePriority", 0}, {"audioVelunde", 0}})
+                e.scalars[n] = v;
+        } else if (token == "FM-T") {
+            fm(10, 0, 0);
+        } else if (token == "FM-T1") {
+            fm(10, 0, 1);
+        } else if (token == "FM-S") {
+            fm(6, 1, 0);
+        } else {
+            const auto eq = token.find('=');
+            const std::string name = token.substr(0, eq);
+            const int value = std::stoi(token.substr(eq + 1), nullptr, 0);
+            if (name.find('.') != std::string::npos)
+                e.words[name] = value;
+            else
+                e.scalars[name] = value;
+        }
     }
-  }
-  return e;
+    return e;
 }
 
 struct Row {
-  const char* products;
-  int major, minor, type, secondary;
-  const char* spec;
+    const char* products;
+    int major, minor, type, secondary;
+    const char* spec;
 };
 
 // The factory table, transcribed product row by product row.
@@ -268,127 +272,127 @@ const Row kRows[] = {
 };
 
 R liveRecord(int product, int major, int minor, int type, int secondary) {
-  R live;
-  live.setDeviceRecognized(product);
-  live.setDeviceName(std::string("Rider"));
-  live.setBdAddress(std::string("112233[445566]"));
-  live.setDeviceVersionMajor_Minor(major, minor);
-  live.setDeviceSecondaryVersionType(type);
-  live.setDeviceSecondaryVersion(secondary);
-  for (const auto& [name, s] : scalars()) s.set(live, kLive);
-  live.setFmRadioRegion(3);
-  for (int i = 0; i < 10; ++i) {
-    live.setBasicSetting82At_with(i, kLiveWord);
-    live.setFmRadioPresetsAt_with(i, kLivePreset + i);
-  }
-  for (int i = 0; i < 2; ++i) {
-    live.setBasicSetting46VVOXSensitivity_with(i, kLiveWord);
-    live.setBasicSettingVK1SmartVolumeControl_with(i, kLiveWord);
-  }
-  for (int i = 0; i < 4; ++i) live.setBasicSetting46QCamera_with(i, kLiveWord);
-  for (int i = 0; i < 3; ++i) live.setSpeedDialAt_with(i, std::string("0301234"));
-  return live;
+    R live;
+    live.setDeviceRecognized(product);
+    live.setDeviceName(std::string("Rider"));
+    live.setBdAddress(std::string("112233[445566]"));
+    live.setDeviceVersionMajor_Minor(major, minor);
+    live.setDeviceSecondaryVersionType(type);
+    live.setDeviceSecondaryVersion(secondary);
+    for (const auto& [name, s] : scalars()) s.set(live, kLive);
+    live.setFmRadioRegion(3);
+    for (int i = 0; i < 10; ++i) {
+        live.setBasicSetting82At_with(i, kLiveWord);
+        live.setFmRadioPresetsAt_with(i, kLivePreset + i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        live.setBasicSetting46VVOXSensitivity_with(i, kLiveWord);
+        live.setBasicSettingVK1SmartVolumeControl_with(i, kLiveWord);
+    }
+    for (int i = 0; i < 4; ++i) live.setBasicSetting46QCamera_with(i, kLiveWord);
+    for (int i = 0; i < 3; ++i) live.setSpeedDialAt_with(i, std::string("0301234"));
+    return live;
 }
 
 int wordOf(const R& r, const std::string& array, int i) {
-  if (array == "82T") return r.basicSetting82T(i);
-  if (array == "46V") return r.basicSetting46VVOXSensitivityAt(i);
-  if (array == "VK1") return r.basicSettingVK1SmartVolumeControlAt(i);
-  return r.basicSetting46QCameraAt(i);
+    if (array == "82T") return r.basicSetting82T(i);
+    if (array == "46V") return r.basicSetting46VVOXSensitivityAt(i);
+    if (array == "VK1") return r.basicSettingVK1SmartVolumeControlAt(i);
+    return r.basicSetting46QCameraAt(i);
 }
 
 TEST(RecordDefaults, EveryFactoryRow) {
-  static const std::pair<const char*, int> kArrays[] = {{"82T", 10}, {"46V", 2}, {"VK1", 2}, {"46Q", 4}};
-  for (const Row& row : kRows) {
-    const Expected e = parseSpec(row.spec);
-    for (int product : parseProducts(row.products)) {
-      const R live = liveRecord(product, row.major, row.minor, row.type, row.secondary);
-      const R d = R::makeDefaultDataWithSource(live);
-      std::ostringstream where;
-      where << std::hex << "product 0x" << product << std::dec << " fw " << row.major << "." << row.minor << " t"
-            << row.type << " s" << row.secondary << ": ";
-      for (const auto& [name, s] : scalars()) {
-        int expected = name == "fmRadioRegion" ? 3 : kLive;
-        if (name == "backgroundVolume" && !vl::isBackgroundVolumeProduct(product)) expected = 0;  // not copied
-        if (auto it = e.scalars.find(name); it != e.scalars.end()) expected = it->second;
-        EXPECT_EQ(s.get(d), expected) << where.str() << name;
-      }
-      for (const auto& [array, count] : kArrays) {
-        for (int i = 0; i < count; ++i) {
-          const std::string key = std::string(array) + "." + std::to_string(i);
-          const auto it = e.words.find(key);
-          EXPECT_EQ(wordOf(d, array, i), it == e.words.end() ? 0 : it->second) << where.str() << key;
+    static const std::pair<const char*, int> kArrays[] = {{"82T", 10}, {"46V", 2}, {"VK1", 2}, {"46Q", 4}};
+    for (const Row& row : kRows) {
+        const Expected e = parseSpec(row.spec);
+        for (int product : parseProducts(row.products)) {
+            const R live = liveRecord(product, row.major, row.minor, row.type, row.secondary);
+            const R d = R::makeDefaultDataWithSource(live);
+            std::ostringstream where;
+            where << std::hex << "product 0x" << product << std::dec << " fw " << row.major << "." << row.minor << " t"
+                  << row.type << " s" << row.secondary << ": ";
+            for (const auto& [name, s] : scalars()) {
+                int expected = name == "fmRadioRegion" ? 3 : kLive;
+                if (name == "backgroundVolume" && !vl::isBackgroundVolumeProduct(product)) expected = 0;  // not copied
+                if (auto it = e.scalars.find(name); it != e.scalars.end()) expected = it->second;
+                EXPECT_EQ(s.get(d), expected) << where.str() << name;
+            }
+            for (const auto& [array, count] : kArrays) {
+                for (int i = 0; i < count; ++i) {
+                    const std::string key = std::string(array) + "." + std::to_string(i);
+                    const auto it = e.words.find(key);
+                    EXPECT_EQ(wordOf(d, array, i), it == e.words.end() ? 0 : it->second) << where.str() << key;
+                }
+            }
+            // Six-preset products never copy presets 6 to 9 into the new record.
+            const int copied = vl::isSixPresetProduct(product) ? 6 : 10;
+            for (int i = 0; i < 10; ++i) {
+                const int expected = (i < e.zeroPresets || i >= copied) ? 0 : kLivePreset + i;
+                EXPECT_EQ(d.fmRadioPresetsAt(i), expected) << where.str() << "preset " << i;
+            }
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(d.speedDialAt(i), std::string()) << where.str() << "speed dial " << i;
+            EXPECT_EQ(d.deviceName(), live.deviceName()) << where.str();
+            EXPECT_EQ(d.bdAddress(), live.bdAddress()) << where.str();
+            EXPECT_EQ(d.deviceVersionMajor(), row.major) << where.str();
+            EXPECT_EQ(d.deviceSecondaryVersion(), row.secondary) << where.str();
         }
-      }
-      // Six-preset products never copy presets 6 to 9 into the new record.
-      const int copied = vl::isSixPresetProduct(product) ? 6 : 10;
-      for (int i = 0; i < 10; ++i) {
-        const int expected = (i < e.zeroPresets || i >= copied) ? 0 : kLivePreset + i;
-        EXPECT_EQ(d.fmRadioPresetsAt(i), expected) << where.str() << "preset " << i;
-      }
-      for (int i = 0; i < 3; ++i) EXPECT_EQ(d.speedDialAt(i), std::string()) << where.str() << "speed dial " << i;
-      EXPECT_EQ(d.deviceName(), live.deviceName()) << where.str();
-      EXPECT_EQ(d.bdAddress(), live.bdAddress()) << where.str();
-      EXPECT_EQ(d.deviceVersionMajor(), row.major) << where.str();
-      EXPECT_EQ(d.deviceSecondaryVersion(), row.secondary) << where.str();
     }
-  }
 }
 
 TEST(RecordDefaults, ArgumentsNotTheRecordDecideTwoNumberConditions) {
-  R r = liveRecord(0x4210, 2, 0, 0, 0);
-  r.initializeObjectWithDevice_VersionMajor_Minor(0x4210, 1, 0);
-  EXPECT_EQ(r.basicSetting82T(2), 0xEC00);
-  EXPECT_EQ(r.fmRadioRegion(), 0);
+    R r = liveRecord(0x4210, 2, 0, 0, 0);
+    r.initializeObjectWithDevice_VersionMajor_Minor(0x4210, 1, 0);
+    EXPECT_EQ(r.basicSetting82T(2), 0xEC00);
+    EXPECT_EQ(r.fmRadioRegion(), 0);
 }
 
 TEST(RecordDefaults, SecondObjectSetsFmRadioOnly) {
-  R live = liveRecord(0x6010, 1, 0, 0, 0);
-  live.setFmRadioRDS(1);
-  const R d = R::makeDefaultSecondDataWithSource(live);
-  EXPECT_EQ(d.fmRadioRDS(), 0);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(d.fmRadioPresetsAt(i), 0);
-  // Presets 6 to 9 of a six-preset record are left alone.
-  R six = live;
-  six.initializeSecondObjectWithDevice_VersionMajor_Minor(0x6010, 1, 0);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(six.fmRadioPresetsAt(i), 0);
-  for (int i = 6; i < 10; ++i) EXPECT_EQ(six.fmRadioPresetsAt(i), kLivePreset + i);
-  EXPECT_EQ(d.fmRadioMagicCode(), kLive);
-  EXPECT_EQ(d.fmRadioCurrentFrequency(), kLive);
-  EXPECT_EQ(d.fmRadioCurrentPreset(), kLive);
-  EXPECT_EQ(d.fmRadioRegion(), 0);
-  EXPECT_EQ(d.basicSetting82T(0), kLiveWord);
-  EXPECT_EQ(d.speedDialAt(0), std::string("0301234"));
-  EXPECT_EQ(d.handsfreeVOX(), kLive);
+    R live = liveRecord(0x6010, 1, 0, 0, 0);
+    live.setFmRadioRDS(1);
+    const R d = R::makeDefaultSecondDataWithSource(live);
+    EXPECT_EQ(d.fmRadioRDS(), 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(d.fmRadioPresetsAt(i), 0);
+    // Presets 6 to 9 of a six-preset record are left alone.
+    R six = live;
+    six.initializeSecondObjectWithDevice_VersionMajor_Minor(0x6010, 1, 0);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(six.fmRadioPresetsAt(i), 0);
+    for (int i = 6; i < 10; ++i) EXPECT_EQ(six.fmRadioPresetsAt(i), kLivePreset + i);
+    EXPECT_EQ(d.fmRadioMagicCode(), kLive);
+    EXPECT_EQ(d.fmRadioCurrentFrequency(), kLive);
+    EXPECT_EQ(d.fmRadioCurrentPreset(), kLive);
+    EXPECT_EQ(d.fmRadioRegion(), 0);
+    EXPECT_EQ(d.basicSetting82T(0), kLiveWord);
+    EXPECT_EQ(d.speedDialAt(0), std::string("0301234"));
+    EXPECT_EQ(d.handsfreeVOX(), kLive);
 
-  for (auto [minor, region] : {std::pair{0, 0}, std::pair{1, 1}}) {
-    const R d4210 = R::makeDefaultSecondDataWithSource(liveRecord(0x4210, 1, minor, 0, 0));
-    EXPECT_EQ(d4210.fmRadioRegion(), region) << minor;
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(d4210.fmRadioPresetsAt(i), 0);
-  }
+    for (auto [minor, region] : {std::pair{0, 0}, std::pair{1, 1}}) {
+        const R d4210 = R::makeDefaultSecondDataWithSource(liveRecord(0x4210, 1, minor, 0, 0));
+        EXPECT_EQ(d4210.fmRadioRegion(), region) << minor;
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(d4210.fmRadioPresetsAt(i), 0);
+    }
 }
 
 TEST(RecordDefaults, SpeedDialDefaultsEmptyOnlyTheDials) {
-  const R live = liveRecord(0x6461, 1, 0, 0, 0);
-  const R d = R::makeDefaultSpeedDialDataWithSource(live);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(d.speedDialAt(i), std::string());
-  EXPECT_EQ(d.basicSetting82T(4), kLiveWord);
-  EXPECT_EQ(d.backgroundVolume(), kLive);
-  EXPECT_EQ(d.fmRadioPresetsAt(9), kLivePreset + 9);
+    const R live = liveRecord(0x6461, 1, 0, 0, 0);
+    const R d = R::makeDefaultSpeedDialDataWithSource(live);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d.speedDialAt(i), std::string());
+    EXPECT_EQ(d.basicSetting82T(4), kLiveWord);
+    EXPECT_EQ(d.backgroundVolume(), kLive);
+    EXPECT_EQ(d.fmRadioPresetsAt(9), kLivePreset + 9);
 }
 
 }  // namespace
 
 namespace {
 TEST(RecordDefaults, SixPresetRowLeavesUpperPresets) {
-  R r = liveRecord(0x6010, 1, 0, 0, 0);
-  r.initializeObjectWithDevice_VersionMajor_Minor(0x6010, 1, 0);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(r.fmRadioPresetsAt(i), 0);
-  for (int i = 6; i < 10; ++i) EXPECT_EQ(r.fmRadioPresetsAt(i), kLivePreset + i);
-  EXPECT_EQ(r.fmRadioRDS(), 1);
-  R ten = liveRecord(0x5570, 1, 0, 0, 0);
-  ten.initializeObjectWithDevice_VersionMajor_Minor(0x5570, 1, 0);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(ten.fmRadioPresetsAt(i), 0);
-  EXPECT_EQ(ten.fmRadioRDS(), 0);
+    R r = liveRecord(0x6010, 1, 0, 0, 0);
+    r.initializeObjectWithDevice_VersionMajor_Minor(0x6010, 1, 0);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r.fmRadioPresetsAt(i), 0);
+    for (int i = 6; i < 10; ++i) EXPECT_EQ(r.fmRadioPresetsAt(i), kLivePreset + i);
+    EXPECT_EQ(r.fmRadioRDS(), 1);
+    R ten = liveRecord(0x5570, 1, 0, 0, 0);
+    ten.initializeObjectWithDevice_VersionMajor_Minor(0x5570, 1, 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(ten.fmRadioPresetsAt(i), 0);
+    EXPECT_EQ(ten.fmRadioRDS(), 0);
 }
 }  // namespace

@@ -35,7 +35,9 @@ TEST(Utf8Text, CharactersAndStrayBytes) {
         {"\xFF", 0xFFFD, 1},
         {"\x80", 0xFFFD, 1},
         {"\xE2\x82", 0xFFFD, 1},
-        {"\xE2\x82" "A", 0xFFFD, 1},
+        {"\xE2\x82"
+         "A",
+         0xFFFD, 1},
     };
     for (const auto& c : cases) {
         const vl::Utf8Character got = vl::utf8CharacterAt(c.bytes, 0);

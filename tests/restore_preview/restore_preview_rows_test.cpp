@@ -39,8 +39,8 @@ TEST(RestorePreviewCatalogue, ProductLinesCoverEveryVersionAndFmFlagOnce) {
                             ++matches;
                         }
                     }
-                    EXPECT_EQ(matches, 1) << std::hex << product << std::dec << " " << major << "." << minor
-                                          << " fm " << fm;
+                    EXPECT_EQ(matches, 1)
+                        << std::hex << product << std::dec << " " << major << "." << minor << " fm " << fm;
                 }
             }
         }
@@ -73,8 +73,8 @@ TEST(RestorePreviewTexts, CaptionsHaveAllTwelveTranslationsWithoutPlaceholders) 
 // A caption left in English by mistake would show to every rider of that
 // language; only trade names (and the one single-text caption) stay as they are.
 TEST(RestorePreviewTexts, CaptionsOtherThanTradeNamesAreTranslated) {
-    const std::set<std::string_view> tradeNames = {"Hushwell Control™", "Audio Concurra™", "Audio Concurra",
-                                                   "Audio Velunde™", "Smart Navi System", "Remote UI RTT"};
+    const std::set<std::string_view> tradeNames = {"Hushwell Control™", "Audio Concurra™",   "Audio Concurra",
+                                                   "Audio Velunde™",    "Smart Navi System", "Remote UI RTT"};
     for (const RestoreRowKind& kind : restoreRowKinds()) {
         const TextTable& caption = kind.caption;
         if (tradeNames.count(caption.english) != 0) {
@@ -95,6 +95,7 @@ TEST(RestorePreviewTexts, CaptionsInSeveralLanguages) {
         std::string_view text;
     };
     using enum RestoreRowCode;
+    // clang-format off
     const Case cases[] = {
         {kVPR, 0, "Voice Prompt"},       {kVPR, 1, "Messages vocaux"},   {kVPR, 2, "Sprachansagen"},
         {kVPR, 9, "语音提示"},           {kVPR, 12, "Komunikaty głosowe"}, {kHC, 4, "Hushwell Control™"},
@@ -103,6 +104,7 @@ TEST(RestorePreviewTexts, CaptionsInSeveralLanguages) {
         {kSUI, 11, "Jednoduchý režim"},  {kMCH, 6, "Canal"},              {kVCH, 0, "Channel Select"},
         {kPCH, 0, "Channel Setting"},    {kWHL, 7, "Taal van de headset"}, {k9UL, 10, "Laitteen kieli"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const RestoreRowKind& kind = restoreRowKind(c.code);
         EXPECT_EQ(kind.caption.in(c.language), c.text) << kind.code << " " << c.language;
@@ -136,6 +138,7 @@ struct RenderCase {
 };
 
 TEST(RestorePreviewRendering, ValuesAsTheTableShowsThem) {
+    // clang-format off
     const RenderCase cases[] = {
         {R::kSwitch, 0, 0, "Disabled"},      {R::kSwitch, 1, 0, "Enabled"},     {R::kSwitch, -5, 0, "Enabled"},
         {R::kSwitch1Off, 0, 0, "Enabled"},   {R::kSwitch1Off, 1, 0, "Disabled"}, {R::kSwitch1Off, 2, 0, "Enabled"},
@@ -184,6 +187,7 @@ TEST(RestorePreviewRendering, ValuesAsTheTableShowsThem) {
         // An interface language outside 0 to 12 reads English.
         {R::kLangA, 2, 13, "Spanish"},       {R::kEq, 1, -1, "Balance"},
     };
+    // clang-format on
     for (const RenderCase& c : cases) {
         EXPECT_EQ(renderRestoreValue(c.rendering, c.value, c.language), c.text)
             << static_cast<int>(c.rendering) << " v=" << c.value << " lang=" << c.language;
@@ -192,14 +196,18 @@ TEST(RestorePreviewRendering, ValuesAsTheTableShowsThem) {
 
 TEST(RestorePreviewRendering, LevelWordsAreTheRecordsGainTextsInEveryLanguage) {
     for (int language = 0; language <= 12; ++language) {
-        EXPECT_EQ(renderRestoreValue(R::kLevel, 1, language), KUVOBluetoothDeviceData::getRTGStringFromRTG_In(12, language));
-        EXPECT_EQ(renderRestoreValue(R::kLevel, 2, language), KUVOBluetoothDeviceData::getRTGStringFromRTG_In(15, language));
-        EXPECT_EQ(renderRestoreValue(R::kLevel, 3, language), KUVOBluetoothDeviceData::getRTGStringFromRTG_In(17, language));
+        EXPECT_EQ(renderRestoreValue(R::kLevel, 1, language),
+                  KUVOBluetoothDeviceData::getRTGStringFromRTG_In(12, language));
+        EXPECT_EQ(renderRestoreValue(R::kLevel, 2, language),
+                  KUVOBluetoothDeviceData::getRTGStringFromRTG_In(15, language));
+        EXPECT_EQ(renderRestoreValue(R::kLevel, 3, language),
+                  KUVOBluetoothDeviceData::getRTGStringFromRTG_In(17, language));
     }
 }
 
 TEST(RestorePreviewTexts, LanguageNamesAndValueTextsAreTranslatedForEveryInterfaceLanguage) {
-    const R valueRenderings[] = {R::kEssMode, R::kSource, R::kEq, R::kEqMusic, R::kPhoto, R::kVideoMode, R::kTimelapse, R::kInterval};
+    const R valueRenderings[] = {R::kEssMode, R::kSource,    R::kEq,        R::kEqMusic,
+                                 R::kPhoto,   R::kVideoMode, R::kTimelapse, R::kInterval};
     for (int language = 1; language <= 12; ++language) {
         std::set<std::string_view> names;
         for (int entry = 0; entry < kHeadsetLanguageCount; ++entry) {

@@ -38,12 +38,14 @@ struct RowsCase {
     std::vector<std::string> rows;  // exactly the counted rows
 };
 
+// clang-format off
 const std::vector<std::string> k3110From31 = {
     "Unit Language", "VOX Phone", "VOX Intercom", "Bluetooth Intercom Audio Concurra™", "HD Intercom", "Voice Prompt",
     "High Quality A2DP", "Sidetone", "Hushwell Control™", "FM Station Guide", "VOX Sensitivity",
     "Smart Volume Control", "Audio Velunde Volume Management", "Intercom-audio Velunde Sensi...", "Voice Command",
     "Audio Boost", "HD Speaker Accessory", "Audio Equalizer"};
 
+// clang-format on
 class RestorePreviewRows : public ::testing::TestWithParam<RowsCase> {};
 
 TEST_P(RestorePreviewRows, ShowsExactlyTheCountedRowsInOrder) {
@@ -56,8 +58,8 @@ TEST_P(RestorePreviewRows, ShowsExactlyTheCountedRowsInOrder) {
 
 std::string rowsCaseName(const ::testing::TestParamInfo<RowsCase>& info) {
     char name[48];
-    std::snprintf(name, sizeof name, "p%04X_v%d_%d_fm%d_%zu", static_cast<unsigned>(info.param.product), info.param.major,
-                  info.param.minor, info.param.fm, info.index);
+    std::snprintf(name, sizeof name, "p%04X_v%d_%d_fm%d_%zu", static_cast<unsigned>(info.param.product),
+                  info.param.major, info.param.minor, info.param.fm, info.index);
     return name;
 }
 
@@ -65,19 +67,30 @@ INSTANTIATE_TEST_SUITE_P(
     ProductsAndVersions, RestorePreviewRows,
     ::testing::Values(
         RowsCase{0x4210, 1, 0, 0, {"VOX Phone", "Sidetone", "Audio Concurra™", "Intercom-audio Velunde Sensi..."}},
-        RowsCase{0x4210, 1, 1, 0,
+        RowsCase{0x4210,
+                 1,
+                 1,
+                 0,
                  {"VOX Phone", "Sidetone", "Motion Sensor Sensitivity", "Audio Concurra™",
                   "Intercom-audio Velunde Sensi...", "Navigation App Support"}},
-        RowsCase{0x4210, 1, 4, 0,
+        RowsCase{0x4210,
+                 1,
+                 4,
+                 0,
                  {"Audio Concurra™", "Intercom-audio Velunde Sensi...", "Navigation App Support", "Audio Boost",
                   "Motion Sensor Sensitivity", "VOX Phone", "HD Intercom", "Eight-way Intercom", "Voice Prompt",
                   "Sidetone", "Hushwell Control™"}},
-        RowsCase{0x3110, 3, 1, 0, k3110From31},
-        RowsCase{0x3110, 4, 0, 0, k3110From31},
-        RowsCase{0x5410, 1, 0, 0,
+        RowsCase{0x3110, 3, 1, 0, k3110From31}, RowsCase{0x3110, 4, 0, 0, k3110From31},
+        RowsCase{0x5410,
+                 1,
+                 0,
+                 0,
                  {"Audio Boost", "Smart Volume Control", "VOX Phone", "Audio Velunde™", "VOX Sensitivity",
                   "Voice Prompt", "Sidetone"}},
-        RowsCase{0x5410, 1, 9, 0,
+        RowsCase{0x5410,
+                 1,
+                 9,
+                 0,
                  {"Audio Boost", "Smart Volume Control", "VOX Phone", "Audio Velunde™", "HD Voice", "VOX Sensitivity",
                   "Voice Prompt", "Sidetone"}},
         RowsCase{0x3050, 1, 4, kRestoreFmHidden, {"Voice Prompt"}},
@@ -87,27 +100,35 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{0x3032, 1, 4, 0, {"Voice Prompt", "FM Station Guide", ""}},
         RowsCase{0x3070, 1, 0, kRestoreFmHidden, {"Unit Language", "Voice Prompt", "Sidetone"}},
         RowsCase{0x3070, 1, 0, 3, {"Unit Language", "Voice Prompt", "FM Station Guide", "Sidetone"}},
-        RowsCase{0x6038, 1, 0, 0,
+        RowsCase{0x6038,
+                 1,
+                 0,
+                 0,
                  {"Audio Boost", "HD Intercom", "Sidetone", "Hushwell Control™", "Smart Navi System", "AUTO OFF",
                   "Simple Mode", "VOX Phone", "VOX Sensitivity", "Voice Prompt", "Headset Language"}},
         RowsCase{0x3161, 1, 0, 0, {"Channel Select", "Unit Language", "Remote UI RTT"}},
-        RowsCase{0x3310, 1, 0, 0,
+        RowsCase{0x3310,
+                 1,
+                 0,
+                 0,
                  {"Unit Language", "HD Speaker Accessory", "Audio Equalizer", "VOX Phone", "VOX Intercom",
                   "Bluetooth Intercom Audio Concurra™", "HD Intercom", "HD Voice", "Voice Prompt", "Sidetone",
                   "Hushwell Control™", "FM Station Guide", "VOX Sensitivity", "Smart Volume Control",
                   "Audio Velunde Volume Management", "Intercom-audio Velunde Sensi...", "Advanced features"}},
-        RowsCase{0x3142, 1, 0, 0,
+        RowsCase{0x3142,
+                 1,
+                 0,
+                 0,
                  {"Unit Language", "Sidetone", "FM Station Guide", "Audio Velunde Volume Management",
                   "Intercom-audio Velunde Sensi...", "FM Radio", "Smartphone Connection"}},
         // A count of 0 over a list: an empty table.
-        RowsCase{0x3500, 2, 1, 0, {}},
-        RowsCase{0x3500, 2, 2, 0, {"Channel"}},
-        RowsCase{0x3560, 1, 1, 0, {"Channel", "Volume"}},
-        RowsCase{0x6114, 1, 0, 0, {"", "", "", "", "", "", "", ""}},
-        RowsCase{0x4D16, 1, 0, 0, {"", "", "", ""}},
-        RowsCase{0x5345, 1, 0, 0, {}},
-        RowsCase{0x1234, 1, 0, 0, {}},
-        RowsCase{0x6808, 1, 0, 0,
+        RowsCase{0x3500, 2, 1, 0, {}}, RowsCase{0x3500, 2, 2, 0, {"Channel"}},
+        RowsCase{0x3560, 1, 1, 0, {"Channel", "Volume"}}, RowsCase{0x6114, 1, 0, 0, {"", "", "", "", "", "", "", ""}},
+        RowsCase{0x4D16, 1, 0, 0, {"", "", "", ""}}, RowsCase{0x5345, 1, 0, 0, {}}, RowsCase{0x1234, 1, 0, 0, {}},
+        RowsCase{0x6808,
+                 1,
+                 0,
+                 0,
                  {"Headset Language", "Audio Equalizer", "VOX Phone", "Voice Prompt", "VOX Sensitivity",
                   "Audio Velunde Volume Management", "Intercom-audio Velunde Sensi..."}},
         RowsCase{0x6A86, 1, 0, 0, {"Headset Language", "Voice Prompt"}}),
@@ -169,12 +190,12 @@ TEST(RestorePreviewTable, WithoutABackupTheNewestLineShowsValuesOfZero) {
     EXPECT_EQ(restorePreviewRowCount(inputs), 18);
     EXPECT_EQ(captions(inputs), k3110From31);
     const auto rows = restorePreviewRows(inputs);
-    EXPECT_EQ(rows[0]->settingValueText, "English");    // WUL from 0
-    EXPECT_EQ(rows[1]->settingValueText, "Disabled");   // WVP switch of 0
-    EXPECT_EQ(rows[5]->settingValueText, "Enabled");    // WVPR switch-1off of 0
-    EXPECT_EQ(rows[10]->settingValueText, "0");         // WVS
-    EXPECT_EQ(rows[11]->settingValueText, "Disable");   // WSV level of 0
-    EXPECT_EQ(rows[17]->settingValueText, "Off");       // 62EQ
+    EXPECT_EQ(rows[0]->settingValueText, "English");   // WUL from 0
+    EXPECT_EQ(rows[1]->settingValueText, "Disabled");  // WVP switch of 0
+    EXPECT_EQ(rows[5]->settingValueText, "Enabled");   // WVPR switch-1off of 0
+    EXPECT_EQ(rows[10]->settingValueText, "0");        // WVS
+    EXPECT_EQ(rows[11]->settingValueText, "Disable");  // WSV level of 0
+    EXPECT_EQ(rows[17]->settingValueText, "Off");      // 62EQ
 }
 
 // Values read from a backup with known settings, by row.
@@ -201,8 +222,8 @@ TEST(RestorePreviewTable, CellsShowTheBackedUpValues) {
     const ValueCase cases[] = {
         {0x4210, 1, 0, 0, [](D& d) { d.setBasicSetting82TAudioConcurraSensitivity(3); }, 3,
          "Intercom-audio Velunde Sensi...", kept},
-        {0x4210, 1, 1, 0, [](D& d) { d.setBasicSetting82TMotionSensorSensitivity(2); }, 2,
-         "Motion Sensor Sensitivity", kept},
+        {0x4210, 1, 1, 0, [](D& d) { d.setBasicSetting82TMotionSensorSensitivity(2); }, 2, "Motion Sensor Sensitivity",
+         kept},
         {0x3110, 3, 1, 0, [](D& d) { d.SetBasicSetting62WUnitLanguage(11); }, 0, "Unit Language", kept},
         {0x3110, 3, 1, 0, [](D& d) { d.SetBasicSetting62WUnitLanguage(4); }, 0, "Unit Language", "German"},
         {0x3110, 3, 1, 0, [](D& d) { d.SetBasicSetting62WVoicePrompt(1); }, 5, "Voice Prompt", "Disabled"},
@@ -251,7 +272,7 @@ TEST(RestorePreviewTable, UnitLanguageRowsReadByProductAndMapByRendering) {
     };
     const std::string kept(restoreKeptText(0));
     const Case cases[] = {
-        {0x3070, 0, 6, "Russian"}, {0x3340, 8, 6, kept}, {0x3070, 0, 1, "French"},
+        {0x3070, 0, 6, "Russian"}, {0x3340, 8, 6, kept},  {0x3070, 0, 1, "French"},
         {0x3340, 8, 5, "Dutch"},   {0x3340, 8, 10, kept}, {0x3300, 0, 9, "Japanese"},
     };
     for (const Case& c : cases) {

@@ -9,8 +9,10 @@ namespace vl::test {
 namespace {
 
 void text(ArchiveKeys& keys, const std::string& key, const RecordText& value) {
-    if (value) keys[key] = *value;
-    else keys[key] = nullptr;
+    if (value)
+        keys[key] = *value;
+    else
+        keys[key] = nullptr;
 }
 
 std::string escaped(const std::string& s) {
@@ -126,7 +128,8 @@ bool writeBackupsWithPlistlib(const std::string& folder, const std::map<std::str
         }
         f << "}";
     }
-    const std::string command = "python3 '" VL_SOURCE_DIR "/tests/update_pages/write_odd_backup_with_plistlib.py' --batch '" +
+    const std::string command = "python3 '" VL_SOURCE_DIR
+                                "/tests/update_pages/write_odd_backup_with_plistlib.py' --batch '" +
                                 folder + "' '" + cases + "'";
     return std::system(command.c_str()) == 0;
 }

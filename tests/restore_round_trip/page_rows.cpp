@@ -45,8 +45,8 @@ std::vector<PageRow> pageRows(std::int32_t product, const Record& backup, int fm
         for (std::size_t i = 0; i < cells.size() && i < line->rows.size(); ++i) {
             if (!cells[i]) continue;
             const RestoreRowKind* kind = &restoreRowKind(line->rows[i]);
-            rows.push_back({"table " + std::to_string(i + 1) + " " + std::string(kind->code), cells[i]->settingValueText,
-                            [kind, product](const Record& r) {
+            rows.push_back({"table " + std::to_string(i + 1) + " " + std::string(kind->code),
+                            cells[i]->settingValueText, [kind, product](const Record& r) {
                                 return renderRestoreValue(kind->rendering, kind->read(r, product), kEnglish);
                             }});
         }
@@ -71,7 +71,8 @@ std::vector<PageRow> pageRows(std::int32_t product, const Record& backup, int fm
     if (dials.captions[0] && dials.captions[0]->rfind(backupSpeedDialCaption(kEnglish), 0) == 0) {
         for (int i = 0; i < 3; ++i) {
             if (!visible(kTabSpeedDial, static_cast<std::size_t>(i))) continue;
-            rows.push_back({"speed dial " + std::to_string(i + 1), dials.values[static_cast<std::size_t>(i)].value_or(""),
+            rows.push_back({"speed dial " + std::to_string(i + 1),
+                            dials.values[static_cast<std::size_t>(i)].value_or(""),
                             [i](const Record& r) { return dialText(r, i); }});
         }
     }
@@ -91,7 +92,7 @@ std::vector<PageRow> pageRows(std::int32_t product, const Record& backup, int fm
         }
         if (visible(kTabFmRadio, 5))
             rows.push_back({"FM RDS", fmTab.values[5].value_or(""),
-                        [](const Record& r) { return switchText(r.fmRadioRDS() != 0); }});
+                            [](const Record& r) { return switchText(r.fmRadioRDS() != 0); }});
     }
     return rows;
 }

@@ -7,12 +7,11 @@
 #include "record/KUVOBluetoothDeviceData.h"
 
 // Every row the restore page shows for a settings backup (as its layout shows
-// them: no label row under the preview table), with the text the page shows and how the same row reads a record read back from the headset
-// after the restore (the record's own value, as the page words a value): the
-// preview table's rows, the main tab's label rows, the speed dials and the
-// FM radio rows. Shared by the round-trip table and the backup-road fuzz
-// target, which check the same property: a row that shows a value reads back
-// that text; a row that says the headset keeps its own reads back unchanged.
+// them: no label row under the preview table), with the text the page shows and how the same row reads a record read
+// back from the headset after the restore (the record's own value, as the page words a value): the preview table's
+// rows, the main tab's label rows, the speed dials and the FM radio rows. Shared by the round-trip table and the
+// backup-road fuzz target, which check the same property: a row that shows a value reads back that text; a row that
+// says the headset keeps its own reads back unchanged.
 namespace vl::test {
 
 struct PageRow {

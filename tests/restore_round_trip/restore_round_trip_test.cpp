@@ -270,8 +270,8 @@ public:
             const std::int64_t w = (baseWord & ~static_cast<std::int64_t>(place.mask)) | (std::int64_t{c} << shift);
             if ((c & ~width) == 0 && inRange.count(w) == 0) addWord(row, place, w, Range::Out);
         }
-        for (const std::int64_t w : {std::int64_t{0x10000}, std::int64_t{-1}, std::int64_t{INT_MIN},
-                                     std::int64_t{INT_MAX}, kBeyond32Bits})
+        for (const std::int64_t w :
+             {std::int64_t{0x10000}, std::int64_t{-1}, std::int64_t{INT_MIN}, std::int64_t{INT_MAX}, kBeyond32Bits})
             addWord(row, place, w, Range::Out);
         Case c = make(row, base_, Range::Out, "2^64-4");
         c.keys[place.key] = WideInteger{kSixteenByte};
@@ -365,6 +365,7 @@ private:
 };
 
 // Every case of one product, from the rows its backup shows.
+// clang-format off
 std::vector<Case> casesOf(std::int32_t code, const Record& base, int fm) {
     std::vector<Case> cases;
     CaseMaker make(base, cases);
@@ -455,6 +456,7 @@ std::vector<Case> casesOf(std::int32_t code, const Record& base, int fm) {
     }
     return cases;
 }
+// clang-format on
 
 // ---- the runs -----------------------------------------------------------------------
 
@@ -526,7 +528,7 @@ protected:
     std::shared_ptr<vl::sim::HidSimDevice> hid_;
     std::shared_ptr<vl::sim::CsrHeadset> csr_;
     std::optional<int> csrId_;
-    std::string status;  // the last run's status line in English
+    std::string status;                // the last run's status line in English
     bool writeBackIncomplete = false;  // the last run noted a write that failed
 };
 

@@ -49,8 +49,7 @@ enum class Answer {
 // takes no key write.
 class RefusingHeadset final : public vl::sim::HidOtherFamilyHeadset {
 public:
-    RefusingHeadset(uint16_t code, Answer answer)
-        : HidOtherFamilyHeadset(code, k62, kFirmware), answer_(answer) {}
+    RefusingHeadset(uint16_t code, Answer answer) : HidOtherFamilyHeadset(code, k62, kFirmware), answer_(answer) {}
     void handleCommand(const vl::sim::HidSimRequest& request, vl::sim::HidSimReply& reply) override {
         if (request.command != 0x04) return HidOtherFamilyHeadset::handleCommand(request, reply);
         if (answer_ == Answer::Refusal) return reply.status(2);

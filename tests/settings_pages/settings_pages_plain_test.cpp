@@ -31,7 +31,10 @@ TEST(SpeedDialFormatter, PartialStrings) {
         {"-1", false},
         {"1,2", false},
         {"١٢", false},  // digits of another script
-        {std::string("12\0" "3", 4), false},
+        {std::string("12\0"
+                     "3",
+                     4),
+         false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -59,11 +62,13 @@ TEST(FmPresetEntry, TypedFrequencies) {
         const char* text;
         int value;
     };
+    // clang-format off
     const Row rows[] = {
         {"88.1", 8810}, {"87.54", 8750}, {"87.55", 8760}, {"87.5", 8750}, {"108", 10800}, {"  99.9", 9990},
         {"76.0 MHz", 7600}, {"+90", 9000}, {"-90", -9000}, {"Empty", 0}, {"", 0}, {"abc", 0}, {"9.5e1", 9500}, {"1e30", -1},
         {"99999999999999999999", -1},  // beyond every band, without an overflowing conversion
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(fmPresetFromEntry(r.text), r.value);
@@ -152,8 +157,7 @@ TEST(FmChangeTest, FieldsAndPresetCount) {
 TEST(FmScope, ProductsServed) {
     for (int code : {0x3310, 0x3128, 0x6010, 0x6806, 0x4D15, 0x5050, 0x6A86, 0x6835, 0x3110})
         EXPECT_TRUE(fmRadioPageServes(code)) << std::hex << code;
-    for (int code : {0x2010, 0x4111, 0x6600, 0x6A08, 0x0000})
-        EXPECT_FALSE(fmRadioPageServes(code)) << std::hex << code;
+    for (int code : {0x2010, 0x4111, 0x6600, 0x6A08, 0x0000}) EXPECT_FALSE(fmRadioPageServes(code)) << std::hex << code;
     EXPECT_EQ(fmRadioPresetCount(0x6010), 6);
     EXPECT_EQ(fmRadioPresetCount(0x3310), 10);
 }

@@ -12,13 +12,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QKeyEvent>
 #include <memory>
 
 #include "app/page_fakes.h"
@@ -132,7 +132,9 @@ protected:
     QPushButton* button(QObject* page, const char* name) { return child<QPushButton>(page, QString::fromLatin1(name)); }
     QLineEdit* fmField() { return child<QLineEdit>(fm, QStringLiteral("tfFMRadioPresetEdit")); }
     QLineEdit* dialField() { return child<QLineEdit>(dial, QStringLiteral("tfSpeedDialEdit")); }
-    void shortcut(QObject* page, const char* name) { Q_EMIT child<QShortcut>(page, QString::fromLatin1(name))->activated(); }
+    void shortcut(QObject* page, const char* name) {
+        Q_EMIT child<QShortcut>(page, QString::fromLatin1(name))->activated();
+    }
 
     // Types `text` into preset n's sheet and presses OK.
     void editPreset(int n, const QString& text) {
@@ -202,7 +204,8 @@ TEST_F(PagesTest, FmSheetChecksTheRegionGrid) {
     EXPECT_TRUE(fm->sheetFMRadioPresetEdit()->isVisible());
     EXPECT_TRUE(warning->isVisible());
     EXPECT_FALSE(fmField()->isVisible());
-    EXPECT_EQ(warning->text(), " FM Radio preset should be between 87.5\n MHz and 107.9 MHz. Enter valid value\n again.");
+    EXPECT_EQ(warning->text(),
+              " FM Radio preset should be between 87.5\n MHz and 107.9 MHz. Enter valid value\n again.");
     EXPECT_EQ(fm->dataCurrent().fmRadioPresetsAt(0), 8750);
     screenshot("fm_radio_sheet_warning.png", fm->sheetFMRadioPresetEdit());
     warning->click();
@@ -477,9 +480,9 @@ TEST_F(PagesTest, SpeedDialPageNamesTheSpeedDialAsItsTab) {
         const char* tag;
         const char* caption;
     };
-    for (const Shot& shot : {Shot{1, "fr", "Appel Rapide 1"}, Shot{5, "ko", "스피드 다이얼 1"},
-                             Shot{8, "ru", "Быстрый Набор 1"}, Shot{10, "fi", "Pikavalinta 1"},
-                             Shot{12, "pl", "Szybkie wybieranie 1"}}) {
+    for (const Shot& shot :
+         {Shot{1, "fr", "Appel Rapide 1"}, Shot{5, "ko", "스피드 다이얼 1"}, Shot{8, "ru", "Быстрый Набор 1"},
+          Shot{10, "fi", "Pikavalinta 1"}, Shot{12, "pl", "Szybkie wybieranie 1"}}) {
         controller_->setLanguageManager(shot.language);
         dial->setControls();
         EXPECT_EQ(child<QLabel>(dial, "lblSpeedDial01")->text().toStdString(), shot.caption);
@@ -580,7 +583,8 @@ TEST_F(PagesTest, DialShortcuts) {
     controller_->setShowShortcuts(true);
     dial->setShortcuts();
     for (int n = 1; n <= 3; ++n)
-        EXPECT_EQ(child<QLabel>(dial, QStringLiteral("lblSpeedDial") + two(n))->text(), QStringLiteral("[O]-%1").arg(n));
+        EXPECT_EQ(child<QLabel>(dial, QStringLiteral("lblSpeedDial") + two(n))->text(),
+                  QStringLiteral("[O]-%1").arg(n));
     EXPECT_EQ(button(dial, "btnDefault")->text(), "[C]-D");
     controller_->setShowShortcuts(false);
     shortcut(dial, "scSpeedDial3");

@@ -96,9 +96,9 @@ TEST_F(BlockSaveTest, FmTagsAndCommitsByProduct) {
         bool versionQuery, readyQuery;
     };
     const Row rows[] = {
-        {0x5416, 0x56E9, true, 0x15, true, false},   {0x5424, 0x66E9, false, 0x15, true, false},
-        {0x5623, 0x66E9, false, 0x15, true, false},  {0x3400, 0x66E9, false, 0x44, false, false},
-        {0x6510, 0x66E9, false, 0x44, false, true},  {0x4D16, 0x66E9, false, 0x44, false, false},
+        {0x5416, 0x56E9, true, 0x15, true, false},  {0x5424, 0x66E9, false, 0x15, true, false},
+        {0x5623, 0x66E9, false, 0x15, true, false}, {0x3400, 0x66E9, false, 0x44, false, false},
+        {0x6510, 0x66E9, false, 0x44, false, true}, {0x4D16, 0x66E9, false, 0x44, false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
@@ -232,8 +232,8 @@ TEST_F(BlockSaveTest, DialsKeyWritesWithVersionCheck) {
     auto headset = plugHid(0x3110, {3, 5});
     dials(std::string("112"), std::nullopt, std::string("12345678"));
     ASSERT_EQ(saveDials(), vl::kBlockSaveOK);
-    EXPECT_EQ(trace(*headset), (std::vector<std::string>{"01", "04:5A 003100310032", write(0x5B, {0}),
-                                                         write(0x5C, units("12345678"))}));
+    EXPECT_EQ(trace(*headset),
+              (std::vector<std::string>{"01", "04:5A 003100310032", write(0x5B, {0}), write(0x5C, units("12345678"))}));
     const auto w = headset->writes();
     EXPECT_EQ(w[1].bytes[3], 3);
     EXPECT_EQ(w[2].bytes[3], 1);
@@ -259,8 +259,8 @@ TEST_F(BlockSaveTest, DialsTwoModuleSendsNoUnitForAnEmptyEntry) {
     auto headset = plugHid(0x4210, {1, 2}, HidShape::Report1023, {1, 0, 0, 0});
     dials(std::string("112"), std::string(""), std::string("9"));
     ASSERT_EQ(saveDials(), vl::kBlockSaveOK);
-    EXPECT_EQ(trace(*headset), (std::vector<std::string>{"01", write(0x5A, units("112")), write(0x5B, {}),
-                                                         write(0x5C, units("9"))}));
+    EXPECT_EQ(trace(*headset),
+              (std::vector<std::string>{"01", write(0x5A, units("112")), write(0x5B, {}), write(0x5C, units("9"))}));
     EXPECT_EQ(headset->writes()[2].bytes[3], 0);
 }
 
@@ -269,8 +269,8 @@ TEST_F(BlockSaveTest, DialsPlainKeysWithoutVersionCheck) {
     request.data.setDeviceVersionMajor(9);  // not looked at
     dials(std::string("1"), std::string("22"), std::string("333"));
     ASSERT_EQ(saveDials(), vl::kBlockSaveOK);
-    EXPECT_EQ(trace(*headset), (std::vector<std::string>{write(0x37, units("1")), write(0x38, units("22")),
-                                                         write(0x39, units("333"))}));
+    EXPECT_EQ(trace(*headset),
+              (std::vector<std::string>{write(0x37, units("1")), write(0x38, units("22")), write(0x39, units("333"))}));
 }
 
 TEST_F(BlockSaveTest, DialsSixtyTwoByteText) {
@@ -332,8 +332,8 @@ TEST_F(BlockSaveTest, DialsPersistentStore) {
     Words empty(20, 0);
     Words third = units("0123456789");
     third.resize(20, 0);
-    EXPECT_EQ(csr->writes(), (std::vector<vl::sim::CsrHeadset::PsWrite>{
-                                 {0x2280, first}, {0x2281, empty}, {0x2282, third}}));
+    EXPECT_EQ(csr->writes(),
+              (std::vector<vl::sim::CsrHeadset::PsWrite>{{0x2280, first}, {0x2281, empty}, {0x2282, third}}));
     EXPECT_EQ(csr->key(0x2281), empty);
     EXPECT_EQ(csr->key(0x2280), first);
 

@@ -16,8 +16,10 @@ TEST(PersistentStoreOpen, WhatTheOpenReportsDecidesFirst) {
         vl::save::PersistentStoreCodes codes;
     };
     const Page pages[] = {
-        {"main settings", {vl::kSettingsSaveCannotOpenUsb, vl::kSettingsSaveManagementMode, vl::kSettingsSaveNotRecognized}},
-        {"FM radio and speed dials", {vl::kBlockSaveCannotOpenUsb, vl::kBlockSaveManagementMode, vl::kBlockSaveNotRecognized}},
+        {"main settings",
+         {vl::kSettingsSaveCannotOpenUsb, vl::kSettingsSaveManagementMode, vl::kSettingsSaveNotRecognized}},
+        {"FM radio and speed dials",
+         {vl::kBlockSaveCannotOpenUsb, vl::kBlockSaveManagementMode, vl::kBlockSaveNotRecognized}},
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(p.name);
@@ -64,7 +66,8 @@ protected:
     }
     // Runs the page's timer step on the result, as the window would.
     void timerStep(vl::SavePage page, int result) {
-        const int mode = page == vl::SavePage::DeviceSettings ? vl::kModeDeviceSettings : vl::kModeDeviceSettingsSpeedDial;
+        const int mode =
+            page == vl::SavePage::DeviceSettings ? vl::kModeDeviceSettings : vl::kModeDeviceSettingsSpeedDial;
         const auto step = vl::saveTimerStep(page, result, mode, request.usbStatus, vl::kEnglish, 0);
         vl::applySaveTimerStep(app, step, request.dataCurrent);
     }
@@ -112,8 +115,10 @@ TEST_F(TwoUnitSave, BothUnitsAreCheckedBeforeEitherIsWritten) {
                 EXPECT_EQ(first->writes().size(), 1u);
                 EXPECT_EQ(second->writes().size(), 1u);
                 EXPECT_EQ(first->writes(), second->writes());
-                if (page == vl::SavePage::DeviceSettings) EXPECT_EQ(app.dataCopy().edr(), 0);
-                else EXPECT_EQ(app.dataCopy().speedDialAt(1), std::optional<std::string>("555"));
+                if (page == vl::SavePage::DeviceSettings)
+                    EXPECT_EQ(app.dataCopy().edr(), 0);
+                else
+                    EXPECT_EQ(app.dataCopy().speedDialAt(1), std::optional<std::string>("555"));
             }
         }
     }

@@ -26,7 +26,6 @@ public:
     };
 
 protected:
-
     void SetUp() override {
         bus.install();
         vl::LinkSession session;

@@ -245,9 +245,12 @@ TEST_F(SaveTest, PersistentStoreRefusedWritesGiveTheirKeysResult) {
         {0x5210, 1, 0x02AA, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(10); },
          vl::kSettingsSaveChannelTimeout},
         // Time-outs whose milliseconds the key cannot hold: refused unwritten.
-        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(70); }, vl::kSettingsSaveChannelTimeout},
-        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(61); }, vl::kSettingsSaveChannelTimeout},
-        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(2); }, vl::kSettingsSaveChannelTimeout},
+        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(70); },
+         vl::kSettingsSaveChannelTimeout},
+        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(61); },
+         vl::kSettingsSaveChannelTimeout},
+        {0x5210, 1, 0, [](KUVOBluetoothDeviceData& c) { c.setAudioChannelTimeout(2); },
+         vl::kSettingsSaveChannelTimeout},
         {0x4D10, 4, 0x028E, [](KUVOBluetoothDeviceData& c) { c.setHandsfreeVOX(1); }, vl::kSettingsSaveWriteFailed},
     };
     for (const Row& r : rows) {

@@ -31,10 +31,10 @@ public:
     BlockWriterDevice(uint16_t productId, HidShape shape, uint64_t rebootMs);
 
     // ---- behaviour
-    uint64_t rebootMs;          // from the loader's answer to the return on USB
-    bool neverReturn = false;   // the loader leaves the device off the bus for good
-    uint16_t returnAs = 0;      // the product code it comes back with (0: its own)
-    int unplugAtErase = -1;     // the n-th erase (0-based) pulls the cable before answering
+    uint64_t rebootMs;         // from the loader's answer to the return on USB
+    bool neverReturn = false;  // the loader leaves the device off the bus for good
+    uint16_t returnAs = 0;     // the product code it comes back with (0: its own)
+    int unplugAtErase = -1;    // the n-th erase (0-based) pulls the cable before answering
     // The n-th command (0-based) with this number pulls the cable instead of
     // answering. Several may be armed.
     void unplugAtCommand(int command, int occurrence = 0);
@@ -57,8 +57,8 @@ public:
     std::vector<uint8_t> eraseOrder() const;
     std::vector<size_t> chunkLengths() const;
     std::vector<uint8_t> loaderSelectors() const;
-    int badChunks() const;           // no block open, or a length out of range
-    int badVerifies() const;         // a verify whose check did not hold
+    int badChunks() const;    // no block open, or a length out of range
+    int badVerifies() const;  // a verify whose check did not hold
     int loaderStarts() const;
     int loaderOnUnverified() const;  // loader starts with the last block not verified
 

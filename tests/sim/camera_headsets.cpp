@@ -135,7 +135,8 @@ bool answerCameraCommand(SimCamera& camera, const HidSimRequest& request, HidSim
     const uint8_t state = camera.started() ? 1 : 0;
     // A refused state query still carries a state byte: a host must not read it.
     if (camera.refuses(uint8_t(command))) {
-        reply.status(kRefused, command == hid::cmd::kCameraStatus ? std::vector<uint8_t>{state} : std::vector<uint8_t>{});
+        reply.status(kRefused,
+                     command == hid::cmd::kCameraStatus ? std::vector<uint8_t>{state} : std::vector<uint8_t>{});
         return true;
     }
     if (command == hid::cmd::kCameraOn) camera.switchOn();
@@ -160,8 +161,8 @@ void CameraAirohaHeadset::handleBlockCommand(const HidSimRequest& request, HidSi
     const int command = request.command;
     const uint8_t parameter = request.bytes.size() > 3 ? request.bytes[3] : 0;
     const bool cameraVersion = command == hid::cmd62::kVersion && parameter == kCameraBlockType;
-    if (command != hid::cmd62::kCameraOn && command != hid::cmd62::kCameraOff &&
-        command != hid::cmd62::kCameraState && !cameraVersion)
+    if (command != hid::cmd62::kCameraOn && command != hid::cmd62::kCameraOff && command != hid::cmd62::kCameraState &&
+        !cameraVersion)
         return AirohaHeadset::handleBlockCommand(request, reply);
     if (camera_->refuses(uint8_t(command))) return reply.status(kRefused);
     if (command == hid::cmd62::kCameraOn) camera_->switchOn();

@@ -36,10 +36,10 @@ public:
     std::shared_ptr<CameraCard> cardPtr() const { return card_; }
 
     // ---- behaviour
-    uint64_t startMs = 2000;               // from switch-on to the state reading on
-    bool neverStarts = false;              // stays off whatever it is told
-    bool ignoresOff = false;               // acknowledges "off" and stays on
-    uint64_t selfOffAfterTakeMs = 0;       // goes off by itself that long after taking a file (0: never)
+    uint64_t startMs = 2000;          // from switch-on to the state reading on
+    bool neverStarts = false;         // stays off whatever it is told
+    bool ignoresOff = false;          // acknowledges "off" and stays on
+    uint64_t selfOffAfterTakeMs = 0;  // goes off by itself that long after taking a file (0: never)
     // True refuses the command (a status error): the test's own fault plan.
     std::function<bool(uint8_t command)> refuse;
 
@@ -53,8 +53,8 @@ public:
     // ---- the HID side (the families call these)
     void switchOn();
     void switchOff();
-    bool on();        // switched on (a self-off that fell due applied)
-    bool started();   // on, and the start time has passed
+    bool on();       // switched on (a self-off that fell due applied)
+    bool started();  // on, and the start time has passed
     bool refuses(uint8_t command);
 
     // ---- what happened

@@ -123,8 +123,8 @@ std::vector<std::string> CameraCard::files() const {
 
 CameraVolumeSim::CameraVolumeSim() {
     static int serial = 0;
-    root_ = fs::temp_directory_path() / ("vl_camera_volumes_" + std::to_string(::getpid()) + "_" +
-                                         std::to_string(serial++));
+    root_ = fs::temp_directory_path() /
+            ("vl_camera_volumes_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
     fs::remove_all(root_);
     fs::create_directories(root_);
     previousLister_ = vl::setMountedVolumeLister([this] { return list(); });
@@ -206,8 +206,7 @@ ssize_t CameraVolumeSim::writeSome(int fd, const uint8_t* data, std::size_t size
             return w;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     const ssize_t w = PosixVolumeFiles::writeSome(fd, bytes.data(), n);
     if (w > 0) card->written_ += uint64_t(w);

@@ -48,7 +48,7 @@ public:
     // ---- mounting
     uint64_t mountDelayMs = 3000;  // from the camera's switch-on to the mount
     CardFault fault = CardFault::None;
-    uint64_t capacityBytes = 0;    // for CardFault::Full
+    uint64_t capacityBytes = 0;         // for CardFault::Full
     void mountAfter(uint64_t delayMs);  // the camera switched on
     void mountNow();
     void unmount();
@@ -77,7 +77,7 @@ private:
     bool mounted_ = false;
     uint64_t mountAtMs_ = 0;  // a pending mount (0: none)
     int mounts_ = 0;
-    uint64_t written_ = 0;    // bytes written through the file operations
+    uint64_t written_ = 0;  // bytes written through the file operations
     bool midCopyDone_ = false;
 };
 

@@ -17,20 +17,20 @@
 namespace vl::sim {
 
 struct CsrHeadsetSpec {
-    uint16_t usbCode = 0x4D10;               // the code it enumerates with
+    uint16_t usbCode = 0x4D10;                          // the code it enumerates with
     std::optional<uint16_t> productKey = std::nullopt;  // key 0x02A3; none: the USB code
-    bool productKeyAbsent = false;           // key 0x02A3 missing altogether
-    int major = 4, minor = 3;                // key 0x02A4 as major * 10 + minor
+    bool productKeyAbsent = false;                      // key 0x02A3 missing altogether
+    int major = 4, minor = 3;                           // key 0x02A4 as major * 10 + minor
     int secondaryType = 0, secondary = 0;
     std::optional<std::string> name = std::string("VK-CSR");  // key 0x0108; none: absent
-    uint64_t address = 0x0002'5B12'3456;     // 48-bit address, key 0x0001
-    std::optional<uint16_t> settingsWord = 0x0759;  // key 0x028E word 0 (word 1 is 0)
-    uint16_t intercomVoxKey = 1, handsfreeVoxKey = 0;  // keys 0x0298, 0x0299
-    bool edrFeaturesClear = true;            // key 0x00EF holds the block with the EDR bits clear
+    uint64_t address = 0x0002'5B12'3456;                      // 48-bit address, key 0x0001
+    std::optional<uint16_t> settingsWord = 0x0759;            // key 0x028E word 0 (word 1 is 0)
+    uint16_t intercomVoxKey = 1, handsfreeVoxKey = 0;         // keys 0x0298, 0x0299
+    bool edrFeaturesClear = true;                             // key 0x00EF holds the block with the EDR bits clear
     std::optional<std::array<uint16_t, 15>> fmBlock = std::nullopt;  // key 0x029F; none: standardFmBlock()
     std::array<std::string, 3> speedDials{"0123456789", "112", ""};  // "" : key absent
-    uint16_t radioTransmitGain = 16;         // key 0x02AC
-    uint16_t audioChannelTimeoutMs = 30000;  // key 0x02AA
+    uint16_t radioTransmitGain = 16;                                 // key 0x02AC
+    uint16_t audioChannelTimeoutMs = 30000;                          // key 0x02AA
 };
 
 std::array<uint16_t, 15> standardFmBlock();

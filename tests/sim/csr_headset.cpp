@@ -158,9 +158,7 @@ void CsrHeadset::emit(std::vector<uint8_t> event) {
         event.resize(std::min(event.size(), shortBytes_));
         interrupt_.push_back(std::move(event));
         break;
-    case Reply::Late:
-        held_ = std::move(event);
-        break;
+    case Reply::Late: held_ = std::move(event); break;
     }
 }
 
@@ -201,8 +199,8 @@ int CsrHeadset::bccmd(const uint8_t* data, uint16_t length) {
     } else if (varid == kVaridPs && payload.size() >= 6) {
         const uint16_t key = get16(payload.data());
         const size_t count = std::min<size_t>(get16(payload.data() + 2), (payload.size() - 6) / 2);
-        const bool refused = failWrites_ || std::find(failWriteKeys_.begin(), failWriteKeys_.end(), key) !=
-                                                 failWriteKeys_.end();
+        const bool refused =
+            failWrites_ || std::find(failWriteKeys_.begin(), failWriteKeys_.end(), key) != failWriteKeys_.end();
         if (type == 2 && refused) {
             status = 8;
         } else if (type == 2) {

@@ -61,8 +61,7 @@ int DfuStateMachine::request(uint8_t requestType, uint8_t request, uint16_t valu
             if (!in || length < 1 || !data) return -EPIPE;
             data[0] = state_;
             return 1;
-        default:
-            return -EPIPE;
+        default: return -EPIPE;
         }
     }
 
@@ -162,8 +161,7 @@ int DfuStateMachine::request(uint8_t requestType, uint8_t request, uint16_t valu
         if (!out) return fail(errSTALLEDPKT);
         request7_ = true;
         return 0;
-    default:
-        return fail(errSTALLEDPKT);
+    default: return fail(errSTALLEDPKT);
     }
 }
 
@@ -181,8 +179,8 @@ DfuStateMachine::Reset DfuStateMachine::usbReset() {
         state_ = appIDLE;
         return Reset::None;
     }
-    const bool leave = firmwareValid_ && (state_ == dfuMANIFEST_WAIT_RESET || state_ == dfuIDLE || manifested_ ||
-                                          request7_);
+    const bool leave =
+        firmwareValid_ && (state_ == dfuMANIFEST_WAIT_RESET || state_ == dfuIDLE || manifested_ || request7_);
     status_ = OK;
     request7_ = false;
     manifested_ = false;

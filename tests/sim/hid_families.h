@@ -30,9 +30,9 @@
 namespace vl::sim {
 
 enum class HidFamily {
-    WordList,              // 0x3170, 0x321D
-    WordListSpeakerType,   // 0x3217
-    SwitchWord,            // 0x5622, 0x5623, 0x5624, 0x6400
+    WordList,             // 0x3170, 0x321D
+    WordListSpeakerType,  // 0x3217
+    SwitchWord,           // 0x5622, 0x5623, 0x5624, 0x6400
 };
 
 struct HidFirmware {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <iterator>
 
-
 namespace vl::sim {
 
 std::string otherHidFactoryName(uint16_t code) {
@@ -33,7 +32,8 @@ HidOtherFamilyHeadset::HidOtherFamilyHeadset(uint16_t code, const OtherHidTraits
         setKeyBytes62(traits.nameKey, std::vector<uint8_t>(name.begin(), name.end()));
         for (int i = 0; i < 3; ++i) {
             const std::string dial = otherHidFactorySpeedDial(i);
-            setKeyBytes62(static_cast<uint8_t>(traits.speedDialKey + i), std::vector<uint8_t>(dial.begin(), dial.end()));
+            setKeyBytes62(static_cast<uint8_t>(traits.speedDialKey + i),
+                          std::vector<uint8_t>(dial.begin(), dial.end()));
         }
         std::vector<uint8_t> fm;
         for (uint16_t w : hidFactoryFmBlock()) {

@@ -65,7 +65,8 @@ void HidSimReply::raw(std::vector<uint8_t> bytes) {
 
 // ----------------------------------------------------------------- device
 
-HidSimDevice::HidSimDevice(uint16_t productId, HidShape s) : vendorId(kMakerVendorId), shape(s), productId_(productId) {}
+HidSimDevice::HidSimDevice(uint16_t productId, HidShape s)
+    : vendorId(kMakerVendorId), shape(s), productId_(productId) {}
 
 void HidSimDevice::listAsAfterOpens(int opens, uint16_t productId) {
     std::lock_guard lock(mutex_);
@@ -239,8 +240,8 @@ void HidSimDevice::answerVersion(const HidSimRequest& request, HidSimReply& repl
     } else if (shape == HidShape::Report65) {
         reply.ok({version[0], version[1], version[2], version[3]});
     } else {
-        reply.ok({version[0], version[1], version[2], version[3], build, languagePack[0], languagePack[1],
-                  languagePack[2]});
+        reply.ok(
+            {version[0], version[1], version[2], version[3], build, languagePack[0], languagePack[1], languagePack[2]});
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -77,7 +77,7 @@ struct HidSimRequest {
 struct HidSimMessage {
     std::vector<uint8_t> bytes;
     uint64_t dueMs = 0;
-    int chunkLengthOverride = -1;  // 62 shape: the length byte the first chunk claims
+    int chunkLengthOverride = -1;     // 62 shape: the length byte the first chunk claims
     std::function<void()> afterRead;  // runs once the host has read the whole message
 };
 
@@ -143,10 +143,10 @@ public:
     uint8_t bdAddress[6] = {0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
 
     // ---- timing
-    uint64_t latencyMs = 2;        // request to first reply
-    uint64_t busyIntervalMs = 10;  // between busy replies
-    int busyRepliesPerCommand = 0; // busy replies before each real answer
-    size_t chunkSize = 60;         // 62 shape: data bytes per input report
+    uint64_t latencyMs = 2;         // request to first reply
+    uint64_t busyIntervalMs = 10;   // between busy replies
+    int busyRepliesPerCommand = 0;  // busy replies before each real answer
+    size_t chunkSize = 60;          // 62 shape: data bytes per input report
 
     // ---- the key store (commands 0x03 / 0x04 of the 1023 shape, 0x03 / 0x04 of the 62 shape)
     void setKeyWords(uint8_t key, std::vector<uint16_t> words);
@@ -203,11 +203,11 @@ private:
     int read(uint64_t generation, uint8_t* data, size_t length, int timeoutMs);
     int getInputReport(uint64_t generation, const std::string& path, uint8_t* data, size_t length);
     int feature(uint64_t generation, const std::string& path, HidSimRequest::Kind kind, uint8_t* data, size_t length);
-    bool alive(uint64_t generation);  // under mutex_; applies a due replug
-    bool gone(uint64_t generation);   // a handle of `generation` is dead
-    void refresh();                   // under mutex_
-    bool listedAsOther() const;       // under mutex_
-    uint16_t listedProductId() const; // under mutex_: what the hub lists
+    bool alive(uint64_t generation);   // under mutex_; applies a due replug
+    bool gone(uint64_t generation);    // a handle of `generation` is dead
+    void refresh();                    // under mutex_
+    bool listedAsOther() const;        // under mutex_
+    uint16_t listedProductId() const;  // under mutex_: what the hub lists
     size_t reportSize() const;
     void copyOut(const HidSimMessage& m, uint8_t* data, size_t length, int& result);
 
@@ -223,7 +223,7 @@ private:
     size_t reportsRead_ = 0;
     std::vector<HidSimMessage> queue_;
     size_t chunkOffset_ = 0;  // 62 shape: bytes of queue_.front() already fetched
-    uint64_t plugAtMs_ = 0;  // a pending replug (0: none)
+    uint64_t plugAtMs_ = 0;   // a pending replug (0: none)
     uint16_t pendingProductId_ = 0;
     int opens_ = 0;
     int relistAfterOpens_ = -1;  // -1: never

@@ -15,7 +15,10 @@ class HidSimHandle final : public HidHandle {
 public:
     HidSimHandle(std::shared_ptr<HidSimDevice> device, uint64_t generation, std::string path,
                  std::shared_ptr<std::atomic<int>> openCount)
-        : device_(std::move(device)), generation_(generation), path_(std::move(path)), openCount_(std::move(openCount)) {
+        : device_(std::move(device)),
+          generation_(generation),
+          path_(std::move(path)),
+          openCount_(std::move(openCount)) {
         ++*openCount_;
     }
     ~HidSimHandle() override { --*openCount_; }
@@ -44,7 +47,6 @@ private:
 };
 
 // -------------------------------------------------------------------- hub
-
 
 HidSimHub::HidSimHub(bool install) : installed_(install) {
     if (installed_) setHidBackend(this);

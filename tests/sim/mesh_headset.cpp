@@ -122,8 +122,8 @@ void Mesh3120Module::handleBlockCommand(const HidSimRequest& request, HidSimRepl
         if (refused) --refuseBlockChecks;
         const uint8_t area = openArea_;
         l.unlock();
-        const bool good = !refused && blockOpen() && at(3) == kCheckMode &&
-                          lowFirst(b, 4) == referenceCrc16Xmodem(openBlockData());
+        const bool good =
+            !refused && blockOpen() && at(3) == kCheckMode && lowFirst(b, 4) == referenceCrc16Xmodem(openBlockData());
         if (!good) {
             restartOpenBlock();
             reply.status(3);
@@ -158,8 +158,7 @@ void Mesh3120Module::handleBlockCommand(const HidSimRequest& request, HidSimRepl
         reply.ok({uint8_t(good ? 1 : 0)});
         return;
     }
-    default:
-        break;
+    default: break;
     }
     l.unlock();
     BlockWriterDevice::handleBlockCommand(request, reply);
@@ -271,8 +270,7 @@ void MeshMainUnit::handleBlockCommand(const HidSimRequest& request, HidSimReply&
         reply.status(answer.first, {answer.second});
         return;
     }
-    default:
-        break;
+    default: break;
     }
     SingleModuleHeadset::handleBlockCommand(request, reply);
 }
@@ -287,8 +285,7 @@ void MeshMainUnit::restartAfterLoader() {
     SingleModuleHeadset::restartAfterLoader();
 }
 
-std::shared_ptr<MeshMainUnit> addMeshHeadset(HidSimHub& hub, uint16_t code, MeshModuleKind kind,
-                                             HidFirmware firmware) {
+std::shared_ptr<MeshMainUnit> addMeshHeadset(HidSimHub& hub, uint16_t code, MeshModuleKind kind, HidFirmware firmware) {
     auto unit = std::make_shared<MeshMainUnit>(code, kind, firmware);
     hub.add(unit);
     hub.add(unit->module());

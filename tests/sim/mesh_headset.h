@@ -56,18 +56,18 @@ public:
     explicit Mesh3120Module(MeshMainUnit& main);
 
     // ---- behaviour
-    bool crcProtocol = true;             // false: the early protocol (no 0x5A / 0x5B)
+    bool crcProtocol = true;  // false: the early protocol (no 0x5A / 0x5B)
     bool hasIm501 = true;
-    std::set<int> damagedChunks;         // chunks (0-based, as received) that arrive damaged
+    std::set<int> damagedChunks;  // chunks (0-based, as received) that arrive damaged
     bool damageEveryChunk = false;
-    int refuseBlockChecks = 0;           // the first n 0x5B fail whatever the CRC
-    bool im501CheckFails = false;        // 0x47 answers [3] 0 whatever the area holds
+    int refuseBlockChecks = 0;     // the first n 0x5B fail whatever the CRC
+    bool im501CheckFails = false;  // 0x47 answers [3] 0 whatever the area holds
 
     // ---- what the module saw
-    int unknownCommands() const;         // commands of the protocol it does not speak
-    int chunkChecks() const;             // 0x5A received
-    int blockChecks() const;             // 0x5B received
-    int loadersWithoutPowerHold() const; // loader runs while the main unit held no power
+    int unknownCommands() const;          // commands of the protocol it does not speak
+    int chunkChecks() const;              // 0x5A received
+    int blockChecks() const;              // 0x5B received
+    int loadersWithoutPowerHold() const;  // loader runs while the main unit held no power
     bool im501Checked() const;
 
 protected:
@@ -99,12 +99,12 @@ public:
     std::shared_ptr<BlockWriterDevice> module() const;
 
     // ---- behaviour
-    uint64_t meshDelayMs = 500;                              // 0x50 to the module on the bus
+    uint64_t meshDelayMs = 500;  // 0x50 to the module on the bus
     bool meshNeverAppears = false;
-    std::optional<std::array<uint8_t, 4>> versionAfterLoader; // what 0x01 answers after a restart
-    int refuseVoicePromptLanguage = 0;                        // the first n 0x59 answer status 2
-    std::vector<std::pair<uint8_t, uint8_t>> mountReplies;    // 0x80: (status, [3]) in turn
-    std::shared_ptr<SimCamera> camera;                        // the camera products' camera (set before the run)
+    std::optional<std::array<uint8_t, 4>> versionAfterLoader;  // what 0x01 answers after a restart
+    int refuseVoicePromptLanguage = 0;                         // the first n 0x59 answer status 2
+    std::vector<std::pair<uint8_t, uint8_t>> mountReplies;     // 0x80: (status, [3]) in turn
+    std::shared_ptr<SimCamera> camera;                         // the camera products' camera (set before the run)
 
     // ---- what the unit saw
     bool powerHeld() const;

@@ -77,9 +77,7 @@ void AirohaHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply
         reply.status(accepted ? 0 : 3);
         return;
     }
-    case hid::cmd62::kStartLoader:
-        startLoader(at(3), reply);
-        return;
+    case hid::cmd62::kStartLoader: startLoader(at(3), reply); return;
     case hid::cmd62::kDfuResult: {
         uint8_t result = 0;
         {
@@ -89,8 +87,7 @@ void AirohaHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply
         reply.ok({result});
         return;
     }
-    default:
-        break;
+    default: break;
     }
     BlockWriterDevice::handleBlockCommand(request, reply);
 }

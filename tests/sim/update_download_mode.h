@@ -22,8 +22,8 @@ public:
     explicit DownloadEntryHeadset(uint16_t productId);
 
     // ---- behaviour
-    bool answersEntry = true;       // 0x0E is answered before the restart
-    bool entersDownloadMode = true; // false: the command is answered and nothing happens
+    bool answersEntry = true;        // 0x0E is answered before the restart
+    bool entersDownloadMode = true;  // false: the command is answered and nothing happens
     uint64_t entryMs = 1500;
     uint16_t downloadModeCode = 0;
 

@@ -12,8 +12,7 @@ constexpr uint64_t kQccMeshRebootMs = 3000;
 
 // ------------------------------------------------------------------ QCC mesh module
 
-QccMeshModule::QccMeshModule(uint16_t productId)
-    : BlockWriterDevice(productId, HidShape::Report65, kQccMeshRebootMs) {}
+QccMeshModule::QccMeshModule(uint16_t productId) : BlockWriterDevice(productId, HidShape::Report65, kQccMeshRebootMs) {}
 
 int QccMeshModule::noOperations() const {
     std::lock_guard l(m_);
@@ -60,9 +59,7 @@ void QccMeshModule::handleBlockCommand(const HidSimRequest& request, HidSimReply
         reply.status(open ? 0 : 3);
         return;
     }
-    case hid::cmd65::kStartLoader:
-        startLoader(0, reply);
-        return;
+    case hid::cmd65::kStartLoader: startLoader(0, reply); return;
     default: {
         std::lock_guard l(m_);
         ++bad_;
@@ -155,9 +152,7 @@ void QccHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply& r
         });
         return;
     }
-    case hid::cmd::kUpdateResult:
-        reply.ok({updateResult});
-        return;
+    case hid::cmd::kUpdateResult: reply.ok({updateResult}); return;
     case hid::cmd::kModeQuery: {
         uint8_t answer = 0;
         {
@@ -195,8 +190,7 @@ void QccHeadset::handleBlockCommand(const HidSimRequest& request, HidSimReply& r
         if (m && hub() && m->plugged()) hub()->unplug(*m);
         return;
     }
-    default:
-        break;
+    default: break;
     }
     SingleModuleHeadset::handleBlockCommand(request, reply);
 }

@@ -78,11 +78,8 @@ void SingleModuleHeadset::handleBlockCommand(const HidSimRequest& request, HidSi
         reply.ok({uint8_t(ready ? 1 : 0)});
         return;
     }
-    case hid::cmd::kStartLoader:
-        startLoader(b.size() > 2 ? b[2] : 0, reply);
-        return;
-    default:
-        break;
+    case hid::cmd::kStartLoader: startLoader(b.size() > 2 ? b[2] : 0, reply); return;
+    default: break;
     }
     BlockWriterDevice::handleBlockCommand(request, reply);
 }

@@ -49,7 +49,7 @@ struct UsbSimBus::Node {
 struct UsbSimBus::Core : std::enable_shared_from_this<UsbSimBus::Core> {
     std::mutex mutex;
     VirtualClock* clock = nullptr;
-    std::vector<std::shared_ptr<Node>> nodes;     // in plug order
+    std::vector<std::shared_ptr<Node>> nodes;                 // in plug order
     std::vector<std::pair<std::shared_ptr<Node>, int>> scan;  // the 0.1 view: node and generation
     int nextId = 1;
     int nextAddress = 2;
@@ -63,8 +63,7 @@ struct UsbSimBus::Core : std::enable_shared_from_this<UsbSimBus::Core> {
     // Under the lock: the node is still the device a reference was taken of.
     static bool alive(const Node& n, int generation) { return n.attached && n.generation == generation; }
 
-    void reenumerate(int id, const UsbDeviceDesc& desc, const std::vector<UsbConfigDesc>& configs,
-                     uint64_t delayMs) {
+    void reenumerate(int id, const UsbDeviceDesc& desc, const std::vector<UsbConfigDesc>& configs, uint64_t delayMs) {
         {
             std::lock_guard lock(mutex);
             auto n = find(id);
@@ -123,8 +122,7 @@ namespace {
 class SimPort final : public UsbSimPort {
 public:
     SimPort(std::weak_ptr<UsbSimBus::Core> core, int id) : core_(std::move(core)), id_(id) {}
-    void reenumerate(const UsbDeviceDesc& desc, const std::vector<UsbConfigDesc>& configs,
-                     uint64_t delayMs) override {
+    void reenumerate(const UsbDeviceDesc& desc, const std::vector<UsbConfigDesc>& configs, uint64_t delayMs) override {
         if (auto c = core_.lock()) c->reenumerate(id_, desc, configs, delayMs);
     }
 

@@ -74,7 +74,9 @@ const Term kGlossary[] = {
     // The FM radio as its settings tab names it.
     {"FM radio", vl::kChinese, {"FM 广播"}, {"收音机"}},
     // Instructions in the infinitive, as "Premere %@ per procedere." of the status line.
-    {"the user addressed", vl::kItalian, {"Premere"},
+    {"the user addressed",
+     vl::kItalian,
+     {"Premere"},
      {"Premete", "Selezionate il", "Spegnete", "Accendete", "Seguite", "riprovate", "potete", "dovete", "volete",
       "vostro", "vostra", "vostri", "vostre", "vuoi", "puoi", "Riprova"}},
 };

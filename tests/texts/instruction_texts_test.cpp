@@ -62,36 +62,57 @@ TEST_P(InstructionControls, NameTheProductsControls) {
 using T = TavkTexts;
 INSTANTIATE_TEST_SUITE_P(
     Products, InstructionControls,
-    testing::Values(
-        ProductCase{0x2010, &T::tavk_string_minus_button_in, &T::tavk_string_minus_button_in,
-                    {&T::tavk_string_plus_button_in, &T::tavk_string_minus_button_in}},
-        ProductCase{0x5623, &T::tavk_string_minus_button_in, &T::tavk_string_minus_button_in,
-                    {&T::tavk_string_plus_button_in, &T::tavk_string_minus_button_in}},
-        // A first-step instruction only.
-        ProductCase{0x3300, &T::tavk_string_minus_button_in, nullptr, {}},
-        // [-] first, the centre button in the repeat and the second step.
-        ProductCase{0x5520, &T::tavk_string_minus_button_in, &T::tavk_string_center_button_in,
-                    {&T::tavk_string_center_button_in, &T::tavk_string_plus_button_in}},
-        ProductCase{0x6112, &T::tavk_string_minus_button_in, &T::tavk_string_center_button_in,
-                    {&T::tavk_string_center_button_in, &T::tavk_string_plus_button_in}},
-        ProductCase{0x6114, &T::tavk_string_minus_button_in, &T::tavk_string_center_button_in,
-                    {&T::tavk_string_center_button_in, &T::tavk_string_plus_button_in}},
-        ProductCase{0x2020, &T::tavk_string_center_button_in, &T::tavk_string_center_button_in,
-                    {&T::tavk_string_center_button_in, &T::tavk_string_plus_button_in}},
-        ProductCase{0x4D10, &T::tavk_string_phone_button_in, &T::tavk_string_phone_button_in,
-                    {&T::tavk_string_jog_dial_in, &T::tavk_string_phone_button_in}},
-        // No repeat instruction.
-        ProductCase{0x4D06, &T::tavk_string_phone_button_in, nullptr,
-                    {&T::tavk_string_jog_dial_in, &T::tavk_string_phone_button_in}},
-        ProductCase{0x4D86, &T::tavk_string_phone_button_in, nullptr,
-                    {&T::tavk_string_jog_dial_in, &T::tavk_string_phone_button_in}},
-        ProductCase{0x4040, &T::tavk_string_left_button_in, &T::tavk_string_left_button_in,
-                    {&T::tavk_string_left_button_in, &T::tavk_string_right_button_in}},
-        ProductCase{0x5210, &T::tavk_string_pairing_button_in, &T::tavk_string_pairing_button_in,
-                    {&T::tavk_string_ptt_button_in, &T::tavk_string_pairing_button_in}},
-        // Unknown products and firmware management codes have no instructions.
-        ProductCase{0x0000, nullptr, nullptr, {}}, ProductCase{0x4D10 | 0x8000, nullptr, nullptr, {}},
-        ProductCase{-1, nullptr, nullptr, {}}, ProductCase{INT_MAX, nullptr, nullptr, {}}));
+    testing::Values(ProductCase{0x2010,
+                                &T::tavk_string_minus_button_in,
+                                &T::tavk_string_minus_button_in,
+                                {&T::tavk_string_plus_button_in, &T::tavk_string_minus_button_in}},
+                    ProductCase{0x5623,
+                                &T::tavk_string_minus_button_in,
+                                &T::tavk_string_minus_button_in,
+                                {&T::tavk_string_plus_button_in, &T::tavk_string_minus_button_in}},
+                    // A first-step instruction only.
+                    ProductCase{0x3300, &T::tavk_string_minus_button_in, nullptr, {}},
+                    // [-] first, the centre button in the repeat and the second step.
+                    ProductCase{0x5520,
+                                &T::tavk_string_minus_button_in,
+                                &T::tavk_string_center_button_in,
+                                {&T::tavk_string_center_button_in, &T::tavk_string_plus_button_in}},
+                    ProductCase{0x6112,
+                                &T::tavk_string_minus_button_in,
+                                &T::tavk_string_center_button_in,
+                                {&T::tavk_string_center_button_in, &T::tavk_string_plus_button_in}},
+                    ProductCase{0x6114,
+                                &T::tavk_string_minus_button_in,
+                                &T::tavk_string_center_button_in,
+                                {&T::tavk_string_center_button_in, &T::tavk_string_plus_button_in}},
+                    ProductCase{0x2020,
+                                &T::tavk_string_center_button_in,
+                                &T::tavk_string_center_button_in,
+                                {&T::tavk_string_center_button_in, &T::tavk_string_plus_button_in}},
+                    ProductCase{0x4D10,
+                                &T::tavk_string_phone_button_in,
+                                &T::tavk_string_phone_button_in,
+                                {&T::tavk_string_jog_dial_in, &T::tavk_string_phone_button_in}},
+                    // No repeat instruction.
+                    ProductCase{0x4D06,
+                                &T::tavk_string_phone_button_in,
+                                nullptr,
+                                {&T::tavk_string_jog_dial_in, &T::tavk_string_phone_button_in}},
+                    ProductCase{0x4D86,
+                                &T::tavk_string_phone_button_in,
+                                nullptr,
+                                {&T::tavk_string_jog_dial_in, &T::tavk_string_phone_button_in}},
+                    ProductCase{0x4040,
+                                &T::tavk_string_left_button_in,
+                                &T::tavk_string_left_button_in,
+                                {&T::tavk_string_left_button_in, &T::tavk_string_right_button_in}},
+                    ProductCase{0x5210,
+                                &T::tavk_string_pairing_button_in,
+                                &T::tavk_string_pairing_button_in,
+                                {&T::tavk_string_ptt_button_in, &T::tavk_string_pairing_button_in}},
+                    // Unknown products and firmware management codes have no instructions.
+                    ProductCase{0x0000, nullptr, nullptr, {}}, ProductCase{0x4D10 | 0x8000, nullptr, nullptr, {}},
+                    ProductCase{-1, nullptr, nullptr, {}}, ProductCase{INT_MAX, nullptr, nullptr, {}}));
 
 TEST(Instructions, ReplugProducts) {
     for (int code : {0x3010, 0x3020, 0x4120, 0x5310}) {
@@ -163,9 +184,9 @@ TEST(PromptTexts, BackupFailureMessage) {
 }
 
 TEST(DeviceConversionTexts, NumberedStepsAndCoverage) {
-    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(0),
-              "1. Unplug the USB cable from the computer.");
-    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(4), "1. コンピューターからUSBケーブルを抜きます。");
+    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(0), "1. Unplug the USB cable from the computer.");
+    EXPECT_EQ(TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(4),
+              "1. コンピューターからUSBケーブルを抜きます。");
     EXPECT_EQ(TavkTexts::stringDeviceConversion2PlugUSBCableToMacAgain(0),
               "2. Plug the USB cable into the computer again.");
     EXPECT_EQ(TavkTexts::stringDeviceConversion2PlugUSBCableToMacAgain(11),

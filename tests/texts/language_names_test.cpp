@@ -14,6 +14,7 @@ using vl::TavkTexts;
 
 // The stored names are the configuration archive's keys and the firmware
 // catalogue's language field: they must stay exactly these.
+// clang-format off
 const std::array<std::string_view, 36> kStored = {
     "English", "French", "German", "Italian", "Japanese", "Korean", "Spanish", "Dutch", "Russian",
     "Chinese", "Finnish", "Czech", "Polish", "Danish", "Norwegian", "Swedish", "Turkish", "Hungarian",
@@ -21,6 +22,7 @@ const std::array<std::string_view, 36> kStored = {
     "Malay", "ModernStandardArabic", "Taiwanese", "Tamil", "Thai", "NorthEasternMandarin", "Cantonese",
     "Shanghainese", "Sichuanese", "ShaanxiMandarin"};
 
+// clang-format on
 TEST(LanguageNames, StoredNamesAreFixed) {
     for (int i = 0; i <= 35; ++i) {
         EXPECT_EQ(TavkTexts::tavk_language_manager(i), kStored[static_cast<std::size_t>(i)]) << i;
@@ -47,8 +49,8 @@ TEST(LanguageNames, NamesWrittenInALanguage) {
 }
 
 TEST(LanguageNames, EnglishWordOfEveryLanguage) {
-    const char* words[] = {"English", "Anglais", "Englisch", "Inglese", "英語", "영어", "Inglés",
-                           "Engels", "Английский", "英语", "Englanti", "Angličtina", "Angielski"};
+    const char* words[] = {"English", "Anglais",    "Englisch", "Inglese",  "英語",       "영어",     "Inglés",
+                           "Engels",  "Английский", "英语",     "Englanti", "Angličtina", "Angielski"};
     for (int n = 0; n <= 12; ++n) {
         for (int i : {0, -1, 36, INT_MAX}) {
             EXPECT_EQ(TavkTexts::tavk_string_language_in(i, n), words[n]) << i << " in " << n;
@@ -58,13 +60,17 @@ TEST(LanguageNames, EnglishWordOfEveryLanguage) {
 }
 
 TEST(LanguageNames, TranslatedTablesFollowTheSharedRules) {
-    const std::array<std::pair<int, std::string_view>, 7> keptInEnglish = {{
-        {22, "Chinese Singapore"}, {23, "Filipino"}, {25, "Indonesian"}, {26, "Malay"},
-        {27, "Modern Standard Arabic"}, {29, "Tamil"}, {30, "Thai"}}};
+    const std::array<std::pair<int, std::string_view>, 7> keptInEnglish = {{{22, "Chinese Singapore"},
+                                                                            {23, "Filipino"},
+                                                                            {25, "Indonesian"},
+                                                                            {26, "Malay"},
+                                                                            {27, "Modern Standard Arabic"},
+                                                                            {29, "Tamil"},
+                                                                            {30, "Thai"}}};
     const std::array<std::string_view, 5> chinese = {"东北话", "广东话", "江浙沪", "四川话", "陕西话"};
-    const std::array<std::string_view, 13> hindi = {"Hindi", "Hindi", "Hindi", "Hindi", "ヒンディー語",
-                                                    "힌디어", "Hindi", "Hindi", "Хинди", "印地语",
-                                                    "Hindi", "Hindi", "Hinduski"};
+    const std::array<std::string_view, 13> hindi = {"Hindi",  "Hindi", "Hindi",   "Hindi", "ヒンディー語",
+                                                    "힌디어", "Hindi", "Hindi",   "Хинди", "印地语",
+                                                    "Hindi",  "Hindi", "Hinduski"};
     for (int n = 1; n <= 12; ++n) {
         const auto table = vl::voicePromptLanguageTable(n);
         ASSERT_EQ(table.size(), 35u);

@@ -74,10 +74,12 @@ inline std::vector<SourceText> textsOf(const std::string& src, const std::string
                 ++i;
                 if (i >= n) break;
                 switch (src[i]) {
-                    case 'n': piece += '\n'; break;
-                    case 't': piece += '\t'; break;
-                    case '"': case '\'': case '\\': piece += src[i]; break;
-                    default: break;
+                case 'n': piece += '\n'; break;
+                case 't': piece += '\t'; break;
+                case '"':
+                case '\'':
+                case '\\': piece += src[i]; break;
+                default: break;
                 }
             }
             append(std::move(piece));

@@ -64,20 +64,17 @@ TEST_P(ReadyTexts, Built) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ReadyTexts,
-    testing::Values(ReadyCase{5, 0x5623, 0, "Ready for FIRMWARE UPDATE"},
-                    ReadyCase{5, 0x5623 | 0x8000, 0, "Ready for FIRMWARE UPDATE. Cannot make backup firmware"},
-                    ReadyCase{3, 0, 0, "Press NEXT to proceed."},
-                    ReadyCase{3, 0, 1, "Appuyez sur SUIVANT pour continuer."},
-                    ReadyCase{3, 0x8000, 13, "Press NEXT to proceed."},
-                    ReadyCase{4, 0, 0, "Ready for DEVICE RECOGNITION"},
-                    ReadyCase{2, 0, 10, "Valmis toimintaan HALLINTAOHJELMAN PÄIVITYS."},
-                    ReadyCase{4, 0, 11, "Připraveno na ROZPOZNÁNÍ ZAŘÍZENÍ."},
-                    ReadyCase{7, 0, 10, "Valmis toimintaan LAITEASETUKSET"},
-                    ReadyCase{5, 0, 12, "Gotowe na AKTUALIZACJA"},
-                    ReadyCase{6, 0x5623, 2, "Bereit für F/W-ZURÜCKSETZUNG"},
-                    // A negative USB state is below 0x8000: no warning.
-                    ReadyCase{6, -1, 0, "Ready for FIRMWARE RESTORE"},
-                    ReadyCase{9, 0x8000, 0, "Ready for DEVICE SETTING"}));
+    testing::Values(
+        ReadyCase{5, 0x5623, 0, "Ready for FIRMWARE UPDATE"},
+        ReadyCase{5, 0x5623 | 0x8000, 0, "Ready for FIRMWARE UPDATE. Cannot make backup firmware"},
+        ReadyCase{3, 0, 0, "Press NEXT to proceed."}, ReadyCase{3, 0, 1, "Appuyez sur SUIVANT pour continuer."},
+        ReadyCase{3, 0x8000, 13, "Press NEXT to proceed."}, ReadyCase{4, 0, 0, "Ready for DEVICE RECOGNITION"},
+        ReadyCase{2, 0, 10, "Valmis toimintaan HALLINTAOHJELMAN PÄIVITYS."},
+        ReadyCase{4, 0, 11, "Připraveno na ROZPOZNÁNÍ ZAŘÍZENÍ."},
+        ReadyCase{7, 0, 10, "Valmis toimintaan LAITEASETUKSET"}, ReadyCase{5, 0, 12, "Gotowe na AKTUALIZACJA"},
+        ReadyCase{6, 0x5623, 2, "Bereit für F/W-ZURÜCKSETZUNG"},
+        // A negative USB state is below 0x8000: no warning.
+        ReadyCase{6, -1, 0, "Ready for FIRMWARE RESTORE"}, ReadyCase{9, 0x8000, 0, "Ready for DEVICE SETTING"}));
 
 TEST(StatusTexts, BackupWarningIsFilledFirstThenTheModeName) {
     const std::string warning4(TavkTexts::tavk_string_cannot_make_backup_firmware_in(4));
@@ -100,8 +97,7 @@ TEST(StatusTexts, EveryReadyTextIsFilled) {
                     m == 3 ? TavkTexts::tavk_string_next_in(n) : TavkTexts::tavk_string_mode_in(m, n);
                 EXPECT_NE(text->find(named), std::string::npos) << *text;
                 if ((m == 5 || m == 6) && usb >= 0x8000) {
-                    EXPECT_NE(text->find(TavkTexts::tavk_string_cannot_make_backup_firmware_in(n)),
-                              std::string::npos)
+                    EXPECT_NE(text->find(TavkTexts::tavk_string_cannot_make_backup_firmware_in(n)), std::string::npos)
                         << *text;
                 }
             }

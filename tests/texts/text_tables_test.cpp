@@ -156,10 +156,10 @@ TEST(TextRegistry, NamesAreUniqueAndCoverTheOperations) {
         EXPECT_TRUE(names.count(name)) << name;
     }
     // A few from each family, so a source file that stops registering is noticed.
-    for (std::string_view expected : {"tavk_string_cancel_in", "tavk_string_pairing_button_in",
-                                      "tavk_cannot_update_82tevo", "tavk_string_mode_in[7-9]",
-                                      "tavk_status_failure_usb_in[2]", "stringPromptSave",
-                                      "getMessageBoxFileCreationFailed", "stringDeviceConversionFailedBluetoothOff"}) {
+    for (std::string_view expected :
+         {"tavk_string_cancel_in", "tavk_string_pairing_button_in", "tavk_cannot_update_82tevo",
+          "tavk_string_mode_in[7-9]", "tavk_status_failure_usb_in[2]", "stringPromptSave",
+          "getMessageBoxFileCreationFailed", "stringDeviceConversionFailedBluetoothOff"}) {
         EXPECT_TRUE(names.count(expected)) << expected;
     }
 }

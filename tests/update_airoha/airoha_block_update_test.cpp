@@ -29,8 +29,7 @@ constexpr uint16_t kSecondFormCode = 0x6836;
 
 // Three blocks: two full chunks and a short one, exactly one chunk, none.
 std::vector<SectionSpec> threeBlocks() {
-    return {SectionSpec(airohaPattern(130, 1), 1, 0), SectionSpec(airohaPattern(58, 2), 2, 0),
-            SectionSpec({}, 5, 0)};
+    return {SectionSpec(airohaPattern(130, 1), 1, 0), SectionSpec(airohaPattern(58, 2), 2, 0), SectionSpec({}, 5, 0)};
 }
 
 struct AirohaBlockRun : AirohaRun {
@@ -121,17 +120,14 @@ TEST_P(AirohaWholeUpdate, FlashEqualsTheImageEveryChunkAndBlockChecked) {
     // verifies with CRC 0.
     EXPECT_EQ(r.unit->chunkLengths(), (std::vector<size_t>{58, 58, 14, 58}));
     const auto& a = blocks[0].data;
-    const std::vector<std::vector<uint8_t>> chunks = {{a.begin(), a.begin() + 58},
-                                                      {a.begin() + 58, a.begin() + 116},
-                                                      {a.begin() + 116, a.end()},
-                                                      blocks[1].data};
+    const std::vector<std::vector<uint8_t>> chunks = {
+        {a.begin(), a.begin() + 58}, {a.begin() + 58, a.begin() + 116}, {a.begin() + 116, a.end()}, blocks[1].data};
     const auto answered = r.unit->answeredCrcs();
     ASSERT_EQ(answered.size(), chunks.size());
     for (std::size_t i = 0; i < chunks.size(); ++i)
         EXPECT_EQ(answered[i], airohaBlockCrc(chunks[i].data(), chunks[i].size())) << "chunk " << i;
-    EXPECT_EQ(r.unit->verifyCrcs(),
-              (std::vector<uint16_t>{vl::sim::referenceCrc16Xmodem(blocks[0].data),
-                                     vl::sim::referenceCrc16Xmodem(blocks[1].data), 0}));
+    EXPECT_EQ(r.unit->verifyCrcs(), (std::vector<uint16_t>{vl::sim::referenceCrc16Xmodem(blocks[0].data),
+                                                           vl::sim::referenceCrc16Xmodem(blocks[1].data), 0}));
     EXPECT_EQ(r.count(cmd::kDfuResult), 3);
 
     // Progress only grows; nothing is erased before the writing stage; the
@@ -222,17 +218,23 @@ TEST_P(AirohaFault, FailsBoundedWithItsStatusAndStartsNoUnprovenBlock) {
 }
 
 const FaultCase kFaults[] = {
-    {"FirstWrongChunkCrc", kFirstFormCode, [](auto& u) { u.wrongCrcAtChunk = 1; }, "[58][crc][1]_Write CRC Check Fail", 0, 0},
-    {"SecondWrongChunkCrc", kSecondFormCode, [](auto& u) { u.wrongCrcAtChunk = 3; }, "[1][ai][2]_Write CRC Check Fail", 1, 1},
-    {"FirstCrcHighByteFirst", kFirstFormCode, [](auto& u) { u.crcHighByteFirst = true; }, "[58][crc][1]_Write CRC Check Fail", 0, 0},
+    {"FirstWrongChunkCrc", kFirstFormCode, [](auto& u) { u.wrongCrcAtChunk = 1; }, "[58][crc][1]_Write CRC Check Fail",
+     0, 0},
+    {"SecondWrongChunkCrc", kSecondFormCode, [](auto& u) { u.wrongCrcAtChunk = 3; }, "[1][ai][2]_Write CRC Check Fail",
+     1, 1},
+    {"FirstCrcHighByteFirst", kFirstFormCode, [](auto& u) { u.crcHighByteFirst = true; },
+     "[58][crc][1]_Write CRC Check Fail", 0, 0},
     {"FirstUnplugAtSecondErase", kFirstFormCode, [](auto& u) { u.unplugAtErase = 1; }, "[58][erase][2]", 1, 1},
     {"SecondUnplugAtThirdErase", kSecondFormCode, [](auto& u) { u.unplugAtErase = 2; }, "[0][ai][5]", 2, 2},
     {"FirstNeverReturns", kFirstFormCode, [](auto& u) { u.neverReturn = true; }, "[58][open][1]", 1, 1},
     {"SecondNeverReturns", kSecondFormCode, [](auto& u) { u.neverReturn = true; }, "[5][ai][1]", 1, 1},
-    {"FirstVerifyRefused", kFirstFormCode, [](auto& u) { u.refuseVerifyAt = 1; }, "[58][verify][2]_Verify All Fail", 1, 1},
+    {"FirstVerifyRefused", kFirstFormCode, [](auto& u) { u.refuseVerifyAt = 1; }, "[58][verify][2]_Verify All Fail", 1,
+     1},
     {"SecondVerifyRefused", kSecondFormCode, [](auto& u) { u.refuseVerifyAt = 0; }, "[1][ai][1]_Verify All Fail", 0, 0},
-    {"FirstSilent", kFirstFormCode, [](auto& u) { u.injectFault(vl::sim::HidFault::NoReply, -1); }, "[58][vertion][1]", 0, 0},
-    {"SecondSilent", kSecondFormCode, [](auto& u) { u.injectFault(vl::sim::HidFault::NoReply, -1); }, "[0][ai][1]", 0, 0},
+    {"FirstSilent", kFirstFormCode, [](auto& u) { u.injectFault(vl::sim::HidFault::NoReply, -1); }, "[58][vertion][1]",
+     0, 0},
+    {"SecondSilent", kSecondFormCode, [](auto& u) { u.injectFault(vl::sim::HidFault::NoReply, -1); }, "[0][ai][1]", 0,
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, AirohaFault, ::testing::ValuesIn(kFaults),

@@ -1,7 +1,7 @@
 #include "airoha_run_fixture.h"
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "config/data_paths.h"
 #include "core/texts/controller_texts.h"
@@ -40,11 +40,14 @@ void AirohaRun::prepare(uint16_t c, int mode) {
 
 std::filesystem::path AirohaRun::writeImage(uint32_t product, const std::vector<SectionSpec>& blocks,
                                             std::optional<int32_t> countOverride) {
-    const auto bytes = buildImage("airoha image", product, true, blocks, [](const std::vector<uint8_t>& d) {
-        std::array<uint8_t, 16> out{};
-        vl::fw_md5(d.data(), d.size(), out.data());
-        return out;
-    }, countOverride);
+    const auto bytes = buildImage(
+        "airoha image", product, true, blocks,
+        [](const std::vector<uint8_t>& d) {
+            std::array<uint8_t, 16> out{};
+            vl::fw_md5(d.data(), d.size(), out.data());
+            return out;
+        },
+        countOverride);
     const auto path = dir / "image.img";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     return path;

@@ -39,7 +39,7 @@ public:
     void run(const std::filesystem::path& image, UpdateWorkerLimits limits = {});
 
     std::filesystem::path backupPath() const;
-    int count(int command) const;  // commands of that number that reached the headset
+    int count(int command) const;                       // commands of that number that reached the headset
     std::string failure(const std::string& tag) const;  // the English "cannot get status" line
 
     vl::sim::ScopedVirtualClock clock;

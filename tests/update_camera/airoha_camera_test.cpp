@@ -131,7 +131,8 @@ TEST_P(AirohaCameraFault, EndsBoundedWithItsLineAndNothingAfterTheCameraBlock) {
 }
 
 const AirohaFault kAirohaFaults[] = {
-    {"NeverMounts", [](auto& r) { r.card->fault = CardFault::NeverMounts; }, [](auto& r) { return r.line(kCheckSdCard); }},
+    {"NeverMounts", [](auto& r) { r.card->fault = CardFault::NeverMounts; },
+     [](auto& r) { return r.line(kCheckSdCard); }},
     {"ReadOnly", [](auto& r) { r.card->fault = CardFault::ReadOnly; }, [](auto& r) { return r.line(kCheckSdCard); }},
     {"Full",
      [](auto& r) {
@@ -160,7 +161,10 @@ const AirohaFault kAirohaFaults[] = {
      },
      [](auto& r) { return r.lineTryAgain(kCameraUpdateFail, "[74][c][16]"); }},
     // The camera comes back on its old version: it did not take the file.
-    {"CameraRejectsTheFile", [](auto& r) { r.camera->acceptFirmware(kFinal, {9, 9, 9}, 2, 5); },
+    {"CameraRejectsTheFile",
+     [](auto& r) {
+         r.camera->acceptFirmware(kFinal, {9, 9, 9}, 2, 5);
+     },
      [](auto& r) { return r.lineTryAgain(kCameraUpdateFail, "[74][c][14]"); }},
 };
 

@@ -81,7 +81,8 @@ TEST_F(CameraModuleTest, ReadyCameraGetsNoSwitchOnBeforeTheCopy) {
     clock->advance(camera->startMs);
     run();
     EXPECT_EQ(shared.updateRestoreError.load(), kUpdateSuccess) << english();
-    const auto off = std::find_if(samples.begin(), samples.end(), [](auto& s) { return s.command == cmd62::kCameraOff; });
+    const auto off =
+        std::find_if(samples.begin(), samples.end(), [](auto& s) { return s.command == cmd62::kCameraOff; });
     EXPECT_TRUE(std::none_of(samples.begin(), off, [](auto& s) { return s.command == cmd62::kCameraOn; }));
 }
 
@@ -145,7 +146,8 @@ TEST_P(CameraModuleFault, EndsBoundedWithItsLine) {
 }
 
 const ModuleFault kModuleFaults[] = {
-    {"NeverMounts", [](auto& r) { r.card->fault = CardFault::NeverMounts; }, [](auto& r) { return r.line(kCheckSdCard); }},
+    {"NeverMounts", [](auto& r) { r.card->fault = CardFault::NeverMounts; },
+     [](auto& r) { return r.line(kCheckSdCard); }},
     {"CameraNeverReady", [](auto& r) { r.camera->neverStarts = true; },
      [](auto& r) { return r.lineTryAgain(kCannotGetStatus, "[T2][camera ready][2]"); }},
     {"StateQueryRefused", [](auto& r) { r.camera->refuse = [](uint8_t c) { return c == cmd62::kCameraState; }; },

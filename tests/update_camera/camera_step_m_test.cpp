@@ -141,12 +141,13 @@ const MFault kMFaults[] = {
          };
      },
      kCameraUpdateFail, "[74][c][16]"},
-    {"CameraRejectsTheFile", [](auto& r) { r.camera->acceptFirmware(r.finalName(), {1, 2, 3}, 2, 5); },
+    {"CameraRejectsTheFile",
+     [](auto& r) {
+         r.camera->acceptFirmware(r.finalName(), {1, 2, 3}, 2, 5);
+     },
      kCameraUpdateFail, "[74][c][14]"},
     {"LastOffRefused",
-     [](auto& r) {
-         r.camera->refuse = [n = 0](uint8_t c) mutable { return c == cmd::kCameraOff && ++n == 2; };
-     },
+     [](auto& r) { r.camera->refuse = [n = 0](uint8_t c) mutable { return c == cmd::kCameraOff && ++n == 2; }; },
      kCannotGetStatus, "[74][c][15]"},
 };
 

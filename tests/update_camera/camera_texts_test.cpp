@@ -16,12 +16,14 @@ TEST(CameraVersionText, FirstTwoFieldsAsLeadingIntegers) {
         std::string text;
         CameraVersion version;
     };
+    // clang-format off
     const Row rows[] = {
         {"2.5", {2, 5}},          {"2.5.13\n", {2, 5}},      {" 3 . 07", {3, 7}},   {"4", {4, 0}},
         {"", {0, 0}},             {"v2.5", {0, 5}},          {"2.x", {2, 0}},       {"12abc.9z", {12, 9}},
         {"-1.+2", {-1, 2}},       {".7", {0, 7}},            {"99999999999.1", {2147483647, 1}},
         {std::string("1\0.2", 4), {1, 2}},
     };
+    // clang-format on
     for (const Row& r : rows) EXPECT_EQ(parseCameraVersionText(r.text), r.version) << '"' << r.text << '"';
 }
 

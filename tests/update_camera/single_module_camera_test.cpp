@@ -97,7 +97,8 @@ TEST_P(EachCameraProduct, CameraFileLandsOnTheCardAndTheBlocksFollowAfterTheBack
     ASSERT_NE(firstCamera, samples.end());
     EXPECT_EQ(firstCamera->command, cmd::kCameraOn);
     EXPECT_TRUE(firstCamera->backupExists);
-    const auto firstErase = std::find_if(samples.begin(), samples.end(), [](auto& s) { return s.command == cmd::kErase; });
+    const auto firstErase =
+        std::find_if(samples.begin(), samples.end(), [](auto& s) { return s.command == cmd::kErase; });
     ASSERT_NE(firstErase, samples.end());
     EXPECT_TRUE(std::none_of(firstErase, samples.end(), [this](auto& s) { return isCameraCommand(s.command); }));
     EXPECT_LT(elapsedMs, kBoundMs);
@@ -162,6 +163,7 @@ TEST_P(CameraFault, EndsBoundedAsAFailureBeforeAnyBlockWithItsLine) {
     }
 }
 
+// clang-format off
 const FaultRow kFaults[] = {
     {"NeverMounts", [](auto& r) { r.card->fault = CardFault::NeverMounts; },
      [](auto& r) { return r.line(kCheckSdCard); }, {}},
@@ -201,6 +203,7 @@ const FaultRow kFaults[] = {
      },
      [](auto& r) { return r.lineTryAgain(kCameraUpdateFail, "[2][3]"); }, {}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Faults, CameraFault, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -51,8 +51,10 @@ protected:
     }
     void TearDown() override {
         setAppDataFolderOverride({});
-        if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
-        else unsetenv("TZ");
+        if (savedTz_)
+            setenv("TZ", savedTz_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     std::filesystem::path backupPath(int32_t target = kTarget) const {
@@ -190,10 +192,10 @@ TEST_F(BackupReading, ARecordOfAnotherProductIsNotCompatible) {
         bool same;
     };
     const Case cases[] = {
-        {0x4D10, 0x4D10, true},  {0x4D10, 0x4D30, true},  {0x4D10, 0x4D40, true},  // listed equivalents
-        {0x4D30, 0x4D10, true},  {0x4D20, 0x4D50, true},  {0x5040, 0x5050, true},  // one catalogue entry
-        {0x3142, 0x3143, true},  {0x4D10, 0x5623, false}, {0x4D10, 0x4D20, false}, {0x5010, 0x5020, false},
-        {0x4D10, 0, false},      {0x4D10, 0xCD10, false}, {0x4D10, -1, false},     {0x0001, 0x0002, false},
+        {0x4D10, 0x4D10, true}, {0x4D10, 0x4D30, true},  {0x4D10, 0x4D40, true},  // listed equivalents
+        {0x4D30, 0x4D10, true}, {0x4D20, 0x4D50, true},  {0x5040, 0x5050, true},  // one catalogue entry
+        {0x3142, 0x3143, true}, {0x4D10, 0x5623, false}, {0x4D10, 0x4D20, false}, {0x5010, 0x5020, false},
+        {0x4D10, 0, false},     {0x4D10, 0xCD10, false}, {0x4D10, -1, false},     {0x0001, 0x0002, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isBackupOfProduct(c.target, c.recorded), c.same) << std::hex << c.target << " " << c.recorded;
@@ -250,8 +252,8 @@ TEST_F(BackupReading, ProductWithoutAnInternalNameHasNoBackup) {
 TEST_F(BackupReading, FilesOfOtherWritersAndClasses) {
     // Our reader against archives that Python's plistlib wrote.
     const auto out = dir_ / "plistlib";
-    const std::string command = "python3 '" VL_SOURCE_DIR "/tests/update_catalogue/write_backups_with_plistlib.py' '" +
-                                out.string() + "'";
+    const std::string command =
+        "python3 '" VL_SOURCE_DIR "/tests/update_catalogue/write_backups_with_plistlib.py' '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     SettingsBackupInfo info = readSettingsBackup(out / "record.tavkarch", kTarget, kTarget, 0);
@@ -272,8 +274,7 @@ TEST_F(BackupReading, FilesOfOtherWritersAndClasses) {
     // Property lists of other programs (written by plistlib at build time).
     const std::filesystem::path samples = VL_PLISTLIB_SAMPLES;
     for (const char* name : {"simple_archive.plist", "class_chains_archive.plist", "top_past_end_archive.plist",
-                             "no_top_archive.plist", "circular_archive.plist", "utf16_short.plist",
-                             "int64.plist"}) {
+                             "no_top_archive.plist", "circular_archive.plist", "utf16_short.plist", "int64.plist"}) {
         ASSERT_TRUE(std::filesystem::exists(samples / name)) << "missing plistlib sample " << name;
         info = readSettingsBackup(samples / name, kTarget, kTarget, 0);
         EXPECT_EQ(info.outcome, BackupReadingOutcome::noFileToUnarchive) << name;

@@ -49,7 +49,12 @@ void checkText(const std::string& text) {
     check(text.find('\n') == std::string::npos && text.find('\r') == std::string::npos);
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t n = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 0;
+        const std::size_t n = lead < 0x80   ? 1
+                              : lead < 0xC0 ? 0
+                              : lead < 0xE0 ? 2
+                              : lead < 0xF0 ? 3
+                              : lead < 0xF8 ? 4
+                                            : 0;
         check(n != 0 && i + n <= text.size());
         for (std::size_t k = 1; k < n; ++k) check((static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80);
         i += n;
@@ -127,7 +132,8 @@ private:
             vl::sim::OtherHidTraits traits;
             traits.nameKey = vl::isHidKey3CNameCode(target_) ? 0x3C : 0x1D;
             for (const vl::RestoreRequest& r : plan_) {
-                if (r.form == Form::Key62 || r.form == Form::Key62Table) traits = {vl::sim::HidShape::Report62, 0x02, 0x05, 0, false, 0x08};
+                if (r.form == Form::Key62 || r.form == Form::Key62Table)
+                    traits = {vl::sim::HidShape::Report62, 0x02, 0x05, 0, false, 0x08};
                 if (r.form == Form::SpeedDial && r.speedDial == 0) traits.speedDialKey = static_cast<uint8_t>(r.key);
                 if (r.form == Form::Key && r.words.size() >= 13) traits.fmKey = static_cast<uint8_t>(r.key);
             }

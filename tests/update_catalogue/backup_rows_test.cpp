@@ -43,7 +43,6 @@ struct RowsCase {
 };
 void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
-
 Record backupOf(const RowsCase& c) {
     Record r;
     r.setDeviceRecognized(c.product);
@@ -114,6 +113,7 @@ std::string rowsCaseName(const ::testing::TestParamInfo<RowsCase>& info) { retur
 
 INSTANTIATE_TEST_SUITE_P(
     FamiliesTabsAndFirmware, BackupRows,
+    // clang-format off
     ::testing::Values(
         // D1 and D4 and D19 write their rows on every tab, the empty model's too.
         RowsCase{"D1_SpeedDialTab", 0x2010, kTabSpeedDial, 1, 0, kEnglish, switchesOn,
@@ -293,6 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Record& r) { r.setSpeedDialAt_with(2, std::string("+4930*#")); },
                  {{"Speed Dial 1: ", "Empty"}, {"Speed Dial 2: ", "Empty"}, {"Speed Dial 3: ", "+4930*#"}}},
         RowsCase{"FmTabOfAFamilyWithoutRadio", 0x4120, kTabFmRadio, 1, 0, kEnglish, presets, {}}),
+    // clang-format on
     rowsCaseName);
 
 // The FM radio tab: region in the date row, presets in two columns, RDS in row 6.
@@ -306,7 +307,6 @@ struct FmCase {
     std::vector<Row> rows;  // rows 1..6 as written
 };
 void PrintTo(const FmCase& c, std::ostream* os) { *os << c.name; }
-
 
 std::string presetCaption(const char* number, const std::string& value) { return kIndent + number + ": " + value; }
 
@@ -328,51 +328,55 @@ TEST_P(BackupFmRows, WritesRegionPresetsAndRds) {
 }
 
 const std::vector<Row> kTenPresets = {
-    {presetCaption("  1", "  87.5 MHz"), "  2: 108.0 MHz"},
-    {presetCaption("  3", "Empty"), "  4:   90.0 MHz"},
-    {presetCaption("  5", "107.9 MHz"), "  6:   76.0 MHz"},
-    {presetCaption("  7", "Empty"), "  8: Empty"},
-    {presetCaption("  9", "  88.0 MHz"), "10:   90.1 MHz"},
-    {"RDS AF (Alternative Frequencies):", "Enabled"},
+    {presetCaption("  1", "  87.5 MHz"), "  2: 108.0 MHz"}, {presetCaption("  3", "Empty"), "  4:   90.0 MHz"},
+    {presetCaption("  5", "107.9 MHz"), "  6:   76.0 MHz"}, {presetCaption("  7", "Empty"), "  8: Empty"},
+    {presetCaption("  9", "  88.0 MHz"), "10:   90.1 MHz"}, {"RDS AF (Alternative Frequencies):", "Enabled"},
 };
 
 // The FM rows of a product whose write-back sends no FM block: every preset,
 // the region and RDS stay as the headset has them.
 std::vector<Row> keptPresets(const std::string& kept, const std::string& rds) {
-    return {{presetCaption("  1", kept), "  2: " + kept},
-            {presetCaption("  3", kept), "  4: " + kept},
-            {presetCaption("  5", kept), "  6: " + kept},
-            {presetCaption("  7", kept), "  8: " + kept},
-            {presetCaption("  9", kept), "10: " + kept},
-            {rds, kept}};
+    return {{presetCaption("  1", kept), "  2: " + kept}, {presetCaption("  3", kept), "  4: " + kept},
+            {presetCaption("  5", kept), "  6: " + kept}, {presetCaption("  7", kept), "  8: " + kept},
+            {presetCaption("  9", kept), "10: " + kept},  {rds, kept}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TenAndSixPresets, BackupFmRows,
-    ::testing::Values(
-        FmCase{"D7", 0x5623, kTabFmRadio, kEnglish, "Radio Region:", "Europe", kTenPresets},
-        // These CSR units get no FM block back.
-        FmCase{"D13_BlankAfterColon", 0x4D10, kTabFmRadio, kEnglish, "Radio Region: ", kHeadsetKeeps,
-               keptPresets(kHeadsetKeeps, "RDS AF (Alternative Frequencies):")},
-        FmCase{"D14_BlankAfterColon", 0x5060, kTabFmRadio, kEnglish, "Radio Region: ", kHeadsetKeeps,
-               keptPresets(kHeadsetKeeps, "RDS AF (Alternative Frequencies):")},
-        FmCase{"D14_WithItsBlock", 0x5050, kTabFmRadio, kEnglish, "Radio Region: ", "Europe", kTenPresets},
-        // The families that write the presets on an empty tab model too.
-        FmCase{"D12_EmptyModel", 0x4D15, kTabNone, kEnglish, "Radio Region:", "Europe", kTenPresets},
-        FmCase{"D17_EmptyModel", 0x4D85, kTabNone, kEnglish, "Radio Region:", "Europe", kTenPresets},
-        // The second unit holds the block; it is never open.
-        FmCase{"D3_French", 0x2030, kTabFmRadio, kFrench, "Région Radio:", kHeadsetKeepsFr,
-               keptPresets(kHeadsetKeepsFr, "RDS AF (fréquences alternatives):")},
-        FmCase{"D7_French", 0x5623, kTabFmRadio, kFrench, "Région Radio:", "Europe",
-               {{presetCaption("  1", "  87.5 MHz"), "  2: 108.0 MHz"},
-                {presetCaption("  3", "Vide"), "  4:   90.0 MHz"},
-                {presetCaption("  5", "107.9 MHz"), "  6:   76.0 MHz"},
-                {presetCaption("  7", "Vide"), "  8: Vide"},
-                {presetCaption("  9", "  88.0 MHz"), "10:   90.1 MHz"},
-                {"RDS AF (fréquences alternatives):", "Activé"}}},
-        // Six presets: rows 4 and 5 are left as they were.
-        FmCase{"D22_SixPresets", 0x6010, kTabFmRadio, kEnglish, "Radio Region:", "Europe",
-               {kTenPresets[0], kTenPresets[1], kTenPresets[2], kKept, kKept, kTenPresets[5]}}),
+    ::testing::Values(FmCase{"D7", 0x5623, kTabFmRadio, kEnglish, "Radio Region:", "Europe", kTenPresets},
+                      // These CSR units get no FM block back.
+                      FmCase{"D13_BlankAfterColon", 0x4D10, kTabFmRadio, kEnglish, "Radio Region: ", kHeadsetKeeps,
+                             keptPresets(kHeadsetKeeps, "RDS AF (Alternative Frequencies):")},
+                      FmCase{"D14_BlankAfterColon", 0x5060, kTabFmRadio, kEnglish, "Radio Region: ", kHeadsetKeeps,
+                             keptPresets(kHeadsetKeeps, "RDS AF (Alternative Frequencies):")},
+                      FmCase{"D14_WithItsBlock", 0x5050, kTabFmRadio, kEnglish, "Radio Region: ", "Europe",
+                             kTenPresets},
+                      // The families that write the presets on an empty tab model too.
+                      FmCase{"D12_EmptyModel", 0x4D15, kTabNone, kEnglish, "Radio Region:", "Europe", kTenPresets},
+                      FmCase{"D17_EmptyModel", 0x4D85, kTabNone, kEnglish, "Radio Region:", "Europe", kTenPresets},
+                      // The second unit holds the block; it is never open.
+                      FmCase{"D3_French", 0x2030, kTabFmRadio, kFrench, "Région Radio:", kHeadsetKeepsFr,
+                             keptPresets(kHeadsetKeepsFr, "RDS AF (fréquences alternatives):")},
+                      FmCase{"D7_French",
+                             0x5623,
+                             kTabFmRadio,
+                             kFrench,
+                             "Région Radio:",
+                             "Europe",
+                             {{presetCaption("  1", "  87.5 MHz"), "  2: 108.0 MHz"},
+                              {presetCaption("  3", "Vide"), "  4:   90.0 MHz"},
+                              {presetCaption("  5", "107.9 MHz"), "  6:   76.0 MHz"},
+                              {presetCaption("  7", "Vide"), "  8: Vide"},
+                              {presetCaption("  9", "  88.0 MHz"), "10:   90.1 MHz"},
+                              {"RDS AF (fréquences alternatives):", "Activé"}}},
+                      // Six presets: rows 4 and 5 are left as they were.
+                      FmCase{"D22_SixPresets",
+                             0x6010,
+                             kTabFmRadio,
+                             kEnglish,
+                             "Radio Region:",
+                             "Europe",
+                             {kTenPresets[0], kTenPresets[1], kTenPresets[2], kKept, kKept, kTenPresets[5]}}),
     [](const ::testing::TestParamInfo<FmCase>& info) { return std::string(info.param.name); });
 
 TEST(BackupRowValues, MotionSensorShowsDisableLevelWordsOrTheNumber) {
@@ -405,6 +409,7 @@ TEST(BackupRowValues, ExtremeWordsOfADamagedBackupDoNotOverflow) {
 
 TEST(BackupRowValues, ASpeedDialIsOneLineAndLeftWholeForTheFieldToElide) {
     const std::string fullWidth20 = "０１２３４５６７８９０１２３４５６７８９";
+    // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {std::string(200, '7'), std::string(200, '7')},
         {"ää" + std::string(30, '1'), "ää" + std::string(30, '1')},
@@ -418,6 +423,7 @@ TEST(BackupRowValues, ASpeedDialIsOneLineAndLeftWholeForTheFieldToElide) {
         // Stray bytes, a sequence broken by a plain character, one cut at the end.
         {std::string("1\xff\x80" "2\xe3" "A" "\xe3\x80"), "1\uFFFD\uFFFD" "2\uFFFD" "A\uFFFD\uFFFD"},
     };
+    // clang-format on
     for (const auto& [stored, shown] : cases) EXPECT_EQ(backupSpeedDialText(stored), shown) << stored;
 
     // What the speed-dial page would refuse stays as the headset has it; a

@@ -50,14 +50,8 @@ TEST(CatalogueLine, KindsByFieldCount) {
         int kind;
     };
     const Case cases[] = {
-        {"TVQ10:v3.1:a.img", 3},
-        {"TVQ10:v3.1:English:a.img", 4},
-        {"TVQ10:12", 2},
-        {"TVQ10", 0},
-        {"", 0},
-        {"TVQ10:v3.1:a:b:c.img", 0},
-        {"TVQ10:v3.1:a:b:c:d:e:f.img", 0},
-        {"TVQ10:v3.1:", 0},   // no file
+        {"TVQ10:v3.1:a.img", 3},     {"TVQ10:v3.1:English:a.img", 4},   {"TVQ10:12", 2},    {"TVQ10", 0}, {"", 0},
+        {"TVQ10:v3.1:a:b:c.img", 0}, {"TVQ10:v3.1:a:b:c:d:e:f.img", 0}, {"TVQ10:v3.1:", 0},  // no file
         {"TVQ10:v3.1:../x", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(classifyCatalogueLine(c.line, kBase).kind, c.kind) << c.line;
@@ -75,9 +69,9 @@ TEST(CatalogueLine, BuildNumberIsItsLeadingDigitsWithinBounds) {
         const char* field;
         int32_t number;
     };
-    const Case cases[] = {{"12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0}, {" 7", 7},
-                          {"-5", 0},  {"+9", 9},     {"65535", 65535}, {"65536", 65535},
-                          {"99999999999999999999", 65535}};
+    const Case cases[] = {
+        {"12", 12}, {"12abc", 12}, {"abc", 0},       {"", 0},          {" 7", 7},
+        {"-5", 0},  {"+9", 9},     {"65535", 65535}, {"65536", 65535}, {"99999999999999999999", 65535}};
     for (const auto& c : cases) {
         EXPECT_EQ(classifyCatalogueLine(std::string("P:") + c.field, kBase).number, c.number) << c.field;
     }
@@ -147,6 +141,7 @@ struct FirmwareCase {
 };
 
 TEST(FirmwareCatalogue, UpdatePageReading) {
+    // clang-format off
     const FirmwareCase cases[] = {
         {"crlf", "OTHER:v9.9:o.img\r\nTVQ10:v3.1:tvq10/fw31.img\r\nLAST:v1.0:l.img\r\n", true, {3, 1, 0, 0},
          "tvq10/fw31.img", {}, -1},
@@ -199,6 +194,7 @@ TEST(FirmwareCatalogue, UpdatePageReading) {
         {"hostile variant ends the block", "TVQ10:v3.1:English:en.img\nTVQ10:v3.1:German:../de.img\n", true,
          {3, 1, 0, 0}, "en.img", {"English"}, 0, "German"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CatalogueQuery q = queryFor("TVQ10");
@@ -215,7 +211,8 @@ TEST(FirmwareCatalogue, UpdatePageReading) {
 }
 
 TEST(FirmwareCatalogue, CameraProductReadsFourNumbers) {
-    const CatalogueLookup l = readFirmwareCatalogue("TARNEL:v1.5.2.3:t.img\r\nTARNEL:9\r\n", queryFor("TARNEL", 0x3020));
+    const CatalogueLookup l =
+        readFirmwareCatalogue("TARNEL:v1.5.2.3:t.img\r\nTARNEL:9\r\n", queryFor("TARNEL", 0x3020));
     EXPECT_TRUE(l.found);
     // The build-number line overrides the secondary version the version gave.
     EXPECT_EQ(l.version, (CatalogueVersion{2, 3, 1, 9}));
@@ -240,7 +237,7 @@ TEST(FirmwareCatalogue, InterfaceLanguagePreferenceChangesOnlyTheSelection) {
     q.applyToLanguageFirmware = true;
     l = readFirmwareCatalogue(text, q);
     EXPECT_EQ(l.selectedVariant, 2);
-    EXPECT_EQ(l.fileName, "de.img");          // fileNameLatestVersion stays
+    EXPECT_EQ(l.fileName, "de.img");            // fileNameLatestVersion stays
     EXPECT_EQ(l.downloadFileName(), "fr.img");  // the download takes the selected item
     EXPECT_EQ(l.downloadUrl(), under("fr.img"));
     EXPECT_EQ(l.variants[1].title, "Deutsch");
@@ -286,8 +283,10 @@ struct RevisionCase {
 
 TEST(RevisionsCatalogue, RestorePageReading) {
     const std::string three = "TVQ10:v1.0:r10.img\r\nTVQ10:v1.1:r11.img\r\nTVQ10:v1.2:r12.img\r\n";
-    const std::string variants = "TVQ10:v1.0:English:en10.img\nTVQ10:v1.1:English:en11.img\n"
-                                 "TVQ10:v1.1:German:de11.img\nTVQ10:v1.2:English:en12.img\n";
+    const std::string variants =
+        "TVQ10:v1.0:English:en10.img\nTVQ10:v1.1:English:en11.img\n"
+        "TVQ10:v1.1:German:de11.img\nTVQ10:v1.2:English:en12.img\n";
+    // clang-format off
     const RevisionCase cases[] = {
         {"several revisions, backup of 1.1", three, backupAt(0x4D10, 1, 1), true, {1, 1, 0, 0}, "r11.img", {}, -1},
         {"backup of a revision not listed", three, backupAt(0x4D10, 1, 3), false, {1, 2, 0, 0}, "r12.img", {}, -1},
@@ -309,6 +308,7 @@ TEST(RevisionsCatalogue, RestorePageReading) {
         {"camera: a three-field line matches up to the minor number", "TARNEL:v0.0.2.3:c.img\n",
          backupAt(0x3020, 2, 3, 1, 5), true, {2, 3, 0, 0}, "c.img", {}, -1, 0x3020},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const CatalogueLookup l =

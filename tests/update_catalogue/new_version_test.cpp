@@ -23,7 +23,7 @@ TEST(HaveNewUpdate, DecisionByProductAndBuildType) {
         const char* name;
         int32_t target;
         int32_t major, minor, type, secondary;  // the headset's firmware
-        CatalogueVersion latest;                 // major, minor, type, secondary (L)
+        CatalogueVersion latest;                // major, minor, type, secondary (L)
         bool newer;
         const char* address = nullptr;
     };
@@ -80,10 +80,9 @@ TEST(HaveNewUpdate, AddressTextsAreReadWithinTheirLength) {
         const char* address;
         bool in;
     };
-    const Case cases[] = {{"73B084", true},  {"73B083", false}, {"73B91B", true},  {"73B91C", false},
-                          {"7586BA", true},  {"7586B9", false}, {"759049", true},  {"75904A", false},
-                          {"75A76E", true},  {"75A76D", false}, {"75B1F9", true},  {"75B1FA", false},
-                          {"75ab00", true},  {"", false},       {"75B1", false}};
+    const Case cases[] = {{"73B084", true},  {"73B083", false}, {"73B91B", true},  {"73B91C", false}, {"7586BA", true},
+                          {"7586B9", false}, {"759049", true},  {"75904A", false}, {"75A76E", true},  {"75A76D", false},
+                          {"75B1F9", true},  {"75B1FA", false}, {"75ab00", true},  {"", false},       {"75B1", false}};
     for (const auto& c : cases) EXPECT_EQ(checkPSKeyVELKORN_RWith(c.address), c.in) << c.address;
 }
 

@@ -37,7 +37,6 @@ struct RowsCase {
 };
 void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
-
 constexpr RestoreRowBits kNone = 0;
 constexpr RestoreRowBits r1 = restoreRowsUpTo(1), r2 = restoreRowsUpTo(2), r3 = restoreRowsUpTo(3),
                          r4 = restoreRowsUpTo(4), r5 = restoreRowsUpTo(5), r6 = restoreRowsUpTo(6);
@@ -55,74 +54,73 @@ TEST_P(RestoreRowsByFamily, ShowsTheRowsTheFamilyWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     FamiliesTabsAndFirmware, RestoreRowsByFamily,
-    ::testing::Values(
-        RowsCase{"D1_Main", 0x2010, kTabMain, 1, 0, r3, false, 0},
-        RowsCase{"D1_Fm", 0x2010, kTabFmRadio, 1, 0, r3, false, 0},
-        RowsCase{"D1_Other", 0x4030, kTabNone, 1, 0, r3, false, 0},
-        RowsCase{"D2_Below11", 0x2020, kTabMain, 1, 0, r5, false, 0},
-        RowsCase{"D2_From11", 0x2020, kTabMain, 1, 1, r6, false, 0},
-        RowsCase{"D2_SpeedDial", 0x2020, kTabSpeedDial, 1, 1, r3, false, 0},
-        RowsCase{"D3_Main", 0x2030, kTabMain, 1, 0, r6, true, 1},
-        RowsCase{"D3_SpeedDial", 0x4610, kTabSpeedDial, 1, 0, r3, false, 0},
-        RowsCase{"D3_Fm", 0x4610, kTabFmRadio, 1, 0, r6, false, 1},
-        RowsCase{"D4_Every", 0x2120, kTabSpeedDial, 1, 0, r1, false, 0},
-        RowsCase{"D5_Main", 0x3040, kTabMain, 1, 0, r6, true, 0},
-        RowsCase{"D5_Fm", 0x3040, kTabFmRadio, 1, 0, r6, false, 1},
-        RowsCase{"D6_SpeedDial", 0x5410, kTabSpeedDial, 1, 0, r3, false, 0},
-        RowsCase{"D6_SpeedDialWithoutRows", 0x5560, kTabSpeedDial, 1, 0, kNone, false, 0},
-        RowsCase{"D6_SpeedDialWithoutRows2", 0x5562, kTabSpeedDial, 1, 0, kNone, false, 0},
-        RowsCase{"D6_Other", 0x5560, kTabNone, 1, 0, r6, false, 0},
-        RowsCase{"D7_Main", 0x5623, kTabMain, 2, 0, r6, true, 0},
-        RowsCase{"D7_Fm", 0x3217, kTabFmRadio, 1, 0, r6, false, 1},
-        RowsCase{"D20_Main", 0x5522, kTabMain, 1, 0, r6, true, 0},
-        RowsCase{"LikeD6_Main", 0x3400, kTabMain, 1, 0, r6, true, 0},
-        RowsCase{"LikeD6_SpeedDial", 0x4023, kTabSpeedDial, 1, 0, r3, false, 0},
-        RowsCase{"LikeD6_Fm", 0x4025, kTabFmRadio, 1, 0, r6, false, 1},
-        RowsCase{"EveryRow_Main", 0x3500, kTabMain, 1, 0, r6, true, 0},
-        RowsCase{"EveryRow_SpeedDial", 0x3540, kTabSpeedDial, 1, 0, r6, false, 0},
-        RowsCase{"EveryRow_Fm", 0x3570, kTabFmRadio, 1, 0, r6, false, 0},
-        RowsCase{"D8_Main", 0x4040, kTabMain, 1, 0, r1, false, 0},
-        RowsCase{"D8_SpeedDial", 0x4040, kTabSpeedDial, 1, 0, r6, false, 0},
-        RowsCase{"D9_Main", 0x4113, kTabMain, 1, 0, r2, false, 0},
-        RowsCase{"D24_Main", 0x6470, kTabMain, 1, 0, r2, false, 0},
-        RowsCase{"D10_Main", 0x4120, kTabMain, 1, 0, r5, false, 0},
-        RowsCase{"D16_Main", 0x4D75, kTabMain, 1, 0, r5, false, 0},
-        RowsCase{"D11_Below11", 0x4210, kTabMain, 1, 0, r4, true, 0},
-        RowsCase{"D11_From11", 0x4210, kTabMain, 1, 1, r6, true, 1},
-        RowsCase{"D11_Fm", 0x4210, kTabFmRadio, 1, 0, r6, false, 1},
-        RowsCase{"D12_Below20", 0x4D35, kTabMain, 1, 9, r3, false, 0},
-        RowsCase{"D12_From20", 0x4D35, kTabMain, 2, 0, r4, false, 0},
-        RowsCase{"D12_Fm", 0x4D35, kTabFmRadio, 2, 0, r6, false, 1},
-        RowsCase{"D13_Below40", 0x4D10, kTabMain, 3, 9, r3, false, 0},
-        RowsCase{"D13_At40", 0x4D10, kTabMain, 4, 0, r4, false, 0},
-        RowsCase{"D13_At41", 0x4D10, kTabMain, 4, 1, r6, false, 1},
-        RowsCase{"D13_At42", 0x4D30, kTabMain, 4, 2, r5, false, 0},
-        RowsCase{"D13_From50", 0x4D40, kTabMain, 5, 0, r6, false, 0},
-        RowsCase{"D13_At41SpeedDial", 0x4D10, kTabSpeedDial, 4, 1, r3, false, 0},
-        RowsCase{"D13_Other", 0x4D10, kTabNone, 4, 1, r6, false, 0},
-        RowsCase{"D14_Below40", 0x5010, kTabMain, 3, 0, r3, false, 0},
-        RowsCase{"D14_At40", 0x5010, kTabMain, 4, 0, r4, false, 0},
-        RowsCase{"D14_At41", 0x5010, kTabMain, 4, 1, r5, false, 0},
-        RowsCase{"D14_At42", 0x5061, kTabMain, 4, 2, r4, false, 0},
-        RowsCase{"D14_From50", 0x5061, kTabMain, 5, 0, r5, false, 0},
-        RowsCase{"D15_Main", 0x4D21, kTabMain, 1, 0, r1, false, 0},
-        RowsCase{"D15_Fm", 0x4D21, kTabFmRadio, 1, 0, r6, false, 1},
-        RowsCase{"D25_Main", 0x6430, kTabMain, 1, 0, r1, false, 0},
-        RowsCase{"D17_Main", 0x4D85, kTabMain, 1, 0, r4, false, 0},
-        RowsCase{"D21_Main", 0x6000, kTabMain, 1, 0, r4, false, 0},
-        RowsCase{"D21_Fm", 0x6000, kTabFmRadio, 1, 0, r6, false, 1},
-        RowsCase{"D23_Main", 0x6120, kTabMain, 1, 0, r4, false, 0},
-        RowsCase{"D23_Fm", 0x6120, kTabFmRadio, 1, 0, r6, false, 0},
-        RowsCase{"D18_Below40", 0x5070, kTabMain, 3, 9, r3, false, 0},
-        RowsCase{"D18_At40", 0x5070, kTabMain, 4, 0, r4, false, 0},
-        RowsCase{"D18_At41", 0x5070, kTabMain, 4, 1, r5, false, 0},
-        RowsCase{"D18_From42", 0x5020, kTabMain, 6, 0, r4, false, 0},
-        RowsCase{"D19_Every", 0x5210, kTabFmRadio, 1, 0, r2, false, 0},
-        RowsCase{"D22_Main", 0x6010, kTabMain, 1, 0, r6, true, 0},
-        RowsCase{"D22_FmThreePresetRowsAndRds", 0x6010, kTabFmRadio, 1, 0, r3 | (1u << 5), false, 1},
-        RowsCase{"D22_Other", 0x6010, kTabNone, 1, 0, r6, false, 0},
-        RowsCase{"D26_Main", 0x1234, kTabMain, 1, 0, kNone, false, 0},
-        RowsCase{"D26_Fm", 0x1234, kTabFmRadio, 1, 0, kNone, false, 0}),
+    ::testing::Values(RowsCase{"D1_Main", 0x2010, kTabMain, 1, 0, r3, false, 0},
+                      RowsCase{"D1_Fm", 0x2010, kTabFmRadio, 1, 0, r3, false, 0},
+                      RowsCase{"D1_Other", 0x4030, kTabNone, 1, 0, r3, false, 0},
+                      RowsCase{"D2_Below11", 0x2020, kTabMain, 1, 0, r5, false, 0},
+                      RowsCase{"D2_From11", 0x2020, kTabMain, 1, 1, r6, false, 0},
+                      RowsCase{"D2_SpeedDial", 0x2020, kTabSpeedDial, 1, 1, r3, false, 0},
+                      RowsCase{"D3_Main", 0x2030, kTabMain, 1, 0, r6, true, 1},
+                      RowsCase{"D3_SpeedDial", 0x4610, kTabSpeedDial, 1, 0, r3, false, 0},
+                      RowsCase{"D3_Fm", 0x4610, kTabFmRadio, 1, 0, r6, false, 1},
+                      RowsCase{"D4_Every", 0x2120, kTabSpeedDial, 1, 0, r1, false, 0},
+                      RowsCase{"D5_Main", 0x3040, kTabMain, 1, 0, r6, true, 0},
+                      RowsCase{"D5_Fm", 0x3040, kTabFmRadio, 1, 0, r6, false, 1},
+                      RowsCase{"D6_SpeedDial", 0x5410, kTabSpeedDial, 1, 0, r3, false, 0},
+                      RowsCase{"D6_SpeedDialWithoutRows", 0x5560, kTabSpeedDial, 1, 0, kNone, false, 0},
+                      RowsCase{"D6_SpeedDialWithoutRows2", 0x5562, kTabSpeedDial, 1, 0, kNone, false, 0},
+                      RowsCase{"D6_Other", 0x5560, kTabNone, 1, 0, r6, false, 0},
+                      RowsCase{"D7_Main", 0x5623, kTabMain, 2, 0, r6, true, 0},
+                      RowsCase{"D7_Fm", 0x3217, kTabFmRadio, 1, 0, r6, false, 1},
+                      RowsCase{"D20_Main", 0x5522, kTabMain, 1, 0, r6, true, 0},
+                      RowsCase{"LikeD6_Main", 0x3400, kTabMain, 1, 0, r6, true, 0},
+                      RowsCase{"LikeD6_SpeedDial", 0x4023, kTabSpeedDial, 1, 0, r3, false, 0},
+                      RowsCase{"LikeD6_Fm", 0x4025, kTabFmRadio, 1, 0, r6, false, 1},
+                      RowsCase{"EveryRow_Main", 0x3500, kTabMain, 1, 0, r6, true, 0},
+                      RowsCase{"EveryRow_SpeedDial", 0x3540, kTabSpeedDial, 1, 0, r6, false, 0},
+                      RowsCase{"EveryRow_Fm", 0x3570, kTabFmRadio, 1, 0, r6, false, 0},
+                      RowsCase{"D8_Main", 0x4040, kTabMain, 1, 0, r1, false, 0},
+                      RowsCase{"D8_SpeedDial", 0x4040, kTabSpeedDial, 1, 0, r6, false, 0},
+                      RowsCase{"D9_Main", 0x4113, kTabMain, 1, 0, r2, false, 0},
+                      RowsCase{"D24_Main", 0x6470, kTabMain, 1, 0, r2, false, 0},
+                      RowsCase{"D10_Main", 0x4120, kTabMain, 1, 0, r5, false, 0},
+                      RowsCase{"D16_Main", 0x4D75, kTabMain, 1, 0, r5, false, 0},
+                      RowsCase{"D11_Below11", 0x4210, kTabMain, 1, 0, r4, true, 0},
+                      RowsCase{"D11_From11", 0x4210, kTabMain, 1, 1, r6, true, 1},
+                      RowsCase{"D11_Fm", 0x4210, kTabFmRadio, 1, 0, r6, false, 1},
+                      RowsCase{"D12_Below20", 0x4D35, kTabMain, 1, 9, r3, false, 0},
+                      RowsCase{"D12_From20", 0x4D35, kTabMain, 2, 0, r4, false, 0},
+                      RowsCase{"D12_Fm", 0x4D35, kTabFmRadio, 2, 0, r6, false, 1},
+                      RowsCase{"D13_Below40", 0x4D10, kTabMain, 3, 9, r3, false, 0},
+                      RowsCase{"D13_At40", 0x4D10, kTabMain, 4, 0, r4, false, 0},
+                      RowsCase{"D13_At41", 0x4D10, kTabMain, 4, 1, r6, false, 1},
+                      RowsCase{"D13_At42", 0x4D30, kTabMain, 4, 2, r5, false, 0},
+                      RowsCase{"D13_From50", 0x4D40, kTabMain, 5, 0, r6, false, 0},
+                      RowsCase{"D13_At41SpeedDial", 0x4D10, kTabSpeedDial, 4, 1, r3, false, 0},
+                      RowsCase{"D13_Other", 0x4D10, kTabNone, 4, 1, r6, false, 0},
+                      RowsCase{"D14_Below40", 0x5010, kTabMain, 3, 0, r3, false, 0},
+                      RowsCase{"D14_At40", 0x5010, kTabMain, 4, 0, r4, false, 0},
+                      RowsCase{"D14_At41", 0x5010, kTabMain, 4, 1, r5, false, 0},
+                      RowsCase{"D14_At42", 0x5061, kTabMain, 4, 2, r4, false, 0},
+                      RowsCase{"D14_From50", 0x5061, kTabMain, 5, 0, r5, false, 0},
+                      RowsCase{"D15_Main", 0x4D21, kTabMain, 1, 0, r1, false, 0},
+                      RowsCase{"D15_Fm", 0x4D21, kTabFmRadio, 1, 0, r6, false, 1},
+                      RowsCase{"D25_Main", 0x6430, kTabMain, 1, 0, r1, false, 0},
+                      RowsCase{"D17_Main", 0x4D85, kTabMain, 1, 0, r4, false, 0},
+                      RowsCase{"D21_Main", 0x6000, kTabMain, 1, 0, r4, false, 0},
+                      RowsCase{"D21_Fm", 0x6000, kTabFmRadio, 1, 0, r6, false, 1},
+                      RowsCase{"D23_Main", 0x6120, kTabMain, 1, 0, r4, false, 0},
+                      RowsCase{"D23_Fm", 0x6120, kTabFmRadio, 1, 0, r6, false, 0},
+                      RowsCase{"D18_Below40", 0x5070, kTabMain, 3, 9, r3, false, 0},
+                      RowsCase{"D18_At40", 0x5070, kTabMain, 4, 0, r4, false, 0},
+                      RowsCase{"D18_At41", 0x5070, kTabMain, 4, 1, r5, false, 0},
+                      RowsCase{"D18_From42", 0x5020, kTabMain, 6, 0, r4, false, 0},
+                      RowsCase{"D19_Every", 0x5210, kTabFmRadio, 1, 0, r2, false, 0},
+                      RowsCase{"D22_Main", 0x6010, kTabMain, 1, 0, r6, true, 0},
+                      RowsCase{"D22_FmThreePresetRowsAndRds", 0x6010, kTabFmRadio, 1, 0, r3 | (1u << 5), false, 1},
+                      RowsCase{"D22_Other", 0x6010, kTabNone, 1, 0, r6, false, 0},
+                      RowsCase{"D26_Main", 0x1234, kTabMain, 1, 0, kNone, false, 0},
+                      RowsCase{"D26_Fm", 0x1234, kTabFmRadio, 1, 0, kNone, false, 0}),
     [](const ::testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
 
 // ---- The page's visibility rules ----------------------------------------------
@@ -142,7 +140,6 @@ struct PageCase {
     bool date;
 };
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
-
 
 const Record kBackup41 = backupOf(4, 1);
 const Record kBackup20 = backupOf(2, 0);
@@ -202,41 +199,41 @@ TEST_P(RestorePageVisibility, FollowsTheRules) {
     EXPECT_EQ(l.row1CaptionAlignment, c.in.restorePossible ? A::unchanged : A::right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, RestorePageVisibility,
-    ::testing::Values(
-        // No usable backup: only the heading and the buttons (Restore disabled).
-        PageCase{"NoBackup", inputs(false, 0, 0x4D10, kTabMain, nullptr), "Version:", A::right, false, false, kNoRows,
-                 false, false, true, false},
-        PageCase{"NoBackupWithItemsAndATableProduct", inputs(false, 3, 0x5623, kTabMain, &kBackup20),
-                 "Version: v4.1", A::centre, false, false, kNoRows, false, false, true, false},
-        PageCase{"NoItems", inputs(true, 0, 0x4D10, kTabMain, &kBackup41), "Version:", A::right, true, false,
-                 kSixRows, false, true, true, true},
-        // One item: the caption carries the version, the value field still shows it.
-        PageCase{"OneItem", inputs(true, 1, 0x4D10, kTabMain, &kBackup41), "Version: v4.1", A::centre, true, false,
-                 kSixRows, false, true, true, true},
-        // Two or more: the pop-up stands in the value column.
-        PageCase{"ThreeItems", inputs(true, 3, 0x4D10, kTabMain, &kBackup41), "Version: v4.1", A::centre, false, true,
-                 kSixRows, false, true, true, true},
-        PageCase{"TwoItemsGerman", inGerman(inputs(true, 2, 0x4D10, kTabSpeedDial, &kBackup41)), "Version: v4.1",
-                 A::centre, false, true, kThreeRows, false, true, true, true},
-        PageCase{"Processing", processing(inputs(true, 3, 0x4D10, kTabMain, &kBackup41)), "Version: v4.1", A::centre,
-                 false, true, kSixRows, false, false, false, true},
-        // The preview table of a table product, behind the system gate.
-        PageCase{"TableOnNewerSystem", inputs(true, 0, 0x5623, kTabMain, &kBackup20), "Version:", A::right, true,
-                 false, kSixRows, true, true, true, true},
-        PageCase{"TableAt107", withSystem(inputs(true, 0, 0x5623, kTabMain, &kBackup20), 10, 7), "Version:", A::right,
-                 true, false, kSixRows, true, true, true, true},
-        PageCase{"TableFrom11", withSystem(inputs(true, 0, 0x5623, kTabMain, &kBackup20), 11, 0), "Version:",
-                 A::right, true, false, kSixRows, true, true, true, true},
-        PageCase{"NoTableOn106", withSystem(inputs(true, 0, 0x5623, kTabMain, &kBackup20), 10, 6), "Version:",
-                 A::right, true, false, kSixRows, false, true, true, true},
-        PageCase{"NoTableOnTheSpeedDialTab", inputs(true, 0, 0x5623, kTabSpeedDial, &kBackup20), "Version:", A::right,
-                 true, false, kThreeRows, false, true, true, true},
-        // A backup that names no date shows no date caption.
-        PageCase{"NoDate", withoutDate(inputs(true, 0, 0x4D10, kTabMain, &kBackup41)), "Version:", A::right, true,
-                 false, kSixRows, false, true, true, false}),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, RestorePageVisibility,
+                         ::testing::Values(
+                             // No usable backup: only the heading and the buttons (Restore disabled).
+                             PageCase{"NoBackup", inputs(false, 0, 0x4D10, kTabMain, nullptr), "Version:", A::right,
+                                      false, false, kNoRows, false, false, true, false},
+                             PageCase{"NoBackupWithItemsAndATableProduct",
+                                      inputs(false, 3, 0x5623, kTabMain, &kBackup20), "Version: v4.1", A::centre, false,
+                                      false, kNoRows, false, false, true, false},
+                             PageCase{"NoItems", inputs(true, 0, 0x4D10, kTabMain, &kBackup41), "Version:", A::right,
+                                      true, false, kSixRows, false, true, true, true},
+                             // One item: the caption carries the version, the value field still shows it.
+                             PageCase{"OneItem", inputs(true, 1, 0x4D10, kTabMain, &kBackup41), "Version: v4.1",
+                                      A::centre, true, false, kSixRows, false, true, true, true},
+                             // Two or more: the pop-up stands in the value column.
+                             PageCase{"ThreeItems", inputs(true, 3, 0x4D10, kTabMain, &kBackup41), "Version: v4.1",
+                                      A::centre, false, true, kSixRows, false, true, true, true},
+                             PageCase{"TwoItemsGerman", inGerman(inputs(true, 2, 0x4D10, kTabSpeedDial, &kBackup41)),
+                                      "Version: v4.1", A::centre, false, true, kThreeRows, false, true, true, true},
+                             PageCase{"Processing", processing(inputs(true, 3, 0x4D10, kTabMain, &kBackup41)),
+                                      "Version: v4.1", A::centre, false, true, kSixRows, false, false, false, true},
+                             // The preview table of a table product, behind the system gate.
+                             PageCase{"TableOnNewerSystem", inputs(true, 0, 0x5623, kTabMain, &kBackup20),
+                                      "Version:", A::right, true, false, kSixRows, true, true, true, true},
+                             PageCase{"TableAt107", withSystem(inputs(true, 0, 0x5623, kTabMain, &kBackup20), 10, 7),
+                                      "Version:", A::right, true, false, kSixRows, true, true, true, true},
+                             PageCase{"TableFrom11", withSystem(inputs(true, 0, 0x5623, kTabMain, &kBackup20), 11, 0),
+                                      "Version:", A::right, true, false, kSixRows, true, true, true, true},
+                             PageCase{"NoTableOn106", withSystem(inputs(true, 0, 0x5623, kTabMain, &kBackup20), 10, 6),
+                                      "Version:", A::right, true, false, kSixRows, false, true, true, true},
+                             PageCase{"NoTableOnTheSpeedDialTab", inputs(true, 0, 0x5623, kTabSpeedDial, &kBackup20),
+                                      "Version:", A::right, true, false, kThreeRows, false, true, true, true},
+                             // A backup that names no date shows no date caption.
+                             PageCase{"NoDate", withoutDate(inputs(true, 0, 0x4D10, kTabMain, &kBackup41)),
+                                      "Version:", A::right, true, false, kSixRows, false, true, true, false}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST(RestorePageActivity, SpinnerWhileReadingOrDownloadingBarWhileRunning) {
     RestoreLayoutInputs in = inputs(true, 0, 0x4D10, kTabMain, &kBackup41);
@@ -343,8 +340,8 @@ TEST_P(RestoreFramesInPage, ButtonsStandOnTheOtherPagesRowAndNothingOverlaps) {
                    is(C::popUpLanguageFirmware, C::tfRestoredVersion) ||
                    is(C::popUpLanguageFirmware, C::lblRestoreLanguageVoicePrompt) ||
                    is(C::popUpLanguageFirmware, C::tfRestoredDate) ||
-                   is(C::lblRestoreLanguageVoicePrompt, C::tfRestoredVersion) ||
-                   is(C::piProcessing, C::tfProcessing) || is(C::piProcessing, C::tfPercent);
+                   is(C::lblRestoreLanguageVoicePrompt, C::tfRestoredVersion) || is(C::piProcessing, C::tfProcessing) ||
+                   is(C::piProcessing, C::tfPercent);
         };
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = i + 1; j < all.size(); ++j) {

@@ -24,14 +24,18 @@ TEST(UpdateProgressFamily, CodesByFamily) {
         F family;
     };
     const Case cases[] = {
-        {0x2030, F::TwoModule},        {0x4610, F::TwoModule},         {0x3341, F::PreliminaryImage},
-        {0x3430, F::PreliminaryImage}, {0x6043, F::Product6043},       {0x3110, F::StageScaled},
-        {0x3143, F::StageScaled},      {0x321A, F::StageScaled},       {0x6A86, F::StageScaled},
-        {0x4D76, F::BoxPausedStageScaled}, {0x321B, F::Stepped},       {0x3342, F::Stepped},
-        {0x5598, F::Stepped},          {0x6910, F::Stepped},           {0x3060, F::SlowStepped},
-        {0x5580, F::SlowStepped},      {0x5345, F::Product5345},       {0x3020, F::Default},
-        {0x4D10, F::Default},          {0x5310, F::Default},           {0x3141, F::Default},
-        {0x321C, F::StageScaled},      {0x0000, F::Default},           {0xFFFF, F::Default},
+        {0x2030, F::TwoModule},        {0x4610, F::TwoModule},
+        {0x3341, F::PreliminaryImage}, {0x3430, F::PreliminaryImage},
+        {0x6043, F::Product6043},      {0x3110, F::StageScaled},
+        {0x3143, F::StageScaled},      {0x321A, F::StageScaled},
+        {0x6A86, F::StageScaled},      {0x4D76, F::BoxPausedStageScaled},
+        {0x321B, F::Stepped},          {0x3342, F::Stepped},
+        {0x5598, F::Stepped},          {0x6910, F::Stepped},
+        {0x3060, F::SlowStepped},      {0x5580, F::SlowStepped},
+        {0x5345, F::Product5345},      {0x3020, F::Default},
+        {0x4D10, F::Default},          {0x5310, F::Default},
+        {0x3141, F::Default},          {0x321C, F::StageScaled},
+        {0x0000, F::Default},          {0xFFFF, F::Default},
     };
     for (const auto& c : cases) EXPECT_EQ(updateProgressFamilyOf(c.code), c.family) << std::hex << c.code;
 

@@ -82,10 +82,10 @@ const CountCase kCounts[] = {
      "Cannot identify device", " [0 / 1]", true, true},
     // Another of the maker's devices in its loader, ahead of the headset on
     // the bus and after it: the count sees it before anything is sent.
-    {"StrayCodeZeroLoaderAheadOfTheHeadset", [](CsrDfuDeviceCount& t) { t.plugStray(); }, nullptr,
-     "Cannot get device", " [2 / 1]", false, false},
-    {"StrayCodeZeroLoaderAfterTheHeadset", nullptr, [](CsrDfuDeviceCount& t) { t.plugStray(); },
-     "Cannot get device", " [2 / 1]", false, false},
+    {"StrayCodeZeroLoaderAheadOfTheHeadset", [](CsrDfuDeviceCount& t) { t.plugStray(); }, nullptr, "Cannot get device",
+     " [2 / 1]", false, false},
+    {"StrayCodeZeroLoaderAfterTheHeadset", nullptr, [](CsrDfuDeviceCount& t) { t.plugStray(); }, "Cannot get device",
+     " [2 / 1]", false, false},
     // One that appears once the headset is identified: the DFU stage's own
     // count refuses it.
     {"StrayLoaderAppearingBeforeTheDfuStage", nullptr,

@@ -4,17 +4,17 @@
 // data folder, and the DFU file the page would name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <unistd.h>
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <optional>
-#include <algorithm>
 #include <thread>
-#include <unistd.h>
 
 #include "app_fakes/recording_app_services.h"
 #include "config/data_paths.h"
@@ -42,8 +42,11 @@ inline std::vector<uint8_t> payload(std::size_t n, uint8_t seed) {
 }
 
 inline std::string nameText(int code, int inName) {
-    return std::string(productInternalName(code).value_or("?")) + "#" +
-           [&] { char b[8]; std::snprintf(b, sizeof b, "%04X", unsigned(inName)); return std::string(b); }();
+    return std::string(productInternalName(code).value_or("?")) + "#" + [&] {
+        char b[8];
+        std::snprintf(b, sizeof b, "%04X", unsigned(inName));
+        return std::string(b);
+    }();
 }
 
 class CsrDfuUpdate : public ::testing::Test {
@@ -109,8 +112,8 @@ protected:
     int blocksOfFile() const { return int((sent().size() + 1022) / 1023); }
 
     std::string english(std::string_view reason, std::string_view t = {}) const {
-        const auto failure = TavkTexts::tavk_status_failure_usb_in(app.state().mode.load(),
-                                                                   app.state().usbStatus.load(), 0);
+        const auto failure =
+            TavkTexts::tavk_status_failure_usb_in(app.state().mode.load(), app.state().usbStatus.load(), 0);
         return std::string(failure.value_or("")) + ". " + std::string(reason) + std::string(t);
     }
     std::string line() const { return shared.status()[0]; }

@@ -65,7 +65,8 @@ TEST_F(CsrDfuUpdate, WholeUpdateLeavesTheFileInTheLoaderAndTheHeadsetBackWithIts
 
     // A settings backup before anything was sent, and the processing line at the end.
     EXPECT_TRUE(std::filesystem::exists(settingsBackupFilePath(std::string(*productInternalName(0x4D10)))));
-    EXPECT_EQ(line(), std::string(TavkTexts::tavk_status_processing_usb_in(kModeFirmwareUpdate, 0x4D10, 0).value_or("")));
+    EXPECT_EQ(line(),
+              std::string(TavkTexts::tavk_status_processing_usb_in(kModeFirmwareUpdate, 0x4D10, 0).value_or("")));
     // Firmware 4.3 keeps its version key: only the two VOX keys are cleared.
     EXPECT_EQ(headset->writes(), (std::vector<CsrHeadset::PsWrite>{{0x0298, {0}}, {0x0299, {0}}}));
 }
@@ -97,8 +98,7 @@ TEST_F(CsrDfuUpdate, FirmwareBelow32HasItsVersionKeyClearedToo) {
     prepare(0x4D10, 3, 1);
     run(dfuFile(1500));
     EXPECT_EQ(shared.updateProcessed.load(), 100);
-    EXPECT_EQ(headset->writes(),
-              (std::vector<CsrHeadset::PsWrite>{{0x02A4, {0, 0}}, {0x0298, {0}}, {0x0299, {0}}}));
+    EXPECT_EQ(headset->writes(), (std::vector<CsrHeadset::PsWrite>{{0x02A4, {0, 0}}, {0x0298, {0}}, {0x0299, {0}}}));
 }
 
 TEST_F(CsrDfuUpdate, ProductWithoutKeyFixUpHasNoKeyWritten) {
@@ -155,6 +155,7 @@ constexpr uint8_t kSync = DfuStateMachine::dfuMANIFEST_SYNC, kManifest = DfuStat
 
 INSTANTIATE_TEST_SUITE_P(
     Loaders, CsrDfuSync,
+    // clang-format off
     ::testing::Values(
         SyncCase{"LenientPoll20", false, 20, 100, {}, {kManifest, kWaitReset}},
         SyncCase{"StrictPoll20", true, 20, 100, {}, {kManifest, kWaitReset}},
@@ -168,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Never done: the bounded wait ends the run as a failure.
         SyncCase{"ManifestsForEver", false, 20, 4000, {-1, false, true}, {kSync, kManifest, kManifest},
                  "Cannot send final block", " [0]"}),
+    // clang-format on
     [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CsrDfuUpdate, AlternateNameIsAcceptedOnTheSecondTry) {
@@ -196,8 +198,7 @@ TEST_P(CsrDfuReturn, HeadsetBackAfterTheDownloadIsComparedWithTheUnit) {
     // From the first block on, the next rescan that finds no handle of the
     // headset open (the wait for its return) lists it as `backAs`.
     tap->onBlock = [&](int count, uint16_t) {
-        if (count == 0)
-            bus.listAsAfterOpens(tapId, bus.opens(tapId), c.backAs, vl::sim::csrManagementCode(c.backAs));
+        if (count == 0) bus.listAsAfterOpens(tapId, bus.opens(tapId), c.backAs, vl::sim::csrManagementCode(c.backAs));
     };
     run(dfuFile(1200, nameText(0x4D40, 0x4D30)));
     expectEndedWithoutBox();
@@ -458,13 +459,13 @@ TEST_P(CsrDfuClaim, ReturnedDeviceThatCannotBeClaimedIsCountedAndEndsTheRunAtThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Claims, CsrDfuClaim,
-    ::testing::Values(ClaimCase{"EveryClaim", 0x4D10, -1, 1, "Cannot claim device", " [0]"},
-                      ClaimCase{"OneClaim", 0x4D10, 1, 1},
-                      ClaimCase{"EveryClaimOf6440", 0x6440, -1, 3, "Cannot claim device", " T2 [0]"},
-                      ClaimCase{"TwoClaimsOf6440", 0x6440, 2, 2}),
-    [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, CsrDfuClaim,
+                         ::testing::Values(ClaimCase{"EveryClaim", 0x4D10, -1, 1, "Cannot claim device", " [0]"},
+                                           ClaimCase{"OneClaim", 0x4D10, 1, 1},
+                                           ClaimCase{"EveryClaimOf6440", 0x6440, -1, 3, "Cannot claim device",
+                                                     " T2 [0]"},
+                                           ClaimCase{"TwoClaimsOf6440", 0x6440, 2, 2}),
+                         [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
 // A failed claim counts for its own run only: runs one after the other, each
 // with one failed claim of the returned device, all end the same way (a
@@ -499,7 +500,8 @@ TEST_F(CsrDfuUpdate, FailureLinesUseThePagesTextsInEveryLanguage) {
     for (int i = 0; i < kLanguageCount; ++i) {
         SCOPED_TRACE(i);
         const auto failure = TavkTexts::tavk_status_failure_usb_in(kModeFirmwareUpdate, 0x4D10, i);
-        EXPECT_EQ(shared.status()[std::size_t(i)], std::string(failure.value_or("")) + ". claim#" + std::to_string(i) + " [0]");
+        EXPECT_EQ(shared.status()[std::size_t(i)],
+                  std::string(failure.value_or("")) + ". claim#" + std::to_string(i) + " [0]");
     }
     bus.unplug(tapId);
     prepare(0x4D10);
@@ -610,7 +612,8 @@ TEST_F(CsrDfuUpdate, LoaderRefusingEveryBlockEndsAfterTenRetries) {
     EXPECT_EQ(shared.updateRestoreError.load(), kUpdateFailed);
     EXPECT_TRUE(headset->installedImage().empty());
     const std::string l = line();
-    EXPECT_TRUE(l == english("aborting", " (status 15 & state 10) [0]") || l == english("Cannot update next block", " [0]"))
+    EXPECT_TRUE(l == english("aborting", " (status 15 & state 10) [0]") ||
+                l == english("Cannot update next block", " [0]"))
         << l;
     EXPECT_LE(tap->blocksSeen(), 2 + 11 + 2 * 11);
 }

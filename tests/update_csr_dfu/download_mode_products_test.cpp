@@ -55,7 +55,8 @@ struct DownloadModeRun {
     // The product `code` recognised over HID at 4.3; in its download mode it
     // is a CSR headset under `downloadCode` (default: the next code). The
     // link's open sets are widened to reach it unless `productionSets`.
-    void prepare(uint16_t code, uint16_t downloadCode = 0, bool productionSets = false, int mode = kModeFirmwareUpdate) {
+    void prepare(uint16_t code, uint16_t downloadCode = 0, bool productionSets = false,
+                 int mode = kModeFirmwareUpdate) {
         target = code;
         if (!productionSets) {
             const uint16_t hid[] = {code};
@@ -93,7 +94,9 @@ struct DownloadModeRun {
     // Samples the shared fields at these offsets from the run's start.
     void sampleAt(std::initializer_list<uint64_t> offsetsMs) {
         for (uint64_t at : offsetsMs)
-            clock->schedule(at, [this, at] { moments[at] = {shared.updateProcessed.load(), shared.processingCircular.load()}; });
+            clock->schedule(at, [this, at] {
+                moments[at] = {shared.updateProcessed.load(), shared.processingCircular.load()};
+            });
     }
 
     void run() {

@@ -31,8 +31,8 @@ struct DownloadEntryRun : UpdateRun {
         prepare(c, mode, headset);
         headset->onCommand = [this, first = headset->onCommand](const vl::sim::HidSimRequest& r) {
             first(r);
-            entrySamples.push_back(
-                {r.command, shared.addUpdateProcessed.load(), shared.openedMessageBox.load(), headset->inDownloadMode()});
+            entrySamples.push_back({r.command, shared.addUpdateProcessed.load(), shared.openedMessageBox.load(),
+                                    headset->inDownloadMode()});
         };
     }
     // Four blocks: the loader block first, and blocks past index 2 (which the
@@ -101,7 +101,8 @@ TEST_F(DownloadModeEntryUpdate, HeadsetIsSwitchedThenEveryBlockWrittenWithoutABo
         }
     }
     EXPECT_EQ(readyPolls, headset->readyAfterPolls + 1);
-    const auto firstErase = std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.command == cmd::kErase; });
+    const auto firstErase =
+        std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.command == cmd::kErase; });
     ASSERT_NE(firstErase, samples.end());
     EXPECT_TRUE(firstErase->backupExists);
 }
@@ -114,7 +115,7 @@ TEST(DownloadModeEntryCases, SwitchAndIdentity) {
         int result;
         std::string reason;  // of the last line; empty: success
         bool written;
-        int entries = 1;     // 0x0E commands the headset got
+        int entries = 1;  // 0x0E commands the headset got
     };
     const std::string notRecognized(TavkTexts::tavk_string_not_recognized_device_in(0));
     const std::vector<Case> cases = {
@@ -124,11 +125,11 @@ TEST(DownloadModeEntryCases, SwitchAndIdentity) {
          notRecognized, false},
         {"another version in download mode", [](auto& r) { r.headset->version[1] = 4; }, kUpdateNotRecognized,
          notRecognized, false},
-        {"not back within the pause", [](auto& r) { r.headset->entryMs = 60'000; }, kUpdateNotRecognized,
-         notRecognized, false},
+        {"not back within the pause", [](auto& r) { r.headset->entryMs = 60'000; }, kUpdateNotRecognized, notRecognized,
+         false},
         // Answered but not switched: the headset refuses every erase.
-        {"command ignored", [](auto& r) { r.headset->entersDownloadMode = false; }, kUpdateFailed,
-         "Cannot get status", false},
+        {"command ignored", [](auto& r) { r.headset->entersDownloadMode = false; }, kUpdateFailed, "Cannot get status",
+         false},
         {"the link's general open admits none of these products", [](auto&) { resetHidOpenCodes(); },
          kUpdateNotRecognized, notRecognized, false, 0},
     };
@@ -158,7 +159,9 @@ TEST(DownloadModeEntryCases, RestoreAndImagesWithoutALoaderBlock) {
     };
     const std::vector<Case> cases = {
         {"restore: no backup", kModeFirmwareRestore, {SectionSpec(pattern(500, 1), 0, 1)}, 1},
-        {"no type 0 block", kModeFirmwareUpdate, {SectionSpec(pattern(500, 1), 1, 1), SectionSpec(pattern(9, 2), 2, 2)},
+        {"no type 0 block",
+         kModeFirmwareUpdate,
+         {SectionSpec(pattern(500, 1), 1, 1), SectionSpec(pattern(9, 2), 2, 2)},
          0},
     };
     for (const auto& tc : cases) {

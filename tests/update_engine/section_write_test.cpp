@@ -68,8 +68,8 @@ TEST_F(SectionWrite, ClearedFormEndsWithTheLastChunkCommandAndLeavesNoStaleBytes
 
     const auto w = writes();
     ASSERT_EQ(w.size(), 6u);
-    EXPECT_EQ(r.commands(), (std::vector<int>{cmd::kErase, cmd::kWriteChunk, cmd::kWriteChunk,
-                                              cmd::kWriteLastChunk, cmd::kVerify, cmd::kStartLoader}));
+    EXPECT_EQ(r.commands(), (std::vector<int>{cmd::kErase, cmd::kWriteChunk, cmd::kWriteChunk, cmd::kWriteLastChunk,
+                                              cmd::kVerify, cmd::kStartLoader}));
     for (const auto& q : w) {
         ASSERT_EQ(q.bytes.size(), kBtHidCommandReportSize);
         EXPECT_EQ(q.bytes[0], kBtHidReportId);
@@ -176,9 +176,9 @@ struct FaultCase {
     const char* name;
     std::function<void(vl::sim::SingleModuleHeadset&)> arm;
     SectionWriteStep step;
-    int lastCommand;       // the last command that reached the headset
-    std::size_t written;   // data bytes taken before the fault
-    bool verified;         // the headset holds the section verified
+    int lastCommand;      // the last command that reached the headset
+    std::size_t written;  // data bytes taken before the fault
+    bool verified;        // the headset holds the section verified
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -206,7 +206,8 @@ TEST_P(SectionWriteFault, NamesTheStepAndSendsNothingAfterIt) {
 }
 
 const FaultCase kFaults[] = {
-    {"EraseUnanswered", [](auto& u) { u.unplugAtCommand(cmd::kErase); }, SectionWriteStep::Erase, cmd::kErase, 0, false},
+    {"EraseUnanswered", [](auto& u) { u.unplugAtCommand(cmd::kErase); }, SectionWriteStep::Erase, cmd::kErase, 0,
+     false},
     {"ChunkNotTaken",
      [](auto& u) {
          u.onCommand = [&u](const vl::sim::HidSimRequest& q) {

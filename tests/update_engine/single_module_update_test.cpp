@@ -71,8 +71,8 @@ TEST_F(SingleModuleUpdate, BoxedUpdateWritesTheImageAfterTheBackupAndWaitsForThe
     EXPECT_GE(unit->readyPolls(), unit->readyAfterPolls + 1);
 
     // The backup is there before the first erase, and holds the record.
-    const auto firstErase = std::find_if(samples.begin(), samples.end(),
-                                         [](const Sample& s) { return s.command == cmd::kErase; });
+    const auto firstErase =
+        std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.command == cmd::kErase; });
     ASSERT_NE(firstErase, samples.end());
     EXPECT_TRUE(firstErase->backupExists);
     const auto backup = unarchiveRecordFromFile(backupPath());
@@ -142,10 +142,10 @@ TEST(SingleModuleUpdateCases, ImagesWithoutALoaderBlockNeverStartTheLoader) {
         std::optional<int32_t> count;
         std::size_t written;
     };
-    for (auto& tc : std::vector<Case>{
-             {"no type 0", {SectionSpec(pattern(300, 4), 1, 1), SectionSpec({}, 2, 2)}, std::nullopt, 2},
-             {"no blocks", {}, std::nullopt, 0},
-             {"negative count", {SectionSpec(pattern(300, 4), 0, 1)}, -1, 0}}) {
+    for (auto& tc :
+         std::vector<Case>{{"no type 0", {SectionSpec(pattern(300, 4), 1, 1), SectionSpec({}, 2, 2)}, std::nullopt, 2},
+                           {"no blocks", {}, std::nullopt, 0},
+                           {"negative count", {SectionSpec(pattern(300, 4), 0, 1)}, -1, 0}}) {
         SCOPED_TRACE(tc.name);
         SingleModuleRun r;
         r.prepare(0x5623);
@@ -175,8 +175,7 @@ TEST(SingleModuleUpdateCases, RefusedHeadsetOrImageWritesNothing) {
          [](SingleModuleRun& t) { t.app.state().usbStatus = 0x5622; }, good},
         {"firmware version differs from the record", kUpdateNotRecognized, notRecognized,
          [](SingleModuleRun& t) { t.unit->version[1] = 2; }, good},
-        {"headset gone", kUpdateNotRecognized, notRecognized,
-         [](SingleModuleRun& t) { t.hub.unplug(*t.unit); }, good},
+        {"headset gone", kUpdateNotRecognized, notRecognized, [](SingleModuleRun& t) { t.hub.unplug(*t.unit); }, good},
         {"image for another product", kUpdateImageRejected, "Firmware corrupted", nullptr,
          [](SingleModuleRun& t) { return t.writeImage(0x5622, t.threeBlocks()); }},
         {"digest does not match", kUpdateImageRejected, "Firmware corrupted", nullptr,

@@ -126,7 +126,8 @@ TEST_F(TwoModuleUpdate, SectionsGoToTheModuleTheirTypeNamesAndOnlyMarkedLoadersS
     EXPECT_EQ(sent(*unit, cmd::kWriteLastChunk) + sent(*module02, cmd::kWriteLastChunk), 0);
 
     // The settings backup is made before the first erase.
-    const auto erase = std::find_if(samples.begin(), samples.end(), [](const Sample& x) { return x.command == cmd::kErase; });
+    const auto erase =
+        std::find_if(samples.begin(), samples.end(), [](const Sample& x) { return x.command == cmd::kErase; });
     ASSERT_NE(erase, samples.end());
     EXPECT_TRUE(erase->backupExists);
     EXPECT_EQ(erase->stage, kStageWriting);
@@ -148,7 +149,8 @@ TEST(TwoModuleUpdateCases, EachFormReadsItsOwnTable) {
         TwoModuleRun r;
         r.prepareUnit(tc.code);
         r.openModule02();
-        const std::vector<SectionSpec> s = {SectionSpec(pattern(700, 5), 0, 0x10), SectionSpec(pattern(900, 6), 1, 0x21)};
+        const std::vector<SectionSpec> s = {SectionSpec(pattern(700, 5), 0, 0x10),
+                                            SectionSpec(pattern(900, 6), 1, 0x21)};
         auto bytes = buildImage("two tables", tc.code, true, s, [](const std::vector<uint8_t>& d) {
             std::array<uint8_t, 16> out{};
             vl::fw_md5(d.data(), d.size(), out.data());
@@ -178,7 +180,8 @@ TEST(TwoModuleUpdateCases, EmptySecondSlotEndsTheRunBeforeAnythingIsErased) {
         std::string reason;
     };
     const std::string notRecognized(TavkTexts::tavk_string_not_recognized_device_in(0));
-    const std::vector<SectionSpec> both = {SectionSpec(pattern(500, 1), 0, 0x10), SectionSpec(pattern(500, 2), 1, 0x21)};
+    const std::vector<SectionSpec> both = {SectionSpec(pattern(500, 1), 0, 0x10),
+                                           SectionSpec(pattern(500, 2), 1, 0x21)};
     const std::vector<Case> cases = {
         // Recognition read nothing from slot 1 either: 0.0.0.0 against the 1.0.0.0 taken here.
         {"recorded as recognition leaves it", 0, 0, both, kUpdateNotRecognized, notRecognized},
@@ -328,7 +331,8 @@ TEST(TwoModuleUpdateCases, MarkedHardwareRefusesImagesNamedForOlderFirmware) {
         int key5Reads = 0;
         for (const auto& q : r.unit->writes()) key5Reads += q.command == cmd::kKeyRead && q.bytes[2] == 5;
         EXPECT_EQ(key5Reads, tc.key5Reads);
-        EXPECT_EQ(r.module02->writes().size(), 1u + (tc.refused ? 0 : 10)) << "its version, then its sections and loader";
+        EXPECT_EQ(r.module02->writes().size(), 1u + (tc.refused ? 0 : 10))
+            << "its version, then its sections and loader";
         if (tc.refused) {
             r.expectFinished(kUpdateFailed);
             for (int i = 0; i < kLanguageCount; ++i)
@@ -354,8 +358,8 @@ TEST(TwoModuleNames, VersionInTheFileName) {
         {"82TE_v1.2.3.4.img", FirmwareNameVersion{0, 0, 0}},   // four parts
         {"v1.9x.2", FirmwareNameVersion{1, 9, 2}},             // leading digits of each part
         {"82TE_1.7.4.img", std::nullopt},
-        {"dir_v1.2/82TE_1.7.4.img", std::nullopt},             // the last component only
-        {"82TE_v1.7.4.img.img", FirmwareNameVersion{0, 0, 0}}, // only the first ".img" goes: four parts
+        {"dir_v1.2/82TE_1.7.4.img", std::nullopt},              // the last component only
+        {"82TE_v1.7.4.img.img", FirmwareNameVersion{0, 0, 0}},  // only the first ".img" goes: four parts
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(firmwareNameVersion(c.path), c.version) << c.path;

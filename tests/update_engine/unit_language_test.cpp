@@ -66,8 +66,12 @@ TEST(UnitLanguageWrite, SettingsBlockByWordCount) {
     };
     const std::vector<Case> cases = {
         {"two words grow to four, marked valid", {0x1111, 0x2222}, 7, true, {0x1111, 0x2222, 0x0000, 0x0027}},
-        {"two words grow by zero words, not by the report's tail", {0x1111, 0x2222}, 7, true,
-         {0x1111, 0x2222, 0x0000, 0x0027}, true},
+        {"two words grow by zero words, not by the report's tail",
+         {0x1111, 0x2222},
+         7,
+         true,
+         {0x1111, 0x2222, 0x0000, 0x0027},
+         true},
         {"three words are refused", {1, 2, 3}, 7, false, {1, 2, 3}},
         {"one word is refused", {1}, 7, false, {1}},
         {"upper bits survive", {1, 2, 3, 0x55E0, 9}, 12, true, {1, 2, 3, 0x55EC, 9}},

@@ -1,7 +1,7 @@
 #include "update_run_fixture.h"
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "config/data_paths.h"
 #include "core/texts/controller_texts.h"
@@ -39,12 +39,15 @@ void UpdateRun::prepare(uint16_t c, int mode, std::shared_ptr<vl::sim::SingleMod
 }
 
 std::filesystem::path UpdateRun::writeImage(uint32_t product, const std::vector<SectionSpec>& sections,
-                                                   const std::string& name, std::optional<int32_t> countOverride) {
-    const auto bytes = buildImage("test image", product, true, sections, [](const std::vector<uint8_t>& d) {
-        std::array<uint8_t, 16> out{};
-        vl::fw_md5(d.data(), d.size(), out.data());
-        return out;
-    }, countOverride);
+                                            const std::string& name, std::optional<int32_t> countOverride) {
+    const auto bytes = buildImage(
+        "test image", product, true, sections,
+        [](const std::vector<uint8_t>& d) {
+            std::array<uint8_t, 16> out{};
+            vl::fw_md5(d.data(), d.size(), out.data());
+            return out;
+        },
+        countOverride);
     const auto path = dir / name;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     return path;

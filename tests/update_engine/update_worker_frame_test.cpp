@@ -23,6 +23,7 @@ TEST(UpdateProcedureTable, FirstRowHoldingTheCodeWins) {
     const struct {
         int code;
         UpdateProcedure procedure;
+        // clang-format off
     } cases[] = {
         {0x4210, UpdateProcedure::TwoModuleTableA},      {0x3341, UpdateProcedure::QccIntermediate},
         {0x5597, UpdateProcedure::QccSinglePassStage90}, {0x6043, UpdateProcedure::QccSinglePassStage4},
@@ -39,6 +40,7 @@ TEST(UpdateProcedureTable, FirstRowHoldingTheCodeWins) {
         {0x5310, UpdateProcedure::CsrUsbDfu},            {0, UpdateProcedure::CsrUsbDfu},
         {0xD623, UpdateProcedure::CsrUsbDfu},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(updateProcedureFor(c.code), c.procedure) << std::hex << c.code;
 }
 
@@ -109,8 +111,7 @@ TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
         const std::string step = mode == kModeFirmwareUpdate ? "Checking firmware" : "Checking backup firmware";
         for (int i = 0; i < kLanguageCount; ++i)
             EXPECT_EQ(first[std::size_t(i)],
-                      std::string(TavkTexts::tavk_status_processing_usb_in(mode, 0x5623, i).value_or("")) + " " +
-                          step);
+                      std::string(TavkTexts::tavk_status_processing_usb_in(mode, 0x5623, i).value_or("")) + " " + step);
         EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateImageRejected);
         EXPECT_EQ(r.count(0x05), 0);
     }

@@ -94,8 +94,8 @@ TEST_P(MeshFault, EndsBoundedWithItsStatusAndWritesNothingAfterTheFailedCheck) {
         const auto& device = tc.failedOn == MeshDevice::MainUnit ? static_cast<vl::sim::HidSimDevice&>(*r.unit)
                                                                  : static_cast<vl::sim::HidSimDevice&>(r.module());
         const auto writes = device.writes();
-        const auto failed = std::find_if(writes.rbegin(), writes.rend(),
-                                         [&](const auto& q) { return q.command == tc.failedCommand; });
+        const auto failed =
+            std::find_if(writes.rbegin(), writes.rend(), [&](const auto& q) { return q.command == tc.failedCommand; });
         ASSERT_NE(failed, writes.rend()) << "the failing command never came";
         for (const auto& e : r.events) {
             if (e.timeMs <= failed->timeMs) continue;
@@ -203,22 +203,21 @@ const FaultCase kFaults[] = {
          };
      },
      tagged("[2]"), kUpdateFailed, kMain, cmd::kWriteChunk},
-    {"BtChunkUnplugged", kMesh3120Code, [](MeshRun& r) { r.unit->unplugAtCommand(cmd::kWriteChunk, 1); },
-     tagged("[3]"), kUpdateFailed, kMain, cmd::kWriteChunk},
+    {"BtChunkUnplugged", kMesh3120Code, [](MeshRun& r) { r.unit->unplugAtCommand(cmd::kWriteChunk, 1); }, tagged("[3]"),
+     kUpdateFailed, kMain, cmd::kWriteChunk},
     {"BtVerifyRefused", kMesh3120Code, [](MeshRun& r) { r.unit->verifyFailAt = 1; }, tagged("[4]"), kUpdateFailed,
      kMain, cmd::kVerify},
-    {"BtLoaderUnanswered", kMesh3120Code, [](MeshRun& r) { r.unit->unplugAtCommand(cmd::kStartLoader); },
-     tagged("[5]"), kUpdateFailed, kMain, cmd::kStartLoader},
-    {"BtNeverBack", kMesh3120Code, [](MeshRun& r) { r.unit->neverReturn = true; }, tagged("[6]"), kUpdateFailed,
-     kMain, cmd::kStartLoader},
+    {"BtLoaderUnanswered", kMesh3120Code, [](MeshRun& r) { r.unit->unplugAtCommand(cmd::kStartLoader); }, tagged("[5]"),
+     kUpdateFailed, kMain, cmd::kStartLoader},
+    {"BtNeverBack", kMesh3120Code, [](MeshRun& r) { r.unit->neverReturn = true; }, tagged("[6]"), kUpdateFailed, kMain,
+     cmd::kStartLoader},
     {"BtBackAsAnotherProduct", kMesh3120Code, [](MeshRun& r) { r.unit->returnAs = kOtherProduct; }, notRecognized,
      kUpdateNotRecognized, kMain, cmd::kStartLoader},
     // ---- camera, mesh, iM501 and BT: the main unit's tags and the mount check
     {"Im501BtEraseUnplugged", kIm501Code, [](MeshRun& r) { r.unit->unplugAtErase = 1; }, tagged("[1][74]"),
      kUpdateFailed, kMain, cmd::kErase},
-    {"Im501MainUnitGoneBeforeItsBlocks", kIm501Code,
-     [](MeshRun& r) { unplugMainAfter(r, cmd::kMeshUpdateMode, 1); }, tryAgain("[27]"), kUpdateFailed, kModule,
-     cmd::kIm501Check},
+    {"Im501MainUnitGoneBeforeItsBlocks", kIm501Code, [](MeshRun& r) { unplugMainAfter(r, cmd::kMeshUpdateMode, 1); },
+     tryAgain("[27]"), kUpdateFailed, kModule, cmd::kIm501Check},
     // Every iM501 attempt breaks off at a damaged chunk: six attempts, each
     // from a fresh erase, none after the last; the main unit's records go on,
     // and the run ends as a failure naming the iM501 step.
@@ -252,8 +251,8 @@ const FaultCase kFaults[] = {
     // The block passes its whole-block check, but the module's final check
     // says the voice processor's update is not good: the main unit's records
     // still go on, and the run ends as a failure naming the iM501 step.
-    {"Im501FinalCheckNotGoodEndsAsAFailure", kIm501Code,
-     [](MeshRun& r) { r.unit->mesh3120()->im501CheckFails = true; }, tagged("[iM501]"), kUpdateFailed, kMain, -1,
+    {"Im501FinalCheckNotGoodEndsAsAFailure", kIm501Code, [](MeshRun& r) { r.unit->mesh3120()->im501CheckFails = true; },
+     tagged("[iM501]"), kUpdateFailed, kMain, -1,
      [](const MeshRun& r) {
          EXPECT_TRUE(r.unit->mesh3120()->im501Checked()) << "the block did not pass its whole-block check";
          EXPECT_EQ(r.unit->flash().count(1), 1u) << "the main unit's records were written";
@@ -261,11 +260,14 @@ const FaultCase kFaults[] = {
      }},
     {"Im501BackAsAnotherProduct", kIm501Code, [](MeshRun& r) { r.unit->returnAs = kOtherProduct; }, notRecognized,
      kUpdateNotRecognized, kMain, cmd::kStartLoader},
-    {"MountNeverSettles", 0x3154, [](MeshRun& r) { r.unit->mountReplies.assign(10, {1, 1}); }, tagged("[4]"),
-     kUpdateFailed, kMain, cmd::kVoicePromptMount},
+    {"MountNeverSettles", 0x3154,
+     [](MeshRun& r) {
+         r.unit->mountReplies.assign(10, {1, 1});
+     },
+     tagged("[4]"), kUpdateFailed, kMain, cmd::kVoicePromptMount},
     // ---- the camera step of the camera products, before the mesh module sequence
-    {"CameraCardNeverMounts", 0x3232, [](MeshRun& r) { r.card->fault = vl::sim::CardFault::NeverMounts; },
-     checkSdCard, kUpdateFailed, kMain, cmd::kCameraStatus},
+    {"CameraCardNeverMounts", 0x3232, [](MeshRun& r) { r.card->fault = vl::sim::CardFault::NeverMounts; }, checkSdCard,
+     kUpdateFailed, kMain, cmd::kCameraStatus},
     {"CameraCardMountsAfterTheLookups", 0x3240, [](MeshRun& r) { r.card->mountDelayMs = 40'000; }, checkSdCard,
      kUpdateFailed, kMain, cmd::kCameraStatus},
     {"CameraCardReadOnly", 0x3233, [](MeshRun& r) { r.card->fault = vl::sim::CardFault::ReadOnly; }, checkSdCard,
@@ -287,7 +289,9 @@ const FaultCase kFaults[] = {
     {"CameraCardUnmountedMidCopy", 0x3233, [](MeshRun& r) { r.card->fault = vl::sim::CardFault::UnmountMidCopy; },
      camera(kCannotGetStatus, "[74][c][3]"), kUpdateFailed, kMain, cmd::kCameraStatus},
     {"CameraKeepsItsOldFirmware", 0x3232,
-     [](MeshRun& r) { r.camera->acceptFirmware(r.cameraFinalName(), {1, 2, 3}, kImageRecordMajor, kImageRecordMinor); },
+     [](MeshRun& r) {
+         r.camera->acceptFirmware(r.cameraFinalName(), {1, 2, 3}, kImageRecordMajor, kImageRecordMinor);
+     },
      camera(kCameraUpdateFail, "[74][c][14]"), kUpdateFailed, kMain, cmd::kCameraOn},
     // ---- Airoha mesh then BT (0x3220 module, 62-byte reports)
     {"AirohaMeshModeUnanswered", kAirohaCode, [](MeshRun& r) { r.unit->unplugAtCommand(cmd::kMeshUpdateMode); },
@@ -322,8 +326,8 @@ const FaultCase kFaults[] = {
      tryAgain("[27]"), kUpdateFailed, kModule, cmd62::kDfuResult},
     {"AirohaBtEraseUnplugged", kAirohaCode, [](MeshRun& r) { r.unit->unplugAtErase = 0; }, tagged("[1][74]"),
      kUpdateFailed, kMain, cmd::kErase},
-    {"AirohaBtBackAsAnotherProduct", kAirohaCode, [](MeshRun& r) { r.unit->returnAs = kOtherProduct; },
-     notRecognized, kUpdateNotRecognized, kMain, cmd::kStartLoader},
+    {"AirohaBtBackAsAnotherProduct", kAirohaCode, [](MeshRun& r) { r.unit->returnAs = kOtherProduct; }, notRecognized,
+     kUpdateNotRecognized, kMain, cmd::kStartLoader},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, MeshFault, ::testing::ValuesIn(kFaults),

@@ -120,8 +120,8 @@ TEST_F(MeshRules, EmptyMeshBlockChecksCrcZero) {
     expectSuccess();
     EXPECT_EQ(moduleCommands(cmd::kWriteChunk), 0);
     const auto writes = r.module().writes();
-    const auto check = std::find_if(writes.begin(), writes.end(),
-                                    [](const auto& q) { return q.command == cmd::kMeshBlockCheck; });
+    const auto check =
+        std::find_if(writes.begin(), writes.end(), [](const auto& q) { return q.command == cmd::kMeshBlockCheck; });
     ASSERT_NE(check, writes.end());
     EXPECT_EQ(check->bytes[3], 2);
     EXPECT_EQ(check->bytes[4], 0);

@@ -67,7 +67,7 @@ void MeshRun::prepare(uint16_t c, int mode, uint16_t alsoOpen) {
     const uint16_t codes[] = {c, alsoOpen};
     setHidOpenCodes(codes, alsoOpen ? 2 : 1);
     const auto kind = updateProcedureFor(c) == UpdateProcedure::AirohaMeshThenBt ? vl::sim::MeshModuleKind::Airoha3220
-                                                                                  : vl::sim::MeshModuleKind::Mesh3120;
+                                                                                 : vl::sim::MeshModuleKind::Mesh3120;
     unit = vl::sim::addMeshHeadset(hub, c, kind, vl::sim::HidFirmware{1, 1, 0, 0});
     auto trace = [this](MeshDevice device, bool wide) {
         return [this, device, wide](const vl::sim::HidSimRequest& r) {
@@ -82,8 +82,8 @@ void MeshRun::prepare(uint16_t c, int mode, uint16_t alsoOpen) {
         card = volumes->addCard(c);
         camera = std::make_shared<vl::sim::SimCamera>(card);
         const MeshImage image = typicalMeshImage(c);
-        camera->acceptFirmware(cameraFinalName(), image.records[std::size_t(image.cameraIndex)].data,
-                               kImageRecordMajor, kImageRecordMinor);
+        camera->acceptFirmware(cameraFinalName(), image.records[std::size_t(image.cameraIndex)].data, kImageRecordMajor,
+                               kImageRecordMinor);
         unit->camera = camera;
     }
     unit->onCommand = trace(MeshDevice::MainUnit, false);

@@ -57,7 +57,7 @@ public:
     std::string failure(const std::string& tag) const;          // "%@. %@" + tag
     std::string failureTryAgain(const std::string& tag) const;  // "%@. %@. %@." + tag
     std::string notRecognized() const;
-    std::string withReason(const std::string& reason) const;    // "%@. " + reason
+    std::string withReason(const std::string& reason) const;  // "%@. " + reason
     // The camera step's: "%@. %@ <tag>. %@." with the reason and the try-again text.
     std::string cameraFailure(const std::string& reason, const std::string& tag) const;
 

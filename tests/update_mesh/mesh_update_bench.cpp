@@ -12,8 +12,8 @@
 namespace {
 
 using vl::test::MeshDevice;
-using vl::test::MeshRun;
 using vl::test::meshPattern;
+using vl::test::MeshRun;
 using vl::test::SectionSpec;
 
 constexpr double kReportShapeLimitBytesPerMs = 64.0;
@@ -65,8 +65,7 @@ void BM_WholeVk50Update(benchmark::State& state) {
     // Above 1: the simulator delivers faster than a full-speed cable could
     // (it does not model the transfer time of a report).
     state.counters["bt_share_of_limit"] = state.counters["bt_bytes_per_simulated_ms"] / kReportShapeLimitBytesPerMs;
-    state.counters["mesh_share_of_limit"] =
-        state.counters["mesh_bytes_per_simulated_ms"] / kReportShapeLimitBytesPerMs;
+    state.counters["mesh_share_of_limit"] = state.counters["mesh_bytes_per_simulated_ms"] / kReportShapeLimitBytesPerMs;
 }
 BENCHMARK(BM_WholeVk50Update)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -26,11 +26,11 @@ struct TableCase {
     uint16_t code;
     int mode;
     std::string fileName;
-    std::string languageFirmware;      // the user's choice
+    std::string languageFirmware;          // the user's choice
     std::array<uint8_t, 4> firmwareAfter;  // what the main unit reports after its restart
-    int unitLanguage;                  // expected afterwards
-    int voicePromptByte;               // expected [2] of 0x59, -1: none sent
-    bool allBtRecords;                 // the main unit takes every record
+    int unitLanguage;                      // expected afterwards
+    int voicePromptByte;                   // expected [2] of 0x59, -1: none sent
+    bool allBtRecords;                     // the main unit takes every record
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
@@ -156,6 +156,7 @@ TEST_P(MeshUpdateTable, EveryModuleHoldsItsRecordsAndTheRunEndsAsItShould) {
 
 // Unit-language codes: French 1, German 4, Japanese 9, Danish 1 for D-MESTA
 // units only; image tags: fr 1, de 4.
+// clang-format off
 const TableCase kCases[] = {
     {"VK50_Update", 0x3217, kModeFirmwareUpdate, "vk50-v2.0-fr.img", "German", {2, 0, 0, 0}, kFactoryLanguage, -1, false},
     {"AirohaMesh3212_Restore", 0x3212, kModeFirmwareRestore, "m.img", "German", {2, 0, 0, 0}, kFactoryLanguage, -1, false},
@@ -173,6 +174,7 @@ const TableCase kCases[] = {
     {"Camera_3240_Update", 0x3240, kModeFirmwareUpdate, "sp.img", "Japanese", {2, 0, 0, 0}, 9, -1, false},
     {"Camera_3232_Restore", 0x3232, kModeFirmwareRestore, "s.img", "German", {2, 0, 0, 0}, 4, -1, false},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Roads, MeshUpdateTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -63,12 +63,11 @@ protected:
 
     // Writes the image and picks it with the page's Browse and its file dialog.
     void pickImage(const std::vector<vl::test::SectionSpec>& records) {
-        const auto image =
-            vl::test::buildImage("VK50 v1.2", 0x3217, true, records, [](const std::vector<uint8_t>& d) {
-                std::array<uint8_t, 16> out{};
-                vl::fw_md5(d.data(), d.size(), out.data());
-                return out;
-            });
+        const auto image = vl::test::buildImage("VK50 v1.2", 0x3217, true, records, [](const std::vector<uint8_t>& d) {
+            std::array<uint8_t, 16> out{};
+            vl::fw_md5(d.data(), d.size(), out.data());
+            return out;
+        });
         const std::filesystem::path path = folder.path() / "VK50-v1.2.img";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), long(image.size()));
         // The dialog runs its own loop; the answer comes from a timer.

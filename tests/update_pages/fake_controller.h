@@ -43,9 +43,10 @@ public:
         store_.setAll(lines);
         setStatus_withWarning(getStrStatus(), warning);
     }
-    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        const std::string& message, bool warning, const std::string&, const std::string&, int size,
-        int purpose) override {
+    uint64_t openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(const std::string& message,
+                                                                                      bool warning, const std::string&,
+                                                                                      const std::string&, int size,
+                                                                                      int purpose) override {
         std::lock_guard lock(mutex_);
         boxes.push_back({message, warning, size, purpose});
         return ledger_.open(purpose);

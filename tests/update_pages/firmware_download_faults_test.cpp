@@ -57,11 +57,11 @@ enum class Page { Update, Restore };
 
 struct DownloadCase {
     const char* name;
-    const char* file;   // the firmware's file as the catalogue lists it
-    bool htmlPage;      // the server sends an error page with status 200 for it
-    bool cancel;        // the user presses Cancel once bytes arrive
-    bool shortBound;    // the download's time bound shortened from 20 minutes
-    bool stalePart;     // a part file a killed download left beside the file
+    const char* file;  // the firmware's file as the catalogue lists it
+    bool htmlPage;     // the server sends an error page with status 200 for it
+    bool cancel;       // the user presses Cancel once bytes arrive
+    bool shortBound;   // the download's time bound shortened from 20 minutes
+    bool stalePart;    // a part file a killed download left beside the file
     // The reason the status line gives, "" for a refused redirect (the page's
     // "cannot download" reason), null when the download succeeds.
     const char* reason;

@@ -97,7 +97,8 @@ void expectNothingClippedOrOverlapping(const UpdateViewController& page, const s
     const QWidget* table = page.scrollViewRestore()->isVisible() ? page.scrollViewRestore() : nullptr;
     for (QWidget* w : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!w->isVisible()) continue;
-        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        const QString name =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         EXPECT_TRUE(page.rect().contains(w->geometry())) << where << ": " << name.toStdString() << " leaves the page";
         QRect rect = w->geometry();
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -105,10 +106,10 @@ void expectNothingClippedOrOverlapping(const UpdateViewController& page, const s
             if (table && w != table && table->geometry().contains(w->geometry())) continue;
             rect = textRect(label);
             const QRect inner = label->contentsRect().translated(label->pos());
-            EXPECT_LE(rect.width(), inner.width()) << where << ": " << name.toStdString() << " cut: "
-                                                   << label->text().toStdString();
-            EXPECT_LE(rect.height(), inner.height()) << where << ": " << name.toStdString() << " too low: "
-                                                     << label->text().toStdString();
+            EXPECT_LE(rect.width(), inner.width())
+                << where << ": " << name.toStdString() << " cut: " << label->text().toStdString();
+            EXPECT_LE(rect.height(), inner.height())
+                << where << ": " << name.toStdString() << " too low: " << label->text().toStdString();
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             const QFontMetrics fm(button->font());
             EXPECT_LE(fm.horizontalAdvance(button->text()) + 8, button->width())
@@ -166,8 +167,10 @@ protected:
         window_.reset();
         server_->installSiteSettings();
         setAppDataFolderOverride({});
-        if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
-        else unsetenv("TZ");
+        if (savedTz_)
+            setenv("TZ", savedTz_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     void attach(int target) {
@@ -291,8 +294,8 @@ TEST_P(RestoreWithTheTable, ShowsTheTableThePopUpAndTheVersionInTheCaption) {
     b.setFmRadioRDS(1);
     writeBackup(b);
     const std::string p = internalName(0x5623);
-    server_->writeListFile("Revisions",
-                           p + ":v1.1:old/a.img\r\n" + p + ":v2.0:English:old/en.img\r\n" + p + ":v2.0:German:old/de.img\r\n");
+    server_->writeListFile("Revisions", p + ":v1.1:old/a.img\r\n" + p + ":v2.0:English:old/en.img\r\n" + p +
+                                            ":v2.0:German:old/de.img\r\n");
     page_->initializeObjectWithDefaultStatus(true);
     // While the revision list is read: the spinner in the progress area, the
     // buttons disabled.
@@ -352,7 +355,9 @@ TEST_P(RestoreWithTheTable, ShowsTheTableThePopUpAndTheVersionInTheCaption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RestoreWithTheTable, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(languageName(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(languageName(info.param));
+                         });
 
 // 0x4D10, a CSR headset: label rows, one file on the server. A 4.1 backup
 // offers the main tab only (speed dial comes after 4.2).
@@ -397,7 +402,9 @@ TEST_P(RestoreWithLabelRows, ShowsSixRowsOfAFourOneBackupInLayoutOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RestoreWithLabelRows, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(languageName(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(languageName(info.param));
+                         });
 
 // The restore image coming down slowly: the spinner showing the share that
 // arrived, the download's Cancel beside it; after Cancel the page as it was
@@ -443,7 +450,9 @@ TEST_P(RestoreDownloadCancelled, ShowsItsCancelWhileItRunsAndThePageAfterwards) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RestoreDownloadCancelled, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(languageName(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(languageName(info.param));
+                         });
 
 TEST_F(RestorePageTest, AFiveZeroBackupOfTheCsrHeadsetKeepsItsSpeedDials) {
     attach(0x4D10);
@@ -615,6 +624,7 @@ void PrintTo(const OddBackup& c, std::ostream* os) { *os << c.name; }
 // 2023-03-08 20:26:40 UTC in seconds since 2001.
 #define VL_DATE R"("keyDateArchived": 700000000)"
 
+// clang-format off
 const OddBackup kOddBackups[] = {
     {"another_product", 0x4D10, R"("keyDeviceRecognized": 22051, "keyDeviceVersionMajor": 2, )" VL_DATE, "v2.0",
      false, false, {0, {0, 0, 0}}},
@@ -652,6 +662,7 @@ const OddBackup kOddBackups[] = {
     {"sixteen_byte_integer", 0x4D10, R"("keyDeviceRecognized": 19728, "keyDeviceVersionMajor": 4, "keyEDR": 18446744073709551612, )" VL_DATE,
      "v4.0", false, false, {0, {0, 0, 0}}},
 };
+// clang-format on
 #undef VL_DATE
 
 class RestoreOddBackups : public RestorePageTest, public ::testing::WithParamInterface<OddBackup> {};

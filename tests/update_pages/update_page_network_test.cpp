@@ -92,8 +92,8 @@ TEST_F(UpdatePageNetworkTest, NewerFirmwareIsOfferedAndTheChosenVariantDownloade
     EXPECT_EQ(app_.state().strLanguageFirmware.get(), "English");
     EXPECT_EQ(page_->state(), UpdateViewController::kDownloadingLatest);
     EXPECT_TRUE(app_.state().onProcessing.load());
-    EXPECT_EQ(app_.stored(0), std::string(*TavkTexts::tavk_status_processing_usb_in(5, 0, 0)) +
-                                  " about to download latest firmware");
+    EXPECT_EQ(app_.stored(0),
+              std::string(*TavkTexts::tavk_status_processing_usb_in(5, 0, 0)) + " about to download latest firmware");
     ASSERT_TRUE(waitFor([&] { return !page_->downloadRunning(); }));
     EXPECT_EQ(page_->downloadReceived(), english_.size());
     EXPECT_EQ(page_->downloadExpected(), static_cast<int64_t>(english_.size()));
@@ -121,8 +121,8 @@ TEST_F(UpdatePageNetworkTest, TheNewFirmwareSheetsTextsFitInEachLanguage) {
             const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : fm.height();
             EXPECT_LE(needed, label->height()) << language << ": " << label->text().toStdString();
             if (!label->wordWrap()) {
-                EXPECT_LE(fm.horizontalAdvance(label->text()), label->width()) << language << ": "
-                                                                               << label->text().toStdString();
+                EXPECT_LE(fm.horizontalAdvance(label->text()), label->width())
+                    << language << ": " << label->text().toStdString();
             }
         }
         EXPECT_TRUE(page_->lblCurrentVersion()->text().endsWith(QLatin1Char(':'))) << language;

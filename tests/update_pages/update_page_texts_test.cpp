@@ -77,7 +77,8 @@ const Simple kSimple[] = {
      "[%@]\nPower off and power on %@ to apply new firmware.\n"},
     {"switch", &UpdatePageTexts::stringMessageSWitchOnSwitchOff,
      "After switching off %@ and switching on again, try once more."},
-    {"restart", &UpdatePageTexts::stringMessageManagerRestart, "[%@]\n%@ will restart.\nChoose appropriate firmware.\n"},
+    {"restart", &UpdatePageTexts::stringMessageManagerRestart,
+     "[%@]\n%@ will restart.\nChoose appropriate firmware.\n"},
     {"new_info", &UpdatePageTexts::stringNewUpdateFoundInformation,
      "New firmware is now available.\nWould you like to download it from the server and update onto it?"},
 };
@@ -135,7 +136,8 @@ TEST(UpdatePageTexts, CompositesJoinTheirPartsInOneLanguage) {
               "Press the [RESTORE] button after selecting voice prompt language");
     EXPECT_EQ(UpdatePageTexts::tavk_string_cannot_detach_device_not_idle_in(0), "Cannot detach device(not idle)");
     EXPECT_EQ(UpdatePageTexts::tavk_string_cannot_detach_device_try_again_in(0), "Cannot detach device. Try again.");
-    EXPECT_EQ(UpdatePageTexts::tavk_string_press_update_button_in(2), "Klicken Sie auf die Schaltfläche [AKTUALISIEREN]");
+    EXPECT_EQ(UpdatePageTexts::tavk_string_press_update_button_in(2),
+              "Klicken Sie auf die Schaltfläche [AKTUALISIEREN]");
     for (int lang = 1; lang <= 12; ++lang) {
         const std::string press = UpdatePageTexts::tavk_string_press_restore_button_in(lang);
         EXPECT_NE(press.find(UpdatePageTexts::tavk_string_restore_in(lang)), std::string::npos) << lang;
@@ -156,7 +158,10 @@ TEST(UpdatePageTexts, WorkerGetsTheDfuTextsInEveryLanguage) {
         WorkerOp worker;
         PageOp page;
     } cases[] = {
-#define VL_DFU_TEXT(op) {#op, &UpdateWorkerTexts::op, [](int l) { return std::string(UpdatePageTexts::op(l)); }}
+#define VL_DFU_TEXT(op)                                                                        \
+    {                                                                                          \
+#op, &UpdateWorkerTexts::op, [](int l) { return std::string(UpdatePageTexts::op(l)); } \
+    }
         VL_DFU_TEXT(tavk_string_cannot_get_device_in),
         VL_DFU_TEXT(tavk_string_cannot_open_device_in),
         VL_DFU_TEXT(tavk_string_cannot_claim_device_in),

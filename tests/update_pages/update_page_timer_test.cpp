@@ -71,8 +71,8 @@ TEST_F(UpdateTimerTest, RunningTicksShowTheWorkersStatusAndProgress) {
     EXPECT_FALSE(page_->lblUpdateVoicePromptInformation()->isVisibleTo(page_.get()));
     EXPECT_EQ(page_->tfProcessing()->text().toInt(), page_->shared().updateProcessed.load());
     // While processing every button is off.
-    for (QPushButton* b : {page_->btnUpdate(), page_->btnBrowse(), page_->btnDownload(), page_->btnNext(),
-                           page_->btnBack()}) {
+    for (QPushButton* b :
+         {page_->btnUpdate(), page_->btnBrowse(), page_->btnDownload(), page_->btnNext(), page_->btnBack()}) {
         EXPECT_FALSE(b->isEnabled());
     }
     // Stage by stage the percentage never goes down.
@@ -282,7 +282,10 @@ TEST_F(UpdateTimerTest, NextFollowsTheProductAndItsFirmware) {
         ASSERT_EQ(app_->switches.size(), 1u);
         EXPECT_EQ(app_->switches[0], c.page) << std::hex << c.target << " " << c.major << "." << c.minor;
         page_->setControls();
-        EXPECT_EQ(page_->btnNext()->text().toStdString(), std::string_view(c.caption) == "Next" ? TavkTexts::tavk_string_next_in(0) : TavkTexts::tavk_string_new_device_in(0)) << std::hex << c.target;
+        EXPECT_EQ(page_->btnNext()->text().toStdString(), std::string_view(c.caption) == "Next"
+                                                              ? TavkTexts::tavk_string_next_in(0)
+                                                              : TavkTexts::tavk_string_new_device_in(0))
+            << std::hex << c.target;
     }
     page_->moveToBack();
     ASSERT_EQ(app_->recognitions.size(), 1u);

@@ -84,8 +84,8 @@ TEST_P(QccFault, EndsBoundedWithItsStatusAndWritesNothingAfterTheFailedCommand) 
     const vl::sim::HidSimDevice& device =
         tc.failedOn == QccDevice::MainUnit ? static_cast<vl::sim::HidSimDevice&>(*r.unit) : r.module();
     const auto writes = device.writes();
-    const auto failed = std::find_if(writes.rbegin(), writes.rend(),
-                                     [&](const auto& q) { return q.command == tc.failedCommand; });
+    const auto failed =
+        std::find_if(writes.rbegin(), writes.rend(), [&](const auto& q) { return q.command == tc.failedCommand; });
     ASSERT_NE(failed, writes.rend()) << "the failing command never came";
     for (const auto& e : r.events) {
         if (e.timeMs > failed->timeMs) {
@@ -121,13 +121,15 @@ void onNth(QccRun& r, QccDevice d, int c, int n, std::function<void(QccRun&)> ac
 
 // The next write to the device fails once it has seen command `c`.
 auto failWriteAfter(QccDevice d, int c) {
-    return [d, c](QccRun& r) { onNth(r, d, c, 0, [d](QccRun& q) { deviceOf(q, d).injectFault(HidFault::FailWrite); }); };
+    return
+        [d, c](QccRun& r) { onNth(r, d, c, 0, [d](QccRun& q) { deviceOf(q, d).injectFault(HidFault::FailWrite); }); };
 }
 
 // The main unit leaves the cable shortly after its n-th command `c`.
 auto unplugMainAfter(int c, int n = 0) {
     return [c, n](QccRun& r) {
-        onNth(r, QccDevice::MainUnit, c, n, [](QccRun& q) { (*q.clock).schedule(100, [&q] { q.hub.unplug(*q.unit); }); });
+        onNth(r, QccDevice::MainUnit, c, n,
+              [](QccRun& q) { (*q.clock).schedule(100, [&q] { q.hub.unplug(*q.unit); }); });
     };
 }
 

@@ -9,8 +9,8 @@
 
 #include <chrono>
 #include <functional>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "config/site_settings.h"
@@ -71,8 +71,8 @@ protected:
         r.prepare(code, kModeFirmwareUpdate, {major, minor, 0, 0});
         const auto started = std::chrono::steady_clock::now();
         r.run(r.writeImage(code, image), limits);
-        realMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-                     .count();
+        realMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     }
 
     static HttpsTestServer* server_;
@@ -133,16 +133,13 @@ TEST_F(QccIntermediate, OnlyAnOldHeadsetWithANewerImageTakesIt) {
     const struct {
         const char* name;
         uint16_t code;
-        uint8_t major, minor;      // the headset's firmware
+        uint8_t major, minor;  // the headset's firmware
         uint32_t imageMajor, imageMinor;
         bool intermediate;
     } cases[] = {
-        {"ImageAtTheIntermediateVersion", 0x3340, 1, 2, 1, 3, false},
-        {"ImageOfAHigherMajor", 0x3340, 1, 2, 2, 0, true},
-        {"HeadsetAlreadyThere", 0x3340, 1, 3, 1, 5, false},
-        {"HeadsetNewer", 0x3340, 2, 0, 3, 0, false},
-        {"HeadsetAtTheThresholdOf3420", 0x3420, 1, 2, 2, 0, false},
-        {"OldHeadsetOf3420", 0x3420, 1, 1, 1, 3, true},
+        {"ImageAtTheIntermediateVersion", 0x3340, 1, 2, 1, 3, false}, {"ImageOfAHigherMajor", 0x3340, 1, 2, 2, 0, true},
+        {"HeadsetAlreadyThere", 0x3340, 1, 3, 1, 5, false},           {"HeadsetNewer", 0x3340, 2, 0, 3, 0, false},
+        {"HeadsetAtTheThresholdOf3420", 0x3420, 1, 2, 2, 0, false},   {"OldHeadsetOf3420", 0x3420, 1, 1, 1, 3, true},
     };
     serve(kIntermediate3420, qccImageBytes(0x3420, intermediateSections()));
     for (const auto& c : cases) {

@@ -77,8 +77,8 @@ TEST(QccRules, BluetoothBlockAtTheChunkBound) {
         r.run(r.writeImage(0x5552, records));
         expectSuccess(r);
         const auto chunks = chunkWrites(*r.unit);
-        const std::vector<int> expected =
-            size == 1019 ? std::vector<int>{cmd::kWriteLastChunk} : std::vector<int>{cmd::kWriteChunk, cmd::kWriteLastChunk};
+        const std::vector<int> expected = size == 1019 ? std::vector<int>{cmd::kWriteLastChunk}
+                                                       : std::vector<int>{cmd::kWriteChunk, cmd::kWriteLastChunk};
         std::vector<int> seen;
         for (const auto& q : chunks) seen.push_back(q.command);
         EXPECT_EQ(seen, expected);
@@ -130,7 +130,8 @@ TEST(QccRules, ImageWithoutSectionsWritesNothing) {
 TEST(QccRules, QccOnlyWritesSectionZeroAlone) {
     QccRun r;
     r.prepare(0x6910, kModeFirmwareRestore);
-    const std::vector<SectionSpec> records = {SectionSpec(qccPattern(700, 1), 2, 9), SectionSpec(qccPattern(500, 2), 0, 1),
+    const std::vector<SectionSpec> records = {SectionSpec(qccPattern(700, 1), 2, 9),
+                                              SectionSpec(qccPattern(500, 2), 0, 1),
                                               SectionSpec(qccPattern(400, 3), 1, 2)};
     r.run(r.writeImage(0x6910, records));
     expectSuccess(r);
@@ -266,7 +267,8 @@ TEST(QccRules, ProcedureDSecondBackupRefusedEndsBeforeTheBluetoothSection) {
     r.run(r.writeImage(0x5553, typicalQccImage(0x5553).records));
     EXPECT_EQ(backups, 1);
     EXPECT_EQ(r.shared.updateRestoreError.load(), kUpdateFailed);
-    EXPECT_EQ(r.shared.status()[0], r.withReason(std::string(TavkTexts::tavk_string_cannot_make_backup_firmware_in(0))));
+    EXPECT_EQ(r.shared.status()[0],
+              r.withReason(std::string(TavkTexts::tavk_string_cannot_make_backup_firmware_in(0))));
     EXPECT_EQ(QccRun::blocksOf(r.module()), typicalQccImage(0x5553).module);
     EXPECT_TRUE(r.unit->blocks().empty());
     EXPECT_EQ(r.hub.openHandles(), 1);
@@ -287,7 +289,7 @@ TEST(QccProgress, BarFollowsEachFamilysRule) {
         r.prepare(code, kModeFirmwareRestore);
         r.unit->readyAfterPolls = 40;  // the user takes a while to press
         r.unit->completionAfterPolls = 30;
-        r.unit->rebootMs = 60'000;     // long enough for the slowest rule to move the bar
+        r.unit->rebootMs = 60'000;  // long enough for the slowest rule to move the bar
         r.tickLikeThePage();
         r.run(r.writeImage(code, typicalQccImage(code).records));
         expectSuccess(r);

@@ -4,8 +4,8 @@
 // settings backup, the image file the page would name, and one trace of the
 // commands that reached the headset and its mesh module, in order.
 #include <cstdint>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,7 +92,7 @@ public:
     std::string failure(const std::string& tag) const;          // "%@. %@" + tag
     std::string failureTryAgain(const std::string& tag) const;  // "%@. %@. %@." + tag
     std::string notRecognized(const std::string& tag = {}) const;
-    std::string withReason(const std::string& reason) const;    // "%@. " + reason
+    std::string withReason(const std::string& reason) const;  // "%@. " + reason
 
     vl::sim::ScopedVirtualClock clock;
     vl::sim::HidSimHub hub;

@@ -72,8 +72,8 @@ TEST_P(QccUpdateTable, EveryModuleHoldsItsSectionsAndTheRunEndsAsItShould) {
 
     // The settings backup was written before the first erase on an update,
     // and never on a restore; the sections were written in the writing stage.
-    const auto firstErase = std::find_if(r.events.begin(), r.events.end(),
-                                         [](const QccEvent& e) { return e.command == cmd::kErase; });
+    const auto firstErase =
+        std::find_if(r.events.begin(), r.events.end(), [](const QccEvent& e) { return e.command == cmd::kErase; });
     ASSERT_NE(firstErase, r.events.end());
     EXPECT_EQ(firstErase->backupExists, tc.mode == kModeFirmwareUpdate);
     EXPECT_EQ(std::filesystem::exists(r.backupPath()), tc.mode == kModeFirmwareUpdate);
@@ -87,8 +87,8 @@ TEST_P(QccUpdateTable, EveryModuleHoldsItsSectionsAndTheRunEndsAsItShould) {
     // back from its restart.
     for (auto loader = r.events.begin(); loader != r.events.end(); ++loader) {
         if (loader->device != QccDevice::MainUnit || loader->command != cmd::kStartLoader) continue;
-        const auto next = std::find_if(loader + 1, r.events.end(),
-                                       [](const QccEvent& e) { return e.device == QccDevice::MainUnit; });
+        const auto next =
+            std::find_if(loader + 1, r.events.end(), [](const QccEvent& e) { return e.device == QccDevice::MainUnit; });
         ASSERT_NE(next, r.events.end());
         EXPECT_GE(next->timeMs, loader->timeMs + r.unit->rebootMs);
     }
@@ -105,9 +105,9 @@ TEST_P(QccUpdateTable, EveryModuleHoldsItsSectionsAndTheRunEndsAsItShould) {
     const int language = 0;
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].message, TavkTexts::getMessageBoxFirstButton(tc.code, language).value());
-    EXPECT_EQ(boxes[1].message,
-              TavkTexts::getMessageBoxSecondButton(tc.code, language, productDisplayName(tc.code).value_or(""))
-                  .value());
+    EXPECT_EQ(
+        boxes[1].message,
+        TavkTexts::getMessageBoxSecondButton(tc.code, language, productDisplayName(tc.code).value_or("")).value());
     for (const auto& b : boxes) {
         EXPECT_EQ(b.purpose, kPurposeInstruction);
         EXPECT_TRUE(b.warning);

@@ -165,11 +165,10 @@ TEST_F(Tvq5UpdatePage, WholeButtonRoad) {
 
     // The run ends, the headset is recognised again and the page is back.
     second.open();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return unit->completionPolls() > unit->completionAfterPolls && idleOnTheUpdatePage() &&
-                   c()->state().recognized.load();
-        }));
+    ASSERT_TRUE(waitFor([&] {
+        return unit->completionPolls() > unit->completionAfterPolls && idleOnTheUpdatePage() &&
+               c()->state().recognized.load();
+    }));
     EXPECT_FALSE(box()->isVisible());
     EXPECT_FALSE(c()->statusWithWarning()) << c()->window()->tfStatus->text().toStdString();
     EXPECT_EQ(unit->loaderStarts(), 1);

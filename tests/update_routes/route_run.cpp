@@ -81,7 +81,8 @@ bool backupHoldsTheRecord(uint16_t code) {
     return read.ok() && read.record.deviceRecognized() == code;
 }
 
-RouteImage buildRouteImage(uint32_t product, const std::vector<RouteRecord>& records, std::optional<RecordRef> damaged) {
+RouteImage buildRouteImage(uint32_t product, const std::vector<RouteRecord>& records,
+                           std::optional<RecordRef> damaged) {
     RouteImage image;
     image.records = records;
     const std::size_t n = records.size();
@@ -142,8 +143,8 @@ void RouteRun::plugDevices(const RouteImage& image, std::optional<RecordRef> cam
         auto c = std::make_shared<vl::sim::SimCamera>(card_);
         if (cameraRecord) {
             const RouteRecord& r = image.records.at(std::size_t(cameraRecord->index));
-            c->acceptFirmware(finalName, image.data.at({cameraRecord->table, cameraRecord->index}),
-                              int(r.versions[0]), int(r.versions[1]));
+            c->acceptFirmware(finalName, image.data.at({cameraRecord->table, cameraRecord->index}), int(r.versions[0]),
+                              int(r.versions[1]));
         }
         cameraFile_ = finalName;
         return c;
@@ -221,8 +222,7 @@ void RouteRun::plugDevices(const RouteImage& image, std::optional<RecordRef> cam
         return;
     }
     case P::DownloadModeProducts:
-    case P::CsrUsbDfu:
-        break;
+    case P::CsrUsbDfu: break;
     }
     ADD_FAILURE() << "no HID headset for the road of 0x" << std::hex << code;
 }
@@ -352,8 +352,7 @@ bool UsbRouteRun::backupWritten() const {
 }
 
 std::string UsbRouteRun::failureWith(const std::string& reason) const {
-    const auto head =
-        TavkTexts::tavk_status_failure_usb_in(app.state().mode.load(), app.state().usbStatus.load(), 0);
+    const auto head = TavkTexts::tavk_status_failure_usb_in(app.state().mode.load(), app.state().usbStatus.load(), 0);
     return std::string(head.value_or("")) + ". " + reason;
 }
 

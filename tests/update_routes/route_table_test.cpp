@@ -62,7 +62,8 @@ struct RouteCase {
 
 void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
-RouteRecord rec(uint32_t type, uint32_t id, std::size_t length = 300, std::array<uint32_t, 5> versions = {1, 2, 3, 4, 5}) {
+RouteRecord rec(uint32_t type, uint32_t id, std::size_t length = 300,
+                std::array<uint32_t, 5> versions = {1, 2, 3, 4, 5}) {
     return {type, id, length, versions};
 }
 
@@ -70,6 +71,7 @@ Landing at(ImageTable t, int index, Holder h = Holder::Headset) { return {{t, in
 
 // The roads, one representative product each. Where a road's products differ
 // in the table the loader reads, the product chosen writes from the other one.
+// clang-format off
 const RouteCase kRoutes[] = {
     {1, "TwoModuleTableA_4210", 0x4210, {rec(0, 0x10, 1100), rec(1, 0x21)}, {at(A, 0), at(A, 1, Holder::Module02)}},
     {2, "QccIntermediate_3340", 0x3340, {rec(0, 1, 1100), rec(1, 2)}, {at(B, 0), at(B, 1)}},
@@ -96,6 +98,7 @@ const RouteCase kRoutes[] = {
     {17, "SingleModule_3050", 0x3050, {rec(0, 0x11, 1100), rec(1, 0x22)}, {at(B, 0), at(B, 1)}},
     {18, "DownloadModeEntry_5410", 0x5410, {rec(0, 0x11), rec(1, 0x22, 1100)}, {at(B, 0), at(B, 1)}},
 };
+// clang-format on
 
 // The rows of the USB DFU road. Their file is a DFU file, written whole to
 // the headset's loader; after the download-mode products' HID open, the
@@ -217,7 +220,8 @@ void expectTheCheckAgreesWithTheRun(int code, const std::vector<uint8_t>& bytes,
     const FirmwareFileVerdict verdict = checkFirmwareFileForUpdate(path, code, code);
     EXPECT_EQ(verdict.accepted, shared.updateRestoreError.load() != kUpdateImageRejected) << line;
     if (!verdict.accepted) {
-        EXPECT_EQ(line, failureWith(UpdateWorkerTexts().tavk_string_message_for_in(verdict.message.c_str(), code, 0)
+        EXPECT_EQ(line, failureWith(UpdateWorkerTexts()
+                                        .tavk_string_message_for_in(verdict.message.c_str(), code, 0)
                                         .value_or("(no text for " + verdict.message + ")")));
     }
 }

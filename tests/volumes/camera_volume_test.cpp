@@ -20,6 +20,7 @@ struct CameraVolumeLookup : ::testing::Test {
     vl::sim::CameraVolumeSim volumes;
 };
 
+// clang-format off
 TEST_F(CameraVolumeLookup, EveryCameraProductFindsItsOwnCardOnly) {
     struct Row {
         int product;
@@ -48,6 +49,7 @@ TEST_F(CameraVolumeLookup, EveryCameraProductFindsItsOwnCardOnly) {
     for (int product : {0x3050, 0x5623, 0x6A01, 0})
         EXPECT_FALSE(getCameraDiskPath(product).has_value()) << std::hex << product;
 }
+// clang-format on
 
 TEST_F(CameraVolumeLookup, FirstMatchingVolumeInTheListWins) {
     auto first = volumes.addCard(0x5570);
@@ -78,8 +80,10 @@ TEST_F(CameraVolumeLookup, ReadOnlyFixedOrForeignVolumesArePassedOver) {
 
 TEST_F(CameraVolumeLookup, DcimMatchesOnlyTheProductsThatUseIt) {
     volumes.addCard(0x6A09)->mountNow();
-    for (int product : {0x6835, 0x6A09, 0x6A10}) EXPECT_TRUE(getCameraDiskPath(product).has_value()) << std::hex << product;
-    for (int product : {0x3020, 0x5510, 0x3060, 0x5580}) EXPECT_FALSE(getCameraDiskPath(product).has_value()) << std::hex << product;
+    for (int product : {0x6835, 0x6A09, 0x6A10})
+        EXPECT_TRUE(getCameraDiskPath(product).has_value()) << std::hex << product;
+    for (int product : {0x3020, 0x5510, 0x3060, 0x5580})
+        EXPECT_FALSE(getCameraDiskPath(product).has_value()) << std::hex << product;
 }
 
 TEST_F(CameraVolumeLookup, ACardMountsAfterItsDelayAndItsFilesLeaveWithIt) {
@@ -105,7 +109,8 @@ TEST_F(CameraVolumeLookup, TheRecordsOwnSearchKeepsItsNarrowerTable) {
     EXPECT_TRUE(getCameraDiskPath(0x3232).has_value());
     EXPECT_FALSE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x3232, volumeCarrying).has_value());
     EXPECT_FALSE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x6A10, volumeCarrying).has_value());
-    EXPECT_TRUE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x3060, volumeCarrying).has_value()) << "the same marker";
+    EXPECT_TRUE(KUVOBluetoothDeviceData::getTarnelDiskPathWithDevice(0x3060, volumeCarrying).has_value())
+        << "the same marker";
 }
 
 }  // namespace

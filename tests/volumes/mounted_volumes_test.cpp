@@ -27,7 +27,8 @@ class ScratchRoot {
 public:
     ScratchRoot() {
         static int serial = 0;
-        path_ = fs::temp_directory_path() / ("vl_volumes_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        path_ =
+            fs::temp_directory_path() / ("vl_volumes_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -60,9 +61,9 @@ std::string tableUnder(const fs::path& root) {
 // The kinds of the fixture's block devices, as udev would report them.
 std::optional<BlockDeviceKind> fixtureProbe(unsigned major, unsigned minor) {
     static const std::map<std::pair<unsigned, unsigned>, BlockDeviceKind> kinds = {
-        {{8, 2}, {false, false}},  {{8, 1}, {false, true}},  {{8, 3}, {false, true}},
-        {{8, 17}, {false, true}},  {{8, 33}, {true, true}},  {{8, 49}, {false, true}},
-        {{8, 65}, {true, false}},  {{179, 1}, {true, false}}, {{8, 81}, {false, false}},
+        {{8, 2}, {false, false}}, {{8, 1}, {false, true}},   {{8, 3}, {false, true}},
+        {{8, 17}, {false, true}}, {{8, 33}, {true, true}},   {{8, 49}, {false, true}},
+        {{8, 65}, {true, false}}, {{179, 1}, {true, false}}, {{8, 81}, {false, false}},
     };
     const auto it = kinds.find({major, minor});
     if (it == kinds.end()) return std::nullopt;
@@ -89,8 +90,8 @@ TEST(MountTable, EveryMountOfTheFixtureWithItsFlagsInTableOrder) {
         {r + "/media/CAMERA", true, true, true},
         {r + "/media/READ ONLY", true, false, true},  // mounted read-only; "\040" is a blank
         {r + "/run/CARD2", true, true, true},
-        {r + "/bound", true, true, false},  // a sub-folder bound elsewhere: not the volume
-        {r + "/media/share", false, true, false},  // a network share has no block device
+        {r + "/bound", true, true, false},          // a sub-folder bound elsewhere: not the volume
+        {r + "/media/share", false, true, false},   // a network share has no block device
         {r + "/media/SUPERRO", true, false, true},  // the file system itself read-only
         {r + "/media/SD", true, true, true},
         {r + "/media/FIXED", false, true, false},
@@ -195,8 +196,8 @@ TEST_F(RealMount, TmpfsIsListedWritableThenReadOnlyAndNeverAsACard) {
 TEST_F(RealMount, LoopVolumeIsFoundByItsMarkerWhileWritable) {
     const fs::path image = root_.path() / "card.img";
     point();
-    const std::string mkfs = "truncate -s 4M '" + image.string() + "' && mkfs.ext4 -q -F '" + image.string() +
-                             "' >/dev/null 2>&1";
+    const std::string mkfs =
+        "truncate -s 4M '" + image.string() + "' && mkfs.ext4 -q -F '" + image.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(mkfs.c_str()), 0) << "mkfs.ext4 is part of the base system";
     const std::string mount = "mount -o loop '" + image.string() + "' '" + point_.string() + "' 2>/dev/null";
     if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "this machine does not let the test mount a loop device";

@@ -53,7 +53,8 @@ class VolumeFilesTest : public ::testing::Test {
 protected:
     VolumeFilesTest() {
         static int serial = 0;
-        dir = fs::temp_directory_path() / ("vl_volume_files_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        dir = fs::temp_directory_path() /
+              ("vl_volume_files_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -144,8 +144,8 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     }
     std::string_view value = line.substr(kLocation.size());
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ' ||
-                              value.back() == '\t')) {
+    while (!value.empty() &&
+           (value.back() == '\r' || value.back() == '\n' || value.back() == ' ' || value.back() == '\t')) {
         value.remove_suffix(1);
     }
     const auto target = redirectTarget(t->handle, std::string(value));
@@ -461,8 +461,8 @@ FetchResult postForm(const std::string& url, const std::string& body, const Requ
     return fetchInMemory(url, options, &body);
 }
 
-DownloadResult downloadToFile(const std::string& url, const std::filesystem::path& file,
-                              const RequestOptions& options, const DownloadCheck& check) {
+DownloadResult downloadToFile(const std::string& url, const std::filesystem::path& file, const RequestOptions& options,
+                              const DownloadCheck& check) {
     DownloadResult result;
     removeStaleParts(file);
     const LivePart live(temporaryNameFor(file));
@@ -523,16 +523,16 @@ bool AsyncDownload::start(std::string url, std::filesystem::path file, RequestOp
         expected_.store(total, std::memory_order_relaxed);
         return true;
     };
-    thread_ = std::thread([this, url = std::move(url), file = std::move(file), options = std::move(options),
-                           check = std::move(check)] {
-        DownloadResult r = downloadToFile(url, file, options, check);
-        if (r.ok()) received_.store(r.bytes, std::memory_order_relaxed);
-        {
-            std::lock_guard lock(mutex_);
-            result_ = std::move(r);
-        }
-        finished_.store(true, std::memory_order_release);
-    });
+    thread_ = std::thread(
+        [this, url = std::move(url), file = std::move(file), options = std::move(options), check = std::move(check)] {
+            DownloadResult r = downloadToFile(url, file, options, check);
+            if (r.ok()) received_.store(r.bytes, std::memory_order_relaxed);
+            {
+                std::lock_guard lock(mutex_);
+                result_ = std::move(r);
+            }
+            finished_.store(true, std::memory_order_release);
+        });
     return true;
 }
 

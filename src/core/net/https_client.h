@@ -19,17 +19,17 @@ namespace vl::net {
 
 enum class FetchError {
     None,
-    InvalidAddress,  // not an https:// address
-    Connect,         // name lookup or connection failed
-    Certificate,     // the server's certificate was not trusted
-    Timeout,         // the server sent nothing for the idle time-out, or the total time ran out
-    HttpStatus,      // the server answered with a status other than 2xx
-    Truncated,       // the connection closed before the announced body was complete
-    TooLarge,        // the body went past maxBodyBytes
-    RedirectRefused, // a redirect to anything but https://, out of stayUnder, or too many redirects
-    Cancelled,       // the caller's cancel flag or progress callback stopped the transfer
-    File,            // the download file could not be created, written or moved into place
-    NotAccepted,     // the whole body arrived but the caller's check of the download refused it
+    InvalidAddress,   // not an https:// address
+    Connect,          // name lookup or connection failed
+    Certificate,      // the server's certificate was not trusted
+    Timeout,          // the server sent nothing for the idle time-out, or the total time ran out
+    HttpStatus,       // the server answered with a status other than 2xx
+    Truncated,        // the connection closed before the announced body was complete
+    TooLarge,         // the body went past maxBodyBytes
+    RedirectRefused,  // a redirect to anything but https://, out of stayUnder, or too many redirects
+    Cancelled,        // the caller's cancel flag or progress callback stopped the transfer
+    File,             // the download file could not be created, written or moved into place
+    NotAccepted,      // the whole body arrived but the caller's check of the download refused it
     Other,
 };
 
@@ -65,8 +65,8 @@ struct RequestOptions {
 struct FetchResult {
     FetchError error = FetchError::Other;
     long httpStatus = 0;
-    std::string body;       // the complete body when error is None, else empty
-    std::string message;    // a short English description for the debug log
+    std::string body;     // the complete body when error is None, else empty
+    std::string message;  // a short English description for the debug log
     bool ok() const { return error == FetchError::None; }
 };
 
@@ -81,7 +81,7 @@ FetchResult postForm(const std::string& url, const std::string& body, const Requ
 struct DownloadResult {
     FetchError error = FetchError::Other;
     long httpStatus = 0;
-    uint64_t bytes = 0;     // bytes in the file when error is None
+    uint64_t bytes = 0;  // bytes in the file when error is None
     std::string message;
     bool ok() const { return error == FetchError::None; }
 };
@@ -97,8 +97,8 @@ using DownloadCheck = std::function<bool(const std::filesystem::path& downloaded
 // file is removed and an existing `file` is left as it was. First the temporary
 // files of `file` that no running download writes (a manager killed during a
 // download leaves its own) are removed.
-DownloadResult downloadToFile(const std::string& url, const std::filesystem::path& file,
-                              const RequestOptions& options, const DownloadCheck& check = {});
+DownloadResult downloadToFile(const std::string& url, const std::filesystem::path& file, const RequestOptions& options,
+                              const DownloadCheck& check = {});
 
 // A download on its own thread, for pages that poll it from a timer. Progress
 // and the end are published through atomics; the result is read after finished().

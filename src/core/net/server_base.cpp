@@ -65,8 +65,8 @@ void setTimeZoneSource(std::function<std::string()> source) {
 }
 
 bool isChinaServer() {
-    static constexpr std::string_view kMainlandZones[] = {
-        "Asia/Shanghai", "Asia/Harbin", "Asia/Chongqing", "Asia/Kashgar", "Asia/Urumqi"};
+    static constexpr std::string_view kMainlandZones[] = {"Asia/Shanghai", "Asia/Harbin", "Asia/Chongqing",
+                                                          "Asia/Kashgar", "Asia/Urumqi"};
     const std::string zone = localTimeZoneName();
     bool mainland = false;
     for (auto name : kMainlandZones) {

@@ -87,8 +87,7 @@ public:
     static std::string_view tavk_language_manager(int i);
     // Index 0..35 whose stored name equals name ignoring case (0 wins over 21);
     // no match gives 0 with withDefault, else -1. A null name gives 0.
-    static int tavk_language_manager_index_with_default(std::optional<std::string_view> name,
-                                                        bool withDefault);
+    static int tavk_language_manager_index_with_default(std::optional<std::string_view> name, bool withDefault);
     // A stored English name written in language n; an unknown name comes back unchanged.
     static std::string tavk_language_manager_from_language_in(std::string_view name, int language);
 

@@ -92,7 +92,9 @@ std::vector<Placeholder> placeholdersOf(std::string_view pattern) {
     std::vector<Placeholder> found;
     walk(
         pattern, [](std::string_view) {},
-        [&](int argument, char conversion) { found.push_back(Placeholder{argument, conversion}); });
+        [&](int argument, char conversion) {
+            found.push_back(Placeholder{argument, conversion});
+        });
     return found;
 }
 

@@ -14,6 +14,7 @@ using Row = std::array<std::string_view, kNames>;
 
 // Row = interface language (0 English ... 12 Polish); column = the headset's
 // language in fixed order. Entry 22 stays "Slovene" in every language.
+// clang-format off
 constexpr std::array<Row, kUiLanguageCount> kHeadsetLanguageNames = {{
     {"English", "French", "Spanish", "Italian", "German", "Dutch", "Russian", "Chinese", "Korean", "Japanese",
      "Finnish", "Czech", "Brazilian Portuguese", "Danish", "Norwegian", "Swedish", "Polish", "Turkish", "Hungarian",
@@ -59,6 +60,7 @@ constexpr std::array<Row, kUiLanguageCount> kHeadsetLanguageNames = {{
      "Koreański", "Japoński", "Fiński", "Czeski", "Portugalski brazylijski", "Duński", "Norweski", "Szwedzki",
      "Polski", "Turecki", "Węgierski", "Portugalski europejski", "Hebrajski", "Grecki", "Slovene", "Hindi"},
 }};
+// clang-format on
 
 }  // namespace
 

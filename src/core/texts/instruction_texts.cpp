@@ -21,41 +21,28 @@ std::string fillWithTitle(const TextTable& pattern, int language) {
 
 // ---- Menu captions ----------------------------------------------------------------------
 
-VL_TEXT_TABLE(kMenuAbout, "About %@",
-              "À propos de %@", "Über %@", "Informazioni su %@", "%@について", "%@ 정보", "Acerca de %@",
-              "Over %@", "О программе %@", "关于 %@", "Tietoja: %@", "O aplikaci %@", "O programie %@");
-VL_TEXT_TABLE(kMenuHideThis, "Hide %@",
-              "Masquer %@", "%@ ausblenden", "Nascondi %@", "%@を隠す", "%@ 가리기", "Ocultar %@",
-              "Verberg %@", "Скрыть %@", "隐藏 %@", "Kätke %@", "Skrýt %@", "Ukryj %@");
-VL_TEXT_TABLE(kMenuQuit, "Quit %@",
-              "Quitter %@", "%@ beenden", "Esci da %@", "%@を終了", "%@ 종료", "Salir de %@",
+VL_TEXT_TABLE(kMenuAbout, "About %@", "À propos de %@", "Über %@", "Informazioni su %@", "%@について", "%@ 정보",
+              "Acerca de %@", "Over %@", "О программе %@", "关于 %@", "Tietoja: %@", "O aplikaci %@", "O programie %@");
+VL_TEXT_TABLE(kMenuHideThis, "Hide %@", "Masquer %@", "%@ ausblenden", "Nascondi %@", "%@を隠す", "%@ 가리기",
+              "Ocultar %@", "Verberg %@", "Скрыть %@", "隐藏 %@", "Kätke %@", "Skrýt %@", "Ukryj %@");
+VL_TEXT_TABLE(kMenuQuit, "Quit %@", "Quitter %@", "%@ beenden", "Esci da %@", "%@を終了", "%@ 종료", "Salir de %@",
               "%@ afsluiten", "Завершить %@", "退出 %@", "Lopeta %@", "Ukončit %@", "Zakończ %@");
-VL_TEXT_TABLE(kMenuKeyboardShortcuts, "%@ Keyboard Shortcut",
-              "%@ Raccourcis clav.", "Tastaturkürzel %@", "%@ scorciatoie da tastiera",
-              "キーボードショートカットを%@", "키보드 단축키 %@", "%@ atajos de teclado", "Sneltoetsen %@",
-              "%@ сочетания клавиш", "%@键盘快捷键", "%@ pikanäppäimet", "%@ klávesové zkratky",
+VL_TEXT_TABLE(kMenuKeyboardShortcuts, "%@ Keyboard Shortcut", "%@ Raccourcis clav.", "Tastaturkürzel %@",
+              "%@ scorciatoie da tastiera", "キーボードショートカットを%@", "키보드 단축키 %@", "%@ atajos de teclado",
+              "Sneltoetsen %@", "%@ сочетания клавиш", "%@键盘快捷键", "%@ pikanäppäimet", "%@ klávesové zkratky",
               "%@ skróty klawiaturowe");
-VL_TEXT_TABLE(kMenuShortcutsHide, "Hide",
-              "Masquer", "ausblenden", "Nascondi", "非表示", "숨기기", "Ocultar",
+VL_TEXT_TABLE(kMenuShortcutsHide, "Hide", "Masquer", "ausblenden", "Nascondi", "非表示", "숨기기", "Ocultar",
               "verbergen", "Скрыть", "隐藏", "Piilota", "Skrýt", "Ukryj");
-VL_TEXT_TABLE(kMenuShortcutsShow, "Show",
-              "Afficher", "einblenden", "Mostra", "表示", "보기", "Mostrar",
-              "tonen", "Показать", "显示", "Näytä", "Zobrazit", "Pokaż");
+VL_TEXT_TABLE(kMenuShortcutsShow, "Show", "Afficher", "einblenden", "Mostra", "表示", "보기", "Mostrar", "tonen",
+              "Показать", "显示", "Näytä", "Zobrazit", "Pokaż");
 
 // ---- Save prompt ------------------------------------------------------------------------
 
-VL_TEXT_TABLE(kPromptSave, "Would you like to save %@ changes?",
-              "Voulez-vous enregistrer les modifications de %@ ?",
-              "Möchten Sie die Änderungen an %@ speichern?",
-              "Salvare le modifiche a %@?",
-              "%@の変更を保存しますか？",
-              "%@ 변경 사항을 저장하시겠습니까?",
-              "¿Desea guardar los cambios de %@?",
-              "Wilt u de wijzigingen in %@ opslaan?",
-              "Сохранить изменения в разделе «%@»?",
-              "是否保存%@的更改？",
-              "Haluatko tallentaa kohteen %@ muutokset?",
-              "Chcete uložit změny v části %@?",
+VL_TEXT_TABLE(kPromptSave, "Would you like to save %@ changes?", "Voulez-vous enregistrer les modifications de %@ ?",
+              "Möchten Sie die Änderungen an %@ speichern?", "Salvare le modifiche a %@?", "%@の変更を保存しますか？",
+              "%@ 변경 사항을 저장하시겠습니까?", "¿Desea guardar los cambios de %@?",
+              "Wilt u de wijzigingen in %@ opslaan?", "Сохранить изменения в разделе «%@»?", "是否保存%@的更改？",
+              "Haluatko tallentaa kohteen %@ muutokset?", "Chcete uložit změny v části %@?",
               "Czy zapisać zmiany w %@?");
 
 // ---- Update instructions ----------------------------------------------------------------
@@ -68,10 +55,8 @@ VL_TEXT_TABLE(kFirstButton, "Press and hold the %@ until this message disappears
               "이 메시지가 사라질 때까지 %@을(를) 길게 누르십시오.",
               "Mantenga pulsado el %@ hasta que desaparezca este mensaje.",
               "Houd de %@ ingedrukt totdat dit bericht verdwijnt.",
-              "Нажмите и удерживайте элемент «%@», пока это сообщение не исчезнет.",
-              "按住%@，直到此消息消失。",
-              "Pidä %@ painettuna, kunnes tämä viesti katoaa.",
-              "Stiskněte a podržte %@, dokud tato zpráva nezmizí.",
+              "Нажмите и удерживайте элемент «%@», пока это сообщение не исчезнет.", "按住%@，直到此消息消失。",
+              "Pidä %@ painettuna, kunnes tämä viesti katoaa.", "Stiskněte a podržte %@, dokud tato zpráva nezmizí.",
               "Naciśnij i przytrzymaj %@, aż ten komunikat zniknie.");
 VL_TEXT_TABLE(kFailureFirstButton,
               "Unplug the USB cable from the USB port and plug it back by pressing and holding the %@ "
@@ -108,8 +93,7 @@ VL_TEXT_TABLE(kSecondButton, "Press and hold the %@ and %@ until this message di
               "Mantenga pulsados %@ y %@ hasta que desaparezca este mensaje.",
               "Houd de %@ en de %@ ingedrukt totdat dit bericht verdwijnt.",
               "Нажмите и удерживайте элементы «%@» и «%@», пока это сообщение не исчезнет.",
-              "同时按住%@和%@，直到此消息消失。",
-              "Pidä %@ ja %@ painettuina, kunnes tämä viesti katoaa.",
+              "同时按住%@和%@，直到此消息消失。", "Pidä %@ ja %@ painettuina, kunnes tämä viesti katoaa.",
               "Stiskněte a podržte %@ a %@, dokud tato zpráva nezmizí.",
               "Naciśnij i przytrzymaj %@ oraz %@, aż ten komunikat zniknie.");
 // Also the device-conversion text of the same words (which covers French to Finnish).
@@ -121,23 +105,15 @@ VL_TEXT_TABLE(kUnplugAndPlugBack, "Unplug the USB cable from the USB port and pl
               "USB 포트에서 USB 케이블을 뽑은 다음 다시 꽂으십시오.",
               "Desconecte el cable USB del puerto USB y vuelva a conectarlo.",
               "Haal de USB-kabel uit de USB-poort en sluit hem weer aan.",
-              "Отключите USB-кабель от USB-порта и подключите его снова.",
-              "从 USB 端口拔下 USB 线，然后重新插入。",
+              "Отключите USB-кабель от USB-порта и подключите его снова.", "从 USB 端口拔下 USB 线，然后重新插入。",
               "Irrota USB-kaapeli USB-portista ja liitä se takaisin.",
               "Odpojte kabel USB z portu USB a znovu jej připojte.",
               "Odłącz kabel USB od portu USB i podłącz go ponownie.");
-VL_TEXT_TABLE(kSwitchOffAndOn, "Switch off %@ and switch it back on.",
-              "Éteignez %@ puis rallumez-le.",
-              "Schalten Sie %@ aus und wieder ein.",
-              "Spegnere %@ e riaccenderlo.",
-              "%@の電源を切ってから、もう一度入れてください。",
-              "%@의 전원을 껐다가 다시 켜십시오.",
-              "Apague %@ y vuelva a encenderlo.",
-              "Zet %@ uit en weer aan.",
-              "Выключите %@ и снова включите.",
-              "关闭%@，然后重新打开。",
-              "Sammuta %@ ja käynnistä se uudelleen.",
-              "Vypněte %@ a znovu jej zapněte.",
+VL_TEXT_TABLE(kSwitchOffAndOn, "Switch off %@ and switch it back on.", "Éteignez %@ puis rallumez-le.",
+              "Schalten Sie %@ aus und wieder ein.", "Spegnere %@ e riaccenderlo.",
+              "%@の電源を切ってから、もう一度入れてください。", "%@의 전원을 껐다가 다시 켜십시오.",
+              "Apague %@ y vuelva a encenderlo.", "Zet %@ uit en weer aan.", "Выключите %@ и снова включите.",
+              "关闭%@，然后重新打开。", "Sammuta %@ ja käynnistä se uudelleen.", "Vypněte %@ a znovu jej zapněte.",
               "Wyłącz %@ i włącz ponownie.");
 VL_TEXT_TABLE(kFourSteps,
               "1. Disconnect the USB cable from the TARNEL.\n"
@@ -247,8 +223,7 @@ VL_TEXT_TABLE_PART(kConversionStep2, "2. %@ again.", kJapanese, 1, "2. %@ again�
 constexpr TextTable kConversionUnPlugAndPlug{kUnplugAndPlugBack.english, kFrench,
                                              std::span(kUnplugAndPlugBack_entries).first(10)};
 VL_TEXT_TABLE_PART(kConversionInvalidPasswordAlternative,
-                   "The password does not match. Go back to the Device Recognition page and try again.",
-                   kFrench, 10,
+                   "The password does not match. Go back to the Device Recognition page and try again.", kFrench, 10,
                    "Le mot de passe ne correspond pas. Revenez à la page Détection de l'appareil et réessayez.",
                    "Das Passwort stimmt nicht überein. Kehren Sie zur Seite Geräteerkennung zurück und "
                    "versuchen Sie es erneut.",
@@ -317,8 +292,8 @@ ControlName firstStepControl(Codes minus, Codes center, Codes phone, int target)
     return nullptr;
 }
 
-std::optional<std::string> firstStep(const TextTable& pattern, Codes minus, Codes center, Codes phone,
-                                     int target, int language) {
+std::optional<std::string> firstStep(const TextTable& pattern, Codes minus, Codes center, Codes phone, int target,
+                                     int language) {
     if (inCodes(target, kInstructionReplugProducts)) {
         return std::string(kUnplugAndPlugBack.in(language));
     }
@@ -333,28 +308,23 @@ std::optional<std::string> firstStep(const TextTable& pattern, Codes minus, Code
 
 // ---- Menu captions ------------------------------------------------------------------------
 
-VL_TEXT_OP(stringMenuHelp, "Help",
-           "Aide", "Hilfe", "Aiuto", "ヘルプ", "도움말", "Ayuda", "Help", "Справка", "帮助", "Ohje",
-           "Nápověda", "Pomoc")
-VL_TEXT_OP(stringMenuItemHideOthers, "Hide Others",
-           "Masquer les autres", "Andere ausblenden", "Nascondi altre", "ほかを隠す", "기타 가리기",
-           "Ocultar otros", "Verberg andere", "Скрыть остальные", "隐藏其他", "Kätke muut", "Skrýt ostatní",
-           "Ukryj pozostałe")
-VL_TEXT_OP(stringMenuItemShowAll, "Show All",
-           "Tout afficher", "Alle einblenden", "Mostra tutte", "すべてを表示", "모두 보기", "Mostrar todo",
-           "Toon alles", "Показать все", "全部显示", "Näytä kaikki", "Zobrazit vše", "Pokaż wszystkie")
-VL_TEXT_OP(stringMenuItemOnlineHelp, "Online Help",
-           "Aide en ligne", "Online-Hilfe", "Guida online", "オンラインヘルプ", "온라인 도움말",
-           "Ayuda en línea", "Online help", "Справка в Интернете", "在线帮助", "Verkko-ohje",
+VL_TEXT_OP(stringMenuHelp, "Help", "Aide", "Hilfe", "Aiuto", "ヘルプ", "도움말", "Ayuda", "Help", "Справка", "帮助",
+           "Ohje", "Nápověda", "Pomoc")
+VL_TEXT_OP(stringMenuItemHideOthers, "Hide Others", "Masquer les autres", "Andere ausblenden", "Nascondi altre",
+           "ほかを隠す", "기타 가리기", "Ocultar otros", "Verberg andere", "Скрыть остальные", "隐藏其他", "Kätke muut",
+           "Skrýt ostatní", "Ukryj pozostałe")
+VL_TEXT_OP(stringMenuItemShowAll, "Show All", "Tout afficher", "Alle einblenden", "Mostra tutte", "すべてを表示",
+           "모두 보기", "Mostrar todo", "Toon alles", "Показать все", "全部显示", "Näytä kaikki", "Zobrazit vše",
+           "Pokaż wszystkie")
+VL_TEXT_OP(stringMenuItemOnlineHelp, "Online Help", "Aide en ligne", "Online-Hilfe", "Guida online", "オンラインヘルプ",
+           "온라인 도움말", "Ayuda en línea", "Online help", "Справка в Интернете", "在线帮助", "Verkko-ohje",
            "Online nápověda", "Pomoc online")
-VL_TEXT_OP(stringMenuItemDiagnosticLog, "Diagnostic Log",
-           "Journal de diagnostic", "Diagnoseprotokoll", "Registro diagnostico", "診断ログ", "진단 로그",
-           "Registro de diagnóstico", "Diagnoselogboek", "Журнал диагностики", "诊断日志",
-           "Diagnostiikkaloki", "Diagnostický protokol", "Dziennik diagnostyczny")
-VL_TEXT_OP(stringMenuItemShowPrecaution, "Show Precaution",
-           "Afficher les précautions", "Sicherheitshinweise anzeigen", "Mostra precauzioni", "注意事項を表示",
-           "주의 사항 보기", "Mostrar precauciones", "Voorzorgsmaatregelen tonen",
-           "Показать меры предосторожности", "显示注意事项", "Näytä varotoimet",
+VL_TEXT_OP(stringMenuItemDiagnosticLog, "Diagnostic Log", "Journal de diagnostic", "Diagnoseprotokoll",
+           "Registro diagnostico", "診断ログ", "진단 로그", "Registro de diagnóstico", "Diagnoselogboek",
+           "Журнал диагностики", "诊断日志", "Diagnostiikkaloki", "Diagnostický protokol", "Dziennik diagnostyczny")
+VL_TEXT_OP(stringMenuItemShowPrecaution, "Show Precaution", "Afficher les précautions", "Sicherheitshinweise anzeigen",
+           "Mostra precauzioni", "注意事項を表示", "주의 사항 보기", "Mostrar precauciones",
+           "Voorzorgsmaatregelen tonen", "Показать меры предосторожности", "显示注意事项", "Näytä varotoimet",
            "Zobrazit bezpečnostní upozornění", "Pokaż środki ostrożności")
 
 std::string TavkTexts::stringMenuItemAbout(int language) { return fillWithTitle(kMenuAbout, language); }
@@ -377,11 +347,13 @@ std::string TavkTexts::stringPromptSave(int language) {
 // ---- Update instructions ------------------------------------------------------------------
 
 std::optional<std::string> TavkTexts::getMessageBoxFirstButton(int deviceTarget, int language) {
-    return firstStep(kFirstButton, kInstructionFirstMinusProducts, kInstructionFirstCenterProducts, kInstructionPhoneProducts, deviceTarget, language);
+    return firstStep(kFirstButton, kInstructionFirstMinusProducts, kInstructionFirstCenterProducts,
+                     kInstructionPhoneProducts, deviceTarget, language);
 }
 
 std::optional<std::string> TavkTexts::getMessageBoxFailureFirstButton(int deviceTarget, int language) {
-    return firstStep(kFailureFirstButton, kInstructionRepeatMinusProducts, kInstructionRepeatCenterProducts, kInstructionRepeatPhoneProducts, deviceTarget, language);
+    return firstStep(kFailureFirstButton, kInstructionRepeatMinusProducts, kInstructionRepeatCenterProducts,
+                     kInstructionRepeatPhoneProducts, deviceTarget, language);
 }
 
 std::optional<std::string> TavkTexts::getMessageBoxSecondButton(int deviceTarget, int language,
@@ -461,26 +433,25 @@ VL_TEXT_OP(stringDeviceConversionUnplugUSBCableFromMacOrForceMacToRestart,
            "Pokud jste zadali nesprávné heslo, odpojte kabel USB od počítače nebo vynuťte jeho restart.",
            "W przypadku wprowadzenia błędnego hasła odłącz kabel USB od komputera lub wymuś jego ponowne "
            "uruchomienie.")
-VL_TEXT_OP_PART(stringDeviceConversionConnectAndTurnOn, "Connect and turn on", kFrench, 10,
-                "Connectez et allumez", "Anschließen und einschalten", "Collegare e accendere",
-                "接続して電源を入れてください", "연결한 후 전원을 켜십시오", "Conectar y encender",
-                "Aansluiten en inschakelen", "Подключите и включите", "连接并开机", "Liitä ja käynnistä")
+VL_TEXT_OP_PART(stringDeviceConversionConnectAndTurnOn, "Connect and turn on", kFrench, 10, "Connectez et allumez",
+                "Anschließen und einschalten", "Collegare e accendere", "接続して電源を入れてください",
+                "연결한 후 전원을 켜십시오", "Conectar y encender", "Aansluiten en inschakelen",
+                "Подключите и включите", "连接并开机", "Liitä ja käynnistä")
 VL_TEXT_OP_PART(stringDeviceConversionDeviceIsNotFound, "Device is not found. Try again.", kFrench, 10,
                 "Appareil introuvable. Réessayez.", "Gerät nicht gefunden. Versuchen Sie es erneut.",
                 "Dispositivo non trovato. Riprovare.", "デバイスが見つかりません。もう一度お試しください。",
                 "장치를 찾을 수 없습니다. 다시 시도하십시오.", "No se encuentra el dispositivo. Inténtelo de nuevo.",
                 "Apparaat niet gevonden. Probeer het opnieuw.", "Устройство не найдено. Повторите попытку.",
                 "未找到设备。请重试。", "Laitetta ei löydy. Yritä uudelleen.")
-VL_TEXT_OP_PART(stringDeviceConversionFailedToOpenUSB, "Failed to open USB. Force the computer to restart.",
-                kFrench, 10, "Impossible d'ouvrir l'USB. Forcez le redémarrage de l'ordinateur.",
+VL_TEXT_OP_PART(stringDeviceConversionFailedToOpenUSB, "Failed to open USB. Force the computer to restart.", kFrench,
+                10, "Impossible d'ouvrir l'USB. Forcez le redémarrage de l'ordinateur.",
                 "USB konnte nicht geöffnet werden. Erzwingen Sie einen Neustart des Computers.",
                 "Impossibile aprire la porta USB. Forzare il riavvio del computer.",
                 "USBを開けませんでした。コンピューターを強制的に再起動してください。",
                 "USB를 열지 못했습니다. 컴퓨터를 강제로 재시동하십시오.",
                 "No se pudo abrir el USB. Fuerce el reinicio del ordenador.",
                 "Kan USB niet openen. Forceer een herstart van de computer.",
-                "Не удалось открыть USB. Принудительно перезагрузите компьютер.",
-                "无法打开 USB。请强制重新启动电脑。",
+                "Не удалось открыть USB. Принудительно перезагрузите компьютер.", "无法打开 USB。请强制重新启动电脑。",
                 "USB-yhteyden avaaminen epäonnistui. Pakota tietokone käynnistymään uudelleen.")
 VL_TEXT_OP_PART(stringDeviceConversionDeviceIsInModeOfUpdating,
                 "Device is in firmware management mode. Update firmware.", kFrench, 10,
@@ -502,8 +473,7 @@ VL_TEXT_OP_PART(stringDeviceConversionDeviceIsSafe, "Device is safe for using bu
                 "장치에서 내장 Bluetooth를 안전하게 사용할 수 있습니다.",
                 "El dispositivo puede usar el Bluetooth integrado de forma segura.",
                 "Het apparaat kan veilig de ingebouwde Bluetooth gebruiken.",
-                "Устройство можно безопасно использовать со встроенным Bluetooth.",
-                "设备可安全使用内置蓝牙。",
+                "Устройство можно безопасно использовать со встроенным Bluetooth.", "设备可安全使用内置蓝牙。",
                 "Laitetta voi käyttää turvallisesti sisäänrakennetun Bluetoothin kanssa.")
 VL_TEXT_OP_PART(stringDeviceConversionDeviceIsActivated, "Device is activated. The computer will restart soon.",
                 kFrench, 10, "L'appareil est activé. L'ordinateur va bientôt redémarrer.",
@@ -513,13 +483,12 @@ VL_TEXT_OP_PART(stringDeviceConversionDeviceIsActivated, "Device is activated. T
                 "장치가 활성화되었습니다. 곧 컴퓨터가 재시동됩니다.",
                 "El dispositivo está activado. El ordenador se reiniciará en breve.",
                 "Het apparaat is geactiveerd. De computer wordt binnenkort opnieuw opgestart.",
-                "Устройство активировано. Компьютер скоро перезагрузится.",
-                "设备已激活。电脑即将重新启动。",
+                "Устройство активировано. Компьютер скоро перезагрузится.", "设备已激活。电脑即将重新启动。",
                 "Laite on aktivoitu. Tietokone käynnistyy pian uudelleen.")
-VL_TEXT_OP_PART(stringDeviceConversionActivatingDevice, "Activating device.", kFrench, 10,
-                "Activation de l'appareil.", "Gerät wird aktiviert.", "Attivazione del dispositivo.",
-                "デバイスをアクティブにしています。", "장치를 활성화하는 중입니다.", "Activando el dispositivo.",
-                "Apparaat wordt geactiveerd.", "Активация устройства.", "正在激活设备。", "Laitetta aktivoidaan.")
+VL_TEXT_OP_PART(stringDeviceConversionActivatingDevice, "Activating device.", kFrench, 10, "Activation de l'appareil.",
+                "Gerät wird aktiviert.", "Attivazione del dispositivo.", "デバイスをアクティブにしています。",
+                "장치를 활성화하는 중입니다.", "Activando el dispositivo.", "Apparaat wordt geactiveerd.",
+                "Активация устройства.", "正在激活设备。", "Laitetta aktivoidaan.")
 
 std::string TavkTexts::stringDeviceConversion1UnplugUSBCableFromMac(int language) {
     return formatText(kConversionStep1.in(language), {stringDeviceConversionUnplugUSBCableFromMac(language)});

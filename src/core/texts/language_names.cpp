@@ -15,12 +15,13 @@ using NameTable = std::array<std::string_view, kVoicePromptLanguageCount>;
 // Entries 22 to 35 are the same in every translated table apart from Hindi (24)
 // and Taiwanese (28): the others stay in English (with spaces, unlike the stored
 // names) or are written in Chinese characters.
-#define VL_LANGUAGE_TAIL(hindi, taiwanese)                                                  \
-    "Chinese Singapore", "Filipino", hindi, "Indonesian", "Malay", "Modern Standard Arabic", \
-        taiwanese, "Tamil", "Thai", "东北话", "广东话", "江浙沪", "四川话", "陕西话"
+#define VL_LANGUAGE_TAIL(hindi, taiwanese)                                                                       \
+    "Chinese Singapore", "Filipino", hindi, "Indonesian", "Malay", "Modern Standard Arabic", taiwanese, "Tamil", \
+        "Thai", "东北话", "广东话", "江浙沪", "四川话", "陕西话"
 
 // The stored names. They are keys of the configuration archive and are matched
 // against the firmware catalogue: never change them.
+// clang-format off
 constexpr NameTable kStoredNames = {
     "French", "German", "Italian", "Japanese", "Korean", "Spanish", "Dutch",
     "Russian", "Chinese", "Finnish", "Czech", "Polish", "Danish", "Norwegian",
@@ -29,7 +30,9 @@ constexpr NameTable kStoredNames = {
     "Taiwanese", "Tamil", "Thai", "NorthEasternMandarin", "Cantonese", "Shanghainese",
     "Sichuanese", "ShaanxiMandarin"};
 
+// clang-format on
 // Tables of interface languages 1 to 12, in index order.
+// clang-format off
 constexpr std::array<NameTable, 12> kTranslatedNames = {{
     {"Français", "Allemand", "Italien", "Japonais", "Coréen", "Espagnol", "Néerlandais",
      "Russe", "Chinois", "Finnois", "Tchèque", "Polonais", "Danois", "Norvégien",
@@ -80,13 +83,14 @@ constexpr std::array<NameTable, 12> kTranslatedNames = {{
      "Norweski", "Szwedzki", "Turecki", "Węgierski", "Portugalski (europejski)",
      "Hebrajski", "Grecki", "Angielski", VL_LANGUAGE_TAIL("Hinduski", "Tajwański")},
 }};
+// clang-format on
 
 #undef VL_LANGUAGE_TAIL
 
 // The word for "English" of each interface language, 0 to 12.
 constexpr std::array<std::string_view, kUiLanguageCount> kEnglishWord = {
-    "English", "Anglais", "Englisch", "Inglese", "英語", "영어", "Inglés",
-    "Engels", "Английский", "英语", "Englanti", "Angličtina", "Angielski"};
+    "English", "Anglais",    "Englisch", "Inglese",  "英語",       "영어",     "Inglés",
+    "Engels",  "Английский", "英语",     "Englanti", "Angličtina", "Angielski"};
 
 bool isTranslated(int language) { return language >= 1 && language <= 12; }
 
@@ -118,8 +122,7 @@ std::string_view englishWordIn(int language) {
 }
 
 std::string_view interfaceLanguageName(int language) {
-    return (language >= 1 && language <= 12) ? kStoredNames[static_cast<std::size_t>(language - 1)]
-                                             : kEnglishWord[0];
+    return (language >= 1 && language <= 12) ? kStoredNames[static_cast<std::size_t>(language - 1)] : kEnglishWord[0];
 }
 
 int interfaceLanguageIndex(std::string_view name) {
@@ -136,8 +139,7 @@ std::string_view TavkTexts::tavk_string_language_in(int i, int language) {
 
 std::string_view TavkTexts::tavk_language_manager(int i) { return tavk_string_language_in(i, kEnglish); }
 
-int TavkTexts::tavk_language_manager_index_with_default(std::optional<std::string_view> name,
-                                                        bool withDefault) {
+int TavkTexts::tavk_language_manager_index_with_default(std::optional<std::string_view> name, bool withDefault) {
     if (!name) {
         return 0;
     }

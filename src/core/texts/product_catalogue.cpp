@@ -9,18 +9,16 @@ namespace {
 constexpr ProductEntry one(std::uint16_t a, std::string_view display, std::string_view internal) {
     return {{a, 0, 0}, 1, false, display, internal};
 }
-constexpr ProductEntry two(std::uint16_t a, std::uint16_t b, std::string_view display,
-                           std::string_view internal) {
+constexpr ProductEntry two(std::uint16_t a, std::uint16_t b, std::string_view display, std::string_view internal) {
     return {{a, b, 0}, 2, false, display, internal};
 }
-constexpr ProductEntry three(std::uint16_t a, std::uint16_t b, std::uint16_t c,
-                             std::string_view display, std::string_view internal) {
+constexpr ProductEntry three(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::string_view display,
+                             std::string_view internal) {
     return {{a, b, c}, 3, false, display, internal};
 }
 // An entry reached by comparing the code with bit 4 cleared against its first
 // code; both codes are listed for completeness.
-constexpr ProductEntry masked(std::uint16_t a, std::uint16_t b, std::string_view display,
-                              std::string_view internal) {
+constexpr ProductEntry masked(std::uint16_t a, std::uint16_t b, std::string_view display, std::string_view internal) {
     return {{a, b, 0}, 2, true, display, internal};
 }
 
@@ -374,8 +372,7 @@ constexpr auto kCodeIndex = [] {
             index[n++] = {c, static_cast<std::uint16_t>(i)};
         }
     }
-    std::sort(index.begin(), index.end(),
-              [](const CodeSlot& a, const CodeSlot& b) { return a.code < b.code; });
+    std::sort(index.begin(), index.end(), [](const CodeSlot& a, const CodeSlot& b) { return a.code < b.code; });
     return index;
 }();
 
@@ -397,8 +394,8 @@ constexpr bool entriesWellFormed() {
         if (e.displayName.empty() || e.internalName.empty()) return false;
         if (e.internalName.size() > kMaxInternalNameLength) return false;
         for (char ch : e.internalName) {
-            const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
-                            (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+            const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+                            ch == '_' || ch == '-';
             if (!ok) return false;  // internal names become file names
         }
         if (e.masked) {

@@ -16,9 +16,9 @@
 namespace vl {
 
 struct ProductEntry {
-    std::uint16_t codes[3];     // the codes that denote this product
-    std::uint8_t codeCount;     // 1 to 3
-    bool masked;                // matched by code with bit 4 cleared (after all single codes)
+    std::uint16_t codes[3];         // the codes that denote this product
+    std::uint8_t codeCount;         // 1 to 3
+    bool masked;                    // matched by code with bit 4 cleared (after all single codes)
     std::string_view displayName;   // NUL-terminated literal
     std::string_view internalName;  // NUL-terminated literal, unique, no blanks
 
@@ -43,13 +43,9 @@ const ProductEntry* findProduct(std::int32_t code);
 std::optional<std::string_view> productName(std::int32_t code, int forInternal);
 
 // tavk_product_name: — the display name.
-inline std::optional<std::string_view> productDisplayName(std::int32_t code) {
-    return productName(code, 0);
-}
+inline std::optional<std::string_view> productDisplayName(std::int32_t code) { return productName(code, 0); }
 
 // The internal name, as used for backup, restore and firmware file names.
-inline std::optional<std::string_view> productInternalName(std::int32_t code) {
-    return productName(code, 1);
-}
+inline std::optional<std::string_view> productInternalName(std::int32_t code) { return productName(code, 1); }
 
 }  // namespace vl

@@ -396,15 +396,12 @@ constexpr std::array<std::string_view, 3> kMainButtonImages = {
 };
 
 constexpr std::array<std::string_view, 13> kLanguageButtonImages = {
-    "english.png", "french.png",  "german.png",  "italian.png", "japanese.png",
-    "korean.png",  "spanish.png", "dutch.png",   "russian.png", "chinese.png",
-    "finland.png", "czech.png",   "poland.png",
+    "english.png", "french.png",  "german.png",  "italian.png", "japanese.png", "korean.png", "spanish.png",
+    "dutch.png",   "russian.png", "chinese.png", "finland.png", "czech.png",    "poland.png",
 };
 
 constexpr auto kAllImages = [] {
-    std::array<std::string_view, kNames.size() + 5 + kMainButtonImages.size() +
-                                     kLanguageButtonImages.size()>
-        all{};
+    std::array<std::string_view, kNames.size() + 5 + kMainButtonImages.size() + kLanguageButtonImages.size()> all{};
     std::size_t n = 0;
     for (std::string_view s : kNames) all[n++] = s;
     all[n++] = kEmblemImageName;

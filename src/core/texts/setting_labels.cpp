@@ -16,47 +16,44 @@ VL_TEXT_TABLE(smartVolumeControl, "Smart Volume Control", "Contrôle intelligent
               "Умная регулировка громкости", "智能音量控制", "Älykäs äänenvoimakkuuden säätö",
               "Chytré ovládání hlasitosti", "Inteligentna regulacja głośności");
 VL_TEXT_TABLE(voxPhone, "VOX Phone", "VOX téléphone", "VOX Telefon", "VOX telefono", "VOX電話", "VOX 전화",
-              "VOX teléfono", "VOX telefoon", "VOX телефон", "VOX电话", "VOX puhelin", "VOX telefon",
-              "VOX telefon");
+              "VOX teléfono", "VOX telefoon", "VOX телефон", "VOX电话", "VOX puhelin", "VOX telefon", "VOX telefon");
 VL_TEXT_TABLE(voxIntercom, "VOX Intercom", "VOX intercom", "VOX Intercom", "VOX interfono", "VOXインターコム",
               "VOX 인터컴", "VOX intercomunicador", "VOX intercom", "VOX интерком", "VOX对讲", "VOX sisäpuhelin",
               "VOX interkom", "VOX interkom");
 VL_TEXT_TABLE(audioConcurra, "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
               "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™",
               "Audio Concurra™", "Audio Concurra™", "Audio Concurra™", "Audio Concurra™");
-VL_TEXT_TABLE(audioSourcePriority, "Audio Source Priority", "Priorité de la source audio",
-              "Priorität der Audioquelle", "Priorità sorgente audio", "オーディオソース優先順位", "오디오 소스 우선순위",
+VL_TEXT_TABLE(audioSourcePriority, "Audio Source Priority", "Priorité de la source audio", "Priorität der Audioquelle",
+              "Priorità sorgente audio", "オーディオソース優先順位", "오디오 소스 우선순위",
               "Prioridad de la fuente de audio", "Prioriteit audiobron", "Приоритет источника звука", "音源优先级",
               "Äänilähteen etusija", "Priorita zdroje zvuku", "Priorytet źródła dźwięku");
 VL_TEXT_TABLE(hdVoice, "HD Voice", "Voix HD", "HD-Sprache", "Voce HD", "HDボイス", "HD 음성", "Voz HD", "HD-spraak",
               "HD-голос", "高清语音", "HD-puhe", "HD hlas", "Głos HD");
-VL_TEXT_TABLE(hdIntercom, "HD Intercom", "Intercom HD", "HD-Intercom", "Interfono HD", "HDインターコム",
-              "HD 인터컴", "Intercomunicador HD", "HD-intercom", "HD-интерком", "高清对讲", "HD-sisäpuhelin",
-              "HD interkom", "Interkom HD");
-VL_TEXT_TABLE(voxSensitivity, "VOX Sensitivity", "Sensibilité VOX", "VOX-Empfindlichkeit", "Sensibilità VOX",
-              "VOX感度", "VOX 감도", "Sensibilidad VOX", "VOX-gevoeligheid", "Чувствительность VOX", "VOX灵敏度",
-              "VOX-herkkyys", "Citlivost VOX", "Czułość VOX");
+VL_TEXT_TABLE(hdIntercom, "HD Intercom", "Intercom HD", "HD-Intercom", "Interfono HD", "HDインターコム", "HD 인터컴",
+              "Intercomunicador HD", "HD-intercom", "HD-интерком", "高清对讲", "HD-sisäpuhelin", "HD interkom",
+              "Interkom HD");
+VL_TEXT_TABLE(voxSensitivity, "VOX Sensitivity", "Sensibilité VOX", "VOX-Empfindlichkeit", "Sensibilità VOX", "VOX感度",
+              "VOX 감도", "Sensibilidad VOX", "VOX-gevoeligheid", "Чувствительность VOX", "VOX灵敏度", "VOX-herkkyys",
+              "Citlivost VOX", "Czułość VOX");
 VL_TEXT_TABLE(voicePrompt, "Voice Prompt", "Messages vocaux", "Sprachansagen", "Messaggi vocali", "音声ガイド",
               "음성 안내", "Indicaciones de voz", "Gesproken meldingen", "Голосовые подсказки", "语音提示",
               "Puheopasteet", "Hlasové pokyny", "Komunikaty głosowe");
-VL_TEXT_TABLE(fmStationGuide, "FM Station Guide", "Guide des stations FM", "FM-Senderansage",
-              "Guida stazioni FM", "FM局ガイド", "FM 방송국 안내", "Guía de emisoras FM", "FM-zendergids",
-              "Подсказка FM-станций", "FM电台指南", "FM-asemaopas", "Průvodce stanicemi FM", "Przewodnik stacji FM");
-VL_TEXT_TABLE(highQualityA2DP, "High Quality A2DP", "A2DP haute qualité", "A2DP in hoher Qualität",
-              "A2DP alta qualità", "高音質A2DP", "고음질 A2DP", "A2DP de alta calidad", "A2DP van hoge kwaliteit",
-              "A2DP высокого качества", "高品质A2DP", "Korkealaatuinen A2DP", "A2DP ve vysoké kvalitě",
-              "A2DP wysokiej jakości");
+VL_TEXT_TABLE(fmStationGuide, "FM Station Guide", "Guide des stations FM", "FM-Senderansage", "Guida stazioni FM",
+              "FM局ガイド", "FM 방송국 안내", "Guía de emisoras FM", "FM-zendergids", "Подсказка FM-станций",
+              "FM电台指南", "FM-asemaopas", "Průvodce stanicemi FM", "Przewodnik stacji FM");
+VL_TEXT_TABLE(highQualityA2DP, "High Quality A2DP", "A2DP haute qualité", "A2DP in hoher Qualität", "A2DP alta qualità",
+              "高音質A2DP", "고음질 A2DP", "A2DP de alta calidad", "A2DP van hoge kwaliteit", "A2DP высокого качества",
+              "高品质A2DP", "Korkealaatuinen A2DP", "A2DP ve vysoké kvalitě", "A2DP wysokiej jakości");
 VL_TEXT_TABLE(sidetone, "Sidetone", "Retour de voix", "Mithörton", "Sidetone", "サイドトーン", "사이드톤",
               "Tono lateral", "Meeluistertoon", "Самопрослушивание", "侧音", "Sivuääni", "Příposlech",
               "Odsłuch własnego głosu");
 VL_TEXT_TABLE(hushwellControl, "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
-              "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
-              "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
-              "Hushwell Control™");
-VL_TEXT_TABLE(fmRadio, "FM Radio", "Radio FM", "UKW-Radio", "Radio FM", "FMラジオ", "FM 라디오", "Radio FM",
-              "FM-radio", "FM-радио", "FM 广播", "FM-radio", "FM rádio", "Radio FM");
-VL_TEXT_TABLE(channel, "Channel", "Canal", "Kanal", "Canale", "チャンネル", "채널", "Canal", "Kanaal", "Канал",
-              "频道", "Kanava", "Kanál", "Kanał");
+              "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™",
+              "Hushwell Control™", "Hushwell Control™", "Hushwell Control™", "Hushwell Control™");
+VL_TEXT_TABLE(fmRadio, "FM Radio", "Radio FM", "UKW-Radio", "Radio FM", "FMラジオ", "FM 라디오", "Radio FM", "FM-radio",
+              "FM-радио", "FM 广播", "FM-radio", "FM rádio", "Radio FM");
+VL_TEXT_TABLE(channel, "Channel", "Canal", "Kanal", "Canale", "チャンネル", "채널", "Canal", "Kanaal", "Канал", "频道",
+              "Kanava", "Kanál", "Kanał");
 VL_TEXT_TABLE(intercomAudioVelundeSensitivity, "Intercom-audio Velunde Sensi...", "Sensibilité Velunde interc...",
               "Velunde-Empfindlichkeit Int...", "Sensibilità Velunde interf...", "インターコム音声Velunde感度",
               "인터컴 오디오 Velunde 감도", "Sensibilidad Velunde interc...", "Velunde-gevoeligheid interc...",
@@ -72,17 +69,17 @@ VL_TEXT_TABLE(motionSensorSensitivity, "Motion Sensor Sensitivity", "Sensibilit�
               "모션 센서 감도", "Sensibilidad del sensor de movimiento", "Gevoeligheid bewegingssensor",
               "Чувствительность датчика движения", "运动传感器灵敏度", "Liiketunnistimen herkkyys",
               "Citlivost pohybového senzoru", "Czułość czujnika ruchu");
-VL_TEXT_TABLE(eightWayIntercom, "Eight-way Intercom", "Intercom à huit", "Achtfach-Intercom",
-              "Interfono a otto vie", "8人インターコム", "8인 인터컴", "Intercomunicador de ocho vías",
-              "Achtvoudige intercom", "Интерком на восемь человек", "八方对讲", "Kahdeksan hengen sisäpuhelin",
-              "Osmicestný interkom", "Interkom ośmiokierunkowy");
+VL_TEXT_TABLE(eightWayIntercom, "Eight-way Intercom", "Intercom à huit", "Achtfach-Intercom", "Interfono a otto vie",
+              "8人インターコム", "8인 인터컴", "Intercomunicador de ocho vías", "Achtvoudige intercom",
+              "Интерком на восемь человек", "八方对讲", "Kahdeksan hengen sisäpuhelin", "Osmicestný interkom",
+              "Interkom ośmiokierunkowy");
 VL_TEXT_TABLE(hdSpeakerAccessory, "HD Speaker Accessory", "Accessoire haut-parleurs HD", "HD-Lautsprecherzubehör",
-              "Accessorio altoparlanti HD", "HDスピーカーアクセサリー", "HD 스피커 액세서리", "Accesorio de altavoces HD",
-              "HD-luidsprekeraccessoire", "Аксессуар HD-динамиков", "高清扬声器配件", "HD-kaiutinlisävaruste",
-              "Příslušenství HD reproduktorů", "Akcesorium głośników HD");
+              "Accessorio altoparlanti HD", "HDスピーカーアクセサリー", "HD 스피커 액세서리",
+              "Accesorio de altavoces HD", "HD-luidsprekeraccessoire", "Аксессуар HD-динамиков", "高清扬声器配件",
+              "HD-kaiutinlisävaruste", "Příslušenství HD reproduktorů", "Akcesorium głośników HD");
 VL_TEXT_TABLE(audioEqualizer, "Audio Equalizer", "Égaliseur audio", "Audio-Equalizer", "Equalizzatore audio",
-              "オーディオイコライザー", "오디오 이퀄라이저", "Ecualizador de audio", "Audio-equalizer",
-              "Эквалайзер", "音频均衡器", "Taajuuskorjain", "Ekvalizér zvuku", "Korektor dźwięku");
+              "オーディオイコライザー", "오디오 이퀄라이저", "Ecualizador de audio", "Audio-equalizer", "Эквалайзер",
+              "音频均衡器", "Taajuuskorjain", "Ekvalizér zvuku", "Korektor dźwięku");
 VL_TEXT_TABLE(speakers, "Speakers", "Haut-parleurs", "Lautsprecher", "Altoparlanti", "スピーカー", "스피커",
               "Altavoces", "Luidsprekers", "Динамики", "扬声器", "Kaiuttimet", "Reproduktory", "Głośniki");
 VL_TEXT_TABLE(audioVelundeVolumeManagement, "Audio Velunde Volume Management", "Gestion du volume Audio Velunde",
@@ -97,9 +94,9 @@ VL_TEXT_TABLE(whiteLedAlwaysOn, "White LED Always On", "LED blanche toujours all
               "LED bianco sempre acceso", "白色LED常時点灯", "흰색 LED 항상 켜기", "LED blanco siempre encendido",
               "Witte led altijd aan", "Белый светодиод всегда включён", "白色LED常亮", "Valkoinen LED aina päällä",
               "Bílá LED vždy zapnutá", "Biała dioda LED zawsze włączona");
-VL_TEXT_TABLE(basicSpeakers, "Basic Speakers", "Haut-parleurs de base", "Standardlautsprecher",
-              "Altoparlanti base", "標準スピーカー", "기본 스피커", "Altavoces básicos", "Standaardluidsprekers",
-              "Базовые динамики", "基本扬声器", "Peruskaiuttimet", "Základní reproduktory", "Głośniki podstawowe");
+VL_TEXT_TABLE(basicSpeakers, "Basic Speakers", "Haut-parleurs de base", "Standardlautsprecher", "Altoparlanti base",
+              "標準スピーカー", "기본 스피커", "Altavoces básicos", "Standaardluidsprekers", "Базовые динамики",
+              "基本扬声器", "Peruskaiuttimet", "Základní reproduktory", "Głośniki podstawowe");
 VL_TEXT_TABLE(yqAudioJ6Speakers, "Y-Q Audio J6 Spkrs", "HP Y-Q Audio J6", "Y-Q Audio J6 Lautspr.",
               "Altop. Y-Q Audio J6", "Y-Q Audio J6スピーカー", "Y-Q Audio J6 스피커", "Altav. Y-Q Audio J6",
               "Y-Q Audio J6 luidspr.", "Динамики Y-Q Audio J6", "Y-Q Audio J6扬声器", "Y-Q Audio J6 -kaiuttimet",
@@ -133,23 +130,23 @@ VL_TEXT_TABLE(audioConcurraPlain, "Audio Concurra", "Audio Concurra", "Audio Con
 VL_TEXT_TABLE(smartNaviSystem, "Smart Navi System", "Système de navigation intelligent",
               "Intelligentes Navigationssystem", "Sistema di navigazione intelligente", "スマートナビシステム",
               "스마트 내비 시스템", "Sistema de navegación inteligente", "Slim navigatiesysteem",
-              "Умная навигационная система", "智能导航系统", "Älykäs navigointijärjestelmä",
-              "Chytrý navigační systém", "Inteligentny system nawigacji");
-VL_TEXT_TABLE(autoOnOff, "Auto On-Off", "Marche/arrêt automatique", "Automatisch Ein/Aus", "Accensione/spegnimento automatici",
-              "自動オン/オフ", "자동 켜기/끄기", "Encendido/apagado automático", "Automatisch aan/uit",
-              "Автовключение/выключение", "自动开关机", "Automaattinen päälle/pois", "Automatické zapnutí/vypnutí",
-              "Automatyczne włączanie/wyłączanie");
+              "Умная навигационная система", "智能导航系统", "Älykäs navigointijärjestelmä", "Chytrý navigační systém",
+              "Inteligentny system nawigacji");
+VL_TEXT_TABLE(autoOnOff, "Auto On-Off", "Marche/arrêt automatique", "Automatisch Ein/Aus",
+              "Accensione/spegnimento automatici", "自動オン/オフ", "자동 켜기/끄기", "Encendido/apagado automático",
+              "Automatisch aan/uit", "Автовключение/выключение", "自动开关机", "Automaattinen päälle/pois",
+              "Automatické zapnutí/vypnutí", "Automatyczne włączanie/wyłączanie");
 VL_TEXT_TABLE(essConfiguration, "ESS Configuration", "Configuration ESS", "ESS-Konfiguration", "Configurazione ESS",
               "ESS設定", "ESS 구성", "Configuración ESS", "ESS-configuratie", "Настройка ESS", "ESS配置",
               "ESS-asetukset", "Konfigurace ESS", "Konfiguracja ESS");
-VL_TEXT_TABLE(essSensitivity, "ESS Sensitivity", "Sensibilité ESS", "ESS-Empfindlichkeit", "Sensibilità ESS",
-              "ESS感度", "ESS 감도", "Sensibilidad ESS", "ESS-gevoeligheid", "Чувствительность ESS", "ESS灵敏度",
-              "ESS-herkkyys", "Citlivost ESS", "Czułość ESS");
+VL_TEXT_TABLE(essSensitivity, "ESS Sensitivity", "Sensibilité ESS", "ESS-Empfindlichkeit", "Sensibilità ESS", "ESS感度",
+              "ESS 감도", "Sensibilidad ESS", "ESS-gevoeligheid", "Чувствительность ESS", "ESS灵敏度", "ESS-herkkyys",
+              "Citlivost ESS", "Czułość ESS");
 VL_TEXT_TABLE(essLight, "ESS LIGHT", "FEU ESS", "ESS-LICHT", "LUCE ESS", "ESSライト", "ESS 라이트", "LUZ ESS",
               "ESS-LICHT", "СВЕТ ESS", "ESS灯", "ESS-VALO", "SVĚTLO ESS", "ŚWIATŁO ESS");
-VL_TEXT_TABLE(headlightEss, "Headlight + ESS", "Phare + ESS", "Scheinwerfer + ESS", "Faro + ESS",
-              "ヘッドライト + ESS", "헤드라이트 + ESS", "Faro + ESS", "Koplamp + ESS", "Фара + ESS", "前灯 + ESS",
-              "Ajovalo + ESS", "Světlomet + ESS", "Reflektor + ESS");
+VL_TEXT_TABLE(headlightEss, "Headlight + ESS", "Phare + ESS", "Scheinwerfer + ESS", "Faro + ESS", "ヘッドライト + ESS",
+              "헤드라이트 + ESS", "Faro + ESS", "Koplamp + ESS", "Фара + ESS", "前灯 + ESS", "Ajovalo + ESS",
+              "Světlomet + ESS", "Reflektor + ESS");
 VL_TEXT_TABLE(flashingLightEss, "Flashing light + ESS", "Feu clignotant + ESS", "Blinklicht + ESS",
               "Luce lampeggiante + ESS", "点滅ライト + ESS", "점멸등 + ESS", "Luz intermitente + ESS",
               "Knipperlicht + ESS", "Мигающий свет + ESS", "闪烁灯 + ESS", "Vilkkuva valo + ESS",
@@ -164,9 +161,8 @@ VL_TEXT_TABLE(audioVelunde, "Audio Velunde™", "Audio Velunde™", "Audio Velun
 // messages name (the settings of a persistent-store key).
 VL_TEXT_TABLE(edrFull, "EDR (Enhanced Data Rate)", "EDR (Enhanced Data Rate)", "EDR (Enhanced Data Rate)",
               "EDR (Enhanced Data Rate)", "EDR (エンハンスト・データ・レート)", "EDR (향상된 데이터 전송률)",
-              "EDR (velocidad mejorada)", "EDR (Enhanced Data Rate)", "EDR (повышенная скорость)",
-              "EDR (增强数据速率)", "EDR (tehostettu tiedonsiirto)", "EDR (zvýšená přenosová rychlost)",
-              "EDR (szybsza transmisja)");
+              "EDR (velocidad mejorada)", "EDR (Enhanced Data Rate)", "EDR (повышенная скорость)", "EDR (增强数据速率)",
+              "EDR (tehostettu tiedonsiirto)", "EDR (zvýšená přenosová rychlost)", "EDR (szybsza transmisja)");
 VL_TEXT_TABLE(edr, "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR");
 VL_TEXT_TABLE(plc, "PLC (Packet Loss Concealment)", "PLC (masquage des pertes)", "PLC (Paketverlust-Verdeckung)",
               "PLC (perdita pacchetti)", "PLC (パケットロス補正)", "PLC (패킷 손실 보정)", "PLC (pérdida de paquetes)",
@@ -181,9 +177,9 @@ VL_TEXT_TABLE(autoGainControl, "Auto Gain Control", "Contrôle automatique du ga
               "Automatische versterking", "Автоусиление (АРУ)", "自动增益控制", "Automaattinen vahvistus",
               "Automatické řízení zisku", "Automatyczne wzmocnienie");
 VL_TEXT_TABLE(radioTransmitGain, "Radio Transmit Gain", "Gain d'émission radio", "Funk-Sendeverstärkung",
-              "Guadagno di trasmissione radio", "無線送信ゲイン", "무전기 송신 게인", "Ganancia de transmisión de radio",
-              "Zendversterking radio", "Усиление передачи рации", "无线电发射增益", "Radiolähetyksen vahvistus",
-              "Zisk vysílání vysílačky", "Wzmocnienie nadawania radia");
+              "Guadagno di trasmissione radio", "無線送信ゲイン", "무전기 송신 게인",
+              "Ganancia de transmisión de radio", "Zendversterking radio", "Усиление передачи рации", "无线电发射增益",
+              "Radiolähetyksen vahvistus", "Zisk vysílání vysílačky", "Wzmocnienie nadawania radia");
 VL_TEXT_TABLE(audioChannelTimeout, "Audio Channel Timeout", "Délai du canal audio", "Zeitlimit des Audiokanals",
               "Timeout canale audio", "オーディオチャンネルタイムアウト", "오디오 채널 시간 제한",
               "Espera del canal de audio", "Time-out audiokanaal", "Тайм-аут аудиоканала", "音频通道超时",
@@ -194,31 +190,30 @@ VL_TEXT_TABLE(deviceSetting, "Device Setting", "Paramètres de l'appareil", "Ger
               "Ustawienia urządzenia");
 VL_TEXT_TABLE(fmRadioSetting, "FM Radio Setting", "Paramètres radio FM", "UKW-Radio-Einstellung",
               "Impostazioni radio FM", "FMラジオ設定", "FM 라디오 설정", "Configuración de radio FM",
-              "FM-radio-instelling", "Настройки FM-радио", "FM 广播设置", "FM-radion asetukset",
-              "Nastavení rádia FM", "Ustawienia radia FM");
+              "FM-radio-instelling", "Настройки FM-радио", "FM 广播设置", "FM-radion asetukset", "Nastavení rádia FM",
+              "Ustawienia radia FM");
 // The speed-dial caption of the settings tabs and of the backup's rows; the
 // page and its save messages use the same word.
-VL_TEXT_TABLE(speedDial, "Speed Dial", "Appel Rapide", "Kurzwahl", "Chiamata Rapida", "Speedダイヤル",
-              "스피드 다이얼", "Marcación Rápida", "Snelkeuze", "Быстрый Набор", "快速拨号", "Pikavalinta",
-              "Rychlé vytáčení", "Szybkie wybieranie");
+VL_TEXT_TABLE(speedDial, "Speed Dial", "Appel Rapide", "Kurzwahl", "Chiamata Rapida", "Speedダイヤル", "스피드 다이얼",
+              "Marcación Rápida", "Snelkeuze", "Быстрый Набор", "快速拨号", "Pikavalinta", "Rychlé vytáčení",
+              "Szybkie wybieranie");
 VL_TEXT_TABLE(speedDialSetting, "Speed Dial Setting", "Paramètres d'appel rapide", "Kurzwahl-Einstellung",
               "Impostazioni chiamata rapida", "Speedダイヤル設定", "스피드 다이얼 설정",
-              "Configuración de marcación rápida", "Snelkeuze-instelling", "Настройки быстрого набора",
-              "快速拨号设置", "Pikavalinnan asetukset", "Nastavení rychlého vytáčení",
-              "Ustawienia szybkiego wybierania");
-VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
-              "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij");
-VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터컴",
-              "Intercomunicador", "Intercom", "Интерком", "对讲", "Sisäpuhelin", "Interkom", "Interkom");
+              "Configuración de marcación rápida", "Snelkeuze-instelling", "Настройки быстрого набора", "快速拨号设置",
+              "Pikavalinnan asetukset", "Nastavení rychlého vytáčení", "Ustawienia szybkiego wybierania");
+VL_TEXT_TABLE(closeButton, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten", "Закрыть",
+              "关闭", "Sulje", "Zavřít", "Zamknij");
+VL_TEXT_TABLE(intercom, "Intercom", "Intercom", "Intercom", "Interfono", "インターコム", "인터컴", "Intercomunicador",
+              "Intercom", "Интерком", "对讲", "Sisäpuhelin", "Interkom", "Interkom");
 VL_TEXT_TABLE(music, "Music", "Musique", "Musik", "Musica", "音楽", "음악", "Música", "Muziek", "Музыка", "音乐",
               "Musiikki", "Hudba", "Muzyka");
 VL_TEXT_TABLE(eqOff, "Off", "Désactivé", "Aus", "Disattivato", "オフ", "끄기", "Desactivado", "Uit", "Выкл.", "关闭",
               "Pois", "Vypnuto", "Wyłączony");
 VL_TEXT_TABLE(eqBalance, "Balance", "Équilibré", "Ausgewogen", "Bilanciato", "バランス", "밸런스", "Equilibrado",
               "Gebalanceerd", "Баланс", "平衡", "Tasapainoinen", "Vyvážený", "Zrównoważony");
-VL_TEXT_TABLE(eqBassBoost, "Bass Boost", "Basses renforcées", "Bassverstärkung", "Bassi potenziati",
-              "低音強調", "저음 강조", "Refuerzo de graves", "Basversterking", "Усиление басов", "低音增强",
-              "Bassokorostus", "Zesílení basů", "Wzmocnienie basów");
+VL_TEXT_TABLE(eqBassBoost, "Bass Boost", "Basses renforcées", "Bassverstärkung", "Bassi potenziati", "低音強調",
+              "저음 강조", "Refuerzo de graves", "Basversterking", "Усиление басов", "低音增强", "Bassokorostus",
+              "Zesílení basů", "Wzmocnienie basów");
 VL_TEXT_TABLE(eqMidBoost, "Mid Boost", "Médiums renforcés", "Mittenverstärkung", "Medi potenziati", "中音強調",
               "중음 강조", "Refuerzo de medios", "Middentonenversterking", "Усиление средних", "中音增强",
               "Keskialueen korostus", "Zesílení středů", "Wzmocnienie średnich tonów");
@@ -226,13 +221,13 @@ VL_TEXT_TABLE(eqTrebleBoost, "Treble Boost", "Aigus renforcés", "Höhenverstär
               "고음 강조", "Refuerzo de agudos", "Hogetonenversterking", "Усиление высоких", "高音增强",
               "Diskanttikorostus", "Zesílení výšek", "Wzmocnienie tonów wysokich");
 VL_TEXT_TABLE(eqMusicBalance, "Music Balance", "Musique équilibrée", "Musik ausgewogen", "Musica bilanciata",
-              "ミュージックバランス", "음악 밸런스", "Música equilibrada", "Muziek gebalanceerd",
-              "Музыка: баланс", "音乐平衡", "Musiikki tasapainoinen", "Hudba vyvážená", "Muzyka zrównoważona");
+              "ミュージックバランス", "음악 밸런스", "Música equilibrada", "Muziek gebalanceerd", "Музыка: баланс",
+              "音乐平衡", "Musiikki tasapainoinen", "Hudba vyvážená", "Muzyka zrównoważona");
 VL_TEXT_TABLE(eqMusicEnhanced, "Music Enhanced", "Musique enrichie", "Musik verstärkt", "Musica potenziata",
-              "ミュージック強調", "음악 강화", "Música mejorada", "Muziek versterkt", "Музыка: усиление",
-              "音乐增强", "Musiikki tehostettu", "Hudba zvýrazněná", "Muzyka wzmocniona");
-VL_TEXT_TABLE(eqVoice, "Voice", "Voix", "Sprache", "Voce", "ボイス", "음성", "Voz", "Spraak", "Голос", "人声",
-              "Puhe", "Hlas", "Głos");
+              "ミュージック強調", "음악 강화", "Música mejorada", "Muziek versterkt", "Музыка: усиление", "音乐增强",
+              "Musiikki tehostettu", "Hudba zvýrazněná", "Muzyka wzmocniona");
+VL_TEXT_TABLE(eqVoice, "Voice", "Voix", "Sprache", "Voce", "ボイス", "음성", "Voz", "Spraak", "Голос", "人声", "Puhe",
+              "Hlas", "Głos");
 VL_TEXT_TABLE(eqBassBoostTZ, "Bass Boost", "Renfort des basses", "Bass-Boost", "Boost dei bassi", "ベースブースト",
               "베이스 부스트", "Potenciación de graves", "Basboost", "Бас-буст", "重低音", "Bassotehostus",
               "Posílení basů", "Podbicie basów");

@@ -16,8 +16,8 @@ VL_TEXT_TABLE(tessaroVimmMic, "Tessaro Vimm Mic", "Micro Tessaro Vimm", "Tessaro
               "Tessaro Vimm-microfoon", "Микрофон Tessaro Vimm", "Tessaro Vimm麦克风", "Tessaro Vimm -mikrofoni",
               "Mikrofon Tessaro Vimm", "Mikrofon Tessaro Vimm");
 VL_TEXT_TABLE(voiceAssistant, "Voice Assistant", "Assistant vocal", "Sprachassistent", "Assistente vocale",
-              "音声アシスタント", "음성 비서", "Asistente de voz", "Spraakassistent", "Голосовой помощник",
-              "语音助手", "Puheavustaja", "Hlasový asistent", "Asystent głosowy");
+              "音声アシスタント", "음성 비서", "Asistente de voz", "Spraakassistent", "Голосовой помощник", "语音助手",
+              "Puheavustaja", "Hlasový asistent", "Asystent głosowy");
 VL_TEXT_TABLE(helmet, "Helmet", "Modèle de casque", "Helm", "Casco", "ヘルメット", "헬멧", "Casco", "Helm", "Шлем",
               "头盔", "Kypärä", "Přilba", "Kask");
 VL_TEXT_TABLE(helmetRVan4, "R.VAN4 / R.VOL4", "R.VAN4 / R.VOL4", "R.VAN4 / R.VOL4", "R.VAN4 / R.VOL4",
@@ -35,14 +35,12 @@ VL_TEXT_TABLE(kuvoHDSpeakers, "KUVO HD Speakers", "Haut-parleurs KUVO HD", "KUVO
               "Altoparlanti KUVO HD", "KUVO HDスピーカー", "KUVO HD 스피커", "Altavoces KUVO HD",
               "KUVO HD-luidsprekers", "Динамики KUVO HD", "KUVO HD扬声器", "KUVO HD -kaiuttimet",
               "Reproduktory KUVO HD", "Głośniki KUVO HD");
-VL_TEXT_TABLE(tessaroVimmSpeakers, "Tessaro Vimm Speakers", "Haut-parleurs Tessaro Vimm",
-              "Tessaro Vimm Lautsprecher", "Altoparlanti Tessaro Vimm", "Tessaro Vimmスピーカー",
-              "Tessaro Vimm 스피커", "Altavoces Tessaro Vimm", "Tessaro Vimm-luidsprekers",
-              "Динамики Tessaro Vimm", "Tessaro Vimm扬声器", "Tessaro Vimm -kaiuttimet", "Reproduktory Tessaro Vimm",
-              "Głośniki Tessaro Vimm");
+VL_TEXT_TABLE(tessaroVimmSpeakers, "Tessaro Vimm Speakers", "Haut-parleurs Tessaro Vimm", "Tessaro Vimm Lautsprecher",
+              "Altoparlanti Tessaro Vimm", "Tessaro Vimmスピーカー", "Tessaro Vimm 스피커", "Altavoces Tessaro Vimm",
+              "Tessaro Vimm-luidsprekers", "Динамики Tessaro Vimm", "Tessaro Vimm扬声器", "Tessaro Vimm -kaiuttimet",
+              "Reproduktory Tessaro Vimm", "Głośniki Tessaro Vimm");
 VL_TEXT_TABLE(guestMode, "Guest Mode", "Mode invité", "Gastmodus", "Modalità ospite", "ゲストモード", "게스트 모드",
-              "Modo invitado", "Gastmodus", "Гостевой режим", "访客模式", "Vierastila", "Režim hosta",
-              "Tryb gościa");
+              "Modo invitado", "Gastmodus", "Гостевой режим", "访客模式", "Vierastila", "Režim hosta", "Tryb gościa");
 VL_TEXT_TABLE(audioConcurraVolumeManagement, "Audio Concurra™ Volume Management", "Gestion du volume Audio Concurra™",
               "Audio Concurra™-Lautstärkeverwaltung", "Gestione volume Audio Concurra™", "Audio Concurra™音量管理",
               "Audio Concurra™ 볼륨 관리", "Gestión del volumen Audio Concurra™", "Volumebeheer Audio Concurra™",

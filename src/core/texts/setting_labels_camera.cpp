@@ -27,8 +27,8 @@ VL_TEXT_TABLE(videoResolution, "Video Resolution", "Résolution vidéo", "Videoa
               "视频分辨率", "Videon tarkkuus", "Rozlišení videa", "Rozdzielczość wideo");
 // Resolutions and frame rates read the same everywhere.
 VL_TEXT_TABLE(resolution1080p30, "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps",
-              "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps",
-              "1080p/30fps", "1080p/30fps");
+              "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps", "1080p/30fps",
+              "1080p/30fps");
 VL_TEXT_TABLE(resolution720p60, "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps",
               "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps", "720p/60fps");
 VL_TEXT_TABLE(resolution720p30, "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps",
@@ -45,8 +45,8 @@ VL_TEXT_TABLE(videoTaggingInterval, "Video Tagging Interval", "Intervalle de mar
               "Video-Markierungsintervall", "Intervallo marcatura video", "ビデオタグ付け間隔", "비디오 태그 간격",
               "Intervalo de etiquetado", "Interval videomarkering", "Интервал меток видео", "视频标记间隔",
               "Videon merkintäväli", "Interval označování videa", "Interwał oznaczania wideo");
-VL_TEXT_TABLE(oneMinute, "1 min", "1 min", "1 Min.", "1 min", "1分", "1분", "1 min", "1 min", "1 мин", "1分钟",
-              "1 min", "1 min", "1 min");
+VL_TEXT_TABLE(oneMinute, "1 min", "1 min", "1 Min.", "1 min", "1分", "1분", "1 min", "1 min", "1 мин", "1分钟", "1 min",
+              "1 min", "1 min");
 VL_TEXT_TABLE(threeMinutes, "3 mins", "3 min", "3 Min.", "3 min", "3分", "3분", "3 min", "3 min", "3 мин", "3分钟",
               "3 min", "3 min", "3 min");
 VL_TEXT_TABLE(fiveMinutes, "5 mins", "5 min", "5 Min.", "5 min", "5分", "5분", "5 min", "5 min", "5 мин", "5分钟",
@@ -57,11 +57,11 @@ VL_TEXT_TABLE(loopRecordingInterval, "Loop Recording Interval", "Intervalle d'en
               "Silmukkatallennuksen väli", "Interval smyčkového záznamu", "Interwał nagrywania w pętli");
 VL_TEXT_TABLE(videoMicrophoneGain, "Video Microphone Gain", "Gain du micro vidéo", "Video-Mikrofonverstärkung",
               "Guadagno microfono video", "ビデオマイクゲイン", "비디오 마이크 게인", "Ganancia del micrófono",
-              "Microfoonversterking video", "Усиление микрофона видео", "视频麦克风增益",
-              "Videon mikrofonin vahvistus", "Zesílení mikrofonu videa", "Wzmocnienie mikrofonu wideo");
-VL_TEXT_TABLE(dateCaption, "Date Caption", "Date incrustée", "Datumseinblendung", "Data in sovrimpressione",
-              "日付表示", "날짜 표시", "Fecha en imagen", "Datumweergave", "Отметка даты", "日期水印",
-              "Päivämäärämerkintä", "Zobrazení data", "Znacznik daty");
+              "Microfoonversterking video", "Усиление микрофона видео", "视频麦克风增益", "Videon mikrofonin vahvistus",
+              "Zesílení mikrofonu videa", "Wzmocnienie mikrofonu wideo");
+VL_TEXT_TABLE(dateCaption, "Date Caption", "Date incrustée", "Datumseinblendung", "Data in sovrimpressione", "日付表示",
+              "날짜 표시", "Fecha en imagen", "Datumweergave", "Отметка даты", "日期水印", "Päivämäärämerkintä",
+              "Zobrazení data", "Znacznik daty");
 VL_TEXT_TABLE(speakerSoundRecording, "Speaker Sound Recording", "Enregistrer le son des haut-parleurs",
               "Lautsprecherton aufnehmen", "Registrazione audio altoparlanti", "スピーカー音声録音", "스피커 소리 녹음",
               "Grabar sonido de altavoces", "Luidsprekergeluid opnemen", "Запись звука динамиков", "扬声器声音录制",

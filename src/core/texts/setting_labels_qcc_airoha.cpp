@@ -24,9 +24,9 @@ VL_TEXT_TABLE(channelSelect, "Channel Select", "Choix du canal", "Kanalauswahl",
 VL_TEXT_TABLE(remoteUIRTT, "Remote UI RTT", "Remote UI RTT", "Remote UI RTT", "Remote UI RTT", "Remote UI RTT",
               "Remote UI RTT", "Remote UI RTT", "Remote UI RTT", "Remote UI RTT", "Remote UI RTT", "Remote UI RTT",
               "Remote UI RTT", "Remote UI RTT");
-VL_TEXT_TABLE(advancedFeatures, "Advanced features", "Fonctions avancées", "Erweiterte Funktionen",
-              "Funzioni avanzate", "高度な機能", "고급 기능", "Funciones avanzadas", "Geavanceerde functies",
-              "Расширенные функции", "高级功能", "Lisäominaisuudet", "Pokročilé funkce", "Funkcje zaawansowane");
+VL_TEXT_TABLE(advancedFeatures, "Advanced features", "Fonctions avancées", "Erweiterte Funktionen", "Funzioni avanzate",
+              "高度な機能", "고급 기능", "Funciones avanzadas", "Geavanceerde functies", "Расширенные функции",
+              "高级功能", "Lisäominaisuudet", "Pokročilé funkce", "Funkcje zaawansowane");
 VL_TEXT_TABLE(meshReachOut, "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out",
               "メッシュリーチアウト", "메시 리치아웃", "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out",
               "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out", "Mesh Reach-Out");

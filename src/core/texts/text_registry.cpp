@@ -10,8 +10,8 @@ std::span<const RegisteredText> registeredTexts() {
     // Built once; static initialisation is thread-safe.
     static const std::vector<RegisteredText> all = [] {
         std::vector<RegisteredText> joined;
-        for (auto part : {detail::controllerTextEntries(), detail::statusTextEntries(),
-                          detail::instructionTextEntries()}) {
+        for (auto part :
+             {detail::controllerTextEntries(), detail::statusTextEntries(), detail::instructionTextEntries()}) {
             joined.insert(joined.end(), part.begin(), part.end());
         }
         return joined;

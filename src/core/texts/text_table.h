@@ -1,7 +1,7 @@
 #pragma once
-#include "config/ui_languages.h"
 #include <span>
 #include <string_view>
+#include "config/ui_languages.h"
 
 namespace vl {
 
@@ -40,8 +40,7 @@ struct TextTable {
         return entries[static_cast<std::size_t>(offset)];
     }
     constexpr bool covers(int language) const {
-        return language >= firstLanguage &&
-               language < firstLanguage + static_cast<long long>(entries.size());
+        return language >= firstLanguage && language < firstLanguage + static_cast<long long>(entries.size());
     }
 };
 

@@ -8,11 +8,12 @@
 namespace vl {
 
 // A table from French on (`count` languages) and the operation returning it.
-#define VL_PRECAUTION_TEXT(op, english, count, ...)                        \
+#define VL_PRECAUTION_TEXT(op, english, count, ...)                       \
     VL_TEXT_TABLE_PART(op##_table, english, kFrench, count, __VA_ARGS__); \
     std::string_view PrecautionTexts::op(int language) { return op##_table.in(language); }
 
-VL_PRECAUTION_TEXT(stringPrecaution,
+VL_PRECAUTION_TEXT(
+    stringPrecaution,
     "KUVO Bluetooth Device may have the Bluetooth function of the computer disabled and so, the Bluetooth Keyboard "
     "and Mouse may not work. Are you using a Bluetooth Keyboard and Mouse without alternative built-in or wired input "
     "device?",
@@ -43,90 +44,75 @@ VL_PRECAUTION_TEXT(stringPrecaution,
     "情况下使用蓝牙键盘和鼠标？")
 
 VL_PRECAUTION_TEXT(stringMakeSafe, "To keep the device safe from the Bluetooth keyboard and Mouse", 10,
-    "Pour que l'appareil ne perturbe pas le clavier et la souris Bluetooth",
-    "Damit das Gerät Bluetooth-Tastatur und -Maus nicht beeinträchtigt",
-    "Per evitare che il dispositivo disturbi la tastiera e il mouse Bluetooth",
-    "デバイスがBluetoothキーボードとマウスに影響しないようにするには",
-    "장치가 블루투스 키보드와 마우스에 영향을 주지 않도록 하려면",
-    "Para que el dispositivo no afecte al teclado ni al ratón Bluetooth",
-    "Om te voorkomen dat het apparaat het Bluetooth-toetsenbord en de muis stoort",
-    "Чтобы устройство не мешало работе Bluetooth-клавиатуры и мыши",
-    "为避免设备影响蓝牙键盘和鼠标的使用",
-    "Jotta laite ei häiritse Bluetooth-näppäimistöä ja -hiirtä")
+                   "Pour que l'appareil ne perturbe pas le clavier et la souris Bluetooth",
+                   "Damit das Gerät Bluetooth-Tastatur und -Maus nicht beeinträchtigt",
+                   "Per evitare che il dispositivo disturbi la tastiera e il mouse Bluetooth",
+                   "デバイスがBluetoothキーボードとマウスに影響しないようにするには",
+                   "장치가 블루투스 키보드와 마우스에 영향을 주지 않도록 하려면",
+                   "Para que el dispositivo no afecte al teclado ni al ratón Bluetooth",
+                   "Om te voorkomen dat het apparaat het Bluetooth-toetsenbord en de muis stoort",
+                   "Чтобы устройство не мешало работе Bluetooth-клавиатуры и мыши",
+                   "为避免设备影响蓝牙键盘和鼠标的使用", "Jotta laite ei häiritse Bluetooth-näppäimistöä ja -hiirtä")
 
 VL_PRECAUTION_TEXT(stringEnterPassword, "Enter current user's password.", 9,
-    "Saisissez le mot de passe de l'utilisateur actuel.",
-    "Geben Sie das Passwort des aktuellen Benutzers ein.",
-    "Inserire la password dell'utente corrente.",
-    "現在のユーザーのパスワードを入力してください。",
-    "현재 사용자의 암호를 입력하십시오.",
-    "Introduzca la contraseña del usuario actual.",
-    "Voer het wachtwoord van de huidige gebruiker in.",
-    "Введите пароль текущего пользователя.",
-    "请输入当前用户的密码。")
+                   "Saisissez le mot de passe de l'utilisateur actuel.",
+                   "Geben Sie das Passwort des aktuellen Benutzers ein.", "Inserire la password dell'utente corrente.",
+                   "現在のユーザーのパスワードを入力してください。", "현재 사용자의 암호를 입력하십시오.",
+                   "Introduzca la contraseña del usuario actual.", "Voer het wachtwoord van de huidige gebruiker in.",
+                   "Введите пароль текущего пользователя.", "请输入当前用户的密码。")
 
 VL_PRECAUTION_TEXT(stringConfirmPassword, "Confirm current user's password.", 9,
-    "Confirmez le mot de passe de l'utilisateur actuel.",
-    "Bestätigen Sie das Passwort des aktuellen Benutzers.",
-    "Confermare la password dell'utente corrente.",
-    "確認のため、現在のユーザーのパスワードをもう一度入力してください。",
-    "확인을 위해 현재 사용자의 암호를 다시 입력하십시오.",
-    "Confirme la contraseña del usuario actual.",
-    "Bevestig het wachtwoord van de huidige gebruiker.",
-    "Подтвердите пароль текущего пользователя.",
-    "请确认当前用户的密码。")
+                   "Confirmez le mot de passe de l'utilisateur actuel.",
+                   "Bestätigen Sie das Passwort des aktuellen Benutzers.",
+                   "Confermare la password dell'utente corrente.",
+                   "確認のため、現在のユーザーのパスワードをもう一度入力してください。",
+                   "확인을 위해 현재 사용자의 암호를 다시 입력하십시오.", "Confirme la contraseña del usuario actual.",
+                   "Bevestig het wachtwoord van de huidige gebruiker.", "Подтвердите пароль текущего пользователя.",
+                   "请确认当前用户的密码。")
 
 VL_PRECAUTION_TEXT(stringNote, "NOTE: The computer may restart automatically.", 10,
-    "REMARQUE : l'ordinateur peut redémarrer automatiquement.",
-    "HINWEIS: Der Computer wird möglicherweise automatisch neu gestartet.",
-    "NOTA: il computer potrebbe riavviarsi automaticamente.",
-    "注意：コンピューターが自動的に再起動する場合があります。",
-    "참고: 컴퓨터가 자동으로 다시 시작될 수 있습니다.",
-    "NOTA: el ordenador puede reiniciarse automáticamente.",
-    "OPMERKING: de computer kan automatisch opnieuw opstarten.",
-    "ПРИМЕЧАНИЕ: компьютер может автоматически перезагрузиться.",
-    "注意：电脑可能会自动重新启动。",
-    "HUOM: Tietokone saattaa käynnistyä uudelleen automaattisesti.")
+                   "REMARQUE : l'ordinateur peut redémarrer automatiquement.",
+                   "HINWEIS: Der Computer wird möglicherweise automatisch neu gestartet.",
+                   "NOTA: il computer potrebbe riavviarsi automaticamente.",
+                   "注意：コンピューターが自動的に再起動する場合があります。",
+                   "참고: 컴퓨터가 자동으로 다시 시작될 수 있습니다.",
+                   "NOTA: el ordenador puede reiniciarse automáticamente.",
+                   "OPMERKING: de computer kan automatisch opnieuw opstarten.",
+                   "ПРИМЕЧАНИЕ: компьютер может автоматически перезагрузиться.", "注意：电脑可能会自动重新启动。",
+                   "HUOM: Tietokone saattaa käynnistyä uudelleen automaattisesti.")
 
-VL_PRECAUTION_TEXT(stringShowPrecaution, "Show precaution at startup", 10,
-    "Afficher cet avertissement au démarrage",
-    "Warnhinweis beim Start anzeigen",
-    "Mostra l'avvertenza all'avvio",
-    "起動時に注意事項を表示",
-    "시작할 때 주의 사항 표시",
-    "Mostrar la advertencia al iniciar",
-    "Waarschuwing bij het opstarten tonen",
-    "Показывать предупреждение при запуске",
-    "启动时显示注意事项",
-    "Näytä varoitus käynnistyksen yhteydessä")
+VL_PRECAUTION_TEXT(stringShowPrecaution, "Show precaution at startup", 10, "Afficher cet avertissement au démarrage",
+                   "Warnhinweis beim Start anzeigen", "Mostra l'avvertenza all'avvio", "起動時に注意事項を表示",
+                   "시작할 때 주의 사항 표시", "Mostrar la advertencia al iniciar",
+                   "Waarschuwing bij het opstarten tonen", "Показывать предупреждение при запуске",
+                   "启动时显示注意事项", "Näytä varoitus käynnistyksen yhteydessä")
 
-VL_PRECAUTION_TEXT(stringMore, "More...", 10,
-    "Plus...", "Mehr...", "Altro...", "詳細...", "자세히...", "Más...", "Meer...", "Подробнее...", "更多...",
-    "Lisää...")
+VL_PRECAUTION_TEXT(stringMore, "More...", 10, "Plus...", "Mehr...", "Altro...", "詳細...", "자세히...", "Más...",
+                   "Meer...", "Подробнее...", "更多...", "Lisää...")
 
 VL_PRECAUTION_TEXT(stringErrorMessageEmptyPassword, "Empty password is not allowed!\nEnter password again.", 9,
-    "Un mot de passe vide n'est pas autorisé !\nSaisissez à nouveau le mot de passe.",
-    "Ein leeres Passwort ist nicht zulässig!\nGeben Sie das Passwort erneut ein.",
-    "La password non può essere vuota!\nInserire di nuovo la password.",
-    "空のパスワードは使用できません。\nもう一度パスワードを入力してください。",
-    "빈 암호는 사용할 수 없습니다!\n암호를 다시 입력하십시오.",
-    "¡No se permite una contraseña vacía!\nIntroduzca de nuevo la contraseña.",
-    "Een leeg wachtwoord is niet toegestaan!\nVoer het wachtwoord opnieuw in.",
-    "Пустой пароль недопустим!\nВведите пароль ещё раз.",
-    "密码不能为空！\n请重新输入密码。")
+                   "Un mot de passe vide n'est pas autorisé !\nSaisissez à nouveau le mot de passe.",
+                   "Ein leeres Passwort ist nicht zulässig!\nGeben Sie das Passwort erneut ein.",
+                   "La password non può essere vuota!\nInserire di nuovo la password.",
+                   "空のパスワードは使用できません。\nもう一度パスワードを入力してください。",
+                   "빈 암호는 사용할 수 없습니다!\n암호를 다시 입력하십시오.",
+                   "¡No se permite una contraseña vacía!\nIntroduzca de nuevo la contraseña.",
+                   "Een leeg wachtwoord is niet toegestaan!\nVoer het wachtwoord opnieuw in.",
+                   "Пустой пароль недопустим!\nВведите пароль ещё раз.", "密码不能为空！\n请重新输入密码。")
 
 VL_PRECAUTION_TEXT(stringErrorMessageConfirmPassword, "Confirm Password is different!\nEnter password again.", 9,
-    "La confirmation du mot de passe est différente !\nSaisissez à nouveau le mot de passe.",
-    "Die Passwortbestätigung stimmt nicht überein!\nGeben Sie das Passwort erneut ein.",
-    "La password di conferma è diversa!\nInserire di nuovo la password.",
-    "確認用のパスワードが一致しません。\nもう一度パスワードを入力してください。",
-    "확인 암호가 일치하지 않습니다!\n암호를 다시 입력하십시오.",
-    "¡La contraseña de confirmación no coincide!\nIntroduzca de nuevo la contraseña.",
-    "Het bevestigingswachtwoord komt niet overeen!\nVoer het wachtwoord opnieuw in.",
-    "Пароль и подтверждение не совпадают!\nВведите пароль ещё раз.",
-    "两次输入的密码不一致！\n请重新输入密码。")
+                   "La confirmation du mot de passe est différente !\nSaisissez à nouveau le mot de passe.",
+                   "Die Passwortbestätigung stimmt nicht überein!\nGeben Sie das Passwort erneut ein.",
+                   "La password di conferma è diversa!\nInserire di nuovo la password.",
+                   "確認用のパスワードが一致しません。\nもう一度パスワードを入力してください。",
+                   "확인 암호가 일치하지 않습니다!\n암호를 다시 입력하십시오.",
+                   "¡La contraseña de confirmación no coincide!\nIntroduzca de nuevo la contraseña.",
+                   "Het bevestigingswachtwoord komt niet overeen!\nVoer het wachtwoord opnieuw in.",
+                   "Пароль и подтверждение не совпадают!\nВведите пароль ещё раз.",
+                   "两次输入的密码不一致！\n请重新输入密码。")
 
-VL_PRECAUTION_TEXT(stringAboutDeviceConversionPrecaution,
+VL_PRECAUTION_TEXT(
+    stringAboutDeviceConversionPrecaution,
     "Some KUVO Bluetooth Devices can cause problem in using built-in Bluetooth function of the computer. It results in "
     "malfunction of Blutooth Keyboard and Mouse. Before managing these devices, it is necessary to make them safe for "
     "using Bluetooth Keyboard and Mouse. The process is called the 'Activation'.\n\nManager will activate the KUVO "
@@ -186,7 +172,8 @@ VL_PRECAUTION_TEXT(stringAboutDeviceConversionPrecaution,
     "aktivoi KUVO Bluetooth -laitteen tarvittaessa laitteen tunnistuksen yhteydessä. Laitteen aktivointiin tarvitaan "
     "nykyisen käyttäjän salasana. Kirjoita nykyisen käyttäjän salasana varoitussivulle.")
 
-VL_PRECAUTION_TEXT(stringAboutDeviceConversionNote,
+VL_PRECAUTION_TEXT(
+    stringAboutDeviceConversionNote,
     "NOTE:\n1. The Administrator-level user is required to complete the process. If you are \n    not an "
     "administrator-level user, you have to log off and log in with an\n    administrator-level account. If you do not "
     "have an administrator-level account, \n    please create one first.\n2. Please be sure to enter the right "

@@ -30,7 +30,6 @@ namespace {
 
 using vl::PrecautionTexts;
 
-
 QLabel* wrappedLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));

@@ -1,5 +1,5 @@
-#include "page_base/page_layout.h"
 #include "recognition/ui/device_recognition_page.h"
+#include "page_base/page_layout.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <thread>
@@ -230,9 +230,8 @@ void DeviceRecognitionViewController::doRecognize(std::shared_ptr<const KUVOBlue
     ++runsStarted_;
     vl::RecognitionRun* run = worker_->run.get();
     vl::AppServices* services = app;
-    worker_->thread = std::thread([services, run, request = std::move(request)] {
-        vl::threadMethodRecognize(*services, *run, request);
-    });
+    worker_->thread = std::thread(
+        [services, run, request = std::move(request)] { vl::threadMethodRecognize(*services, *run, request); });
     timer_->start();
 }
 
@@ -278,8 +277,8 @@ void DeviceRecognitionViewController::timerMethodRecognize() {
     for (int i = 0; i < vl::kLanguageCount; ++i) {
         const auto& reason = run.strStatusThreadRecognize[static_cast<size_t>(i)];
         const std::string failure = vl::shell_texts::statusFailure(mode, usb, i);
-        lines[static_cast<size_t>(i)] = offerRestart ? vl::formatText("%@. %@", {failure, reason})
-                                                     : vl::formatText("%@. %@[N]", {failure, reason});
+        lines[static_cast<size_t>(i)] =
+            offerRestart ? vl::formatText("%@. %@", {failure, reason}) : vl::formatText("%@. %@[N]", {failure, reason});
     }
     app->setStatusLines_withWarning(lines, true);
 }

@@ -25,22 +25,10 @@ using FamilyRows = bool (*)(const RowChoiceInputs&, std::vector<AllSettingsRow>&
 
 // The catalogue: each family in turn until one lists the code.
 constexpr FamilyRows kFamilies[] = {
-    &families::hidSingleModuleRows,
-    &families::cameraRows,
-    &families::qccRows,
-    &families::series55And56Rows,
-    &families::airohaRows,
-    &families::twoModuleRows,
-    &families::nineTRows,
-    &families::yqAudioAndTrolkRows,
-    &families::ambriqAnd5710Rows,
-    &families::series60Rows,
-    &families::series54Rows,
-    &families::meshAccessoryRows,
-    &families::remainingMeshRows,
-    &families::series62WRows,
-    &families::dmestaRows,
-    &families::small62WRows,
+    &families::hidSingleModuleRows, &families::cameraRows,    &families::qccRows,      &families::series55And56Rows,
+    &families::airohaRows,          &families::twoModuleRows, &families::nineTRows,    &families::yqAudioAndTrolkRows,
+    &families::ambriqAnd5710Rows,   &families::series60Rows,  &families::series54Rows, &families::meshAccessoryRows,
+    &families::remainingMeshRows,   &families::series62WRows, &families::dmestaRows,   &families::small62WRows,
 };
 
 std::atomic<InformationTextSource> gInformationSource{nullptr};
@@ -53,11 +41,11 @@ bool EnableCondition::holds(const KUVOBluetoothDeviceData& current) const {
     if (getter == nullptr) return true;
     const int32_t value = getter(current);
     switch (test) {
-        case Test::NotExactlyOne: return value != 1;
-        case Test::ExactlyOne: return value == 1;
-        case Test::ExactlyZero: return value == 0;
-        case Test::NonZero: return value != 0;
-        case Test::NotEqualToValue: return value != this->value;
+    case Test::NotExactlyOne: return value != 1;
+    case Test::ExactlyOne: return value == 1;
+    case Test::ExactlyZero: return value == 0;
+    case Test::NonZero: return value != 0;
+    case Test::NotEqualToValue: return value != this->value;
     }
     return true;
 }
@@ -91,9 +79,7 @@ std::vector<AllSettingsRow> allSettingsRowsFor(const RowChoiceInputs& inputs) {
     return rows;
 }
 
-int allSettingsRowCount(const RowChoiceInputs& inputs) {
-    return static_cast<int>(allSettingsRowsFor(inputs).size());
-}
+int allSettingsRowCount(const RowChoiceInputs& inputs) { return static_cast<int>(allSettingsRowsFor(inputs).size()); }
 
 std::optional<AllSettingsRow> allSettingsRowAt(const RowChoiceInputs& inputs, int row) {
     const auto rows = allSettingsRowsFor(inputs);
@@ -106,10 +92,10 @@ int selectionFor(const RowKind& kind, const KUVOBluetoothDeviceData& current) {
     const long long value = kind.getter != nullptr ? kind.getter(current) : 0;
     long long selection = 0;
     switch (kind.map) {
-        case ValueMap::OneSelectsEnable: return columnFor(value != 0);
-        case ValueMap::ZeroSelectsEnable: return columnFor(value == 0);
-        case ValueMap::ItemIsValue: selection = value + kind.offset; break;
-        case ValueMap::ItemIsReversed: selection = kind.offset - value; break;
+    case ValueMap::OneSelectsEnable: return columnFor(value != 0);
+    case ValueMap::ZeroSelectsEnable: return columnFor(value == 0);
+    case ValueMap::ItemIsValue: selection = value + kind.offset; break;
+    case ValueMap::ItemIsReversed: selection = kind.offset - value; break;
     }
     // Out-of-list values select nothing; keep them out of int overflow.
     if (selection < -1 || selection > 0xFFFF) selection = -1;
@@ -146,39 +132,39 @@ std::vector<std::string> itemTextsFor(const RowKind& kind, int language) {
         for (const TextTable* t : list) items.emplace_back(t->in(language));
     };
     switch (kind.items) {
-        case ItemList::None: break;
-        case ItemList::NumberedLevels:
-            for (int i = 1; i <= kind.itemCount && i <= 10; ++i) items.push_back(decimalText(i));
-            break;
-        case ItemList::NumberedChannels:
-            for (int i = 1; i <= kind.itemCount && i <= 9; ++i)
-                items.push_back(formatText("%@ " + decimalText(i), {channelWord(language)}));
-            break;
-        case ItemList::GainLevelItems: gain(); break;
-        case ItemList::SmartVolumeLevels:
-            items.emplace_back(TavkTexts::tavk_string_disable_in(language));
-            gain();
-            break;
-        case ItemList::DisableLowHigh:
-            items.emplace_back(TavkTexts::tavk_string_disable_in(language));
-            items.emplace_back(gainText(0));
-            items.emplace_back(gainText(2));
-            break;
-        case ItemList::AudioEqualizerPresets: tables(kAudioEqualizerPresets); break;
-        case ItemList::AudioEqualizerPresetsTZ: tables(kAudioEqualizerPresetsTZ); break;
-        case ItemList::AudioSourcePriorityItems: tables(kAudioSourcePriorityItems); break;
-        case ItemList::Labels: tables(kind.itemLabels); break;
-        case ItemList::MeshChannelSetting:
-            items.emplace_back(labels::Ch1Common.in(language));
-            for (int i = 2; i <= 9; ++i) items.push_back("CH " + decimalText(i));
-            break;
-        case ItemList::HeadsetLanguageNames:
-            if (!kind.itemPositions.empty()) {
-                for (int position : kind.itemPositions) items.emplace_back(headsetLanguageName(position, language));
-            } else {
-                for (int i = 0; i < kind.itemCount && i < 24; ++i) items.emplace_back(headsetLanguageName(i, language));
-            }
-            break;
+    case ItemList::None: break;
+    case ItemList::NumberedLevels:
+        for (int i = 1; i <= kind.itemCount && i <= 10; ++i) items.push_back(decimalText(i));
+        break;
+    case ItemList::NumberedChannels:
+        for (int i = 1; i <= kind.itemCount && i <= 9; ++i)
+            items.push_back(formatText("%@ " + decimalText(i), {channelWord(language)}));
+        break;
+    case ItemList::GainLevelItems: gain(); break;
+    case ItemList::SmartVolumeLevels:
+        items.emplace_back(TavkTexts::tavk_string_disable_in(language));
+        gain();
+        break;
+    case ItemList::DisableLowHigh:
+        items.emplace_back(TavkTexts::tavk_string_disable_in(language));
+        items.emplace_back(gainText(0));
+        items.emplace_back(gainText(2));
+        break;
+    case ItemList::AudioEqualizerPresets: tables(kAudioEqualizerPresets); break;
+    case ItemList::AudioEqualizerPresetsTZ: tables(kAudioEqualizerPresetsTZ); break;
+    case ItemList::AudioSourcePriorityItems: tables(kAudioSourcePriorityItems); break;
+    case ItemList::Labels: tables(kind.itemLabels); break;
+    case ItemList::MeshChannelSetting:
+        items.emplace_back(labels::Ch1Common.in(language));
+        for (int i = 2; i <= 9; ++i) items.push_back("CH " + decimalText(i));
+        break;
+    case ItemList::HeadsetLanguageNames:
+        if (!kind.itemPositions.empty()) {
+            for (int position : kind.itemPositions) items.emplace_back(headsetLanguageName(position, language));
+        } else {
+            for (int i = 0; i < kind.itemCount && i < 24; ++i) items.emplace_back(headsetLanguageName(i, language));
+        }
+        break;
     }
     return items;
 }
@@ -189,19 +175,19 @@ void velundeAgainstHD(const RowKind& kind, KUVOBluetoothDeviceData& d) {
     const auto* setting = std::get_if<OnOffSetting>(&kind.handler);
     if (setting == nullptr) return;
     switch (*setting) {
-        case OnOffSetting::AudioVelunde:
-            if (d.GetBasicSetting62WAudioVelunde() == 1) {
-                d.SetBasicSetting62WHDIntercom(0);
-                d.SetBasicSetting74THDVoice(0);
-            }
-            break;
-        case OnOffSetting::HDIntercom:
-            if (d.GetBasicSetting62WHDIntercom() == 1) d.SetBasicSetting62WAudioVelunde(0);
-            break;
-        case OnOffSetting::HDVoice:
-            if (d.GetBasicSetting74THDVoice() == 1) d.SetBasicSetting62WAudioVelunde(0);
-            break;
-        default: break;
+    case OnOffSetting::AudioVelunde:
+        if (d.GetBasicSetting62WAudioVelunde() == 1) {
+            d.SetBasicSetting62WHDIntercom(0);
+            d.SetBasicSetting74THDVoice(0);
+        }
+        break;
+    case OnOffSetting::HDIntercom:
+        if (d.GetBasicSetting62WHDIntercom() == 1) d.SetBasicSetting62WAudioVelunde(0);
+        break;
+    case OnOffSetting::HDVoice:
+        if (d.GetBasicSetting74THDVoice() == 1) d.SetBasicSetting62WAudioVelunde(0);
+        break;
+    default: break;
     }
 }
 
@@ -224,21 +210,21 @@ bool applyRowChange(const AllSettingsRow& row, int deviceTarget, int selection, 
         return false;
     }
     switch (kind.rule) {
-        case ExtraRule::None: return kind.reload;
-        case ExtraRule::VelundeAgainstHD: velundeAgainstHD(kind, current); return true;
-        case ExtraRule::SpeakerSoundRecordingMain:
-            if (current.emptyCheckSpeakerSoundRecording()) {
-                current.setBasicSetting46QCameraSpeakerSoundRecordingMusic(1);
-                current.setBasicSetting46QCameraSpeakerSoundRecordingFMRadio(1);
-                current.setBasicSetting46QCameraSpeakerSoundRecordingIntercom(1);
-            }
+    case ExtraRule::None: return kind.reload;
+    case ExtraRule::VelundeAgainstHD: velundeAgainstHD(kind, current); return true;
+    case ExtraRule::SpeakerSoundRecordingMain:
+        if (current.emptyCheckSpeakerSoundRecording()) {
+            current.setBasicSetting46QCameraSpeakerSoundRecordingMusic(1);
+            current.setBasicSetting46QCameraSpeakerSoundRecordingFMRadio(1);
+            current.setBasicSetting46QCameraSpeakerSoundRecordingIntercom(1);
+        }
+        return true;
+    case ExtraRule::SpeakerSoundRecordingSource:
+        if (current.emptyCheckSpeakerSoundRecording()) {
+            current.setBasicSetting46QCameraSpeakerSoundRecording(0);
             return true;
-        case ExtraRule::SpeakerSoundRecordingSource:
-            if (current.emptyCheckSpeakerSoundRecording()) {
-                current.setBasicSetting46QCameraSpeakerSoundRecording(0);
-                return true;
-            }
-            return kind.reload;
+        }
+        return kind.reload;
     }
     return kind.reload;
 }

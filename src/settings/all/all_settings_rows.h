@@ -25,17 +25,17 @@ enum class RowControl { OnOff, PopUp };
 // Which choice list a pop-up shows.
 enum class ItemList {
     None,
-    NumberedLevels,      // "1" .. "count", literal
-    NumberedChannels,    // "Channel 1" .. "Channel count"
-    GainLevelItems,      // Low, Medium, High
-    SmartVolumeLevels,   // Disable word, then Low, Medium, High
-    DisableLowHigh,      // Disable word, Low, High (motion sensor)
+    NumberedLevels,     // "1" .. "count", literal
+    NumberedChannels,   // "Channel 1" .. "Channel count"
+    GainLevelItems,     // Low, Medium, High
+    SmartVolumeLevels,  // Disable word, then Low, Medium, High
+    DisableLowHigh,     // Disable word, Low, High (motion sensor)
     AudioEqualizerPresets,
     AudioEqualizerPresetsTZ,
     AudioSourcePriorityItems,
     HeadsetLanguageNames,  // the first itemCount names, or the positions in itemPositions
-    Labels,              // the row kind's own label tables
-    MeshChannelSetting,  // "CH 1 (Common)" in the UI language, then the literal "CH 2" .. "CH 9"
+    Labels,                // the row kind's own label tables
+    MeshChannelSetting,    // "CH 1 (Common)" in the UI language, then the literal "CH 2" .. "CH 9"
 };
 
 // How the stored value selects the radio column or the pop-up item.
@@ -71,9 +71,9 @@ using CellTrace = void (*)(const KUVOBluetoothDeviceData& data, const KUVOBlueto
 // Extra rules after a row's handler that reach other rows.
 enum class ExtraRule {
     None,
-    VelundeAgainstHD,              // Audio Velunde clears HD Intercom / HD Voice and back
-    SpeakerSoundRecordingMain,     // main switch refills its sources
-    SpeakerSoundRecordingSource,   // last source off turns the main switch off
+    VelundeAgainstHD,             // Audio Velunde clears HD Intercom / HD Voice and back
+    SpeakerSoundRecordingMain,    // main switch refills its sources
+    SpeakerSoundRecordingSource,  // last source off turns the main switch off
 };
 
 // The information box of a row: the page's text operation by name, its
@@ -91,9 +91,9 @@ struct RowKind {
     ValueMap map = ValueMap::OneSelectsEnable;
     int offset = 0;  // ItemIsValue: item = value + offset; ItemIsReversed: item = offset - value
     ItemList items = ItemList::None;
-    int itemCount = 0;                                   // NumberedLevels / NumberedChannels
-    std::span<const TextTable* const> itemLabels{};      // ItemList::Labels
-    std::span<const int> itemPositions{};                // ItemList::HeadsetLanguageNames subsets
+    int itemCount = 0;                               // NumberedLevels / NumberedChannels
+    std::span<const TextTable* const> itemLabels{};  // ItemList::Labels
+    std::span<const int> itemPositions{};            // ItemList::HeadsetLanguageNames subsets
     std::variant<std::monostate, OnOffSetting, LevelSetting, DirectChange> handler{};
     bool reload = false;  // the whole table is rebuilt after the handler
     ExtraRule rule = ExtraRule::None;

@@ -22,9 +22,13 @@ constexpr int kHeadsetLanguages11[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const RowKind* unitLanguage(int code) {
     static const KindsByCode table =
         KindsByCode::make<NineTUnitLanguageOf, 0x5564, 0x4050, 0x5424, 0x5428, 0x5430, 0x5432, 0x5434, 0x5436>(
-            {.label = &labels::UnitLanguage, .control = RowControl::PopUp, .map = ValueMap::ItemIsValue,
-             .items = ItemList::HeadsetLanguageNames, .itemPositions = kHeadsetLanguages11,
-             .handler = L::UnitLanguage, .info = {"stringInformationUnitLanguage"}});
+            {.label = &labels::UnitLanguage,
+             .control = RowControl::PopUp,
+             .map = ValueMap::ItemIsValue,
+             .items = ItemList::HeadsetLanguageNames,
+             .itemPositions = kHeadsetLanguages11,
+             .handler = L::UnitLanguage,
+             .info = {"stringInformationUnitLanguage"}});
     return table.find(code);
 }
 
@@ -33,6 +37,7 @@ enum class Vantoris { ChannelSelect, UnitLanguage, RemoteUIRTT };
 const RowKind& vantoris(Vantoris k) {
     // Built on first use: the label tables live in another translation unit.
     static const RowKind kinds[] = {
+        // clang-format off
         {.label = &labels::ChannelSelect, .control = RowControl::PopUp,
          .getter = [](const D& d) { return d.GetBasicSettingVantorisMeshPublicChannel(); },
          .map = ValueMap::ItemIsValue, .items = ItemList::NumberedLevels, .itemCount = 9,
@@ -41,9 +46,13 @@ const RowKind& vantoris(Vantoris k) {
          .getter = [](const D& d) { return d.GetBasicSettingQ4XUnitLanguage(); }, .map = ValueMap::ItemIsValue,
          .items = ItemList::HeadsetLanguageNames, .itemPositions = kHeadsetLanguages11, .handler = L::UnitLanguage,
          .info = {"stringInformationHeadsetUnitLanguage"}},
+        // clang-format on
         // No text explains this switch: the row shows no information button.
-        {.label = &labels::RemoteUIRTT, .getter = [](const D& d) { return d.GetBasicSettingVantorisRemoteUIPTT(); },
-         .map = ValueMap::ZeroSelectsEnable, .handler = S::RemoteUIPTT, .hasInfoButton = false},
+        {.label = &labels::RemoteUIRTT,
+         .getter = [](const D& d) { return d.GetBasicSettingVantorisRemoteUIPTT(); },
+         .map = ValueMap::ZeroSelectsEnable,
+         .handler = S::RemoteUIPTT,
+         .hasInfoButton = false},
     };
     return kinds[static_cast<int>(k)];
 }
@@ -75,6 +84,7 @@ bool series55And56Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& o
     using enum SingleModuleKind;
     const int c = in.deviceTarget;
     const bool fmShown = in.fmRadioShowAndHide != 4;
+    // clang-format off
     switch (c) {
         case 0x5564:
         case 0x4050: put(out, {t(unitLanguage(c))}); return true;
@@ -126,6 +136,7 @@ bool series55And56Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& o
         case 0x3161: put(out, {t(Vantoris::ChannelSelect), t(Vantoris::UnitLanguage), t(Vantoris::RemoteUIRTT)}); return true;
         default: return false;
     }
+    // clang-format on
 }
 
 }  // namespace vl::families

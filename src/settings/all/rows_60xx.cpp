@@ -22,6 +22,7 @@ const TextTable* const kEssItems[] = {&labels::ESSLight, &labels::HeadlightESS, 
 
 const RowKind& own(Own k) {
     // Built on first use: the label tables live in another translation unit.
+    // clang-format off
     static const RowKind kinds[] = {
         {.label = &labels::AudioConcurraPlain, .getter = [](const D& d) { return d.audioVelunde(); },
          .handler = S::AudioVelunde, .reload = true, .info = {"stringInformationAudioConcurraOneModuleForValdrin"}},
@@ -43,6 +44,7 @@ const RowKind& own(Own k) {
          .items = ItemList::GainLevelItems, .handler = L::ESSSensitivity,
          .info = {"stringInformationESSSensitivity"}},
     };
+    // clang-format on
     return kinds[static_cast<int>(k)];
 }
 
@@ -73,27 +75,26 @@ bool series60Rows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
         if (withEss) put(out, {t(Own::EssStatus), t(Own::EssSensitivity)});
     };
     auto withConcurra = [&](bool withEss) {
-        put(out, {t(Own::Concurra), navi, t(Own::AutoOnOff), t(AB), t(VPh), t(VIc), t(HDI), vox, t(VPr), t(ST),
-                  t(HC)},
+        put(out, {t(Own::Concurra), navi, t(Own::AutoOnOff), t(AB), t(VPh), t(VIc), t(HDI), vox, t(VPr), t(ST), t(HC)},
             true);
         if (withEss) put(out, {t(Own::EssStatus), t(Own::EssSensitivity)});
     };
     switch (in.deviceTarget) {
-        case 0x6010:
-        case 0x6012: basic(!in.olderThan(1, 2), true); return true;
-        case 0x6014:
-        case 0x6016: basic(!in.olderThan(1, 2), false); return true;
-        case 0x6018: basic(!in.olderThan(1, 1), false); return true;
-        case 0x6026: basic(true, false); return true;
-        case 0x6020:
-        case 0x6022:
-        case 0x6024: put(out, {navi, t(VPh), vox, t(VPr), t(ST), t(HC)}); return true;
-        case 0x6034: withConcurra(true); return true;
-        case 0x6028:
-        case 0x6030:
-        case 0x6032:
-        case 0x6036: withConcurra(false); return true;
-        default: return false;
+    case 0x6010:
+    case 0x6012: basic(!in.olderThan(1, 2), true); return true;
+    case 0x6014:
+    case 0x6016: basic(!in.olderThan(1, 2), false); return true;
+    case 0x6018: basic(!in.olderThan(1, 1), false); return true;
+    case 0x6026: basic(true, false); return true;
+    case 0x6020:
+    case 0x6022:
+    case 0x6024: put(out, {navi, t(VPh), vox, t(VPr), t(ST), t(HC)}); return true;
+    case 0x6034: withConcurra(true); return true;
+    case 0x6028:
+    case 0x6030:
+    case 0x6032:
+    case 0x6036: withConcurra(false); return true;
+    default: return false;
     }
 }
 

@@ -51,29 +51,41 @@ int32_t audioBoost62W(const D& d) { return d.GetBasicSetting62WAudioBoost(); }
 int32_t velundeSensitivity62W(const D& d) { return d.GetBasicSetting62WAudioVelundeSensitivity(); }
 int32_t velundeVolumeManagement62W(const D& d) { return d.GetBasicSetting62WAudioVelundeVolumeManagement(); }
 
+// clang-format off
 constexpr RowKind language(const TextTable& label, RecordGetter getter, std::span<const int> positions,
                            std::string_view info) {
     return {.label = &label, .control = RowControl::PopUp, .getter = getter, .map = ValueMap::ItemIsValue,
             .items = ItemList::HeadsetLanguageNames, .itemCount = positions.empty() ? 11 : 0,
             .itemPositions = positions, .handler = L::UnitLanguage, .info = {info}};
 }
+// clang-format on
 
 constexpr RowKind equalizer(RecordGetter getter, ItemList items, std::string_view info, int boxSize) {
-    return {.label = &labels::AudioEqualizer, .control = RowControl::PopUp, .getter = getter,
-            .map = ValueMap::ItemIsValue, .items = items, .handler = L::AudioEqualizer, .info = {info, {}, boxSize}};
+    return {.label = &labels::AudioEqualizer,
+            .control = RowControl::PopUp,
+            .getter = getter,
+            .map = ValueMap::ItemIsValue,
+            .items = items,
+            .handler = L::AudioEqualizer,
+            .info = {info, {}, boxSize}};
 }
 
 constexpr RowKind audioBoost(std::string_view info) {
-    return {.label = &labels::AudioBoost, .getter = audioBoost62W, .map = ValueMap::ZeroSelectsEnable,
-            .handler = S::AudioBoost, .info = {info}};
+    return {.label = &labels::AudioBoost,
+            .getter = audioBoost62W,
+            .map = ValueMap::ZeroSelectsEnable,
+            .handler = S::AudioBoost,
+            .info = {info}};
 }
 
 // A five-level pop-up of the intercom-audio sensitivity field (value 1 is item 0).
+// clang-format off
 constexpr RowKind sensitivity(const TextTable& label, std::string_view info, int boxSize) {
     return {.label = &label, .control = RowControl::PopUp, .getter = velundeSensitivity62W,
             .map = ValueMap::ItemIsValue, .offset = -1, .items = ItemList::NumberedLevels, .itemCount = 5,
             .handler = L::AudioConcurraSensitivity, .info = {info, {}, boxSize}};
 }
+// clang-format on
 
 }  // namespace
 
@@ -105,38 +117,65 @@ const RowKind& w62Kind(W62 k) {
         /* MicSelect: the stored selection 8 is no microphone accessory */
         {.label = &labels::TessaroVimmMic,
          .getter = [](const D& d) -> int32_t { return d.GetBasicSetting74MicAccessorySelect() != 8 ? 1 : 0; },
-         .handler = S::MicSelect, .info = {"stringInformationMicAccessorySelect"}},
+         .handler = S::MicSelect,
+         .info = {"stringInformationMicAccessorySelect"}},
         /* Speakers */
-        {.label = &labels::Speakers, .control = RowControl::PopUp,
+        {.label = &labels::Speakers,
+         .control = RowControl::PopUp,
          .getter = [](const D& d) { return d.GetBasicSetting74SpeakerAccessorySelect(); },
-         .map = ValueMap::ItemIsValue, .offset = -8, .items = ItemList::Labels, .itemLabels = kSpeakerItems,
-         .handler = L::SpeakerSelect, .reload = true, .info = {"stringInformationHDSpeakerAccessorySelect"}},
+         .map = ValueMap::ItemIsValue,
+         .offset = -8,
+         .items = ItemList::Labels,
+         .itemLabels = kSpeakerItems,
+         .handler = L::SpeakerSelect,
+         .reload = true,
+         .info = {"stringInformationHDSpeakerAccessorySelect"}},
         /* SpeakersWordBit: only the selection 1 is the second speaker */
-        {.label = &labels::Speakers, .control = RowControl::PopUp,
+        {.label = &labels::Speakers,
+         .control = RowControl::PopUp,
          .getter = [](const D& d) -> int32_t { return d.GetBasicSetting74SpeakerAccessorySelect() == 1 ? 1 : 0; },
-         .map = ValueMap::ItemIsValue, .items = ItemList::Labels, .itemLabels = kSpeakerItems,
-         .handler = DirectChange{writeSpeakerWordBit}, .reload = true,
+         .map = ValueMap::ItemIsValue,
+         .items = ItemList::Labels,
+         .itemLabels = kSpeakerItems,
+         .handler = DirectChange{writeSpeakerWordBit},
+         .reload = true,
          .info = {"stringInformationHDSpeakerAccessorySelect"}},
         /* SpeakersYorvane */
-        {.label = &labels::Speakers, .control = RowControl::PopUp,
+        {.label = &labels::Speakers,
+         .control = RowControl::PopUp,
          .getter = [](const D& d) { return d.GetBasicSettingYorvaneSpeakerAccessorySelect(); },
-         .map = ValueMap::ItemIsValue, .items = ItemList::Labels, .itemLabels = kYorvaneSpeakerItems,
-         .handler = L::SpeakerSelect, .reload = true, .info = {"stringInformationHDSpeakerAccessorySelect"}},
+         .map = ValueMap::ItemIsValue,
+         .items = ItemList::Labels,
+         .itemLabels = kYorvaneSpeakerItems,
+         .handler = L::SpeakerSelect,
+         .reload = true,
+         .info = {"stringInformationHDSpeakerAccessorySelect"}},
         /* Helmet */
-        {.label = &labels::Helmet, .control = RowControl::PopUp,
+        {.label = &labels::Helmet,
+         .control = RowControl::PopUp,
          .getter = [](const D& d) { return d.GetBasicSetting74SpeakerAccessorySelect(); },
-         .map = ValueMap::ItemIsValue, .offset = -8, .items = ItemList::Labels,
-         .itemLabels = std::span(kHelmetItems, 2), .handler = L::SpeakerSelect,
+         .map = ValueMap::ItemIsValue,
+         .offset = -8,
+         .items = ItemList::Labels,
+         .itemLabels = std::span(kHelmetItems, 2),
+         .handler = L::SpeakerSelect,
          .info = {"stringInformationHelmetSelect"}},
         /* HelmetFrom1_2 */
-        {.label = &labels::Helmet, .control = RowControl::PopUp,
+        {.label = &labels::Helmet,
+         .control = RowControl::PopUp,
          .getter = [](const D& d) { return d.GetBasicSetting74SpeakerAccessorySelect(); },
-         .map = ValueMap::ItemIsValue, .offset = -8, .items = ItemList::Labels, .itemLabels = kHelmetItems,
-         .handler = L::SpeakerSelect, .info = {"stringInformationHelmetSelect"}},
+         .map = ValueMap::ItemIsValue,
+         .offset = -8,
+         .items = ItemList::Labels,
+         .itemLabels = kHelmetItems,
+         .handler = L::SpeakerSelect,
+         .info = {"stringInformationHelmetSelect"}},
         /* HDSpeakerAccessory */
         {.label = &labels::HDSpeakerAccessory,
          .getter = [](const D& d) { return d.GetBasicSetting62WHDSpeakerAccessory(); },
-         .handler = S::HDSpeakerAccessory, .reload = true, .info = {"stringInformationHDSpeakerAccessory"}},
+         .handler = S::HDSpeakerAccessory,
+         .reload = true,
+         .info = {"stringInformationHDSpeakerAccessory"}},
         /* EqualizerFixed */
         equalizer(equalizer74, ItemList::AudioEqualizerPresets, "stringInformationAudioEqualizer", 4),
         /* EqualizerPlainWide */
@@ -153,115 +192,182 @@ const RowKind& w62Kind(W62 k) {
         /* AudioBoostSecond */ audioBoost("stringInformationAudioBoost2"),
         /* AudioBoostSecondOld */ audioBoost("stringInformationAudioBoost2_old"),
         /* VOXPhone */
-        {.label = &labels::VOXPhone, .getter = [](const D& d) { return d.GetBasicSetting62WVOXPhone(); },
-         .handler = S::HVOX, .info = {"stringInformationVOXPhone"}},
+        {.label = &labels::VOXPhone,
+         .getter = [](const D& d) { return d.GetBasicSetting62WVOXPhone(); },
+         .handler = S::HVOX,
+         .info = {"stringInformationVOXPhone"}},
         /* VOXIntercom */
-        {.label = &labels::VOXIntercom, .getter = [](const D& d) { return d.GetBasicSetting62WVOXIntercom(); },
-         .handler = S::IVOX, .info = {"stringInformationVOXIntercom", kVoxIntercomFill, 4}},
+        {.label = &labels::VOXIntercom,
+         .getter = [](const D& d) { return d.GetBasicSetting62WVOXIntercom(); },
+         .handler = S::IVOX,
+         .info = {"stringInformationVOXIntercom", kVoxIntercomFill, 4}},
         /* IntercomConcurra */
         {.label = &labels::BluetoothIntercomAudioConcurra,
-         .getter = [](const D& d) { return d.GetBasicSetting62WAudioVelunde(); }, .handler = S::AudioVelunde,
-         .reload = true, .rule = ExtraRule::VelundeAgainstHD,
+         .getter = [](const D& d) { return d.GetBasicSetting62WAudioVelunde(); },
+         .handler = S::AudioVelunde,
+         .reload = true,
+         .rule = ExtraRule::VelundeAgainstHD,
          .info = {"stringInformationBluetoothIntercomAudioConcurra", {}, 6}},
         /* IntercomConcurraReload */
         {.label = &labels::BluetoothIntercomAudioConcurra,
-         .getter = [](const D& d) { return d.GetBasicSetting62WAudioVelunde(); }, .handler = S::AudioVelunde,
-         .reload = true, .info = {"stringInformationBluetoothIntercomAudioConcurra", {}, 6}},
+         .getter = [](const D& d) { return d.GetBasicSetting62WAudioVelunde(); },
+         .handler = S::AudioVelunde,
+         .reload = true,
+         .info = {"stringInformationBluetoothIntercomAudioConcurra", {}, 6}},
         /* HDIntercom */
-        {.label = &labels::HDIntercom, .getter = [](const D& d) { return d.GetBasicSetting62WHDIntercom(); },
-         .handler = S::HDIntercom, .reload = true, .rule = ExtraRule::VelundeAgainstHD,
+        {.label = &labels::HDIntercom,
+         .getter = [](const D& d) { return d.GetBasicSetting62WHDIntercom(); },
+         .handler = S::HDIntercom,
+         .reload = true,
+         .rule = ExtraRule::VelundeAgainstHD,
          .info = {"stringInformationHDIntercom", kHdIntercomFill}},
         /* HDIntercomSingle */
-        {.label = &labels::HDIntercom, .getter = [](const D& d) { return d.GetBasicSetting62WHDIntercom(); },
-         .handler = S::HDIntercom, .info = {"stringInformationHDIntercom", kHdIntercomFill}},
+        {.label = &labels::HDIntercom,
+         .getter = [](const D& d) { return d.GetBasicSetting62WHDIntercom(); },
+         .handler = S::HDIntercom,
+         .info = {"stringInformationHDIntercom", kHdIntercomFill}},
         /* HDVoice */
-        {.label = &labels::HDVoice, .getter = [](const D& d) { return d.GetBasicSetting74THDVoice(); },
-         .handler = S::HDVoice, .reload = true, .rule = ExtraRule::VelundeAgainstHD,
+        {.label = &labels::HDVoice,
+         .getter = [](const D& d) { return d.GetBasicSetting74THDVoice(); },
+         .handler = S::HDVoice,
+         .reload = true,
+         .rule = ExtraRule::VelundeAgainstHD,
          .info = {"stringInformationHDVoice"}},
         /* HDVoiceSingle */
-        {.label = &labels::HDVoice, .getter = [](const D& d) { return d.GetBasicSetting74THDVoice(); },
-         .handler = S::HDVoice, .info = {"stringInformationHDVoice"}},
+        {.label = &labels::HDVoice,
+         .getter = [](const D& d) { return d.GetBasicSetting74THDVoice(); },
+         .handler = S::HDVoice,
+         .info = {"stringInformationHDVoice"}},
         /* VoiceAssistant */
-        {.label = &labels::VoiceAssistant, .getter = [](const D& d) { return d.GetBasicSettingVoiceAssistant(); },
-         .map = ValueMap::ZeroSelectsEnable, .handler = S::VoiceAssistant,
+        {.label = &labels::VoiceAssistant,
+         .getter = [](const D& d) { return d.GetBasicSettingVoiceAssistant(); },
+         .map = ValueMap::ZeroSelectsEnable,
+         .handler = S::VoiceAssistant,
          .info = {"stringInformationVoiceAssistant"}},
         /* VoicePrompt */
-        {.label = &labels::VoicePrompt, .getter = [](const D& d) { return d.GetBasicSetting62WVoicePrompt(); },
-         .map = ValueMap::ZeroSelectsEnable, .handler = S::VoicePrompt, .info = {"stringInformationVoicePrompt"}},
+        {.label = &labels::VoicePrompt,
+         .getter = [](const D& d) { return d.GetBasicSetting62WVoicePrompt(); },
+         .map = ValueMap::ZeroSelectsEnable,
+         .handler = S::VoicePrompt,
+         .info = {"stringInformationVoicePrompt"}},
         /* Sidetone */
-        {.label = &labels::Sidetone, .getter = [](const D& d) { return d.GetBasicSetting62WSidetone(); },
-         .handler = S::Sidetone, .info = {"stringInformationSidetone"}},
+        {.label = &labels::Sidetone,
+         .getter = [](const D& d) { return d.GetBasicSetting62WSidetone(); },
+         .handler = S::Sidetone,
+         .info = {"stringInformationSidetone"}},
         /* HushwellControl */
         {.label = &labels::HushwellControl,
          .getter = [](const D& d) { return d.GetBasicSetting62WHushwellControl(); },
-         .map = ValueMap::ZeroSelectsEnable, .handler = S::HushwellControl,
+         .map = ValueMap::ZeroSelectsEnable,
+         .handler = S::HushwellControl,
          .info = {"stringInformationHushwellControl", kHushwellFill}},
         /* FMStationGuide */
-        {.label = &labels::FMStationGuide, .getter = [](const D& d) { return d.GetBasicSetting62WFMStationGuide(); },
-         .handler = S::FMStationGuide, .info = {"stringInformationFMStationGuide"}},
+        {.label = &labels::FMStationGuide,
+         .getter = [](const D& d) { return d.GetBasicSetting62WFMStationGuide(); },
+         .handler = S::FMStationGuide,
+         .info = {"stringInformationFMStationGuide"}},
         /* VOXSensitivity */
-        {.label = &labels::VOXSensitivity, .control = RowControl::PopUp,
-         .getter = [](const D& d) { return d.GetBasicSetting62WVoxSensitivity(); }, .map = ValueMap::ItemIsValue,
-         .offset = -1, .items = ItemList::NumberedLevels, .itemCount = 5, .handler = L::VOXSensitivity,
+        {.label = &labels::VOXSensitivity,
+         .control = RowControl::PopUp,
+         .getter = [](const D& d) { return d.GetBasicSetting62WVoxSensitivity(); },
+         .map = ValueMap::ItemIsValue,
+         .offset = -1,
+         .items = ItemList::NumberedLevels,
+         .itemCount = 5,
+         .handler = L::VOXSensitivity,
          .info = {"stringInformationVOXSensitivity"}},
         /* SmartVolumeControl */
-        {.label = &labels::SmartVolumeControl, .control = RowControl::PopUp,
-         .getter = [](const D& d) { return d.GetBasicSetting62WAGCSensitivity(); }, .map = ValueMap::ItemIsValue,
-         .items = ItemList::SmartVolumeLevels, .handler = L::AGCSensitivity,
+        {.label = &labels::SmartVolumeControl,
+         .control = RowControl::PopUp,
+         .getter = [](const D& d) { return d.GetBasicSetting62WAGCSensitivity(); },
+         .map = ValueMap::ItemIsValue,
+         .items = ItemList::SmartVolumeLevels,
+         .handler = L::AGCSensitivity,
          .info = {"stringInformationSmartVolumeControl"}},
         /* VelundeVolumeManagement */
-        {.label = &labels::AudioVelundeVolumeManagement, .getter = velundeVolumeManagement62W,
-         .handler = S::AudioVelundeVolumeManagement, .info = {"stringInformationAudioVelundeVolumeManagement", {}, 3}},
+        {.label = &labels::AudioVelundeVolumeManagement,
+         .getter = velundeVolumeManagement62W,
+         .handler = S::AudioVelundeVolumeManagement,
+         .info = {"stringInformationAudioVelundeVolumeManagement", {}, 3}},
         /* VelundeSensitivity */
         sensitivity(labels::IntercomAudioVelundeSensitivity, "stringInformationIntercomAudioVelundeSesitivity62W", 4),
         /* MeshReachOut */
-        {.label = &labels::MeshReachOut, .getter = [](const D& d) { return d.GetBasicSettingMeshReachOut(); },
-         .handler = S::MeshReachOut, .info = {"stringInformationMeshReachOut", {}, 3}},
+        {.label = &labels::MeshReachOut,
+         .getter = [](const D& d) { return d.GetBasicSettingMeshReachOut(); },
+         .handler = S::MeshReachOut,
+         .info = {"stringInformationMeshReachOut", {}, 3}},
         /* MeshReachOutWide */
-        {.label = &labels::MeshReachOut, .getter = [](const D& d) { return d.GetBasicSettingMeshReachOut(); },
-         .handler = S::MeshReachOut, .info = {"stringInformationMeshReachOut", {}, 4}},
+        {.label = &labels::MeshReachOut,
+         .getter = [](const D& d) { return d.GetBasicSettingMeshReachOut(); },
+         .handler = S::MeshReachOut,
+         .info = {"stringInformationMeshReachOut", {}, 4}},
         /* HighQualityA2DP */
         {.label = &labels::HighQualityA2DP,
-         .getter = [](const D& d) { return d.GetBasicSetting62WHighQulityA2DP(); }, .handler = S::BitpoolRate,
+         .getter = [](const D& d) { return d.GetBasicSetting62WHighQulityA2DP(); },
+         .handler = S::BitpoolRate,
          .info = {"stringInformationBitpoolRate"}},
         /* GuestMode */
-        {.label = &labels::GuestMode, .getter = [](const D& d) { return d.GetBasicSetting62WMeshGuestMode(); },
-         .handler = S::MeshGuestMode, .info = {"stringInformationMeshGuestMode", {}, 6}},
+        {.label = &labels::GuestMode,
+         .getter = [](const D& d) { return d.GetBasicSetting62WMeshGuestMode(); },
+         .handler = S::MeshGuestMode,
+         .info = {"stringInformationMeshGuestMode", {}, 6}},
         /* VoiceCommand */
-        {.label = &labels::VoiceCommand, .getter = [](const D& d) { return d.GetBasicSetting62WVoiceCommand(); },
-         .handler = S::VoiceCommand, .info = {"stringInformationVoiceCommand"}},
+        {.label = &labels::VoiceCommand,
+         .getter = [](const D& d) { return d.GetBasicSetting62WVoiceCommand(); },
+         .handler = S::VoiceCommand,
+         .info = {"stringInformationVoiceCommand"}},
         /* MeshReachOut62W */
-        {.label = &labels::MeshReachOut, .getter = [](const D& d) { return d.GetBasicSetting62WMeshReachOut(); },
-         .handler = S::MeshReachOut, .info = {"stringInformationMeshReachOut", {}, 4}},
+        {.label = &labels::MeshReachOut,
+         .getter = [](const D& d) { return d.GetBasicSetting62WMeshReachOut(); },
+         .handler = S::MeshReachOut,
+         .info = {"stringInformationMeshReachOut", {}, 4}},
         /* DmestaHDSpeakerAccessory */
         {.label = &labels::HDSpeakerAccessory,
          .getter = [](const D& d) { return d.GetBasicSettingDmestaHDSpeakerAccessory(); },
-         .handler = S::DmestaHDSpeakerAccessory, .reload = true, .info = {"stringInformationHDSpeakerAccessory"}},
+         .handler = S::DmestaHDSpeakerAccessory,
+         .reload = true,
+         .info = {"stringInformationHDSpeakerAccessory"}},
         /* AdvancedFeatures */
-        {.label = &labels::AdvancedFeatures, .getter = [](const D& d) { return d.GetBasicSettingUILayer(); },
-         .handler = S::UILayer, .info = {"stringInformationUILayer"}},
+        {.label = &labels::AdvancedFeatures,
+         .getter = [](const D& d) { return d.GetBasicSettingUILayer(); },
+         .handler = S::UILayer,
+         .info = {"stringInformationUILayer"}},
         /* MeshIntercomVoxSensitivity */
         sensitivity(labels::MeshIntercomVoxSensitivity, "stringInformationVoxSensitivityOSSMIRA", 3),
         /* MeshReachOutE5V */
-        {.label = &labels::MeshReachOut, .getter = [](const D& d) { return d.GetBasicSettingMeshReachOutE5V(); },
-         .handler = S::MeshReachOut, .info = {"stringInformationMeshReachOut", {}, 3}},
+        {.label = &labels::MeshReachOut,
+         .getter = [](const D& d) { return d.GetBasicSettingMeshReachOutE5V(); },
+         .handler = S::MeshReachOut,
+         .info = {"stringInformationMeshReachOut", {}, 3}},
         /* ConcurraVolumeManagement: the same field, shown the other way round */
-        {.label = &labels::AudioConcurraVolumeManagement, .getter = velundeVolumeManagement62W,
-         .map = ValueMap::ZeroSelectsEnable, .handler = S::AudioVelundeVolumeManagement,
+        {.label = &labels::AudioConcurraVolumeManagement,
+         .getter = velundeVolumeManagement62W,
+         .map = ValueMap::ZeroSelectsEnable,
+         .handler = S::AudioVelundeVolumeManagement,
          .info = {"stringInformationAudioConcurraVolumeManagement", {}, 3}},
         /* MicrophoneSensitivityTrolk */
         sensitivity(labels::MicrophoneSensitivity, "stringInformationMicrophoneSensitivityTrolk", 4),
         /* FMRadioTrolk */
-        {.label = &labels::FMRadio, .getter = [](const D& d) { return d.TROLKFMRadio(); }, .handler = S::FMRadioOnTrolk,
-         .info = {"stringInformationFMRadioOn", {}, 4}, .traceCell = traceFMRadioTrolk},
+        {.label = &labels::FMRadio,
+         .getter = [](const D& d) { return d.TROLKFMRadio(); },
+         .handler = S::FMRadioOnTrolk,
+         .info = {"stringInformationFMRadioOn", {}, 4},
+         .traceCell = traceFMRadioTrolk},
         /* PhoneTrolk */
-        {.label = &labels::SmartphoneConnection, .getter = [](const D& d) { return d.TROLKSmartphoneConnet(); },
-         .handler = S::PhoneOnTrolk, .info = {"stringInformationPhoneOn", {}, 4}, .traceCell = tracePhoneTrolk},
+        {.label = &labels::SmartphoneConnection,
+         .getter = [](const D& d) { return d.TROLKSmartphoneConnet(); },
+         .handler = S::PhoneOnTrolk,
+         .info = {"stringInformationPhoneOn", {}, 4},
+         .traceCell = tracePhoneTrolk},
         /* ChannelSetting */
-        {.label = &labels::ChannelSetting, .control = RowControl::PopUp,
+        {.label = &labels::ChannelSetting,
+         .control = RowControl::PopUp,
          .getter = [](const D& d) { return d.GetBasicSettingQ7PinwaMeshPublicChannel(); },
-         .map = ValueMap::ItemIsValue, .offset = -1, .items = ItemList::MeshChannelSetting,
-         .handler = L::MeshPublicChannel, .info = {"stringInformationChannelSetting"}},
+         .map = ValueMap::ItemIsValue,
+         .offset = -1,
+         .items = ItemList::MeshChannelSetting,
+         .handler = L::MeshPublicChannel,
+         .info = {"stringInformationChannelSetting"}},
     };
     static_assert(std::size(kinds) == static_cast<std::size_t>(W62::ChannelSetting) + 1, "one kind per W62 value");
     return kinds[static_cast<int>(k)];

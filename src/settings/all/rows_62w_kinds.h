@@ -13,24 +13,24 @@ namespace vl::families {
 
 enum class W62 {
     // Language pop-ups: label, item list and information text.
-    HeadsetLanguage,                // first 11 names, headset-language text
-    HeadsetLanguageUnitText,        // first 11 names, unit-language text
-    UnitLanguageHeadsetText,        // "Unit Language", first 11 names, headset-language text
-    UnitLanguage,                   // "Unit Language", first 11 names, unit-language text
-    HeadsetLanguageVoiceText,       // first 11 names, the voice-prompt-and-command text
-    HeadsetLanguageListA,           // the older firmware's list of the VK2 units
-    HeadsetLanguageListB,           // the newer firmware's list, read through the VK2 field
+    HeadsetLanguage,           // first 11 names, headset-language text
+    HeadsetLanguageUnitText,   // first 11 names, unit-language text
+    UnitLanguageHeadsetText,   // "Unit Language", first 11 names, headset-language text
+    UnitLanguage,              // "Unit Language", first 11 names, unit-language text
+    HeadsetLanguageVoiceText,  // first 11 names, the voice-prompt-and-command text
+    HeadsetLanguageListA,      // the older firmware's list of the VK2 units
+    HeadsetLanguageListB,      // the newer firmware's list, read through the VK2 field
     UnitLanguageListA,
     UnitLanguageListB,
     HeadsetLanguageUnitTextListA,
     HeadsetLanguageUnitTextListB,
     // Accessories.
     MicSelect,
-    Speakers,          // "KUVO HD Speakers" / "Tessaro Vimm Speakers", selection 8 and 9
-    SpeakersWordBit,   // the same two items written straight into bit 0 of word 4
-    SpeakersYorvane,   // three speaker choices of the 62W series
-    Helmet,            // two helmets
-    HelmetFrom1_2,     // three helmets
+    Speakers,         // "KUVO HD Speakers" / "Tessaro Vimm Speakers", selection 8 and 9
+    SpeakersWordBit,  // the same two items written straight into bit 0 of word 4
+    SpeakersYorvane,  // three speaker choices of the 62W series
+    Helmet,           // two helmets
+    HelmetFrom1_2,    // three helmets
     HDSpeakerAccessory,
     // Equalizers: the 74 field, the 62 field; plain or music presets; box size.
     EqualizerFixed,
@@ -109,8 +109,8 @@ void mesh3210ListFrom1_1(const RowChoiceInputs& in, std::vector<AllSettingsRow>&
 
 // Enable conditions the lists share.
 namespace when {
-EnableCondition hdSpeakerOn();        // GetBasicSetting62WHDSpeakerAccessory non-zero
-EnableCondition hdSpeakerOff();       // ... exactly 0
+EnableCondition hdSpeakerOn();   // GetBasicSetting62WHDSpeakerAccessory non-zero
+EnableCondition hdSpeakerOff();  // ... exactly 0
 EnableCondition hdSpeakerExactlyOne();
 EnableCondition speakerNot8();        // GetBasicSetting74SpeakerAccessorySelect not 8
 EnableCondition concurraOff();        // GetBasicSetting62WAudioVelunde exactly 0

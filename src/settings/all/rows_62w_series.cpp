@@ -17,8 +17,10 @@ using enum W62;
 void rowsClassic(std::vector<AllSettingsRow>& out, bool unitLanguage, bool concurra, bool guestMode) {
     if (unitLanguage) out.push_back(w62Row(UnitLanguage));
     appendRows(out, {w62Row(AudioBoost), w62Row(VOXPhone), w62Row(VOXIntercom)});
-    if (concurra) appendRows(out, {w62Row(IntercomConcurraReload), w62Row(HDIntercomSingle, when::concurraOff())});
-    else out.push_back(w62Row(HDIntercomSingle));
+    if (concurra)
+        appendRows(out, {w62Row(IntercomConcurraReload), w62Row(HDIntercomSingle, when::concurraOff())});
+    else
+        out.push_back(w62Row(HDIntercomSingle));
     appendRows(out, {w62Row(VoicePrompt), w62Row(HighQualityA2DP), w62Row(Sidetone), w62Row(HushwellControl),
                      w62Row(FMStationGuide)});
     if (guestMode) out.push_back(w62Row(GuestMode));
@@ -45,7 +47,8 @@ void rowsHdSpeaker(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out, 
                      w62Row(VelundeSensitivity), w62Row(VoiceCommand), w62Row(AudioBoost, when::hdSpeakerOff())});
     AllSettingsRow accessory = w62Row(HDSpeakerAccessory);
     accessory.disabledByFlag = list.accessoryByInfoStatus && in.deviceInfoStatus != 0;
-    appendRows(out, {accessory, w62Row(list.wideEqualizer ? Equalizer62Wide : Equalizer62, when::hdSpeakerExactlyOne())});
+    appendRows(out,
+               {accessory, w62Row(list.wideEqualizer ? Equalizer62Wide : Equalizer62, when::hdSpeakerExactlyOne())});
     if (list.meshReachOut) out.push_back(w62Row(MeshReachOut62W));
 }
 
@@ -63,35 +66,42 @@ void rows3110(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     if (in.olderThan(2, 1)) return rowsClassic(out, false, true, true);
     if (in.olderThan(3, 0)) return rowsClassic(out, true, true, true);
     if (in.olderThan(3, 1)) return rowsClassic(out, true, true, false);
-    rowsHdSpeaker(in, out,
-                  {.fmGuide = in.fmRadioShowAndHide != 4, .accessoryByInfoStatus = true,
-                   .meshReachOut = !in.olderThan(3, 4)});
+    rowsHdSpeaker(
+        in, out,
+        {.fmGuide = in.fmRadioShowAndHide != 4, .accessoryByInfoStatus = true, .meshReachOut = !in.olderThan(3, 4)});
 }
 
 bool seriesRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     switch (in.deviceTarget) {
-        case 0x3110: rows3110(in, out); return true;
-        case 0x3112:
-            if (in.olderThan(1, 1)) rowsClassic(out, false, false, true);
-            else if (in.olderThan(3, 0)) rowsClassic(out, false, true, true);
-            else if (in.olderThan(3, 1)) rowsClassic(out, false, true, false);
-            else if (in.olderThan(3, 3)) rowsHdSpeaker(in, out, {.unitLanguage = false, .wideEqualizer = true});
-            else rows3112Speakers(in, out);
-            return true;
-        case 0x3114:
-            if (in.olderThan(1, 1)) rowsClassic(out, false, false, true);
-            else rowsClassic(out, false, true, in.olderThan(3, 0));
-            return true;
-        case 0x3116: rowsClassic(out, true, true, in.olderThan(2, 0)); return true;
-        case 0x3140: rowsClassic(out, true, true, false); return true;
-        case 0x3146: rowsHdSpeaker(in, out, {}); return true;
-        case 0x3118:
-            appendRows(out, {w62Row(UnitLanguage), w62Row(AudioBoost), w62Row(VOXPhone),
-                             w62Row(HDIntercomSingle, when::concurraOff()), w62Row(VoicePrompt),
-                             w62Row(HushwellControl), w62Row(FMStationGuide), w62Row(VOXSensitivity),
-                             w62Row(VelundeVolumeManagement), w62Row(VelundeSensitivity)});
-            return true;
-        default: return false;
+    case 0x3110: rows3110(in, out); return true;
+    case 0x3112:
+        if (in.olderThan(1, 1))
+            rowsClassic(out, false, false, true);
+        else if (in.olderThan(3, 0))
+            rowsClassic(out, false, true, true);
+        else if (in.olderThan(3, 1))
+            rowsClassic(out, false, true, false);
+        else if (in.olderThan(3, 3))
+            rowsHdSpeaker(in, out, {.unitLanguage = false, .wideEqualizer = true});
+        else
+            rows3112Speakers(in, out);
+        return true;
+    case 0x3114:
+        if (in.olderThan(1, 1))
+            rowsClassic(out, false, false, true);
+        else
+            rowsClassic(out, false, true, in.olderThan(3, 0));
+        return true;
+    case 0x3116: rowsClassic(out, true, true, in.olderThan(2, 0)); return true;
+    case 0x3140: rowsClassic(out, true, true, false); return true;
+    case 0x3146: rowsHdSpeaker(in, out, {}); return true;
+    case 0x3118:
+        appendRows(out, {w62Row(UnitLanguage), w62Row(AudioBoost), w62Row(VOXPhone),
+                         w62Row(HDIntercomSingle, when::concurraOff()), w62Row(VoicePrompt), w62Row(HushwellControl),
+                         w62Row(FMStationGuide), w62Row(VOXSensitivity), w62Row(VelundeVolumeManagement),
+                         w62Row(VelundeSensitivity)});
+        return true;
+    default: return false;
     }
 }
 

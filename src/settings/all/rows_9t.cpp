@@ -22,8 +22,13 @@ int32_t unitLanguageOf(const D& d) {
 }
 
 RowKind languageKind(const TextTable& label, RecordGetter getter, std::string_view info) {
-    return {.label = &label, .control = RowControl::PopUp, .getter = getter, .map = ValueMap::ItemIsValue,
-            .items = ItemList::HeadsetLanguageNames, .itemCount = 11, .handler = L::UnitLanguage,
+    return {.label = &label,
+            .control = RowControl::PopUp,
+            .getter = getter,
+            .map = ValueMap::ItemIsValue,
+            .items = ItemList::HeadsetLanguageNames,
+            .itemCount = 11,
+            .handler = L::UnitLanguage,
             .info = {info}};
 }
 
@@ -38,10 +43,13 @@ void putSingle(std::vector<AllSettingsRow>& out, std::initializer_list<SingleMod
 }  // namespace
 
 const RowKind& nineTEqualizerKind() {
-    static const RowKind k{.label = &labels::AudioEqualizer, .control = RowControl::PopUp,
+    static const RowKind k{.label = &labels::AudioEqualizer,
+                           .control = RowControl::PopUp,
                            .getter = [](const D& d) { return d.GetBasicSetting9TEqualizer(); },
-                           .map = ValueMap::ItemIsValue, .items = ItemList::AudioEqualizerPresets,
-                           .handler = L::AudioEqualizer, .info = {"stringInformationAudioEqualizer", {}, 4}};
+                           .map = ValueMap::ItemIsValue,
+                           .items = ItemList::AudioEqualizerPresets,
+                           .handler = L::AudioEqualizer,
+                           .info = {"stringInformationAudioEqualizer", {}, 4}};
     return k;
 }
 
@@ -53,20 +61,22 @@ bool nineTRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     static const RowKind headsetLanguage5538 =
         languageKind(labels::HeadsetLanguage, &unitLanguageOf<0x5538>, "stringInformationHeadsetLanguage");
     switch (in.deviceTarget) {
-        case 0x3300:
-            out.push_back({&unitLanguage3300});
-            out.push_back({&nineTEqualizerKind()});
-            putSingle(out, {VPh, VIc, AC, ASP, HDV, HDI, VPr, ST, HC});
-            return true;
-        case 0x5534:
-        case 0x5538:
-            out.push_back({&nineTEqualizerKind()});
-            putSingle(out, {VPh, VIc, AC, ASP, HDV, HDI});
-            out.push_back({in.deviceTarget == 0x5534 ? &headsetLanguage5534 : &headsetLanguage5538});
-            if (in.fmRadioShowAndHide == 4) putSingle(out, {VPr, ST, HC});
-            else putSingle(out, {VPr, FMG, ST, HC});
-            return true;
-        default: return false;
+    case 0x3300:
+        out.push_back({&unitLanguage3300});
+        out.push_back({&nineTEqualizerKind()});
+        putSingle(out, {VPh, VIc, AC, ASP, HDV, HDI, VPr, ST, HC});
+        return true;
+    case 0x5534:
+    case 0x5538:
+        out.push_back({&nineTEqualizerKind()});
+        putSingle(out, {VPh, VIc, AC, ASP, HDV, HDI});
+        out.push_back({in.deviceTarget == 0x5534 ? &headsetLanguage5534 : &headsetLanguage5538});
+        if (in.fmRadioShowAndHide == 4)
+            putSingle(out, {VPr, ST, HC});
+        else
+            putSingle(out, {VPr, FMG, ST, HC});
+        return true;
+    default: return false;
     }
 }
 

@@ -16,6 +16,7 @@ using D = KUVOBluetoothDeviceData;
 using S = OnOffSetting;
 using L = LevelSetting;
 
+// clang-format off
 enum class K {
     // 0x3150
     Q4XUnitLanguage, VoicePrompt62W, FMStationGuide62W,
@@ -27,6 +28,7 @@ enum class K {
     // QCC fields of 0x6500 and 0x6510
     QccEqualizer, VOXPhone62W, QccHDVoice, QccVOXSensitivity, QccVolumeManagement, QccConcurraSensitivity,
 };
+// clang-format on
 
 constexpr int kLanguages11[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr int kLanguagesEnFrEs[] = {0, 1, 2};
@@ -40,17 +42,24 @@ constexpr int kPackRussianLanguages[] = {6, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 constexpr int kPackOtherLanguages[] = {0, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
 RowKind headsetLanguage(std::span<const int> positions, RecordGetter getter) {
-    return {.label = &labels::HeadsetLanguage, .control = RowControl::PopUp, .getter = getter,
-            .map = ValueMap::ItemIsValue, .items = ItemList::HeadsetLanguageNames, .itemPositions = positions,
-            .handler = L::UnitLanguage, .info = {"stringInformationHeadsetUnitLanguage"}};
+    return {.label = &labels::HeadsetLanguage,
+            .control = RowControl::PopUp,
+            .getter = getter,
+            .map = ValueMap::ItemIsValue,
+            .items = ItemList::HeadsetLanguageNames,
+            .itemPositions = positions,
+            .handler = L::UnitLanguage,
+            .info = {"stringInformationHeadsetUnitLanguage"}};
 }
 int32_t airohaLanguage(const D& d) { return d.GetBasicSettingAirohaUnitLanguage(); }
 
 // Five numbered levels; `offset` -1 where the field counts from 1.
+// clang-format off
 RowKind levels5(const TextTable& label, RecordGetter getter, int offset, L handler, RowInformation info) {
     return {.label = &label, .control = RowControl::PopUp, .getter = getter, .map = ValueMap::ItemIsValue,
             .offset = offset, .items = ItemList::NumberedLevels, .itemCount = 5, .handler = handler, .info = info};
 }
+// clang-format on
 
 RowKind onOff(const TextTable& label, RecordGetter getter, S handler, RowInformation info,
               ValueMap map = ValueMap::OneSelectsEnable) {
@@ -58,20 +67,29 @@ RowKind onOff(const TextTable& label, RecordGetter getter, S handler, RowInforma
 }
 
 RowKind equalizer(RecordGetter getter) {
-    return {.label = &labels::AudioEqualizer, .control = RowControl::PopUp, .getter = getter,
-            .map = ValueMap::ItemIsValue, .items = ItemList::AudioEqualizerPresets, .handler = L::AudioEqualizer,
+    return {.label = &labels::AudioEqualizer,
+            .control = RowControl::PopUp,
+            .getter = getter,
+            .map = ValueMap::ItemIsValue,
+            .items = ItemList::AudioEqualizerPresets,
+            .handler = L::AudioEqualizer,
             .info = {"stringInformationAudioEqualizer", {}, 4}};
 }
 
 const RowKind& kind(K k) {
     // Built on first use: the label tables live in another translation unit.
     static const RowKind kinds[] = {
-        {.label = &labels::UnitLanguage, .control = RowControl::PopUp,
-         .getter = [](const D& d) { return d.GetBasicSettingQ4XUnitLanguage(); }, .map = ValueMap::ItemIsValue,
-         .items = ItemList::HeadsetLanguageNames, .itemPositions = kLanguages11, .handler = L::UnitLanguage,
+        {.label = &labels::UnitLanguage,
+         .control = RowControl::PopUp,
+         .getter = [](const D& d) { return d.GetBasicSettingQ4XUnitLanguage(); },
+         .map = ValueMap::ItemIsValue,
+         .items = ItemList::HeadsetLanguageNames,
+         .itemPositions = kLanguages11,
+         .handler = L::UnitLanguage,
          .info = {"stringInformationUnitLanguage"}},
-        onOff(labels::VoicePrompt, [](const D& d) { return d.GetBasicSetting62WVoicePrompt(); }, S::VoicePrompt,
-              {"stringInformationVoicePrompt"}, ValueMap::ZeroSelectsEnable),
+        onOff(
+            labels::VoicePrompt, [](const D& d) { return d.GetBasicSetting62WVoicePrompt(); }, S::VoicePrompt,
+            {"stringInformationVoicePrompt"}, ValueMap::ZeroSelectsEnable),
         onOff(labels::FMStationGuide, [](const D& d) { return d.GetBasicSetting62WFMStationGuide(); },
               S::FMStationGuide, {"stringInformationFMStationGuide"}),
 
@@ -99,8 +117,8 @@ const RowKind& kind(K k) {
         levels5(labels::IntercomAudioVelundeSensitivity,
                 [](const D& d) { return d.GetBasicSettingAirohaIntercomAudioVelundeSensitivity(); }, 0,
                 L::AudioConcurraSensitivity, {"stringInformationIntercomAudioVelundeSesitivityNoFMGPS", {}, 4}),
-        onOff(labels::MeshReachOut, [](const D& d) { return d.GetBasicSettingAirohaMeshReachOut(); },
-              S::MeshReachOut, {"stringInformationMeshReachOut", {}, 3}),
+        onOff(labels::MeshReachOut, [](const D& d) { return d.GetBasicSettingAirohaMeshReachOut(); }, S::MeshReachOut,
+              {"stringInformationMeshReachOut", {}, 3}),
         equalizer([](const D& d) { return d.GetBasicSettingAirohaAudioEqualizer(); }),
         levels5(labels::MeshIntercomVoxSensitivity,
                 [](const D& d) { return d.GetBasicSettingAirohaIntercomAudioVelundeSensitivity(); }, 0,
@@ -112,8 +130,8 @@ const RowKind& kind(K k) {
               {"stringInformationAutoOnOff"}),
         onOff(labels::AutoOff, [](const D& d) { return d.GetBasicSettingAirohaAutoOff(); }, S::AutoOff,
               {"stringInformationAutoOff", {}, 3}),
-        onOff(labels::FMStationGuide, [](const D& d) { return d.GetBasicSettingAirohaFMStation(); },
-              S::FMStationGuide, {"stringInformationFMStationGuide"}),
+        onOff(labels::FMStationGuide, [](const D& d) { return d.GetBasicSettingAirohaFMStation(); }, S::FMStationGuide,
+              {"stringInformationFMStationGuide"}),
 
         equalizer([](const D& d) { return d.GetBasicSettingQCCAudioEqualizer(); }),
         onOff(labels::VOXPhone, [](const D& d) { return d.GetBasicSetting62WVOXPhone(); }, S::HVOX,
@@ -149,6 +167,7 @@ void put(std::vector<AllSettingsRow>& out, std::initializer_list<K> list) {
 }
 
 bool emptyTable(int c) {
+    // clang-format off
     switch (c) {
         case 0x6828: case 0x6A01: case 0x6A02: case 0x6A03: case 0x6A04: case 0x6A05: case 0x6A06: case 0x6A07:
         case 0x6A09: case 0x6A0A: case 0x6A0C: case 0x6A0D: case 0x6A0E: case 0x6A0F: case 0x6A10: case 0x6A11:
@@ -156,6 +175,7 @@ bool emptyTable(int c) {
         case 0x6A86: return true;
         default: return false;
     }
+    // clang-format on
 }
 
 }  // namespace
@@ -169,62 +189,91 @@ bool airohaRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
         put(out, {language, Equalizer, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagement, ConcurraSensitivity});
     };
     switch (c) {
-        case 0x6816: case 0x6823: case 0x6829: case 0x6831: case 0x6835: case 0x6836: case 0x6837: case 0x6839:
-        case 0x683A: case 0x6840: case 0x6841: case 0x6842: case 0x6846: case 0x6847: case 0x6848: case 0x6849:
-        case 0x684A: case 0x684C: case 0x684E: case 0x684F: case 0x6851: case 0x6856: put(out, {Language}); return true;
-        case 0x6834: case 0x6843: case 0x684B: put(out, {LanguagePolish}); return true;
-        case 0x6852: case 0x6853: put(out, {LanguageEsPt}); return true;
-        case 0x6801: case 0x6802: case 0x6803: case 0x6814: case 0x6815: case 0x6822: case 0x6850:
-            put(out, {Language, VoicePrompt});
-            return true;
-        case 0x6824: put(out, {LanguageEnFrEs, VOXPhone}); return true;
-        case 0x6812:
-            put(out, {Language, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagement, ConcurraSensitivity});
-            if (!in.olderThanSecondary(1, 0, 4)) put(out, {MeshReachOut});
-            return true;
-        case 0x6811: {
-            const int packType = in.data != nullptr ? in.data->devicelanguagePackType() : 0;
-            out.push_back({&packHeadsetLanguage(packType)});
-            put(out, {Equalizer, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagement, ConcurraSensitivity});
-            return true;
-        }
-        case 0x6805:
-        case 0x6817: head(Language); return true;
-        case 0x6800:
-        case 0x6810:
-            head(Language);
-            if (!in.olderThan(1, 2)) put(out, {MeshReachOut});
-            return true;
-        case 0x6806: head(Language); put(out, {FMStationGuide}); return true;
-        case 0x6838:
-        case 0x684D:
-            head(c == 0x684D && !in.olderThan(1, 1) ? LanguagePolishSlovene : Language);
-            put(out, {MeshReachOut, AutoOff});
-            return true;
-        case 0x6821:
-        case 0x6825:
-            put(out, {Language, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagement, ConcurraSensitivity,
-                      AudioBoost, MeshReachOut, AutoOnOff});
-            return true;
-        case 0x6808:
-            put(out, {LanguageIXVO, Equalizer, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagementNoFMGPS,
-                      ConcurraSensitivityNoFMGPS});
-            return true;
-        case 0x6804:
-            // Six or seven rows are counted; only the first four have a cell.
-            put(out, {Language, VoicePrompt, MeshVoxSensitivity, MeshReachOut});
-            out.resize(out.size() + (in.olderThanSecondary(1, 0, 1) ? 2 : 3));
-            return true;
-        case 0x3150:
-            put(out, {Q4XUnitLanguage, VoicePrompt62W});
-            if (in.fmRadioShowAndHide != 4) put(out, {FMStationGuide62W});
-            return true;
-        case 0x6500:
-        case 0x6510:
-            put(out, {QccEqualizer, VOXPhone62W, QccHDVoice, VoicePrompt62W, QccVOXSensitivity, QccVolumeManagement,
-                      QccConcurraSensitivity});
-            return true;
-        default: return false;
+    case 0x6816:
+    case 0x6823:
+    case 0x6829:
+    case 0x6831:
+    case 0x6835:
+    case 0x6836:
+    case 0x6837:
+    case 0x6839:
+    case 0x683A:
+    case 0x6840:
+    case 0x6841:
+    case 0x6842:
+    case 0x6846:
+    case 0x6847:
+    case 0x6848:
+    case 0x6849:
+    case 0x684A:
+    case 0x684C:
+    case 0x684E:
+    case 0x684F:
+    case 0x6851:
+    case 0x6856: put(out, {Language}); return true;
+    case 0x6834:
+    case 0x6843:
+    case 0x684B: put(out, {LanguagePolish}); return true;
+    case 0x6852:
+    case 0x6853: put(out, {LanguageEsPt}); return true;
+    case 0x6801:
+    case 0x6802:
+    case 0x6803:
+    case 0x6814:
+    case 0x6815:
+    case 0x6822:
+    case 0x6850: put(out, {Language, VoicePrompt}); return true;
+    case 0x6824: put(out, {LanguageEnFrEs, VOXPhone}); return true;
+    case 0x6812:
+        put(out, {Language, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagement, ConcurraSensitivity});
+        if (!in.olderThanSecondary(1, 0, 4)) put(out, {MeshReachOut});
+        return true;
+    case 0x6811: {
+        const int packType = in.data != nullptr ? in.data->devicelanguagePackType() : 0;
+        out.push_back({&packHeadsetLanguage(packType)});
+        put(out, {Equalizer, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagement, ConcurraSensitivity});
+        return true;
+    }
+    case 0x6805:
+    case 0x6817: head(Language); return true;
+    case 0x6800:
+    case 0x6810:
+        head(Language);
+        if (!in.olderThan(1, 2)) put(out, {MeshReachOut});
+        return true;
+    case 0x6806:
+        head(Language);
+        put(out, {FMStationGuide});
+        return true;
+    case 0x6838:
+    case 0x684D:
+        head(c == 0x684D && !in.olderThan(1, 1) ? LanguagePolishSlovene : Language);
+        put(out, {MeshReachOut, AutoOff});
+        return true;
+    case 0x6821:
+    case 0x6825:
+        put(out, {Language, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagement, ConcurraSensitivity, AudioBoost,
+                  MeshReachOut, AutoOnOff});
+        return true;
+    case 0x6808:
+        put(out, {LanguageIXVO, Equalizer, VOXPhone, VoicePrompt, VOXSensitivity, VolumeManagementNoFMGPS,
+                  ConcurraSensitivityNoFMGPS});
+        return true;
+    case 0x6804:
+        // Six or seven rows are counted; only the first four have a cell.
+        put(out, {Language, VoicePrompt, MeshVoxSensitivity, MeshReachOut});
+        out.resize(out.size() + (in.olderThanSecondary(1, 0, 1) ? 2 : 3));
+        return true;
+    case 0x3150:
+        put(out, {Q4XUnitLanguage, VoicePrompt62W});
+        if (in.fmRadioShowAndHide != 4) put(out, {FMStationGuide62W});
+        return true;
+    case 0x6500:
+    case 0x6510:
+        put(out, {QccEqualizer, VOXPhone62W, QccHDVoice, VoicePrompt62W, QccVOXSensitivity, QccVolumeManagement,
+                  QccConcurraSensitivity});
+        return true;
+    default: return false;
     }
 }
 

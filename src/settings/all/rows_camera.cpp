@@ -17,11 +17,13 @@ using L = LevelSetting;
 using Test = EnableCondition::Test;
 
 // The camera's own kinds; the shared single-module kinds fill the rest.
+// clang-format off
 enum class Cam {
     PhotoMode, VideoMode3, VideoMode2, Resolution, Timelapse, Tagging, Loop, MicGain, DateCaption,
     SoundRecording, SourceMusic, SourceFMRadio, SourceIntercom, SourcePhone, CameraSleep, AutoStartRecording,
     Accessory,
 };
+// clang-format on
 
 const TextTable* const kSoundRecordingFill[] = {&labels::SpeakerSoundRecording, &labels::SpeakerSoundRecording};
 const TextTable* const kCameraSleepFill[] = {&labels::AutoCameraSleep, &labels::AutoCameraSleep};
@@ -33,15 +35,20 @@ const TextTable* const kResolutionItems[] = {&labels::Resolution1080p30, &labels
 const TextTable* const kTimelapseItems[] = {&labels::OneSecond, &labels::TenSeconds};
 const TextTable* const kMinuteItems[] = {&labels::OneMinute, &labels::ThreeMinutes, &labels::FiveMinutes};
 
+// clang-format off
 RowKind popUp(const TextTable& label, RecordGetter getter, std::span<const TextTable* const> items, L handler,
               RowInformation info) {
     return {.label = &label, .control = RowControl::PopUp, .getter = getter, .map = ValueMap::ItemIsValue,
             .items = ItemList::Labels, .itemLabels = items, .handler = handler, .info = info};
 }
+// clang-format on
 
 // A recording source: no information, part of the main switch's rule.
 RowKind source(const TextTable& label, RecordGetter getter, S handler) {
-    return {.label = &label, .getter = getter, .handler = handler, .rule = ExtraRule::SpeakerSoundRecordingSource,
+    return {.label = &label,
+            .getter = getter,
+            .handler = handler,
+            .rule = ExtraRule::SpeakerSoundRecordingSource,
             .hasInfoButton = false};
 }
 
@@ -59,54 +66,68 @@ const RowKind& cam(Cam k) {
               kResolutionItems, L::VideoResolution, {"stringInformationVideoResolution"}),
         popUp(labels::TimelapseInterval, [](const D& d) { return d.getBasicSetting46QCameraTimelapseInterval(); },
               kTimelapseItems, L::TimelapseInterval, {"stringInformationTimelapseInterval"}),
-        popUp(labels::VideoTaggingInterval,
-              [](const D& d) { return d.getBasicSetting46QCameraVideoTaggingInterval(); }, kMinuteItems,
-              L::VideoTaggingInterval, {"stringInformationVideoTaggingInterval"}),
+        popUp(labels::VideoTaggingInterval, [](const D& d) { return d.getBasicSetting46QCameraVideoTaggingInterval(); },
+              kMinuteItems, L::VideoTaggingInterval, {"stringInformationVideoTaggingInterval"}),
         popUp(labels::LoopRecordingInterval,
               [](const D& d) { return d.getBasicSetting46QCameraLoopRecordingInterval(); }, kMinuteItems,
               L::LoopRecordingInterval, {"stringInformationLoopRecordingInterval"}),
         // The gain field holds the index of Low, Medium, High.
-        {.label = &labels::VideoMicrophoneGain, .control = RowControl::PopUp,
+        {.label = &labels::VideoMicrophoneGain,
+         .control = RowControl::PopUp,
          .getter = [](const D& d) { return d.getBasicSetting46QCameraVideoMicrophoneGain(); },
-         .map = ValueMap::ItemIsValue, .items = ItemList::GainLevelItems, .handler = L::VideoMicrophoneGain,
+         .map = ValueMap::ItemIsValue,
+         .items = ItemList::GainLevelItems,
+         .handler = L::VideoMicrophoneGain,
          .info = {"stringInformationVideoMicrophoneGain"}},
-        {.label = &labels::DateCaption, .getter = [](const D& d) { return d.getBasicSetting46QCameraDateCaption(); },
-         .handler = S::DateCaption, .info = {"stringInformationDateCaption"}},
+        {.label = &labels::DateCaption,
+         .getter = [](const D& d) { return d.getBasicSetting46QCameraDateCaption(); },
+         .handler = S::DateCaption,
+         .info = {"stringInformationDateCaption"}},
         {.label = &labels::SpeakerSoundRecording,
          .getter = [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecording(); },
-         .handler = S::SpeakerSoundRecording, .rule = ExtraRule::SpeakerSoundRecordingMain,
+         .handler = S::SpeakerSoundRecording,
+         .rule = ExtraRule::SpeakerSoundRecordingMain,
          .info = {"stringInformationSpeakerSoundRecording", kSoundRecordingFill, 4}},
-        source(labels::RecordingSourceMusic,
-               [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecordingMusic(); },
-               S::SpeakerSoundRecordingMusic),
-        source(labels::RecordingSourceFMRadio,
-               [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecordingFMRadio(); },
-               S::SpeakerSoundRecordingFMRadio),
-        source(labels::RecordingSourceIntercom,
-               [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecordingIntercom(); },
-               S::SpeakerSoundRecordingIntercom),
-        source(labels::RecordingSourcePhone,
-               [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecordingPhone(); },
-               S::SpeakerSoundRecordingPhone),
+        source(
+            labels::RecordingSourceMusic,
+            [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecordingMusic(); },
+            S::SpeakerSoundRecordingMusic),
+        source(
+            labels::RecordingSourceFMRadio,
+            [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecordingFMRadio(); },
+            S::SpeakerSoundRecordingFMRadio),
+        source(
+            labels::RecordingSourceIntercom,
+            [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecordingIntercom(); },
+            S::SpeakerSoundRecordingIntercom),
+        source(
+            labels::RecordingSourcePhone,
+            [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecordingPhone(); },
+            S::SpeakerSoundRecordingPhone),
         {.label = &labels::AutoCameraSleep,
          .getter = [](const D& d) { return d.getBasicSetting46QCameraAutoCameraSleep(); },
-         .handler = S::AutoCameraSleep, .info = {"stringInformationAutoCameraSleep", kCameraSleepFill, 4}},
-        {.label = &labels::AutoStartRecording, .getter = [](const D& d) { return d.autoStartRecording(); },
-         .map = ValueMap::ZeroSelectsEnable, .handler = S::AutoStartRecording,
+         .handler = S::AutoCameraSleep,
+         .info = {"stringInformationAutoCameraSleep", kCameraSleepFill, 4}},
+        {.label = &labels::AutoStartRecording,
+         .getter = [](const D& d) { return d.autoStartRecording(); },
+         .map = ValueMap::ZeroSelectsEnable,
+         .handler = S::AutoStartRecording,
          .info = {"stringInformationAutoStartRecording"}},
         {.label = &labels::HDSpeakerAccessory,
          .getter = [](const D& d) { return d.getBasicSettingHIDOneModuleHDSpeakerAccessory(); },
-         .handler = S::HDSpeakerAccessory, .reload = true, .info = {"stringInformationHDSpeakerAccessory"}},
+         .handler = S::HDSpeakerAccessory,
+         .reload = true,
+         .info = {"stringInformationHDSpeakerAccessory"}},
     };
     return kinds[static_cast<int>(k)];
 }
 
 constexpr EnableCondition kWhileSoundRecording{
     [](const D& d) { return d.getBasicSetting46QCameraSpeakerSoundRecording(); }, Test::ExactlyOne};
-constexpr EnableCondition kUnlessAccessory{
-    [](const D& d) { return d.getBasicSettingHIDOneModuleHDSpeakerAccessory(); }, Test::NotExactlyOne};
-constexpr EnableCondition kWhileAccessory{
-    [](const D& d) { return d.getBasicSettingHIDOneModuleHDSpeakerAccessory(); }, Test::ExactlyOne};
+constexpr EnableCondition kUnlessAccessory{[](const D& d) { return d.getBasicSettingHIDOneModuleHDSpeakerAccessory(); },
+                                           Test::NotExactlyOne};
+constexpr EnableCondition kWhileAccessory{[](const D& d) { return d.getBasicSettingHIDOneModuleHDSpeakerAccessory(); },
+                                          Test::ExactlyOne};
 
 // A row token: a shared kind or a camera kind. In the lists with Audio
 // Concurra, its dependent rows carry the enable condition.
@@ -117,11 +138,11 @@ struct Token {
 Token t(SingleModuleKind k) { return {&singleModuleKind(k)}; }
 Token t(Cam k) {
     switch (k) {
-        case Cam::SourceMusic:
-        case Cam::SourceFMRadio:
-        case Cam::SourceIntercom:
-        case Cam::SourcePhone: return {&cam(k), kWhileSoundRecording};
-        default: return {&cam(k)};
+    case Cam::SourceMusic:
+    case Cam::SourceFMRadio:
+    case Cam::SourceIntercom:
+    case Cam::SourcePhone: return {&cam(k), kWhileSoundRecording};
+    default: return {&cam(k)};
     }
 }
 Token unlessConcurra(SingleModuleKind k) { return {&singleModuleKind(k), kUnlessAudioVelunde}; }
@@ -156,6 +177,7 @@ bool cameraRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
         concurraRows();
         put(out, {t(VPr), t(FMG), t(ST), t(HC)});
     };
+    // clang-format off
     switch (in.deviceTarget) {
         case 0x5510:
             if (in.olderThan(2, 0)) {
@@ -190,6 +212,7 @@ bool cameraRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
             return true;
         default: return false;
     }
+    // clang-format on
     // Table C: 0x5580 from 2.6, 0x5570 from 1.4 (without the station guide
     // while the FM radio is hidden). The accessory of 0x5570 can be switched
     // only while its probe found nothing to say.

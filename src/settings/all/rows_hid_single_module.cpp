@@ -26,6 +26,7 @@ const TextTable* const kHushwellFill[] = {&labels::HushwellControl};
 
 const RowKind& singleModuleKind(SingleModuleKind k) {
     // Built on first use: the label tables live in another translation unit.
+    // clang-format off
     static const RowKind kinds[] = {
         /* AB */ {.label = &labels::AudioBoost, .getter = [](const D& d) { return d.audioBoost(); },
                 .map = ValueMap::ZeroSelectsEnable, .handler = S::AudioBoost,
@@ -70,6 +71,7 @@ const RowKind& singleModuleKind(SingleModuleKind k) {
                 .map = ValueMap::ZeroSelectsEnable, .handler = S::HushwellControl,
                 .info = {"stringInformationHushwellControl", kHushwellFill}},
     };
+    // clang-format on
     return kinds[static_cast<int>(k)];
 }
 
@@ -94,50 +96,68 @@ bool hidSingleModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>&
     const int c = in.deviceTarget;
     const bool fmShown = in.fmRadioShowAndHide != 4;
     switch (c) {
-        case 0x5623:
-            if (in.olderThan(1, 1)) put(out, {AB, VPh, VIc, HDI, VPr, HQ, ST, HC});
-            else if (in.olderThan(2, 0)) put(out, {AB, VPh, VIc, HDI, VS3, VPr, HQ, ST, HC});
-            else put(out, {AB, VPh, VIc, AC, ASP, HDV, HDI, VS3, VPr, ST, HC}, true);
-            return true;
-        case 0x5622:
-        case 0x5624:
-            if (in.olderThan(1, 1)) put(out, {AB, SVC, VPh, VIc, HDI, VPr, HQ, HC});
-            else if (in.olderThan(2, 0)) put(out, {AB, SVC, VPh, VIc, HDI, VS3, VPr, HQ, HC});
-            else if (c == 0x5622) put(out, {AB, SVC, VPh, VIc, AC, ASP, HDV, HDI, VS3, VPr, FMG, HC}, true);
-            else put(out, {AB, SVC, VPh, VIc, ASP, HDV, HDI, VS3, VPr, HC}, true);
-            return true;
-        case 0x6400: put(out, {AB, VPh, VIc, AC, ASP, HDV, HDI, VS3, VPr, FMG, HC}, true); return true;
-        case 0x6210:
-            if (in.olderThan(2, 0)) put(out, {AB, VPh, VIc, HDI, VPr, FMG, HQ, HC});
-            else put(out, {AB, VPh, VIc, AC, ASP, HDV, HDI, VPr, FMG, HC}, true);
-            return true;
-        case 0x5526:
-            if (in.olderThan(2, 0)) put(out, {AB, VPh, VIc, HDI, VS5, VPr, FMG, HQ, ST, HC});
-            else put(out, {AB, VPh, VIc, AC, ASP, HDV, HDI, VS5, VPr, FMG, ST, HC}, true);
-            return true;
-        case 0x5524:
-            if (in.olderThan(1, 1)) put(out, {AB, VPr, HQ, HC});
-            else if (in.olderThan(2, 0)) put(out, {AB, VPr, FMG, HQ, HC});
-            else put(out, {AB, AC, ASP, HDV, VPr, FMG, HC}, true);
-            return true;
-        case 0x5536:
-        case 0x5522: put(out, {AB, VPr, FMG, HQ, HC}); return true;
-        case 0x5560:
-        case 0x5562: put(out, {FMG}); return true;
-        case 0x3030:
-        case 0x3040:
-        case 0x3060: put(out, {VPr, FMG, HC}); return true;
-        case 0x3032:
-            if (fmShown) put(out, {VPr, FMG, HC});
-            else put(out, {VPr, HC});
-            return true;
-        case 0x3050: {
-            const bool older = in.olderThan(1, 4);
-            if (fmShown) put(out, older ? std::initializer_list<K>{VPr, FMG, HC} : std::initializer_list<K>{VPr, FMG});
-            else put(out, older ? std::initializer_list<K>{VPr, HC} : std::initializer_list<K>{VPr});
-            return true;
-        }
-        default: return false;
+    case 0x5623:
+        if (in.olderThan(1, 1))
+            put(out, {AB, VPh, VIc, HDI, VPr, HQ, ST, HC});
+        else if (in.olderThan(2, 0))
+            put(out, {AB, VPh, VIc, HDI, VS3, VPr, HQ, ST, HC});
+        else
+            put(out, {AB, VPh, VIc, AC, ASP, HDV, HDI, VS3, VPr, ST, HC}, true);
+        return true;
+    case 0x5622:
+    case 0x5624:
+        if (in.olderThan(1, 1))
+            put(out, {AB, SVC, VPh, VIc, HDI, VPr, HQ, HC});
+        else if (in.olderThan(2, 0))
+            put(out, {AB, SVC, VPh, VIc, HDI, VS3, VPr, HQ, HC});
+        else if (c == 0x5622)
+            put(out, {AB, SVC, VPh, VIc, AC, ASP, HDV, HDI, VS3, VPr, FMG, HC}, true);
+        else
+            put(out, {AB, SVC, VPh, VIc, ASP, HDV, HDI, VS3, VPr, HC}, true);
+        return true;
+    case 0x6400: put(out, {AB, VPh, VIc, AC, ASP, HDV, HDI, VS3, VPr, FMG, HC}, true); return true;
+    case 0x6210:
+        if (in.olderThan(2, 0))
+            put(out, {AB, VPh, VIc, HDI, VPr, FMG, HQ, HC});
+        else
+            put(out, {AB, VPh, VIc, AC, ASP, HDV, HDI, VPr, FMG, HC}, true);
+        return true;
+    case 0x5526:
+        if (in.olderThan(2, 0))
+            put(out, {AB, VPh, VIc, HDI, VS5, VPr, FMG, HQ, ST, HC});
+        else
+            put(out, {AB, VPh, VIc, AC, ASP, HDV, HDI, VS5, VPr, FMG, ST, HC}, true);
+        return true;
+    case 0x5524:
+        if (in.olderThan(1, 1))
+            put(out, {AB, VPr, HQ, HC});
+        else if (in.olderThan(2, 0))
+            put(out, {AB, VPr, FMG, HQ, HC});
+        else
+            put(out, {AB, AC, ASP, HDV, VPr, FMG, HC}, true);
+        return true;
+    case 0x5536:
+    case 0x5522: put(out, {AB, VPr, FMG, HQ, HC}); return true;
+    case 0x5560:
+    case 0x5562: put(out, {FMG}); return true;
+    case 0x3030:
+    case 0x3040:
+    case 0x3060: put(out, {VPr, FMG, HC}); return true;
+    case 0x3032:
+        if (fmShown)
+            put(out, {VPr, FMG, HC});
+        else
+            put(out, {VPr, HC});
+        return true;
+    case 0x3050: {
+        const bool older = in.olderThan(1, 4);
+        if (fmShown)
+            put(out, older ? std::initializer_list<K>{VPr, FMG, HC} : std::initializer_list<K>{VPr, FMG});
+        else
+            put(out, older ? std::initializer_list<K>{VPr, HC} : std::initializer_list<K>{VPr});
+        return true;
+    }
+    default: return false;
     }
 }
 

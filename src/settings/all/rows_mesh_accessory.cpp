@@ -55,8 +55,10 @@ void rows3211(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     const bool type07 = speakerType0To7(in);
     const int c = in.olderThan(1, 3) ? 0 : in.olderThan(4, 3) ? 1 : 2;
     out.push_back(w62Row(HeadsetLanguage));
-    if (type07) out.push_back(equalizerForSpeaker(in, 1));
-    else putAccessories(out, in);
+    if (type07)
+        out.push_back(equalizerForSpeaker(in, 1));
+    else
+        putAccessories(out, in);
     putCommonTail(out, true, false, fmShown);
     out.push_back(w62Row(MeshReachOut));
     if (type07) out.push_back(w62Row(AudioBoostSecond, when::speakerNot8()));
@@ -106,42 +108,42 @@ void mesh3210ListFrom1_1(const RowChoiceInputs& in, std::vector<AllSettingsRow>&
 bool meshAccessoryRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     const bool type07 = speakerType0To7(in);
     switch (in.deviceTarget) {
-        case 0x3215: rows3215(in, out); return true;
-        case 0x3211: rows3211(in, out); return true;
-        case 0x3132:
-        case 0x3134: rows3132(in, out); return true;
-        case 0x3210:
-        case 0x321C:
-        case 0x3218:
-        case 0x3900: {
-            if (in.olderThan(1, 1)) {
-                rowsBelow1_1(out);
-                return true;
-            }
-            mesh3210ListFrom1_1(in, out, false);
-            const bool from2_2 = in.deviceTarget != 0x3900 && !in.olderThan(2, 2);
-            showRows(out, (type07 ? 18 : 19) + (from2_2 ? 1 : 0));
+    case 0x3215: rows3215(in, out); return true;
+    case 0x3211: rows3211(in, out); return true;
+    case 0x3132:
+    case 0x3134: rows3132(in, out); return true;
+    case 0x3210:
+    case 0x321C:
+    case 0x3218:
+    case 0x3900: {
+        if (in.olderThan(1, 1)) {
+            rowsBelow1_1(out);
             return true;
         }
-        case 0x3223:
-            appendRows(out, {w62Row(UnitLanguage), w62Row(Speakers), equalizerForSpeaker(in, 9), w62Row(AudioBoost)});
-            putCommonTail(out, true, true, false);
-            out.push_back(w62Row(MeshReachOut));
-            return true;
-        case 0x3214:
-            if (type07) {
-                appendRows(out, {w62Row(HeadsetLanguage), equalizerForSpeaker(in, 1)});
-            } else {
-                out.push_back(w62Row(HeadsetLanguageUnitText));
-                putAccessories(out, in);
-            }
-            putCommonTail(out, true, false, true);
-            appendRows(out, {w62Row(VoiceAssistant), w62Row(MeshReachOut)});
-            showRows(out, (type07 ? 15 : 17) + (in.olderThan(2, 5) ? 0 : 2));
-            // Below firmware 1.1 the save sends four packed words; the accessories live in the fifth.
-            if (in.olderThan(1, 1)) markUnsaved(out, {&w62Kind(MicSelect), &w62Kind(Speakers)});
-            return true;
-        default: return false;
+        mesh3210ListFrom1_1(in, out, false);
+        const bool from2_2 = in.deviceTarget != 0x3900 && !in.olderThan(2, 2);
+        showRows(out, (type07 ? 18 : 19) + (from2_2 ? 1 : 0));
+        return true;
+    }
+    case 0x3223:
+        appendRows(out, {w62Row(UnitLanguage), w62Row(Speakers), equalizerForSpeaker(in, 9), w62Row(AudioBoost)});
+        putCommonTail(out, true, true, false);
+        out.push_back(w62Row(MeshReachOut));
+        return true;
+    case 0x3214:
+        if (type07) {
+            appendRows(out, {w62Row(HeadsetLanguage), equalizerForSpeaker(in, 1)});
+        } else {
+            out.push_back(w62Row(HeadsetLanguageUnitText));
+            putAccessories(out, in);
+        }
+        putCommonTail(out, true, false, true);
+        appendRows(out, {w62Row(VoiceAssistant), w62Row(MeshReachOut)});
+        showRows(out, (type07 ? 15 : 17) + (in.olderThan(2, 5) ? 0 : 2));
+        // Below firmware 1.1 the save sends four packed words; the accessories live in the fifth.
+        if (in.olderThan(1, 1)) markUnsaved(out, {&w62Kind(MicSelect), &w62Kind(Speakers)});
+        return true;
+    default: return false;
     }
 }
 

@@ -27,8 +27,8 @@ AllSettingsRow languageRow(const RowChoiceInputs& in, Version newCoding, W62 lis
 
 // VOX Phone to the intercom-audio sensitivity of these lists.
 void putSettings(std::vector<AllSettingsRow>& out, bool withVoiceAssistant) {
-    appendRows(out, {w62Row(VOXPhone), w62Row(VOXIntercom), w62Row(IntercomConcurra), w62Row(HDIntercom),
-                     w62Row(HDVoice)});
+    appendRows(out,
+               {w62Row(VOXPhone), w62Row(VOXIntercom), w62Row(IntercomConcurra), w62Row(HDIntercom), w62Row(HDVoice)});
     if (withVoiceAssistant) out.push_back(w62Row(VoiceAssistant));
     appendRows(out, {w62Row(VoicePrompt), w62Row(Sidetone), w62Row(HushwellControl), w62Row(FMStationGuide),
                      w62Row(VOXSensitivity), w62Row(SmartVolumeControl), w62Row(VelundeVolumeManagement),
@@ -38,8 +38,8 @@ void putSettings(std::vector<AllSettingsRow>& out, bool withVoiceAssistant) {
 // Below firmware 1.1 the save sends four packed words; these live in the fifth.
 void markFifthWordRowsOf3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     if (in.olderThan(1, 1))
-        markUnsaved(out, {&w62Kind(MicSelect), &w62Kind(Speakers), &w62Kind(SpeakersWordBit),
-                          &w62Kind(MeshReachOutWide)});
+        markUnsaved(out,
+                    {&w62Kind(MicSelect), &w62Kind(Speakers), &w62Kind(SpeakersWordBit), &w62Kind(MeshReachOutWide)});
 }
 
 void rows3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
@@ -55,9 +55,9 @@ void rows3217(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
         markFifthWordRowsOf3217(in, out);
         return;
     }
-    appendRows(out, {languageRow(in, newCoding, HeadsetLanguageUnitTextListA, HeadsetLanguageUnitTextListB),
-                     w62Row(MicSelect), w62Row(Speakers),
-                     w62Row(speakerSelection(in) == 9 ? EqualizerMusic : EqualizerPlainWide)});
+    appendRows(
+        out, {languageRow(in, newCoding, HeadsetLanguageUnitTextListA, HeadsetLanguageUnitTextListB), w62Row(MicSelect),
+              w62Row(Speakers), w62Row(speakerSelection(in) == 9 ? EqualizerMusic : EqualizerPlainWide)});
     putSettings(out, false);
     out.push_back(w62Row(MeshReachOutWide));
     showRows(out, 18 + a);
@@ -78,50 +78,48 @@ void rows3170(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
 bool remainingMeshRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     const bool type07 = speakerType0To7(in);
     switch (in.deviceTarget) {
-        case 0x3217: rows3217(in, out); return true;
-        case 0x3212:
-        case 0x3216:
-        case 0x3219: {
-            mesh3210ListFrom1_1(in, out, true);
-            const bool full = in.deviceTarget == 0x3219 || !in.olderThan(1, 2);
-            showRows(out, (type07 ? 18 : 19) + (full ? 1 : 0));
-            return true;
-        }
-        case 0x321A:
-            appendRows(out, {w62Row(HeadsetLanguageVoiceText), w62Row(in.olderThan(1, 2) ? Helmet : HelmetFrom1_2),
-                             w62Row(EqualizerMusic), w62Row(AudioBoost)});
-            putSettings(out, true);
-            out.push_back(w62Row(MeshReachOut));
-            return true;
-        case 0x3232:
-        case 0x3233:
-        case 0x3264:
-            appendRows(out, {w62Row(HeadsetLanguageVoiceText), w62Row(EqualizerMusic), w62Row(AudioBoost)});
-            putSettings(out, true);
-            out.push_back(w62Row(MeshReachOut));
-            return true;
-        case 0x3154:
-        case 0x3148:
-            appendRows(out, {w62Row(UnitLanguageHeadsetText), w62Row(EqualizerFixed), w62Row(AudioBoost)});
-            putSettings(out, true);
-            out.push_back(w62Row(MeshReachOut));
-            showRows(out, in.olderThan(1, 2) ? 18 : 19);
-            return true;
-        case 0x3260:
-            appendRows(out, {w62Row(HeadsetLanguage), w62Row(EqualizerFixed), w62Row(VOXPhone), w62Row(VOXIntercom),
-                             w62Row(HDIntercom), w62Row(HDVoice), w62Row(VoicePrompt), w62Row(Sidetone),
-                             w62Row(HushwellControl), w62Row(FMStationGuide), w62Row(VOXSensitivity),
-                             w62Row(SmartVolumeControl), w62Row(VelundeVolumeManagement),
-                             w62Row(VelundeSensitivity)});
-            return true;
-        case 0x321D:
-            appendRows(out, {languageRow(in, {1, 1}, HeadsetLanguageListA, HeadsetLanguageListB),
-                             w62Row(EqualizerFixed), w62Row(VOXPhone), w62Row(VOXIntercom), w62Row(HDIntercomSingle),
-                             w62Row(HDVoiceSingle), w62Row(VoicePrompt), w62Row(Sidetone), w62Row(FMStationGuide),
-                             w62Row(VOXSensitivity)});
-            return true;
-        case 0x3170: rows3170(in, out); return true;
-        default: return false;
+    case 0x3217: rows3217(in, out); return true;
+    case 0x3212:
+    case 0x3216:
+    case 0x3219: {
+        mesh3210ListFrom1_1(in, out, true);
+        const bool full = in.deviceTarget == 0x3219 || !in.olderThan(1, 2);
+        showRows(out, (type07 ? 18 : 19) + (full ? 1 : 0));
+        return true;
+    }
+    case 0x321A:
+        appendRows(out, {w62Row(HeadsetLanguageVoiceText), w62Row(in.olderThan(1, 2) ? Helmet : HelmetFrom1_2),
+                         w62Row(EqualizerMusic), w62Row(AudioBoost)});
+        putSettings(out, true);
+        out.push_back(w62Row(MeshReachOut));
+        return true;
+    case 0x3232:
+    case 0x3233:
+    case 0x3264:
+        appendRows(out, {w62Row(HeadsetLanguageVoiceText), w62Row(EqualizerMusic), w62Row(AudioBoost)});
+        putSettings(out, true);
+        out.push_back(w62Row(MeshReachOut));
+        return true;
+    case 0x3154:
+    case 0x3148:
+        appendRows(out, {w62Row(UnitLanguageHeadsetText), w62Row(EqualizerFixed), w62Row(AudioBoost)});
+        putSettings(out, true);
+        out.push_back(w62Row(MeshReachOut));
+        showRows(out, in.olderThan(1, 2) ? 18 : 19);
+        return true;
+    case 0x3260:
+        appendRows(out, {w62Row(HeadsetLanguage), w62Row(EqualizerFixed), w62Row(VOXPhone), w62Row(VOXIntercom),
+                         w62Row(HDIntercom), w62Row(HDVoice), w62Row(VoicePrompt), w62Row(Sidetone),
+                         w62Row(HushwellControl), w62Row(FMStationGuide), w62Row(VOXSensitivity),
+                         w62Row(SmartVolumeControl), w62Row(VelundeVolumeManagement), w62Row(VelundeSensitivity)});
+        return true;
+    case 0x321D:
+        appendRows(out, {languageRow(in, {1, 1}, HeadsetLanguageListA, HeadsetLanguageListB), w62Row(EqualizerFixed),
+                         w62Row(VOXPhone), w62Row(VOXIntercom), w62Row(HDIntercomSingle), w62Row(HDVoiceSingle),
+                         w62Row(VoicePrompt), w62Row(Sidetone), w62Row(FMStationGuide), w62Row(VOXSensitivity)});
+        return true;
+    case 0x3170: rows3170(in, out); return true;
+    default: return false;
     }
 }
 

@@ -21,10 +21,12 @@ using S = OnOffSetting;
 using L = LevelSetting;
 
 // This family's own kinds beside the shared single-module ones.
+// clang-format off
 enum class Own {
     AdvancedFeatures, HDSpeakerAccessory, SmartNavi, AutoOff, SimpleMode, VoxSensitivityValdrin, LanguageRTel,
     ConcurraSensitivity, QccAutoOff, VelkornVoxSensitivity, ConcurraWithQcc, BackgroundVolume, N57Language,
 };
+// clang-format on
 
 constexpr int kHeadsetLanguages11[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr int kHeadsetLanguages13[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 22};
@@ -36,16 +38,22 @@ constexpr int kRTelLanguages[] = {0, 3, 1, 4, 2, 5, 16, 22};
 constexpr int kN57Languages[] = {0, 23};
 
 RowKind language(const TextTable& label, std::span<const int> positions, std::string_view info, int boxSize = 2) {
-    return {.label = &label, .control = RowControl::PopUp, .map = ValueMap::ItemIsValue,
-            .items = ItemList::HeadsetLanguageNames, .itemPositions = positions, .handler = L::UnitLanguage,
+    return {.label = &label,
+            .control = RowControl::PopUp,
+            .map = ValueMap::ItemIsValue,
+            .items = ItemList::HeadsetLanguageNames,
+            .itemPositions = positions,
+            .handler = L::UnitLanguage,
             .info = {info, {}, boxSize}};
 }
 
 // Five numbered levels read as value - 1.
+// clang-format off
 RowKind levels5(const TextTable& label, RecordGetter getter, L handler, std::string_view info) {
     return {.label = &label, .control = RowControl::PopUp, .getter = getter, .map = ValueMap::ItemIsValue,
             .offset = -1, .items = ItemList::NumberedLevels, .itemCount = 5, .handler = handler, .info = {info}};
 }
+// clang-format on
 
 // The headset language of the 0x6038 units, logged as the cell shows it.
 int32_t rtelLanguageShown(const D& d) {
@@ -56,6 +64,7 @@ int32_t rtelLanguageShown(const D& d) {
 
 const RowKind& own(Own k) {
     // Built on first use: the label tables live in another translation unit.
+    // clang-format off
     static const RowKind kinds[] = {
         {.label = &labels::AdvancedFeatures, .getter = [](const D& d) { return d.GetBasicSettingUILayer(); },
          .handler = S::UILayer, .info = {"stringInformationUILayer"}},
@@ -94,6 +103,7 @@ const RowKind& own(Own k) {
             return k;
         }(),
     };
+    // clang-format on
     return kinds[static_cast<int>(k)];
 }
 
@@ -170,113 +180,117 @@ bool qccRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     const bool fmShown = in.fmRadioShowAndHide != 4;
     const int packType = in.data != nullptr ? in.data->devicelanguagePackType() : 0;
     // The shared list of the 0x3350 to 0x5451 units; each shows a prefix.
+    // clang-format off
     const auto velkornList = [&](std::size_t count) {
         const std::initializer_list<Token> list = {t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI),
                                                    t(headsetLanguage(c)), t(VPr), t(FMG), t(ST),
                                                    t(Own::VelkornVoxSensitivity), equalizer()};
         for (std::size_t i = 0; i < count && i < list.size(); ++i) put(out, {list.begin()[i]});
     };
+    // clang-format on
     switch (c) {
-        case 0x3340: put(out, {t(Own::HDSpeakerAccessory)}); [[fallthrough]];
-        case 0x3341:
-        case 0x3342:
-        case 0x3343: put(out, {equalizer()}); [[fallthrough]];
-        case 0x3420:
-        case 0x3430:
-            put(out, {t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(packUnitLanguage(c, packType)), t(VPr),
-                      t(Own::AdvancedFeatures)});
-            return true;
-        case 0x3085: put(out, {t(headsetLanguage(c)), t(VPr)}); return true;
-        case 0x6038:
-        case 0x6039:
-            put(out, {t(AB), t(HDI), t(ST), t(HC), t(Own::SmartNavi), t(Own::AutoOff), t(Own::SimpleMode), t(VPh),
-                      t(Own::VoxSensitivityValdrin), t(VPr), t(Own::LanguageRTel)});
-            return true;
-        case 0x5630:
-        case 0x5632:
-            // Four rows are counted; only the first has a cell.
-            put(out, {t(Own::ConcurraSensitivity), t(nullptr), t(nullptr), t(nullptr)});
-            return true;
-        case 0x5552:
-        case 0x5553: put(out, {equalizer(), t(HDV), t(VPr), t(FMG), t(greltHeadsetLanguage(c))}); return true;
-        case 0x321B:
-            put(out, {equalizer(), t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr),
-                      t(FMG), t(ST)});
-            return true;
-        case 0x6042:
-        case 0x6043: {
-            const RowKind* headset =
-                c == 0x6043 && !in.olderThan(1, 1) ? headsetLanguageWithPolishAndSlovene(c) : headsetLanguage(c);
-            put(out, {equalizer(), t(VPh), t(VIc), t(ASP), t(HDV), t(HDI), t(headset), t(VPr), t(ST),
-                      t(Own::QccAutoOff), t(Own::VelkornVoxSensitivity)});
-            return true;
-        }
-        case 0x5589:
-        case 0x5590:
-        case 0x5591:
-        case 0x5593:
-        case 0x5597:
-        case 0x6900:
-        case 0x6910:
-        case 0x5442:
-        case 0x5444:
-        case 0x5445: put(out, {equalizer()}); [[fallthrough]];
-        case 0x5592:
-        case 0x5594:
-            put(out, {t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr), t(FMG)}, fmShown);
-            if (isFmStationGuideUnsavedProduct(c)) markUnsaved(out, {&singleModuleKind(FMG)});
-            return true;
-        case 0x4023:
-        case 0x4025:
-            if (c == 0x4023 && in.olderThan(2, 3))
-                put(out, {t(VPh), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr)});
-            else
-                put(out, {t(VPh), t(Own::ConcurraWithQcc), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr)});
-            return true;
-        case 0x3350:
-        case 0x3360: velkornList(7); return true;
-        case 0x3370: velkornList(9); return true;
-        case 0x3410: velkornList(12); return true;
-        case 0x5441:
-        case 0x5451: velkornList(11); return true;
-        case 0x3380:
-            velkornList(8);
-            put(out, {t(ST), t(Own::VelkornVoxSensitivity)});
-            return true;
-        case 0x5440:
-        case 0x5443:
-        case 0x5446:
-            put(out, {t(headsetLanguageFirst(c)), t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(ST),
-                      t(Own::VelkornVoxSensitivity), t(VPr)});
-            return true;
-        case 0x6461:
-        case 0x6481:
-        case 0x6491:
-        case 0x6620: put(out, {t(Own::BackgroundVolume), t(Own::ConcurraWithQcc)}); return true;
-        case 0x5596:
-        case 0x5595:
-        case 0x5598:
-            put(out, {equalizer()});
-            if (c == 0x5596) put(out, {t(Own::N57Language)});
-            put(out, {t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(VPr)});
-            return true;
-        case 0x3701:
-            // Without an Audio Concurra text of its own, the row explains the
-            // feature as these units have it: intercom beside music.
-            put(out, {t(VPh), t(VIc), t(Own::ConcurraWithQcc), t(ASP), t(HDV), t(HDI), t(VPr), t(ST),
-                      t(Own::VelkornVoxSensitivity)});
-            return true;
-        case 0x3400:
-            if (in.olderThan(1, 1)) put(out, {equalizer(), t(VPh), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr)});
-            else put(out, {equalizer(), t(VPh), t(AC), t(ASP), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr)});
-            return true;
-        case 0x3070: put(out, {t(unitLanguage(c)), t(VPr), t(FMG), t(ST)}, fmShown); return true;
-        case 0x3080: put(out, {t(unitLanguage(c)), t(VPr), t(ST)}); return true;
-        case 0x6310: put(out, {t(unitLanguage(c)), t(VPr)}); return true;
-        case 0x6320:
-        case 0x6330:
-        case 0x6335: put(out, {t(unitLanguage(c)), t(VPh), t(HDV), t(HDI), t(VPr), t(HC)}); return true;
-        default: return false;
+    case 0x3340: put(out, {t(Own::HDSpeakerAccessory)}); [[fallthrough]];
+    case 0x3341:
+    case 0x3342:
+    case 0x3343: put(out, {equalizer()}); [[fallthrough]];
+    case 0x3420:
+    case 0x3430:
+        put(out, {t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(packUnitLanguage(c, packType)), t(VPr),
+                  t(Own::AdvancedFeatures)});
+        return true;
+    case 0x3085: put(out, {t(headsetLanguage(c)), t(VPr)}); return true;
+    case 0x6038:
+    case 0x6039:
+        put(out, {t(AB), t(HDI), t(ST), t(HC), t(Own::SmartNavi), t(Own::AutoOff), t(Own::SimpleMode), t(VPh),
+                  t(Own::VoxSensitivityValdrin), t(VPr), t(Own::LanguageRTel)});
+        return true;
+    case 0x5630:
+    case 0x5632:
+        // Four rows are counted; only the first has a cell.
+        put(out, {t(Own::ConcurraSensitivity), t(nullptr), t(nullptr), t(nullptr)});
+        return true;
+    case 0x5552:
+    case 0x5553: put(out, {equalizer(), t(HDV), t(VPr), t(FMG), t(greltHeadsetLanguage(c))}); return true;
+    case 0x321B:
+        put(out,
+            {equalizer(), t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr), t(FMG), t(ST)});
+        return true;
+    case 0x6042:
+    case 0x6043: {
+        const RowKind* headset =
+            c == 0x6043 && !in.olderThan(1, 1) ? headsetLanguageWithPolishAndSlovene(c) : headsetLanguage(c);
+        put(out, {equalizer(), t(VPh), t(VIc), t(ASP), t(HDV), t(HDI), t(headset), t(VPr), t(ST), t(Own::QccAutoOff),
+                  t(Own::VelkornVoxSensitivity)});
+        return true;
+    }
+    case 0x5589:
+    case 0x5590:
+    case 0x5591:
+    case 0x5593:
+    case 0x5597:
+    case 0x6900:
+    case 0x6910:
+    case 0x5442:
+    case 0x5444:
+    case 0x5445: put(out, {equalizer()}); [[fallthrough]];
+    case 0x5592:
+    case 0x5594:
+        put(out, {t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr), t(FMG)}, fmShown);
+        if (isFmStationGuideUnsavedProduct(c)) markUnsaved(out, {&singleModuleKind(FMG)});
+        return true;
+    case 0x4023:
+    case 0x4025:
+        if (c == 0x4023 && in.olderThan(2, 3))
+            put(out, {t(VPh), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr)});
+        else
+            put(out, {t(VPh), t(Own::ConcurraWithQcc), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr)});
+        return true;
+    case 0x3350:
+    case 0x3360: velkornList(7); return true;
+    case 0x3370: velkornList(9); return true;
+    case 0x3410: velkornList(12); return true;
+    case 0x5441:
+    case 0x5451: velkornList(11); return true;
+    case 0x3380:
+        velkornList(8);
+        put(out, {t(ST), t(Own::VelkornVoxSensitivity)});
+        return true;
+    case 0x5440:
+    case 0x5443:
+    case 0x5446:
+        put(out, {t(headsetLanguageFirst(c)), t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(ST),
+                  t(Own::VelkornVoxSensitivity), t(VPr)});
+        return true;
+    case 0x6461:
+    case 0x6481:
+    case 0x6491:
+    case 0x6620: put(out, {t(Own::BackgroundVolume), t(Own::ConcurraWithQcc)}); return true;
+    case 0x5596:
+    case 0x5595:
+    case 0x5598:
+        put(out, {equalizer()});
+        if (c == 0x5596) put(out, {t(Own::N57Language)});
+        put(out, {t(VPh), t(VIc), t(AC), t(ASP), t(HDV), t(HDI), t(VPr)});
+        return true;
+    case 0x3701:
+        // Without an Audio Concurra text of its own, the row explains the
+        // feature as these units have it: intercom beside music.
+        put(out, {t(VPh), t(VIc), t(Own::ConcurraWithQcc), t(ASP), t(HDV), t(HDI), t(VPr), t(ST),
+                  t(Own::VelkornVoxSensitivity)});
+        return true;
+    case 0x3400:
+        if (in.olderThan(1, 1))
+            put(out, {equalizer(), t(VPh), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr)});
+        else
+            put(out, {equalizer(), t(VPh), t(AC), t(ASP), t(HDV), t(HDI), t(headsetLanguage(c)), t(VPr)});
+        return true;
+    case 0x3070: put(out, {t(unitLanguage(c)), t(VPr), t(FMG), t(ST)}, fmShown); return true;
+    case 0x3080: put(out, {t(unitLanguage(c)), t(VPr), t(ST)}); return true;
+    case 0x6310: put(out, {t(unitLanguage(c)), t(VPr)}); return true;
+    case 0x6320:
+    case 0x6330:
+    case 0x6335: put(out, {t(unitLanguage(c)), t(VPh), t(HDV), t(HDI), t(VPr), t(HC)}); return true;
+    default: return false;
     }
 }
 

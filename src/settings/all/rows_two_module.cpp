@@ -26,6 +26,7 @@ const TextTable* const kSpeakerItems[] = {&labels::BasicSpeakers, &labels::YQAud
 
 const RowKind& kind(K k) {
     // Built on first use: the label tables live in another translation unit.
+    // clang-format off
     static const RowKind kinds[] = {
         /* AC */ {.label = &labels::AudioConcurra, .getter = [](const D& d) { return d.getBasicSetting82TAudioConcurra(); },
                   .handler = S::AudioConcurra, .reload = true,
@@ -94,6 +95,7 @@ const RowKind& kind(K k) {
                    .getter = [](const D& d) { return d.getBasicSetting82TLEDControl(); },
                    .handler = S::LEDControl, .info = {"stringInformationLEDControl"}},
     };
+    // clang-format on
     return kinds[k];
 }
 
@@ -115,18 +117,18 @@ enum class Class { A1, A2, A3, A4, A5, A6, Fixed };
 AllSettingsRow rowOf(K k, Class cls, int deviceInfoStatus) {
     AllSettingsRow row{&kind(k)};
     switch (k) {
-        case SENS:
-        case NAV:
-        case AVVM: row.enable = kWhileConcurra; break;
-        case MSS: row.disabledByFlag = cls == Class::A5 && (deviceInfoStatus == 6 || deviceInfoStatus == 7); break;
-        case HDSA: row.disabledByFlag = deviceInfoStatus == 2 || deviceInfoStatus == 7; break;
-        case AB:
-            if (cls == Class::A5) row.enable = kWhileNoHdSpeaker;
-            if (cls == Class::A6) row.enable = kWhileBasicSpeakers;
-            break;
-        case EQ: row.enable = kWhileHdSpeaker; break;
-        case EQTZ: row.enable = kWhileJ6Speakers; break;
-        default: break;
+    case SENS:
+    case NAV:
+    case AVVM: row.enable = kWhileConcurra; break;
+    case MSS: row.disabledByFlag = cls == Class::A5 && (deviceInfoStatus == 6 || deviceInfoStatus == 7); break;
+    case HDSA: row.disabledByFlag = deviceInfoStatus == 2 || deviceInfoStatus == 7; break;
+    case AB:
+        if (cls == Class::A5) row.enable = kWhileNoHdSpeaker;
+        if (cls == Class::A6) row.enable = kWhileBasicSpeakers;
+        break;
+    case EQ: row.enable = kWhileHdSpeaker; break;
+    case EQTZ: row.enable = kWhileJ6Speakers; break;
+    default: break;
     }
     return row;
 }
@@ -152,45 +154,41 @@ Class classOf4210(const RowChoiceInputs& in) {
 bool twoModuleRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     const int info = in.deviceInfoStatus;
     switch (in.deviceTarget) {
-        case 0x4210:
-            switch (const Class cls = classOf4210(in)) {
-                case Class::A1: put(out, {VPh, ST, AC, SENS}, cls, info); break;
-                case Class::A2: put(out, {VPh, ST, MSS, AC, SENS, NAV}, cls, info); break;
-                case Class::A3: put(out, {AC, SENS, NAV, AB, MSS, VPh, HDI, EWI, VPr, ST, HC}, cls, info); break;
-                case Class::A4:
-                    put(out, {AC, SENS, NAV, AB, SVC, MSS, VPh, HDI, EWI, VPr, FMG, ST, HC}, cls, info);
-                    break;
-                case Class::A5: {
-                    // From 2.2 the rows of hidden features are left out.
-                    const bool flagged = !in.olderThan(2, 2);
-                    const int fm = in.fmRadioShowAndHide, motion = in.motionSensorShowAndHide;
-                    const bool noFM = flagged && fm == 4 && (motion == 5 || motion == 6);
-                    const bool noMotion = flagged && motion == 6 && (fm == 3 || fm == 4);
-                    put(out, {AC, SENS, NAV, SVC, MSS, VPh, HDI, EWI, VPr, FMG, ST, HC, AB, HDSA, EQ}, cls, info,
-                        noFM, noMotion);
-                    break;
-                }
-                case Class::A6:
-                    put(out, {AC, SENS, NAV, SVC, MSS, VPh, HDI, EWI, VPr, FMG, ST, HC, AB, SPK, EQTZ}, cls, info);
-                    break;
-                case Class::Fixed: break;
-            }
-            return true;
-        case 0x4310:
-        case 0x4330:
-        case 0x4510:
-        case 0x4530:
-        case 0x2030:
-            put(out, {AC, SENS, AVVM, AB, SVC, VPh, HDI, EWI, VPr, FMG, ST, HC, VC}, Class::Fixed, info);
-            return true;
-        case 0x4610:
-            put(out, {AC, SENS, AVVM, AB, SVC, VPh, HDI, EWI, VPr, FMG, ST, HC, VC, LED}, Class::Fixed, info);
-            return true;
-        case 0x4410:
-        case 0x4430:
-            put(out, {AC, SENS, AVVM, AB, SVC, HDI, EWI, VPr, FMG, ST, HC, VC}, Class::Fixed, info);
-            return true;
-        default: return false;
+    case 0x4210:
+        switch (const Class cls = classOf4210(in)) {
+        case Class::A1: put(out, {VPh, ST, AC, SENS}, cls, info); break;
+        case Class::A2: put(out, {VPh, ST, MSS, AC, SENS, NAV}, cls, info); break;
+        case Class::A3: put(out, {AC, SENS, NAV, AB, MSS, VPh, HDI, EWI, VPr, ST, HC}, cls, info); break;
+        case Class::A4: put(out, {AC, SENS, NAV, AB, SVC, MSS, VPh, HDI, EWI, VPr, FMG, ST, HC}, cls, info); break;
+        case Class::A5: {
+            // From 2.2 the rows of hidden features are left out.
+            const bool flagged = !in.olderThan(2, 2);
+            const int fm = in.fmRadioShowAndHide, motion = in.motionSensorShowAndHide;
+            const bool noFM = flagged && fm == 4 && (motion == 5 || motion == 6);
+            const bool noMotion = flagged && motion == 6 && (fm == 3 || fm == 4);
+            put(out, {AC, SENS, NAV, SVC, MSS, VPh, HDI, EWI, VPr, FMG, ST, HC, AB, HDSA, EQ}, cls, info, noFM,
+                noMotion);
+            break;
+        }
+        case Class::A6:
+            put(out, {AC, SENS, NAV, SVC, MSS, VPh, HDI, EWI, VPr, FMG, ST, HC, AB, SPK, EQTZ}, cls, info);
+            break;
+        case Class::Fixed: break;
+        }
+        return true;
+    case 0x4310:
+    case 0x4330:
+    case 0x4510:
+    case 0x4530:
+    case 0x2030:
+        put(out, {AC, SENS, AVVM, AB, SVC, VPh, HDI, EWI, VPr, FMG, ST, HC, VC}, Class::Fixed, info);
+        return true;
+    case 0x4610:
+        put(out, {AC, SENS, AVVM, AB, SVC, VPh, HDI, EWI, VPr, FMG, ST, HC, VC, LED}, Class::Fixed, info);
+        return true;
+    case 0x4410:
+    case 0x4430: put(out, {AC, SENS, AVVM, AB, SVC, HDI, EWI, VPr, FMG, ST, HC, VC}, Class::Fixed, info); return true;
+    default: return false;
     }
 }
 

@@ -15,10 +15,13 @@ using L = LevelSetting;
 
 // The Y-Q Audio equalizer: the music presets with the text of these units.
 const RowKind& equalizerWD() {
-    static const RowKind kind = {.label = &labels::AudioEqualizer, .control = RowControl::PopUp,
+    static const RowKind kind = {.label = &labels::AudioEqualizer,
+                                 .control = RowControl::PopUp,
                                  .getter = [](const D& d) { return d.GetBasicSetting74Equalizer(); },
-                                 .map = ValueMap::ItemIsValue, .items = ItemList::AudioEqualizerPresetsTZ,
-                                 .handler = L::AudioEqualizer, .info = {"stringInformationAudioEqualizerWD", {}, 6}};
+                                 .map = ValueMap::ItemIsValue,
+                                 .items = ItemList::AudioEqualizerPresetsTZ,
+                                 .handler = L::AudioEqualizer,
+                                 .info = {"stringInformationAudioEqualizerWD", {}, 6}};
     return kind;
 }
 
@@ -41,10 +44,14 @@ const std::vector<AllSettingsRow>& trolkRows() {
     // buttons explain them with the texts of the same two switches of the
     // 0x3142 / 0x3143 lists rather than open an empty box.
     static const RowKind kinds[] = {
-        {.label = &labels::FMRadio, .getter = [](const D& d) { return d.TROLKFMRadio(); },
-         .handler = S::FMRadioOnTrolk, .info = {"stringInformationFMRadioOn", {}, 4}},
-        {.label = &labels::SmartphoneConnection, .getter = [](const D& d) { return d.TROLKSmartphoneConnet(); },
-         .handler = S::PhoneOnTrolk, .info = {"stringInformationPhoneOn", {}, 4}},
+        {.label = &labels::FMRadio,
+         .getter = [](const D& d) { return d.TROLKFMRadio(); },
+         .handler = S::FMRadioOnTrolk,
+         .info = {"stringInformationFMRadioOn", {}, 4}},
+        {.label = &labels::SmartphoneConnection,
+         .getter = [](const D& d) { return d.TROLKSmartphoneConnet(); },
+         .handler = S::PhoneOnTrolk,
+         .info = {"stringInformationPhoneOn", {}, 4}},
     };
     static const std::vector<AllSettingsRow> rows = {{&kinds[0]}, {&kinds[1]}};
     return rows;
@@ -54,11 +61,11 @@ const std::vector<AllSettingsRow>& trolkRows() {
 
 bool yqAudioAndTrolkRows(const RowChoiceInputs& in, std::vector<AllSettingsRow>& out) {
     switch (in.deviceTarget) {
-        case 0x3156:
-        case 0x3213:
-        case 0x3240: out = yqAudioRows(); return true;
-        case 0x6A85: out = trolkRows(); return true;
-        default: return false;
+    case 0x3156:
+    case 0x3213:
+    case 0x3240: out = yqAudioRows(); return true;
+    case 0x6A85: out = trolkRows(); return true;
+    default: return false;
     }
 }
 

@@ -12,7 +12,6 @@
 
 namespace vl {
 
-
 BlockSettingsPage::BlockSettingsPage(int pageMode, SavePage kind, SaveWorker worker, QWidget* parent)
     : SettingsPage(pageMode, parent), kind_(kind), saveWorker_(worker) {
     timerSave_ = new QTimer(this);
@@ -116,8 +115,8 @@ void BlockSettingsPage::timerMethodSave() {
     rcThreadSave_ = rc;
     run_.reset();
 
-    const SaveTimerStep step = saveTimerStep(kind_, rc, app->mode(), app->state().usbStatus.load(),
-                                             languageManager(), modeToGo());
+    const SaveTimerStep step =
+        saveTimerStep(kind_, rc, app->mode(), app->state().usbStatus.load(), languageManager(), modeToGo());
     if (step.revertWorkingCopy) {
         dataCurrent_.copyWithSource_version(app->dataCopy(), false);
         refresh();

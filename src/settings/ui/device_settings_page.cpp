@@ -1,7 +1,6 @@
 #include "settings/ui/device_settings_page.h"
 
 #include <QButtonGroup>
-#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "config/site_settings.h"
 #include "core/settings_tab_model.h"
@@ -37,7 +37,7 @@ namespace {
 constexpr int kCanvasWidth = 520;
 constexpr int kCanvasHeight = 270;
 
-
+// clang-format off
 constexpr BasicRow kAllRows[] = {
     BasicRow::IntercomVOX,     BasicRow::HandsfreeVOX,          BasicRow::EDR,
     BasicRow::EDRNote,         BasicRow::PLC,                   BasicRow::BitpoolRate,
@@ -46,15 +46,16 @@ constexpr BasicRow kAllRows[] = {
     BasicRow::AudioConcurra,   BasicRow::AudioConcurraSensitivity, BasicRow::NavigationAppOverlay,
     BasicRow::RTG,             BasicRow::ACT,
 };
+// clang-format on
 
 bool isOnOffRow(BasicRow r) {
     switch (r) {
-        case BasicRow::EDRNote:
-        case BasicRow::MotionSensorSensitivity:
-        case BasicRow::AudioConcurraSensitivity:
-        case BasicRow::RTG:
-        case BasicRow::ACT: return false;
-        default: return true;
+    case BasicRow::EDRNote:
+    case BasicRow::MotionSensorSensitivity:
+    case BasicRow::AudioConcurraSensitivity:
+    case BasicRow::RTG:
+    case BasicRow::ACT: return false;
+    default: return true;
     }
 }
 
@@ -176,7 +177,8 @@ void DeviceSettingsViewController::buildRows() {
             row.info = new QPushButton(QStringLiteral("?"), canvas_);
             row.info->setObjectName(QStringLiteral("btnInfo%1").arg(index));
             place(row.info, {257, y - 2, 19, 17});
-            connect(row.info, &QPushButton::clicked, this, [this, b = row.info] { displayInformationRadioTransmitGain(b); });
+            connect(row.info, &QPushButton::clicked, this,
+                    [this, b = row.info] { displayInformationRadioTransmitGain(b); });
         }
         if (isOnOffRow(r) || r == BasicRow::RTG) {
             row.control = new QWidget(canvas_);
@@ -188,8 +190,10 @@ void DeviceSettingsViewController::buildRows() {
                 row.group->addButton(row.cells[c], c);
             }
             connect(row.group, &QButtonGroup::idClicked, this, [this, r](int column) {
-                if (r == BasicRow::RTG) changeRTG(column);
-                else changeOnOff(r, column);
+                if (r == BasicRow::RTG)
+                    changeRTG(column);
+                else
+                    changeOnOff(r, column);
             });
         } else if (r == BasicRow::MotionSensorSensitivity || r == BasicRow::AudioConcurraSensitivity) {
             row.popUp = new QComboBox(canvas_);
@@ -199,8 +203,10 @@ void DeviceSettingsViewController::buildRows() {
             for (int i = 0; i < items; ++i)
                 row.popUp->addItem(r == BasicRow::AudioConcurraSensitivity ? QString::number(10 - i) : QString());
             connect(row.popUp, &QComboBox::activated, this, [this, r](int index) {
-                if (r == BasicRow::MotionSensorSensitivity) changeMotionSensorSensitivity(index);
-                else changeAudioConcurraSensitivity(index);
+                if (r == BasicRow::MotionSensorSensitivity)
+                    changeMotionSensorSensitivity(index);
+                else
+                    changeAudioConcurraSensitivity(index);
             });
         } else if (r == BasicRow::ACT) {
             tfACT_ = new QLineEdit(canvas_);
@@ -211,7 +217,8 @@ void DeviceSettingsViewController::buildRows() {
             stepperACT_->setRange(3, 60);
             stepperACT_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
             // Only its arrows show: the field beside it holds the number.
-            stepperACT_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; }"));
+            stepperACT_->setStyleSheet(
+                QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; }"));
             lblACTUnit_ = new QLabel(canvas_);
             lblACTUnit_->setObjectName(QStringLiteral("lblACTUnit"));
             // The stepper writes the field; checkACT takes the field into the record.
@@ -436,7 +443,8 @@ void DeviceSettingsViewController::setControls() {
             if (row.control) row.control->setEnabled(false);
         }
         stepperACT_->setEnabled(false);
-        for (QPushButton* b : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_, btnAllSettings_, btnNoteApply_})
+        for (QPushButton* b :
+             {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_, btnAllSettings_, btnNoteApply_})
             b->setEnabled(false);
         return;
     }
@@ -482,7 +490,8 @@ void DeviceSettingsViewController::setShortcuts() {
     }
     const Row& rtg = row(BasicRow::RTG);
     const int gains[3] = {12, 15, 17};
-    for (int c = 0; c < 3; ++c) rtg.cells[c]->setText(qtText(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(gains[c], l)));
+    for (int c = 0; c < 3; ++c)
+        rtg.cells[c]->setText(qtText(KUVOBluetoothDeviceData::getRTGStringFromRTG_In(gains[c], l)));
     btnBack_->setText(qtText(vl::TavkTexts::tavk_string_back_in(l)));
     btnNewDevice_->setText(qtText(vl::TavkTexts::tavk_string_new_device_in(l)));
     btnCancel_->setText(qtText(vl::TavkTexts::tavk_string_cancel_in(l)));
@@ -503,7 +512,8 @@ void DeviceSettingsViewController::setShortcuts() {
     for (const Hint& h : kHints) {
         const Row& row = rows_[static_cast<int>(h.row)];
         // A hidden EDR row keeps its caption.
-        if (h.label && !(h.row == BasicRow::EDR && row.info->isHidden())) row.label->setText(QString::fromUtf8(h.label));
+        if (h.label && !(h.row == BasicRow::EDR && row.info->isHidden()))
+            row.label->setText(QString::fromUtf8(h.label));
         if (h.enable && row.cells[0]) row.cells[0]->setText(QString::fromUtf8(h.enable));
         if (h.disable && row.cells[1]) row.cells[1]->setText(QString::fromUtf8(h.disable));
     }
@@ -636,8 +646,8 @@ void DeviceSettingsViewController::displayNoteApply() {
     const std::string page(vl::TavkTexts::tavk_string_mode_in(app->mode(), l));
     const std::string note = lblNoteApply_->text().toStdString();
     app->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        vl::formatText("[%@]\n%@", {page, note}), true, std::string(),
-        std::string(vl::TavkTexts::tavk_string_ok_in(l)), 1, vl::kPurposeInformation);
+        vl::formatText("[%@]\n%@", {page, note}), true, std::string(), std::string(vl::TavkTexts::tavk_string_ok_in(l)),
+        1, vl::kPurposeInformation);
 }
 
 // ---- save -----------------------------------------------------------------------------
@@ -661,7 +671,8 @@ void DeviceSettingsViewController::save() {
     request.dataCurrent = dataCurrent_;
     run_ = std::make_shared<vl::SaveRun>();
     rcThreadSave_ = -1;
-    worker_ = std::thread([app, run = run_, request = std::move(request)] { vl::threadMethodSave(*app, *run, request); });
+    worker_ =
+        std::thread([app, run = run_, request = std::move(request)] { vl::threadMethodSave(*app, *run, request); });
     timerSave_->start();
 }
 

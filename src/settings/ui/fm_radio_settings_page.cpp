@@ -1,5 +1,5 @@
-#include "page_base/page_layout.h"
 #include "settings/ui/fm_radio_settings_page.h"
+#include "page_base/page_layout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,7 +26,6 @@
 using vl::qtText;
 
 namespace {
-
 
 // The region pop-up tells the page when its menu opens (it closes the tab list).
 class RegionPopUp : public QComboBox {
@@ -107,13 +106,11 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController(QWidget* 
         grid->addWidget(stepper, row, col + 2);
         grid->addWidget(unit, row, col + 3);
         grid->setColumnMinimumWidth(col + 4, 24);
-        addShortcut(("scCheckPreset" + std::to_string(i + 1)).c_str(), (Qt::ALT | digitKey(i)).toCombined(),
+        addShortcut(("scCheckPreset" + std::to_string(i + 1)).c_str(), (Qt::ALT | digitKey(i)).toCombined(), [this, i] {
+            if (cbFMRadioPresets_[i]->isVisible() && cbFMRadioPresets_[i]->isEnabled()) cbFMRadioPresets_[i]->click();
+        });
+        addShortcut(("scEditPreset" + std::to_string(i + 1)).c_str(), (Qt::SHIFT | Qt::CTRL | digitKey(i)).toCombined(),
                     [this, i] {
-                        if (cbFMRadioPresets_[i]->isVisible() && cbFMRadioPresets_[i]->isEnabled())
-                            cbFMRadioPresets_[i]->click();
-                    });
-        addShortcut(("scEditPreset" + std::to_string(i + 1)).c_str(),
-                    (Qt::SHIFT | Qt::CTRL | digitKey(i)).toCombined(), [this, i] {
                         if (btnFMRadioPresets_[i]->isVisible() && btnFMRadioPresets_[i]->isEnabled())
                             btnFMRadioPresets_[i]->click();
                     });
@@ -297,7 +294,8 @@ void DeviceSettingsSecondViewController::changeFMRadioRegion(int region) {
 
 void DeviceSettingsSecondViewController::checkFMRadioPreset(int index) {
     if (actionRefused() || index < 0 || index >= presetCount()) return;
-    const int value = cbFMRadioPresets_[index]->isChecked() ? vl::fmPresetForTick(dataCurrent_, index, presetCount()) : 0;
+    const int value =
+        cbFMRadioPresets_[index]->isChecked() ? vl::fmPresetForTick(dataCurrent_, index, presetCount()) : 0;
     dataCurrent_.setFmRadioPresetsAt_with(index, value);
     refresh();
 }

@@ -1,5 +1,5 @@
-#include "page_base/page_layout.h"
 #include "settings/ui/speed_dial_settings_page.h"
+#include "page_base/page_layout.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "core/texts/controller_texts.h"
 #include "page_base/qt_text.h"
@@ -21,16 +21,14 @@ using vl::qtText;
 
 namespace {
 
-
 // The entry field's formatter: a keystroke that would break the speed-dial
 // number rules is refused.
 class SpeedDialValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        return vl::SpeedDialFormatter::isPartialStringValid_newEditingString(input.toStdString(), nullptr)
-                   ? Acceptable
-                   : Invalid;
+        return vl::SpeedDialFormatter::isPartialStringValid_newEditingString(input.toStdString(), nullptr) ? Acceptable
+                                                                                                           : Invalid;
     }
 };
 
@@ -39,8 +37,8 @@ bool isEmptyEntry(const vl::RecordText& entry) { return !entry || entry->empty()
 }  // namespace
 
 DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController(QWidget* parent)
-    : vl::BlockSettingsPage(vl::kModeDeviceSettingsSpeedDial, vl::SavePage::SpeedDial,
-                            &vl::threadMethodSaveSpeedDial, parent) {
+    : vl::BlockSettingsPage(vl::kModeDeviceSettingsSpeedDial, vl::SavePage::SpeedDial, &vl::threadMethodSaveSpeedDial,
+                            parent) {
     auto* layout = new QVBoxLayout(this);
     vl::ui::setPageMargins(layout);
     auto* grid = new QGridLayout;
@@ -153,7 +151,7 @@ void DeviceSettingsSpeedDialViewController::openSpeedDialEdit(int index) {
     lblSpeedDialEditNumber_->setText(QString::number(index + 1));
     // An empty entry opens with an empty field, never with "Empty".
     tfSpeedDialEdit_->setText(isEmptyEntry(dataCurrent_.speedDialAt(index)) ? QString()
-                                                                           : btnSpeedDials_[index]->text());
+                                                                            : btnSpeedDials_[index]->text());
     tfSpeedDialEdit_->selectAll();
     btnSpeedDialEditOK_->setText(qtText(vl::TavkTexts::tavk_string_ok_in(lang)));
     btnSpeedDialEditCancel_->setText(qtText(vl::TavkTexts::tavk_string_cancel_in(lang)));

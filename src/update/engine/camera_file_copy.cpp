@@ -37,8 +37,9 @@ enum class ReadBack { Matches, CannotOpen, DigestDiffers };
 ReadBack readBack(const std::string& path, const uint8_t expected[16]) {
     fw_md5_context ctx;
     fw_md5_init(ctx);
-    const bool read = volumeFiles().readFile(path, kCameraReadBackPiece, kFwMaxFileSize,
-                                             [&ctx](const uint8_t* data, std::size_t n) { fw_md5_update(ctx, data, n); });
+    const bool read =
+        volumeFiles().readFile(path, kCameraReadBackPiece, kFwMaxFileSize,
+                               [&ctx](const uint8_t* data, std::size_t n) { fw_md5_update(ctx, data, n); });
     uint8_t digest[16];
     fw_md5_final(digest, ctx);
     if (!read) return ReadBack::CannotOpen;
@@ -84,10 +85,9 @@ CameraVersion parseCameraVersionText(std::string_view text) {
 
 CameraVersion readCameraVersionFile(const std::string& path) {
     std::string text;
-    const bool read = volumeFiles().readFile(path, kCameraReadBackPiece, kCameraVersionFileMax,
-                                             [&text](const uint8_t* data, std::size_t n) {
-                                                 text.append(reinterpret_cast<const char*>(data), n);
-                                             });
+    const bool read = volumeFiles().readFile(
+        path, kCameraReadBackPiece, kCameraVersionFileMax,
+        [&text](const uint8_t* data, std::size_t n) { text.append(reinterpret_cast<const char*>(data), n); });
     if (!read) return {};
     return parseCameraVersionText(text);
 }
@@ -98,7 +98,8 @@ int compareCameraVersion(const CameraVersion& volume, const fw_image_block& bloc
 }
 
 std::string cameraReasonText(const UpdateWorker& worker, CameraReason reason, int language) {
-    if (reason == CameraReason::CameraUpdateFail) return std::string(TavkTexts::tavk_string_camera_update_fail_in(language));
+    if (reason == CameraReason::CameraUpdateFail)
+        return std::string(TavkTexts::tavk_string_camera_update_fail_in(language));
     return worker.texts().tavk_string_cannot_get_status_in(language);
 }
 

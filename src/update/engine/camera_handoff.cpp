@@ -20,8 +20,9 @@ namespace {
 std::optional<std::vector<uint8_t>> readArchiveFile(const std::filesystem::path& path) {
     PosixVolumeFiles disk;
     std::vector<uint8_t> bytes;
-    const bool read = disk.readFile(path.string(), kCameraReadBackPiece, kFwMaxFileSize,
-                                    [&bytes](const uint8_t* data, std::size_t n) { bytes.insert(bytes.end(), data, data + n); });
+    const bool read =
+        disk.readFile(path.string(), kCameraReadBackPiece, kFwMaxFileSize,
+                      [&bytes](const uint8_t* data, std::size_t n) { bytes.insert(bytes.end(), data, data + n); });
     if (!read) return std::nullopt;
     return bytes;
 }
@@ -32,11 +33,11 @@ bool sameAsVolumeFile(const std::string& path, const std::vector<uint8_t>& bytes
     fw_md5_context ctx;
     fw_md5_init(ctx);
     uint64_t total = 0;
-    const bool read = volumeFiles().readFile(path, kCameraReadBackPiece, kFwMaxFileSize,
-                                             [&](const uint8_t* data, std::size_t n) {
-                                                 fw_md5_update(ctx, data, n);
-                                                 total += n;
-                                             });
+    const bool read =
+        volumeFiles().readFile(path, kCameraReadBackPiece, kFwMaxFileSize, [&](const uint8_t* data, std::size_t n) {
+            fw_md5_update(ctx, data, n);
+            total += n;
+        });
     uint8_t digest[16];
     fw_md5_final(digest, ctx);
     return read && total == bytes.size() && std::memcmp(digest, expected, 16) == 0;

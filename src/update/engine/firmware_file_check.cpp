@@ -70,8 +70,8 @@ FirmwareFileVerdict checkFirmwareFileForUpdate(const std::filesystem::path& file
         if (size != 0 && loaded) {
             const auto parts = tarnelContainerParts({loaded, size});
             if (parts) {
-                accepted = dfuBytesPass(loaded + parts->dfu.offset, parts->dfu.length, recognized, deviceTarget,
-                                        message);
+                accepted =
+                    dfuBytesPass(loaded + parts->dfu.offset, parts->dfu.length, recognized, deviceTarget, message);
             } else {
                 std::snprintf(message.data(), message.size(), "Firmware corrupted");
             }

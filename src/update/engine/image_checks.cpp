@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <boost/crc.hpp>
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <boost/crc.hpp>
 
 #include "config/vendor.h"
 #include "products/update_products.h"
@@ -65,7 +65,6 @@ bool blankNameSuffixFits(const uint8_t* image, std::size_t size, const char* wan
     const long code = expectedCode(want);
     return code >= 0 && (product == unsigned(code) || product == (unsigned(code) | 0x8000u));
 }
-
 
 // Which header rules apply: the loader's, or the in-memory check's.
 struct Rules {
@@ -123,8 +122,7 @@ bool productIdPasses(const uint8_t* image, uint32_t product, const Rules& rules)
     return id == product;
 }
 
-std::size_t checkImage(const uint8_t* image, std::size_t size, char* message, uint32_t product,
-                       const Rules& rules) {
+std::size_t checkImage(const uint8_t* image, std::size_t size, char* message, uint32_t product, const Rules& rules) {
     if (!image || size < kFwImageHeaderSize) {
         setMessage(message, kMsgCorrupted);
         return 0;
@@ -226,8 +224,10 @@ std::size_t handOver(uint8_t* buffer, std::size_t result, uint8_t** image) {
         std::free(buffer);
         buffer = nullptr;
     }
-    if (image) *image = buffer;
-    else std::free(buffer);
+    if (image)
+        *image = buffer;
+    else
+        std::free(buffer);
     return result;
 }
 

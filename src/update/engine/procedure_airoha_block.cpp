@@ -102,8 +102,7 @@ public:
         if (!transact(v, kPlainReplyCount, kVerifyWaitMs) || !secondFormAccepted())
             return fail("verify", "1", "_Verify All Fail");
 
-        if (!send(hid::cmd62::kStartLoader, selector(), kPlainReplyCount, kLoaderWaitMs))
-            return fail("runloader", "4");
+        if (!send(hid::cmd62::kStartLoader, selector(), kPlainReplyCount, kLoaderWaitMs)) return fail("runloader", "4");
 
         // Whatever comes back must still be what was written to: a headset
         // back as another product gets nothing more.
@@ -209,8 +208,8 @@ private:
             return true;
         }
         if (!send(hid::cmd62::kVersion, blockType, kVersionReplyCount, kVersionWaitMs)) return fail("vertion", "");
-        linkLog("update: block type %d version %u.%u.%u.%u.%u", int(type_), reply_[4], reply_[5], reply_[6],
-                reply_[7], reply_[8]);
+        linkLog("update: block type %d version %u.%u.%u.%u.%u", int(type_), reply_[4], reply_[5], reply_[6], reply_[7],
+                reply_[8]);
         return true;
     }
 

@@ -49,8 +49,7 @@ public:
     void run() {
         if (!mesh_.openMainUnit(false)) return w_.failureExit();
         if (!w_.loadImage()) return w_.failureExit();
-        if (!w_.requireImageRecords(cameraMeshIm501RecordsRead(target_, w_.imageBlockCount())))
-            return w_.failureExit();
+        if (!w_.requireImageRecords(cameraMeshIm501RecordsRead(target_, w_.imageBlockCount()))) return w_.failureExit();
         if (!w_.backupSettings()) return w_.failureExit();
         w_.enterWriting();
         if (!cameraStep()) return w_.failureExit();

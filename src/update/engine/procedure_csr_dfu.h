@@ -29,16 +29,16 @@ inline constexpr int kCsrDfuBlockSize = 1023;
 
 // Bounds of the waits (passes are one second of vl::clock() apart).
 struct CsrDfuLimits {
-    int dfuModeWaitPasses = 300;       // detached devices coming back as DFU devices
-    int failureBoxPass = 59;           // the "unplug and plug back" box replaces the first one
-    int restarts = 10;                 // headset seen again in application mode during that wait
-    int downloadRetries = 10;          // per device
-    uint32_t maxPollMs = 60'000;       // a larger bwPollTimeout is cut to this
+    int dfuModeWaitPasses = 300;             // detached devices coming back as DFU devices
+    int failureBoxPass = 59;                 // the "unplug and plug back" box replaces the first one
+    int restarts = 10;                       // headset seen again in application mode during that wait
+    int downloadRetries = 10;                // per device
+    uint32_t maxPollMs = 60'000;             // a larger bwPollTimeout is cut to this
     uint64_t busyWaitMs = 5ull * 60 * 1000;  // one block's busy/manifest phase at most
     uint64_t settleMaxMs = 10ull * 60 * 1000;
-    uint64_t rebootPauseMs = 50'000;   // the loader's own programming time before the reset
-    int managementGonePasses = 60;     // loaders still seen after the reset
-    int returnPasses = 240;            // the headset's return in normal mode
+    uint64_t rebootPauseMs = 50'000;  // the loader's own programming time before the reset
+    int managementGonePasses = 60;    // loaders still seen after the reset
+    int returnPasses = 240;           // the headset's return in normal mode
 };
 
 // The code in the DFU file's name tried second for recognised product R; 0 none.

@@ -39,7 +39,8 @@ bool isNormalApplicationCode(int code) {
 bool CsrDfuRun::countDfuDevices(std::vector<bt_dfu_device>& list) {
     const int m = w_.findDfuDevices(BT_DFU_MODE_ANY, list);
     if (m < 0) return end(Exit::Finish);  // another product: its line is written
-    if (m != n_) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_device_in), tag(" [%d / %d]", m, n_), Exit::Finish);
+    if (m != n_)
+        return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_device_in), tag(" [%d / %d]", m, n_), Exit::Finish);
     return true;
 }
 
@@ -67,7 +68,8 @@ bool CsrDfuRun::dfuStage() {
         if (restart + 1 >= limits_.restarts) {
             // A headset that keeps coming back in its application.
             closeBox();
-            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", 0, n_), Exit::ReleasePasses);
+            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", 0, n_),
+                        Exit::ReleasePasses);
         }
         if (!enumerate()) return false;
     }
@@ -81,19 +83,29 @@ int CsrDfuRun::openAndPrepare() {
         d.interface = bt_dfu_find_interface(*d.device);
         int err = 0;
         d.handle = d.interface < 0 ? nullptr : d.device->open(err);
-        if (!d.handle) return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_open_device_in), tag(" [%d]", i), Exit::Finish), -1);
+        if (!d.handle)
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_open_device_in), tag(" [%d]", i), Exit::Finish),
+                    -1);
         if (d.handle->claimInterface(d.interface) < 0 && !boxOpen())
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" [%d]", i), Exit::Finish), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" [%d]", i), Exit::Finish),
+                    -1);
         if (!getStatus(d, d.interface))
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
+            return (
+                fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" [%d]", i), Exit::ReleasePasses),
+                -1);
         if (d.status.bState() == kDfuError) {
             if (bt_dfu_clear_status(d.handle.get(), d.interface) < 0)
-                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_clear_status_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_clear_status_in), tag(" [%d]", i),
+                             Exit::ReleasePasses),
+                        -1);
             if (bt_dfu_abort(d.handle.get(), d.interface) < 0)
-                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_abort_previous_action_in), tag(" [%d]", i), Exit::ReleasePasses),
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_abort_previous_action_in), tag(" [%d]", i),
+                             Exit::ReleasePasses),
                         -1);
             if (!getStatus(d, d.interface))
-                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 2 [%d]", i), Exit::ReleasePasses), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 2 [%d]", i),
+                             Exit::ReleasePasses),
+                        -1);
         }
         d.idle = d.status.bState() == kDfuIdle;
     }
@@ -117,13 +129,21 @@ int CsrDfuRun::detachAndWait() {
             continue;
         }
         if (d.status.bState() != kAppIdle)
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_not_idle_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_not_idle_in), tag(" [%d]", i),
+                         Exit::ReleasePasses),
+                    -1);
         if (bt_dfu_detach(d.handle.get(), d.interface) < 0)
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_in), tag(" [%d]", i),
+                         Exit::ReleasePasses),
+                    -1);
         if (!getStatus(d, d.interface))
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 3 [%d]", i), Exit::ReleasePasses), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 3 [%d]", i),
+                         Exit::ReleasePasses),
+                    -1);
         if (d.status.bState() != kAppDetach)
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_try_again_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_detach_device_try_again_in), tag(" [%d]", i),
+                         Exit::ReleasePasses),
+                    -1);
         vendor = d.device->descriptor().vendorId;
     }
     for (auto& d : devices_) {
@@ -144,8 +164,8 @@ int CsrDfuRun::detachAndWait() {
     if (seen != 0) return seen < 0 ? -1 : 0;
     if (int(collected.size()) != n_) {
         closeBox();
-        return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in), tag(" [%d / %d]", int(collected.size()), n_),
-                     Exit::ReleasePasses),
+        return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_identify_device_in),
+                     tag(" [%d / %d]", int(collected.size()), n_), Exit::ReleasePasses),
                 -1);
     }
     if (!w_.usbDevicesOfTheUnit(collected)) return (end(Exit::Finish), -1);
@@ -175,8 +195,7 @@ int CsrDfuRun::waitForDfuMode(uint16_t vendor, std::vector<bt_dfu_device>& colle
                         return -1;
                     }
                     if (inCodes(desc.productId, kCsrDfuPassedOverInApplication)) continue;
-                    linkLog("update: 0x%04X is back in its application, detaching again",
-                            unsigned(desc.productId));
+                    linkLog("update: 0x%04X is back in its application, detaching again", unsigned(desc.productId));
                     return 1;
                 }
                 // A loader names its DFU function in the interface; its device
@@ -210,7 +229,8 @@ int CsrDfuRun::openReturned(const std::vector<bt_dfu_device>& collected) {
         DfuDevice& cur = devices_.back();
         if (!cur.handle) {
             closeBox();
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_open_device_in), tag(" 2 [%d]", i), Exit::Finish), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_open_device_in), tag(" 2 [%d]", i), Exit::Finish),
+                    -1);
         }
         if (cur.handle->claimInterface(0) < 0) {
             const int c = claimFailures_++;
@@ -218,7 +238,9 @@ int CsrDfuRun::openReturned(const std::vector<bt_dfu_device>& collected) {
             if (c >= 2) {
                 claimFailures_ = 0;
                 closeBox();
-                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" T2 [%d]", i), Exit::Finish), -1);
+                return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_claim_device_in), tag(" T2 [%d]", i),
+                             Exit::Finish),
+                        -1);
             }
             dropAll();
             bt_hid_close();
@@ -228,11 +250,15 @@ int CsrDfuRun::openReturned(const std::vector<bt_dfu_device>& collected) {
         }
         if (!getStatus(cur, 0)) {
             closeBox();
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 4 [%d]", i), Exit::ReleasePasses), -1);
+            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 4 [%d]", i),
+                         Exit::ReleasePasses),
+                    -1);
         }
         if (cur.status.bState() != kDfuIdle) {
             closeBox();
-            return (fail(text(&UpdateWorkerTexts::tavk_string_cannot_use_device_in), tag(" [%d]", i), Exit::ReleasePasses), -1);
+            return (
+                fail(text(&UpdateWorkerTexts::tavk_string_cannot_use_device_in), tag(" [%d]", i), Exit::ReleasePasses),
+                -1);
         }
         cur.idle = true;
     }

@@ -51,7 +51,8 @@ bool CsrDfuRun::download() {
                     sleepMs(1000);
                     continue;
                 }
-                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 5 [%d]", i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 5 [%d]", i),
+                            Exit::Finish);
             }
             if (d.status.bStatus() != 0) {
                 if (retries-- > 0) {
@@ -60,8 +61,8 @@ bool CsrDfuRun::download() {
                     continue;
                 }
                 const int st = d.status.bStatus(), state = d.status.bState();
-                return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i),
-                            Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in),
+                            tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
             }
             if (sent > 0 && d.status.bState() == kDfuIdle) {
                 // The loader dropped what it had (an abort or a cleared
@@ -70,8 +71,8 @@ bool CsrDfuRun::download() {
                 // cannot hold the run.
                 if (retries-- <= 0) {
                     const int st = d.status.bStatus(), state = d.status.bState();
-                    return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i),
-                                Exit::Finish);
+                    return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in),
+                                tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
                 }
                 linkLog("update: device %d idle after %d blocks, starting over", i, d.blocks);
                 sent = 0;
@@ -84,7 +85,8 @@ bool CsrDfuRun::download() {
                     sleepMs(1000);
                     continue;
                 }
-                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_update_next_block_in), tag(" [%d]", i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_update_next_block_in), tag(" [%d]", i),
+                            Exit::Finish);
             }
             if (r == 0) {
                 // A zero-byte reply would end the download on the device's side.
@@ -92,11 +94,12 @@ bool CsrDfuRun::download() {
                     sleepMs(1000);
                     continue;
                 }
-                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_update_next_block_in), tag(" [%d]", i), Exit::Finish);
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_update_next_block_in), tag(" [%d]", i),
+                            Exit::Finish);
             }
             sleepMs(10);
-            const int p = int((uint64_t(kCsrDfuBlockSize) * uint64_t(d.blocks) + uint64_t(r)) * uint64_t(span) /
-                              uint64_t(size_));
+            const int p =
+                int((uint64_t(kCsrDfuBlockSize) * uint64_t(d.blocks) + uint64_t(r)) * uint64_t(span) / uint64_t(size_));
             int percent = base() + p;
             if (n_ == 2) percent = k == 0 ? base() + p / 2 : base() + span / 2 + p / 2;
             s_.updateProcessed.store(std::max(percent, s_.updateProcessed.load()));
@@ -118,7 +121,8 @@ bool CsrDfuRun::settleAndFinalBlock() {
     uint64_t total = 0;
     for (std::size_t k = 0; k < devices_.size(); ++k) {
         if (!getStatus(devices_[k], 0))
-            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", int(k)), Exit::Finish);
+            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", int(k)),
+                        Exit::Finish);
         total += pollMs(devices_[k]);
     }
     total = std::min(total, limits_.settleMaxMs);
@@ -138,12 +142,16 @@ bool CsrDfuRun::settleAndFinalBlock() {
         // dfuDNLOAD-IDLE (in dfuDNLOAD-SYNC or dfuIDLE it stalls).
         bool requestFailed = false;
         if (!waitNotBusy(d, requestFailed) || d.status.bStatus() != 0 || d.status.bState() != kDfuDnloadIdle) {
-            if (requestFailed) return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", i), Exit::Finish);
+            if (requestFailed)
+                return fail(text(&UpdateWorkerTexts::tavk_string_cannot_get_status_in), tag(" 6 [%d]", i),
+                            Exit::Finish);
             const int st = d.status.bStatus(), state = d.status.bState();
-            return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
+            return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in),
+                        tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
         }
         if (w_.dfuDownload(d.handle.get(), d.blocks, 0, 0) < 0)
-            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i), Exit::Finish);
+            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i),
+                        Exit::Finish);
         // Manifestation: the loader checks and commits the image during the
         // status polls that follow the empty block. Under USB DFU 1.1 it
         // answers dfuMANIFEST-SYNC or dfuMANIFEST until it is done, then
@@ -153,12 +161,13 @@ bool CsrDfuRun::settleAndFinalBlock() {
                 linkLog("update: device %d stopped answering after the final block", i);
                 continue;  // a loader that resets itself once manifested
             }
-            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i), Exit::Finish);
+            return fail(text(&UpdateWorkerTexts::tavk_string_cannot_send_final_block_in), tag(" [%d]", i),
+                        Exit::Finish);
         }
-        if (d.status.bStatus() != 0 ||
-            (d.status.bState() != kDfuManifestWaitReset && d.status.bState() != kDfuIdle)) {
+        if (d.status.bStatus() != 0 || (d.status.bState() != kDfuManifestWaitReset && d.status.bState() != kDfuIdle)) {
             const int st = d.status.bStatus(), state = d.status.bState();
-            return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in), tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
+            return fail(text(&UpdateWorkerTexts::tavk_string_aborting_in),
+                        tag(" (status %d & state %d) [%d]", st, state, i), Exit::Finish);
         }
     }
     return true;

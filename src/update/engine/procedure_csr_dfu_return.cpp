@@ -122,7 +122,8 @@ void CsrDfuRun::waitForReturn() {
     }
     closeBox();
     const std::string name(productDisplayName(target_).value_or(""));
-    if (!inCodes(target_, kCsrDfuNoReturnBoxProducts)) openBox(TavkTexts::getMessageBoxSecondButton(target_, language(), name), 0);
+    if (!inCodes(target_, kCsrDfuNoReturnBoxProducts))
+        openBox(TavkTexts::getMessageBoxSecondButton(target_, language(), name), 0);
 
     bool back = false;
     int withSome = 0, withNone = 0;

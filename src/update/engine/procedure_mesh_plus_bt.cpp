@@ -66,9 +66,7 @@ private:
 
     // Every record the procedure writes lies inside the image, checked before
     // anything is sent.
-    bool imageHoldsItsBlocks() {
-        return w_.requireImageRecords(recordsRead(procedure_));
-    }
+    bool imageHoldsItsBlocks() { return w_.requireImageRecords(recordsRead(procedure_)); }
 
     bool writeMeshBlock() {
         fw_image_block block{};

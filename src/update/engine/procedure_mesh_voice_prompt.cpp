@@ -78,7 +78,8 @@ private:
     }
 
     static bool atLeast(int major, int minor) {
-        return major > kVersionedLanguageMajor || (major == kVersionedLanguageMajor && minor >= kVersionedLanguageMinor);
+        return major > kVersionedLanguageMajor ||
+               (major == kVersionedLanguageMajor && minor >= kVersionedLanguageMinor);
     }
 
     UpdateWorker& w_;

@@ -20,7 +20,8 @@ constexpr uint64_t kPollPauseMs = 1000;
 
 class QccOnlyRun {
 public:
-    explicit QccOnlyRun(UpdateWorker& w) : w_(w), target_(w.deviceTarget()), buttonRoad_(isQccButtonRoadProduct(target_)) {}
+    explicit QccOnlyRun(UpdateWorker& w)
+        : w_(w), target_(w.deviceTarget()), buttonRoad_(isQccButtonRoadProduct(target_)) {}
 
     void run() {
         if (!w_.openAndIdentify()) return w_.failureExit();
@@ -105,7 +106,8 @@ private:
             linkLog("update: completion flag %u", unsigned(w_.status()[3]));
             if (w_.status()[3] != 0) return true;
             if (clock().nowMs() >= deadline) {
-                linkLog("update: no completion within %llu ms", static_cast<unsigned long long>(w_.limits().readyFlagMs));
+                linkLog("update: no completion within %llu ms",
+                        static_cast<unsigned long long>(w_.limits().readyFlagMs));
                 return false;
             }
             UpdateWorker::pauseMs(kPollPauseMs);

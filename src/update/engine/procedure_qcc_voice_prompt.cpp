@@ -77,7 +77,8 @@ private:
         fw_image_block first{};
         w_.imageBlock(0, first);
         const uint32_t major = first.version[0], minor = first.version[1];
-        const bool newer = major > uint32_t(entry.major) || (major == uint32_t(entry.major) && minor > uint32_t(entry.minor));
+        const bool newer =
+            major > uint32_t(entry.major) || (major == uint32_t(entry.major) && minor > uint32_t(entry.minor));
         linkLog("update: headset %d.%d, image %u.%u, intermediate %d.%d: %s", data.deviceVersionMajor(),
                 data.deviceVersionMinor(), unsigned(major), unsigned(minor), entry.major, entry.minor,
                 old && newer ? "needed" : "not needed");
@@ -120,12 +121,8 @@ private:
         case IntermediateImageError::Unreachable:
             w_.writeFailure([&t](int i) { return t.tavk_string_cannot_connect_to_the_server_in(i); });
             return;
-        case IntermediateImageError::Damaged:
-            w_.writeLoaderMessage(image.message.c_str());
-            return;
-        default:
-            w_.writeFailure([&t](int i) { return t.tavk_string_cannot_download_firmware_in(i); });
-            return;
+        case IntermediateImageError::Damaged: w_.writeLoaderMessage(image.message.c_str()); return;
+        default: w_.writeFailure([&t](int i) { return t.tavk_string_cannot_download_firmware_in(i); }); return;
         }
     }
 

@@ -15,7 +15,6 @@
 namespace vl {
 namespace {
 
-
 // Camera products stop before the camera block: it goes to the camera
 // volume, never to the headset.
 constexpr int kCameraBlockIndex = kCameraVolumeBlockIndex;

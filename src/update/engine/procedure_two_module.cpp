@@ -113,8 +113,8 @@ private:
                 first ? d.deviceSecondaryVersionType01() : d.deviceSecondaryVersionType02(),
                 first ? d.deviceSecondaryVersion01() : d.deviceSecondaryVersion02());
         if (diff != 0)
-            linkLog("update: module %s at %d.%d.%d.%d differs from the recognised one", first ? "01" : "02", v[0],
-                    v[1], v[2], v[3]);
+            linkLog("update: module %s at %d.%d.%d.%d differs from the recognised one", first ? "01" : "02", v[0], v[1],
+                    v[2], v[3]);
         return diff == 0;
     }
 
@@ -184,8 +184,8 @@ private:
             options.lastChunkCommand = hid::cmd::kWriteChunk;
             options.startLoader = false;
             if (!w_.writeSection(s.id, s.data, options).ok()) return fail();
-            linkLog("update: type %u section (id %u, %zu bytes) written to module %s", unsigned(s.type),
-                    unsigned(s.id), s.data.size(), route.slot == kModule01Slot ? "01" : "02");
+            linkLog("update: type %u section (id %u, %zu bytes) written to module %s", unsigned(s.type), unsigned(s.id),
+                    s.data.size(), route.slot == kModule01Slot ? "01" : "02");
         }
         return true;
     }

@@ -15,12 +15,11 @@ struct NameCode {
     int code;
 };
 
-constexpr NameCode kNames[] = {{"French", 1}, {"German", 4}, {"Italian", 3}, {"Japanese", 9}, {"Korean", 8},
+constexpr NameCode kNames[] = {{"French", 1},  {"German", 4}, {"Italian", 3}, {"Japanese", 9}, {"Korean", 8},
                                {"Spanish", 2}, {"Dutch", 5},  {"Russian", 6}, {"Chinese", 7},  {"Finnish", 10}};
 // The D-MESTA units continue the list; the second group reuses codes 1 to 9.
-constexpr NameCode kDmestaNames[] = {{"Czech", 11},  {"Danish", 1},    {"Norwegian", 2}, {"Swedish", 3},
-                                     {"Polish", 4},  {"Turkish", 5},   {"Hungarian", 6}, {"Portuguese", 7},
-                                     {"Hebrew", 8},  {"Greek", 9}};
+constexpr NameCode kDmestaNames[] = {{"Czech", 11},  {"Danish", 1},    {"Norwegian", 2},  {"Swedish", 3}, {"Polish", 4},
+                                     {"Turkish", 5}, {"Hungarian", 6}, {"Portuguese", 7}, {"Hebrew", 8},  {"Greek", 9}};
 constexpr std::string_view kTags[] = {"fr", "de", "it", "jp", "kr", "es", "dc", "rs", "cn", "fn"};
 constexpr int kTagCodes[] = {1, 4, 3, 6, 5, 2, 7, 8, 9, 10};
 
@@ -33,10 +32,10 @@ int lookUp(const NameCode (&table)[N], std::string_view name) {
 
 // Where each form keeps the language.
 struct SettingsBlockForm {
-    const char* name;              // debug lines
+    const char* name;  // debug lines
     uint8_t key;
     std::size_t languageReplyByte;  // low five bits: the language
-    bool countRules;               // 2 or at least 4 words; two words grow to four
+    bool countRules;                // 2 or at least 4 words; two words grow to four
 };
 
 constexpr SettingsBlockForm kPlainForm{"bt_set_unit_language", 4, 12, true};
@@ -106,9 +105,7 @@ int GetLanguageCodeFromIMGFileNmae(std::string_view tag) {
     return 0;
 }
 
-int LanguageCodeFromString(int tagIndex) {
-    return tagIndex >= 1 && tagIndex <= 10 ? kTagCodes[tagIndex - 1] : 0;
-}
+int LanguageCodeFromString(int tagIndex) { return tagIndex >= 1 && tagIndex <= 10 ? kTagCodes[tagIndex - 1] : 0; }
 
 int voicePromptLanguageByteOfImage(std::string_view path) {
     const std::size_t slash = path.rfind('/');

@@ -25,9 +25,9 @@ struct IntermediateImage {
 };
 
 struct IntermediateImageRequest {
-    std::string base;       // an https:// address ending in '/'
+    std::string base;  // an https:// address ending in '/'
     std::string_view fileName;
-    uint32_t product = 0;   // the image must be one for this product
+    uint32_t product = 0;  // the image must be one for this product
     uint64_t idleMs = 30'000;
     uint64_t totalMs = 10ull * 60 * 1000;
 };

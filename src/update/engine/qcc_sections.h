@@ -26,8 +26,7 @@ struct QccSectionTags {
 };
 
 // The Bluetooth module's tags.
-inline constexpr QccSectionTags kQccBluetoothTags{"[B][0]", "[B][1]", "[B][2]", "[B][3]",
-                                                  "[B][4]", "[B][5]", "[B][6]"};
+inline constexpr QccSectionTags kQccBluetoothTags{"[B][0]", "[B][1]", "[B][2]", "[B][3]", "[B][4]", "[B][5]", "[B][6]"};
 
 // The pause after a section's loader before the headset is looked for.
 inline constexpr int kQccLoaderReopenSeconds = 6;

@@ -51,15 +51,15 @@ enum class SectionWriteStep {
     ChunkStatus,  // bt_hid_wait_status
     Verify,
     Loader,
-    Reopen,       // the headset did not come back (the link is left closed)
-    OtherProduct, // it came back as another product: result 2 and its status written
+    Reopen,        // the headset did not come back (the link is left closed)
+    OtherProduct,  // it came back as another product: result 2 and its status written
     UpdateResult,
 };
 
 struct SectionWriteResult {
     SectionWriteStep failed = SectionWriteStep::None;
-    std::size_t written = 0;       // data bytes the headset took
-    uint8_t updateResult = 0;      // byte 3 of the 0x0A reply, when read
+    std::size_t written = 0;   // data bytes the headset took
+    uint8_t updateResult = 0;  // byte 3 of the 0x0A reply, when read
     bool ok() const { return failed == SectionWriteStep::None; }
 };
 

@@ -23,6 +23,7 @@ constexpr BackupExemption kNoneInManagementMode = BackupExemption::InFirmwareMan
 
 // Tested in this order; the first row holding the code wins (row 12 also
 // lists four codes that rows 10 and 11 take first).
+// clang-format off
 const Row kProcedureTable[] = {
     {UpdateProcedure::TwoModuleTableA, kBacksUp, {{0x4210, 0x4210}}},
     {UpdateProcedure::QccIntermediate, kBacksUp, {{0x3340, 0x3341}, {0x3420, 0x3420}, {0x3430, 0x3430}}},
@@ -84,6 +85,7 @@ const Row kProcedureTable[] = {
     {UpdateProcedure::DownloadModeProducts, kNoneInManagementMode,
      {{0x6020, 0x6020}, {0x6022, 0x6022}, {0x6024, 0x6024}}},
 };
+// clang-format on
 // The last row: every code no row above lists.
 constexpr BackupExemption kUsbDfuRowBackup = kNoneInManagementMode;
 

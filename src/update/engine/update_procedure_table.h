@@ -7,8 +7,8 @@ namespace vl {
 
 // The update procedures, one per row group of the table by product code.
 enum class UpdateProcedure {
-    TwoModuleTableA,        // 0x4210
-    QccIntermediate,        // QCC with an intermediate image for old versions
+    TwoModuleTableA,  // 0x4210
+    QccIntermediate,  // QCC with an intermediate image for old versions
     QccSinglePassStage90,
     QccSinglePassStage4,
     QccOnly,

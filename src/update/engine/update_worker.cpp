@@ -83,63 +83,29 @@ void UpdateWorker::prologue() {
 void UpdateWorker::runProcedure(UpdateProcedure procedure) {
     linkLog("update: procedure %s for 0x%04X", updateProcedureName(procedure), unsigned(deviceTarget()));
     switch (procedure) {
-    case UpdateProcedure::SingleModule:
-        runSingleModuleProcedure(*this);
-        return;
-    case UpdateProcedure::AirohaBlock:
-        runAirohaBlockProcedure(*this);
-        return;
-    case UpdateProcedure::AirohaBlockSecondForm:
-        runAirohaBlockSecondFormProcedure(*this);
-        return;
-    case UpdateProcedure::AirohaCamera:
-        runAirohaCameraProcedure(*this);
-        return;
-    case UpdateProcedure::CameraModuleProduct:
-        runCameraModuleProcedure(*this);
-        return;
-    case UpdateProcedure::AirohaMeshThenBt:
-        runAirohaMeshProcedure(*this);
-        return;
-    case UpdateProcedure::CameraMeshIm501Bt:
-        runCameraMeshIm501Procedure(*this);
-        return;
-    case UpdateProcedure::MeshBtVoicePrompt:
-        runMeshVoicePromptProcedure(*this);
-        return;
-    case UpdateProcedure::QccIntermediate:
-        runQccVoicePromptTwoStepProcedure(*this);
-        return;
-    case UpdateProcedure::QccSinglePassStage90:
-        runQccVoicePromptStage90Procedure(*this);
-        return;
-    case UpdateProcedure::QccSinglePassStage4:
-        runQccVoicePromptStage4Procedure(*this);
-        return;
-    case UpdateProcedure::QccOnly:
-        runQccOnlyProcedure(*this);
-        return;
-    case UpdateProcedure::QccMesh:
-        runQccMeshProcedure(*this);
-        return;
+    case UpdateProcedure::SingleModule: runSingleModuleProcedure(*this); return;
+    case UpdateProcedure::AirohaBlock: runAirohaBlockProcedure(*this); return;
+    case UpdateProcedure::AirohaBlockSecondForm: runAirohaBlockSecondFormProcedure(*this); return;
+    case UpdateProcedure::AirohaCamera: runAirohaCameraProcedure(*this); return;
+    case UpdateProcedure::CameraModuleProduct: runCameraModuleProcedure(*this); return;
+    case UpdateProcedure::AirohaMeshThenBt: runAirohaMeshProcedure(*this); return;
+    case UpdateProcedure::CameraMeshIm501Bt: runCameraMeshIm501Procedure(*this); return;
+    case UpdateProcedure::MeshBtVoicePrompt: runMeshVoicePromptProcedure(*this); return;
+    case UpdateProcedure::QccIntermediate: runQccVoicePromptTwoStepProcedure(*this); return;
+    case UpdateProcedure::QccSinglePassStage90: runQccVoicePromptStage90Procedure(*this); return;
+    case UpdateProcedure::QccSinglePassStage4: runQccVoicePromptStage4Procedure(*this); return;
+    case UpdateProcedure::QccOnly: runQccOnlyProcedure(*this); return;
+    case UpdateProcedure::QccMesh: runQccMeshProcedure(*this); return;
     case UpdateProcedure::MeshModulePlusBt:
         if (isMeshPlusBtProcedureCProduct(deviceTarget()))
             runMeshPlusBtProcedureC(*this);
         else
             runMeshPlusBtProcedureD(*this);
         return;
-    case UpdateProcedure::TwoModuleTableA:
-        runTwoModuleTableAProcedure(*this);
-        return;
-    case UpdateProcedure::TwoModuleTableB:
-        runTwoModuleTableBProcedure(*this);
-        return;
-    case UpdateProcedure::DownloadModeEntry:
-        runDownloadModeEntryProcedure(*this);
-        return;
-    case UpdateProcedure::DownloadModeProducts:
-        runDownloadModeProductsProcedure(*this);
-        return;
+    case UpdateProcedure::TwoModuleTableA: runTwoModuleTableAProcedure(*this); return;
+    case UpdateProcedure::TwoModuleTableB: runTwoModuleTableBProcedure(*this); return;
+    case UpdateProcedure::DownloadModeEntry: runDownloadModeEntryProcedure(*this); return;
+    case UpdateProcedure::DownloadModeProducts: runDownloadModeProductsProcedure(*this); return;
     case UpdateProcedure::CsrUsbDfu:  // every code no other row takes
         runCsrDfuProcedure(*this, firmwarePath_);
         return;

@@ -53,8 +53,7 @@ void UpdateWorker::endWithCameraConfirmation(const std::string& message) {
     // Not waited on and not flagged: the clean-up below leaves it open, and
     // its OK action finishes the run on the page.
     app_.openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(
-        message, true, std::string(), std::string(TavkTexts::tavk_string_ok_in(language)), 3,
-        kPurposeEndCameraUpdate);
+        message, true, std::string(), std::string(TavkTexts::tavk_string_ok_in(language)), 3, kPurposeEndCameraUpdate);
     linkLog("update: camera run waits for the user's confirmation");
     finished_ = true;
     cleanUp();

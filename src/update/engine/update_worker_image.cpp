@@ -21,9 +21,7 @@ void UpdateWorker::freeImage() {
     imageSize_ = 0;
 }
 
-int UpdateWorker::imageBlockCount() const {
-    return image_ ? imageBlockCountOf({image_, imageSize_}) : 0;
-}
+int UpdateWorker::imageBlockCount() const { return image_ ? imageBlockCountOf({image_, imageSize_}) : 0; }
 
 bool UpdateWorker::otherTableChecked(bool extended, int index) const {
     if (extended == loaderReadsExtended_) return true;  // the loader checked it

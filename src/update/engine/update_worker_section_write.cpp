@@ -42,8 +42,8 @@ SectionWriteResult UpdateWorker::writeSection(uint32_t sectionId, std::span<cons
     };
     auto fail = [&](SectionWriteStep step) {
         result.failed = step;
-        linkLog("update: section %u: %s failed after %zu of %zu bytes", unsigned(sectionId),
-                sectionWriteStepName(step), result.written, data.size());
+        linkLog("update: section %u: %s failed after %zu of %zu bytes", unsigned(sectionId), sectionWriteStepName(step),
+                result.written, data.size());
         return result;
     };
 

@@ -11,9 +11,9 @@ namespace vl {
 // Values of `updateRestoreError`.
 enum UpdateWorkerResult : int {
     kUpdateSuccess = 0,
-    kUpdateFailed = 1,          // also "running": set by the prologue
-    kUpdateNotRecognized = 2,   // headset missing or not the recognised one
-    kUpdateImageRejected = 3,   // the image failed to load or failed its checks
+    kUpdateFailed = 1,         // also "running": set by the prologue
+    kUpdateNotRecognized = 2,  // headset missing or not the recognised one
+    kUpdateImageRejected = 3,  // the image failed to load or failed its checks
     kUpdateRestartToRecover = 4,
 };
 

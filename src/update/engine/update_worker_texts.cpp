@@ -21,9 +21,7 @@ std::string optionalText(const std::optional<std::string_view>& text) {
 }
 
 std::string UpdateWorkerTexts::tavk_string_checking_firmware_in(int) const { return "Checking firmware"; }
-std::string UpdateWorkerTexts::tavk_string_checking_backup_firmware_in(int) const {
-    return "Checking backup firmware";
-}
+std::string UpdateWorkerTexts::tavk_string_checking_backup_firmware_in(int) const { return "Checking backup firmware"; }
 std::string UpdateWorkerTexts::tavk_string_about_to_make_backup_firmware_in(int) const {
     return "about to make backup firmware";
 }
@@ -32,9 +30,7 @@ std::string UpdateWorkerTexts::tavk_string_cannot_use_device_in(int) const { ret
 std::string UpdateWorkerTexts::tavk_string_cannot_connect_to_the_server_in(int) const {
     return "Cannot connect to the server";
 }
-std::string UpdateWorkerTexts::tavk_string_cannot_download_firmware_in(int) const {
-    return "Cannot download firmware";
-}
+std::string UpdateWorkerTexts::tavk_string_cannot_download_firmware_in(int) const { return "Cannot download firmware"; }
 std::string UpdateWorkerTexts::tavk_string_cannot_get_device_in(int) const { return "Cannot get device"; }
 std::string UpdateWorkerTexts::tavk_string_cannot_open_device_in(int) const { return "Cannot open device"; }
 std::string UpdateWorkerTexts::tavk_string_cannot_claim_device_in(int) const { return "Cannot claim device"; }
@@ -52,18 +48,11 @@ std::string UpdateWorkerTexts::tavk_string_cannot_detach_device_try_again_in(int
 }
 std::string UpdateWorkerTexts::tavk_string_cannot_identify_device_in(int) const { return "Cannot identify device"; }
 std::string UpdateWorkerTexts::tavk_string_aborting_in(int) const { return "aborting"; }
-std::string UpdateWorkerTexts::tavk_string_cannot_update_next_block_in(int) const {
-    return "Cannot update next block";
-}
-std::string UpdateWorkerTexts::tavk_string_cannot_send_final_block_in(int) const {
-    return "Cannot send final block";
-}
-std::string UpdateWorkerTexts::tavk_string_without_backup_firmware_in(int) const {
-    return "without backup firmware";
-}
+std::string UpdateWorkerTexts::tavk_string_cannot_update_next_block_in(int) const { return "Cannot update next block"; }
+std::string UpdateWorkerTexts::tavk_string_cannot_send_final_block_in(int) const { return "Cannot send final block"; }
+std::string UpdateWorkerTexts::tavk_string_without_backup_firmware_in(int) const { return "without backup firmware"; }
 
-std::optional<std::string> UpdateWorkerTexts::tavk_string_message_for_in(const char* message, int product,
-                                                                          int) const {
+std::optional<std::string> UpdateWorkerTexts::tavk_string_message_for_in(const char* message, int product, int) const {
     if (!message) return std::nullopt;
     static const char* const kPlain[] = {"Cannot access firmware", "Cannot allocate file buffer",
                                          "Cannot open firmware",   "Cannot load firmware",

@@ -38,8 +38,7 @@ public:
     virtual std::string tavk_string_cannot_download_firmware_in(int language) const;
     // The localized form of a loader message; "Firmware not for ..." names the
     // product's display name. Nothing for a message that is not a loader's.
-    virtual std::optional<std::string> tavk_string_message_for_in(const char* message, int product,
-                                                                  int language) const;
+    virtual std::optional<std::string> tavk_string_message_for_in(const char* message, int product, int language) const;
 };
 
 // The text of a table entry that may be missing (empty then).

@@ -80,8 +80,8 @@ UpdateWorker::UsbIdentity UpdateWorker::identifyOverUsb() {
                               data.compareVersionWithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(
                                   v[0], v[1], v[2], v[3]) == 0;
             if (!same) {
-                linkLog("update: headset 0x%04X %d.%d.%d.%d is not the recognised one", unsigned(p), v[0], v[1],
-                        v[2], v[3]);
+                linkLog("update: headset 0x%04X %d.%d.%d.%d is not the recognised one", unsigned(p), v[0], v[1], v[2],
+                        v[3]);
                 return notRecognised(UsbIdentity::NotRecognised);
             }
         }

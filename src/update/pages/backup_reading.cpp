@@ -28,24 +28,18 @@ void appendNumber(std::string& out, int value, size_t width) {
 
 std::string_view backupReadingExceptionName(BackupReadingOutcome outcome) {
     switch (outcome) {
-    case BackupReadingOutcome::noFileToUnarchive:
-        return "NoUnarchiveException";
-    case BackupReadingOutcome::fileNotCompatible:
-        return "NotCompatibleException";
-    case BackupReadingOutcome::ok:
-        break;
+    case BackupReadingOutcome::noFileToUnarchive: return "NoUnarchiveException";
+    case BackupReadingOutcome::fileNotCompatible: return "NotCompatibleException";
+    case BackupReadingOutcome::ok: break;
     }
     return {};
 }
 
 std::string_view backupReadingReason(BackupReadingOutcome outcome) {
     switch (outcome) {
-    case BackupReadingOutcome::noFileToUnarchive:
-        return kNoFileToUnarchive;
-    case BackupReadingOutcome::fileNotCompatible:
-        return kFileNotCompatible;
-    case BackupReadingOutcome::ok:
-        break;
+    case BackupReadingOutcome::noFileToUnarchive: return kNoFileToUnarchive;
+    case BackupReadingOutcome::fileNotCompatible: return kFileNotCompatible;
+    case BackupReadingOutcome::ok: break;
     }
     return {};
 }
@@ -59,17 +53,14 @@ bool isBackupOfProduct(int32_t deviceTarget, int32_t recordProduct) {
 bool isSettingsBackupCompatible(int32_t attachedProduct, const KUVOBluetoothDeviceData& backup) {
     switch (attachedProduct) {
     case 0x4D35:
-    case 0x4D55:
-        return backup.compareVersionUpToMinorWithMajor_Minor(1, 2) >= 0;
+    case 0x4D55: return backup.compareVersionUpToMinorWithMajor_Minor(1, 2) >= 0;
     case 0x4D30:
     case 0x4D40:
     case 0x5060:
     case 0x5061:
     case 0x5070:
-    case 0x5080:
-        return backup.compareVersionUpToMinorWithMajor_Minor(4, 2) >= 0;
-    default:
-        return true;
+    case 0x5080: return backup.compareVersionUpToMinorWithMajor_Minor(4, 2) >= 0;
+    default: return true;
     }
 }
 
@@ -124,8 +115,10 @@ std::string formatArchivedDate(const RecordDate& date, std::string_view pattern)
         while (i + run < pattern.size() && pattern[i + run] == c) ++run;
         switch (c) {
         case 'y':
-            if (run == 2) appendNumber(out, (local.tm_year + 1900) % 100, 2);
-            else appendNumber(out, local.tm_year + 1900, run);
+            if (run == 2)
+                appendNumber(out, (local.tm_year + 1900) % 100, 2);
+            else
+                appendNumber(out, local.tm_year + 1900, run);
             break;
         case 'M': appendNumber(out, local.tm_mon + 1, std::min<size_t>(run, 2)); break;
         case 'd': appendNumber(out, local.tm_mday, std::min<size_t>(run, 2)); break;
@@ -141,8 +134,7 @@ std::string formatArchivedDate(const RecordDate& date, std::string_view pattern)
     return out;
 }
 
-SettingsBackupInfo checkSettingsBackup(BackupRead read, int32_t deviceTarget, int32_t attachedProduct,
-                                       int language) {
+SettingsBackupInfo checkSettingsBackup(BackupRead read, int32_t deviceTarget, int32_t attachedProduct, int language) {
     SettingsBackupInfo info;
     info.readResult = read.result;
     if (!read.ok()) return info;  // dataToUnarchive := nothing
@@ -171,8 +163,8 @@ SettingsBackupInfo checkSettingsBackup(BackupRead read, int32_t deviceTarget, in
     return info;
 }
 
-SettingsBackupInfo readSettingsBackup(const std::filesystem::path& path, int32_t deviceTarget,
-                                      int32_t attachedProduct, int language) {
+SettingsBackupInfo readSettingsBackup(const std::filesystem::path& path, int32_t deviceTarget, int32_t attachedProduct,
+                                      int language) {
     SettingsBackupInfo info;
     try {
         info = checkSettingsBackup(unarchiveRecordFromFile(path), deviceTarget, attachedProduct, language);

@@ -49,11 +49,10 @@ struct SettingsBackupInfo {
 // deviceRecognized), with texts in `language`.
 SettingsBackupInfo setBackupInfo(int32_t deviceTarget, int32_t attachedProduct, int language);
 // The same from a given archive file.
-SettingsBackupInfo readSettingsBackup(const std::filesystem::path& path, int32_t deviceTarget,
-                                      int32_t attachedProduct, int language);
+SettingsBackupInfo readSettingsBackup(const std::filesystem::path& path, int32_t deviceTarget, int32_t attachedProduct,
+                                      int language);
 // The checks and rows for an already decoded archive.
-SettingsBackupInfo checkSettingsBackup(BackupRead read, int32_t deviceTarget, int32_t attachedProduct,
-                                       int language);
+SettingsBackupInfo checkSettingsBackup(BackupRead read, int32_t deviceTarget, int32_t attachedProduct, int language);
 
 // The record's product would be stored under the file name of `deviceTarget`:
 // the same code, one of its listed equivalents, or a code of the same catalogue

@@ -23,10 +23,9 @@ using Record = KUVOBluetoothDeviceData;
 using Family = BackupRowsFamily;
 using K = BackupRowKind;
 
-VL_TEXT_TABLE(kRadioRegionCaption, "Radio Region",
-              "Région Radio", "Radioregion", "Regione Radio", "ラジオ地域", "라디오 지역", "Zona Radio",
-              "Radioregio", "Радиодиапазон", "无线电区域", "Radion kuuluvuusalue", "Rádiová oblast",
-              "Region radia");
+VL_TEXT_TABLE(kRadioRegionCaption, "Radio Region", "Région Radio", "Radioregion", "Regione Radio", "ラジオ地域",
+              "라디오 지역", "Zona Radio", "Radioregio", "Радиодиапазон", "无线电区域", "Radion kuuluvuusalue",
+              "Rádiová oblast", "Region radia");
 
 // The presets of the FM radio tab; the six-preset family writes rows 1 to 3.
 constexpr int kPresetsFull = 10;
@@ -80,8 +79,8 @@ std::string keptText(int language) { return std::string(restoreKeptText(language
 
 // The FM radio tab's field of preset i (1-based) holding `value`.
 std::string presetField(int i, std::string_view value) {
-    return formatText("%@%@%d: %@", {i % 2 == 1 ? kOddPresetIndent : std::string_view{}, i < 10 ? "  " : "",
-                                     decimalText(i), value});
+    return formatText("%@%@%d: %@",
+                      {i % 2 == 1 ? kOddPresetIndent : std::string_view{}, i < 10 ? "  " : "", decimalText(i), value});
 }
 
 // A speed dial as the headset gets it, or the kept text.
@@ -145,8 +144,8 @@ void writeFmRadio(BackupRowsDisplay& out, Family family, int presets, const Rest
     out.dateValue = region ? std::string(RadioDialTexts::regionName(*region, language)) : keptText(language);
     for (int i = 1; i <= presets; ++i) {
         const std::optional<std::int32_t> frequency = d.fmPreset(i - 1);
-        const std::string text = frequency ? backupPresetText(i, *frequency, language)
-                                           : presetField(i, keptText(language));
+        const std::string text =
+            frequency ? backupPresetText(i, *frequency, language) : presetField(i, keptText(language));
         if (i % 2 == 1) {
             out.captions[static_cast<std::size_t>((i + 1) / 2 - 1)] = text;
         } else {
@@ -196,9 +195,12 @@ std::string backupSpeedDialText(const std::string& number) {
     for (std::size_t i = 0; i < number.size();) {
         const Utf8Character c = utf8CharacterAt(number, i);
         if (characters == kBackupSpeedDialLongestText) return out + "…";
-        if (breaksTheLine(c.code)) out.push_back(' ');
-        else if (c.code == kReplacementCharacter) out += "\uFFFD";
-        else out.append(number, i, c.length);
+        if (breaksTheLine(c.code))
+            out.push_back(' ');
+        else if (c.code == kReplacementCharacter)
+            out += "\uFFFD";
+        else
+            out.append(number, i, c.length);
         ++characters;
         i += c.length;
     }

@@ -75,18 +75,17 @@ struct BackupRowsDisplay {
 // the restore puts into the headset (core/restore_decoding.h, with the
 // controller's FM flag as the preview table takes it), or the kept text where
 // the headset keeps its own.
-BackupRowsDisplay backupRowsDisplay(std::int32_t deviceTarget, int selectedTab,
-                                    const KUVOBluetoothDeviceData& backup, int language,
-                                    std::int32_t fmRadioShowAndHide = 0);
+BackupRowsDisplay backupRowsDisplay(std::int32_t deviceTarget, int selectedTab, const KUVOBluetoothDeviceData& backup,
+                                    int language, std::int32_t fmRadioShowAndHide = 0);
 
 // The FM radio tab's text of preset i (1-based) holding `frequency` (10 kHz
 // units, 0 empty): odd presets go to a caption field, even ones to a value field.
 std::string backupPresetText(int i, std::int32_t frequency, int language);
 
 // Speed-dial and FM captions of the rows, in the interface language.
-std::string_view backupSpeedDialCaption(int language);  // "Speed Dial"
-std::string_view backupEmptyEntryText(int language);     // "Empty"
-std::string_view backupRadioRegionCaption(int language); // "Radio Region"
+std::string_view backupSpeedDialCaption(int language);    // "Speed Dial"
+std::string_view backupEmptyEntryText(int language);      // "Empty"
+std::string_view backupRadioRegionCaption(int language);  // "Radio Region"
 
 // A backed-up speed-dial number as one line of valid UTF-8: line breaks and
 // other control characters become blanks, stray bytes U+FFFD. The page elides it by its field's width; only a

@@ -54,9 +54,8 @@ bool CatalogueWorker::start(CatalogueRequest request, Options options, EndFlags 
     wait();
     cancel_.store(false, std::memory_order_relaxed);
     finished_.store(false, std::memory_order_relaxed);
-    thread_ = std::thread([this, request = std::move(request), options, flags] {
-        threadMethodReadLatest(request, options, flags);
-    });
+    thread_ = std::thread(
+        [this, request = std::move(request), options, flags] { threadMethodReadLatest(request, options, flags); });
     return true;
 }
 
@@ -70,12 +69,11 @@ void CatalogueWorker::wait() {
 }
 
 void CatalogueWorker::threadMethodReadLatest(const CatalogueRequest& request, const Options& options,
-                                            const EndFlags& flags) {
+                                             const EndFlags& flags) {
     finished_.store(false, std::memory_order_relaxed);
     const bool updatePage = request.mode == kCatalogueModeUpdate;
     const std::string base = net::serverBase();
-    const std::string address =
-        base + std::string(updatePage ? kFirmwareCatalogueName : kRevisionsCatalogueName);
+    const std::string address = base + std::string(updatePage ? kFirmwareCatalogueName : kRevisionsCatalogueName);
 
     net::RequestOptions fetchOptions;
     fetchOptions.idleTimeoutMs = options.idleTimeoutMs;

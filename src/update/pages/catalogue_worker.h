@@ -32,25 +32,25 @@ inline constexpr int kCatalogueModeRestore = 6;  // every other mode reads "Revi
 struct CatalogueRequest {
     int mode = kCatalogueModeUpdate;
     int32_t deviceTarget = 0;
-    KUVOBluetoothDeviceData device;                  // the application's record of the headset
-    std::optional<KUVOBluetoothDeviceData> backup;   // dataToUnarchive: the settings backup (restore page)
-    bool checkNewUpdate = true;                      // false after a language change: decide nothing
-    std::string languageFirmware;                    // strLanguageFirmware
-    std::string languageManager;                     // strLanguageManager
+    KUVOBluetoothDeviceData device;                 // the application's record of the headset
+    std::optional<KUVOBluetoothDeviceData> backup;  // dataToUnarchive: the settings backup (restore page)
+    bool checkNewUpdate = true;                     // false after a language change: decide nothing
+    std::string languageFirmware;                   // strLanguageFirmware
+    std::string languageManager;                    // strLanguageManager
     bool applyToLanguageFirmware = false;
-    int uiLanguage = 0;                              // languageManager
+    int uiLanguage = 0;  // languageManager
 };
 
 struct CatalogueOutcome {
-    bool replied = false;                // a catalogue text arrived
-    std::string base;                    // the base it was read from, which its files lie under
+    bool replied = false;  // a catalogue text arrived
+    std::string base;      // the base it was read from, which its files lie under
     net::FetchError error = net::FetchError::Other;
     long httpStatus = 0;
-    CatalogueLookup lookup;              // latestVersion*, fileNameLatestVersion, the variants
-    bool newUpdateFound = false;         // update page
-    bool checkNewUpdate = true;          // the page's flag after the read (always true again)
+    CatalogueLookup lookup;                  // latestVersion*, fileNameLatestVersion, the variants
+    bool newUpdateFound = false;             // update page
+    bool checkNewUpdate = true;              // the page's flag after the read (always true again)
     bool addressInSettingsKeyRange = false;  // 0x5060 whose address asks for a message instead of the sheet
-    bool restorePossible = false;        // restore page: the backup's revision is listed
+    bool restorePossible = false;            // restore page: the backup's revision is listed
 };
 
 class CatalogueWorker {
@@ -74,9 +74,7 @@ public:
 
     // Starts the worker on a new thread; false while a read of this object runs.
     bool start(CatalogueRequest request, Options options, EndFlags flags);
-    bool start(CatalogueRequest request, Options options) {
-        return start(std::move(request), options, EndFlags{});
-    }
+    bool start(CatalogueRequest request, Options options) { return start(std::move(request), options, EndFlags{}); }
 
     bool finished() const { return finished_.load(std::memory_order_acquire); }
     // Meaningful once finished() (or the page's end flag) is seen.

@@ -59,10 +59,14 @@ std::optional<uint32_t> sixHexDigits(std::string_view address) {
     for (size_t i = 0; i < 6; ++i) {
         const char c = address[i];
         uint32_t digit;
-        if (c >= '0' && c <= '9') digit = static_cast<uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = static_cast<uint32_t>(c - 'A' + 10);
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        else
+            return std::nullopt;
         value = value * 16 + digit;
     }
     return value;
@@ -150,8 +154,7 @@ CatalogueLine classifyCatalogueLine(std::string_view text, std::string_view base
         line.url = std::move(*url);
         return line;
     }
-    default:
-        return line;
+    default: return line;
     }
 }
 
@@ -167,7 +170,7 @@ bool getLatestVersionFromString(std::string_view text, CatalogueVersion& version
 bool getTarnelLatestVersionFromString(std::string_view text, CatalogueVersion& version) {
     int32_t type = 0, secondary = 0, major = 0, minor = 0;
     if (!KUVOBluetoothDeviceData::getVersionFromString_ToSecondaryType_Secondary_Major_Minor(text, type, secondary,
-                                                                                              major, minor)) {
+                                                                                             major, minor)) {
         return false;
     }
     if (!inVersionRange(type) || !inVersionRange(secondary) || !inVersionRange(major) || !inVersionRange(minor)) {

@@ -85,7 +85,7 @@ struct CatalogueQuery {
     std::string languageFirmware;  // strLanguageFirmware: the last chosen voice-prompt language
     std::string languageManager;   // strLanguageManager: English name of the interface language
     bool applyToLanguageFirmware = false;
-    int uiLanguage = 0;            // languageManager, for the variant titles
+    int uiLanguage = 0;  // languageManager, for the variant titles
 };
 
 // The catalogue text split as the server writes it: at CR LF, or at LF when
@@ -126,7 +126,6 @@ CatalogueLookup readRevisionsCatalogue(std::string_view text, const CatalogueQue
                                        const KUVOBluetoothDeviceData& backup);
 
 // ---- New-version decision ----------------------------------------------------------
-
 
 // changePSKeyYQWBZ10With: — true only for device target 0x5060 whose address
 // text (the last six hex digits of the Bluetooth address) lies in

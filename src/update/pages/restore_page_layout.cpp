@@ -82,7 +82,9 @@ double pageScale(int pageWidth) {
 
 int frameX(int x, double s) { return static_cast<int>(std::lround(kRestoreSideMargin + (x - kFramesLeft) * s)); }
 
-const RestoreFrame& frameOf(int layoutIndex, C control) { return restoreFrames(layoutIndex)[static_cast<int>(control)]; }
+const RestoreFrame& frameOf(int layoutIndex, C control) {
+    return restoreFrames(layoutIndex)[static_cast<int>(control)];
+}
 
 }  // namespace
 
@@ -152,6 +154,7 @@ int restoreLayoutIndex(std::int32_t target, int tab, const KUVOBluetoothDeviceDa
     const KUVOBluetoothDeviceData none;
     const KUVOBluetoothDeviceData& b = backup ? *backup : none;
     const Family family = backupRowsFamily(target);
+    // clang-format off
     if (tab == kTabFmRadio) {
         switch (family) {
         case Family::D3: case Family::D5: case Family::D6: case Family::D7: case Family::D11:
@@ -162,6 +165,7 @@ int restoreLayoutIndex(std::int32_t target, int tab, const KUVOBluetoothDeviceDa
             return isLaidOutLikeD6(target) ? 1 : 0;
         }
     }
+    // clang-format on
     if (tab == kTabMain) {
         if (family == Family::D3) return 1;
         if (family == Family::D11 && b.compareVersionUpToMinorWithMajor_Minor(1, 1) >= 0) return 1;

@@ -16,20 +16,20 @@ inline constexpr int kRestoreStateReadingRevisions = 4;
 inline constexpr int kRestoreStateDownloadingBackup = 5;
 
 struct RestoreLayoutInputs {
-    bool restorePossible = false;    // after this refresh's backup reading
-    int languageItems = 0;           // items of popUpLanguageFirmware
+    bool restorePossible = false;  // after this refresh's backup reading
+    int languageItems = 0;         // items of popUpLanguageFirmware
     bool onProcessing = false;
     std::int32_t deviceTarget = 0;
-    int selectedTab = 0;             // tabs[tabIndexSelected]; 0 for an empty tab model
+    int selectedTab = 0;  // tabs[tabIndexSelected]; 0 for an empty tab model
     // dataToUnarchive; null compares as firmware 0.0.
     const KUVOBluetoothDeviceData* backup = nullptr;
     int osVersionPrimary = 0;
     int osVersionSecondary = 0;
-    int state = 0;                   // UpdatePageState
-    int updateProcessed = -1;        // percent, -1 for no bar
+    int state = 0;             // UpdatePageState
+    int updateProcessed = -1;  // percent, -1 for no bar
     int language = 0;
-    std::string versionText;         // tfRestoredVersion's text
-    std::string dateText;            // tfRestoredDate's text
+    std::string versionText;  // tfRestoredVersion's text
+    std::string dateText;     // tfRestoredDate's text
 };
 
 enum class RestoreCaptionAlignment { unchanged, right, centre };
@@ -79,6 +79,7 @@ RestoreLayout restorePageLayout(const RestoreLayoutInputs& in);
 // ---- Frames ----------------------------------------------------------------------
 
 // The controls whose frames the refresh sets.
+// clang-format off
 enum class RestoreControl : int {
     lblBackupFirmwareInformation,
     popUpLanguageFirmware,
@@ -97,6 +98,7 @@ enum class RestoreControl : int {
     btnRestore,
     btnNext,
 };
+// clang-format on
 inline constexpr int kRestoreControlCount = static_cast<int>(RestoreControl::btnNext) + 1;
 
 // A frame in points with its origin at the page's bottom left.

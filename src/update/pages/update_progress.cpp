@@ -10,9 +10,7 @@
 namespace vl {
 namespace {
 
-int32_t clampToInt32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+int32_t clampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 int32_t increment(int32_t v) { return v < INT32_MAX ? v + 1 : v; }
 
@@ -48,8 +46,7 @@ void stageBasedStep(const StageScale& scale, UpdateProgressFields& f) {
         f.addUpdateProcessed = 100;
         f.updateProcessed = 99;
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -127,33 +124,19 @@ UpdateProgressFamily updateProgressFamilyOf(int32_t code) {
 
 void advanceUpdateProgress(int32_t deviceTarget, UpdateProgressFields& f, UpdateProgressState& state) {
     switch (updateProgressFamilyOf(deviceTarget)) {
-    case UpdateProgressFamily::TwoModule:
-        stageBasedStep(kTwoModuleScale, f);
-        return;
-    case UpdateProgressFamily::PreliminaryImage:
-        stageBasedStep(kPreliminaryImageScale, f);
-        return;
-    case UpdateProgressFamily::Product6043:
-        stageBasedStep(k6043Scale, f);
-        return;
-    case UpdateProgressFamily::StageScaled:
-        stageBasedStep(kStageScaledScale, f);
-        return;
+    case UpdateProgressFamily::TwoModule: stageBasedStep(kTwoModuleScale, f); return;
+    case UpdateProgressFamily::PreliminaryImage: stageBasedStep(kPreliminaryImageScale, f); return;
+    case UpdateProgressFamily::Product6043: stageBasedStep(k6043Scale, f); return;
+    case UpdateProgressFamily::StageScaled: stageBasedStep(kStageScaledScale, f); return;
     case UpdateProgressFamily::BoxPausedStageScaled:
         if (!f.openedMessageBox) stageBasedStep(kStageScaledScale, f);
         return;
-    case UpdateProgressFamily::Stepped:
-        steppedStep(f, state);
-        return;
-    case UpdateProgressFamily::SlowStepped:
-        slowSteppedStep(f, state);
-        return;
+    case UpdateProgressFamily::Stepped: steppedStep(f, state); return;
+    case UpdateProgressFamily::SlowStepped: slowSteppedStep(f, state); return;
     case UpdateProgressFamily::Product5345:
         if (f.updateProcessed <= 94) f.updateProcessed += 1;
         return;
-    case UpdateProgressFamily::Default:
-        defaultStep(f);
-        return;
+    case UpdateProgressFamily::Default: defaultStep(f); return;
     }
 }
 

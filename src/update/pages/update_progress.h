@@ -28,15 +28,15 @@ struct UpdateProgressState {
 };
 
 enum class UpdateProgressFamily {
-    TwoModule,              // firmware and settings span two modules
+    TwoModule,  // firmware and settings span two modules
     PreliminaryImage,
     Product6043,
     StageScaled,
-    BoxPausedStageScaled,   // stage-scaled, frozen while a box is open
-    Stepped,                // one percent every sixth tick up to the stage
+    BoxPausedStageScaled,  // stage-scaled, frozen while a box is open
+    Stepped,               // one percent every sixth tick up to the stage
     SlowStepped,
-    Product5345,            // one percent a tick up to 95
-    Default,                // follows the stage, or the timed DFU phase
+    Product5345,  // one percent a tick up to 95
+    Default,      // follows the stage, or the timed DFU phase
 };
 
 // The family of a product code; every code in no list is Default.

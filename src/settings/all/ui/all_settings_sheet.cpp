@@ -1,8 +1,6 @@
 #include "settings/all/ui/all_settings_sheet.h"
 
 #include <QButtonGroup>
-#include <algorithm>
-#include <vector>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "core/app_services.h"
 #include "core/texts/controller_texts.h"
@@ -23,7 +23,6 @@
 namespace vl {
 
 namespace {
-
 
 // One row's cell: the label, the control of its kind and the info button.
 // The widgets keep their object names so tests and the row actions find them.
@@ -199,7 +198,8 @@ void AllSettingsSheet::fillRow(int row, const std::optional<AllSettingsRow>& ent
         if (cell->group)
             connect(cell->group, &QButtonGroup::idClicked, this, [this, row](int id) { allSettingsChange(row, id); });
         else
-            connect(cell->popUp, &QComboBox::activated, this, [this, row](int index) { allSettingsChange(row, index); });
+            connect(cell->popUp, &QComboBox::activated, this,
+                    [this, row](int index) { allSettingsChange(row, index); });
         table_->setCellWidget(row, 0, cell);
     }
     const int l = language();

@@ -22,8 +22,7 @@
 namespace vl {
 
 FirmwareDownload::FirmwareDownload(QWidget* page, UpdatePageHost& host, UpdatePageFields& fields,
-                                   UpdatePageControls& ui, const UpdatePageCatalogue& catalogue,
-                                   UpdatePageTimer& timer)
+                                   UpdatePageControls& ui, const UpdatePageCatalogue& catalogue, UpdatePageTimer& timer)
     : host_(host), fields_(fields), ui_(ui), catalogue_(catalogue), timer_(timer), downloadTimer_(new QTimer(page)) {
     downloadTimer_->setInterval(100);
     QObject::connect(downloadTimer_, &QTimer::timeout, page, [this] { pollDownload(); });
@@ -168,17 +167,15 @@ void FirmwareDownload::connection_didFailWithError(net::FetchError error) {
             switch (error) {
             case net::FetchError::Cancelled: reason = UpdatePageTexts::tavk_string_download_cancelled_in(i); break;
             case net::FetchError::Timeout: reason = UpdatePageTexts::tavk_string_download_timed_out_in(i); break;
-            case net::FetchError::NotAccepted:
-                reason = UpdatePageTexts::tavk_string_not_a_firmware_image_in(i);
-                break;
+            case net::FetchError::NotAccepted: reason = UpdatePageTexts::tavk_string_not_a_firmware_image_in(i); break;
             default:
                 reason = restore ? UpdatePageTexts::tavk_string_cannot_download_backup_firmware_in(i)
                                  : UpdatePageTexts::tavk_string_cannot_download_firmware_in(i);
                 break;
             }
-            const std::string_view head =
-                restore ? TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or("")
-                        : UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(i);
+            const std::string_view head = restore
+                                              ? TavkTexts::tavk_status_failure_usb_in(mode, usb, i).value_or("")
+                                              : UpdatePageTexts::tavk_string_failed_to_download_latest_firmware_in(i);
             return formatText("%@. %@", {head, reason});
         },
         error == net::FetchError::Cancelled);

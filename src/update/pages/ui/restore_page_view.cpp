@@ -47,8 +47,8 @@ Qt::Alignment alignmentOf(RestoreCaptionAlignment a, Qt::Alignment unchanged) {
 
 }  // namespace
 
-RestorePageView::RestorePageView(QWidget* page, UpdatePageHost& host, UpdatePageFields& fields,
-                                 UpdatePageControls& ui, const TabModel& tabModel, const FirmwareDownload& download)
+RestorePageView::RestorePageView(QWidget* page, UpdatePageHost& host, UpdatePageFields& fields, UpdatePageControls& ui,
+                                 const TabModel& tabModel, const FirmwareDownload& download)
     : page_(page), host_(host), fields_(fields), ui_(ui), tabModel_(tabModel), download_(download) {}
 
 void RestorePageView::buildRestoreLayout() {
@@ -57,9 +57,9 @@ void RestorePageView::buildRestoreLayout() {
     page_->setFixedSize(kUpdatePageWidth, kUpdatePageHeight);
     page_->setMinimumSize(kRestorePageMinimumWidth, kRestorePageMinimumHeight);
     page_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    for (QLabel* label : {ui_.lblBackupFirmwareInformation, ui_.lblRestoredVersion, ui_.tfRestoredVersion,
-                          ui_.lblRestoredDate, ui_.tfRestoredDate, ui_.lblRestoreLanguageVoicePrompt,
-                          ui_.lblUpdateVoicePromptInformation}) {
+    for (QLabel* label :
+         {ui_.lblBackupFirmwareInformation, ui_.lblRestoredVersion, ui_.tfRestoredVersion, ui_.lblRestoredDate,
+          ui_.tfRestoredDate, ui_.lblRestoreLanguageVoicePrompt, ui_.lblUpdateVoicePromptInformation}) {
         label->setTextFormat(Qt::PlainText);
     }
     ui_.lblRestoredDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -96,10 +96,9 @@ void RestorePageView::buildRestoreLayout() {
     tableViewRestore_->setAlternatingRowColors(true);
     inside->addWidget(tableViewRestore_);
     scrollViewRestore_->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.lblFirmwareFile, ui_.tfFirmwareFile, ui_.btnBrowse,
-                                                      ui_.btnDownload, ui_.tfLatestVersion,
-                                                      ui_.lblUpdateLanguageVoicePrompt,
-                                                      ui_.lblUpdateVoicePromptInformation, ui_.piProcessingCircular}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui_.lblFirmwareFile, ui_.tfFirmwareFile, ui_.btnBrowse, ui_.btnDownload, ui_.tfLatestVersion,
+             ui_.lblUpdateLanguageVoicePrompt, ui_.lblUpdateVoicePromptInformation, ui_.piProcessingCircular}) {
         w->hide();
     }
     placeRestoreFrames();
@@ -198,8 +197,8 @@ void RestorePageView::applyRestoreLayout(const RestoreLayout& layout) {
     ui_.lblRestoredVersion->setText(QString::fromStdString(layout.versionCaption));
     ui_.lblRestoredVersion->setAlignment(
         alignmentOf(layout.versionCaptionAlignment, ui_.lblRestoredVersion->alignment()));
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.btnUpdate, ui_.btnNext, ui_.btnBack,
-                                                      ui_.popUpLanguageFirmware}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_.btnUpdate, ui_.btnNext, ui_.btnBack, ui_.popUpLanguageFirmware}) {
         w->setEnabled(layout.buttonsEnabled);
     }
     ui_.btnRestore->setEnabled(layout.restoreEnabled);

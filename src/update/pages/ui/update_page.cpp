@@ -202,9 +202,8 @@ void UpdateViewController::downloadFirmware() {
         const int usb = app()->state().usbStatus.load();
         writeStatus(
             [&](int i) {
-                return vl::formatText("%@ %@",
-                                      {TavkTexts::tavk_status_processing_usb_in(mode, usb, i).value_or(""),
-                                       UpdatePageTexts::tavk_string_about_to_download_latest_firmware_in(i)});
+                return vl::formatText("%@ %@", {TavkTexts::tavk_status_processing_usb_in(mode, usb, i).value_or(""),
+                                                UpdatePageTexts::tavk_string_about_to_download_latest_firmware_in(i)});
             },
             false);
     }

@@ -41,7 +41,7 @@ std::string UpdatePageCatalogue::selectedLanguage() const {
 std::string UpdatePageCatalogue::selectedFileName() const {
     const int i = popUp_.currentIndex();
     return (i >= 0 && i < static_cast<int>(arrFileNamesLatestVersion_.size())) ? arrFileNamesLatestVersion_[i]
-                                                                                : std::string();
+                                                                               : std::string();
 }
 
 void UpdatePageCatalogue::chooseSelectedFile() {

@@ -45,8 +45,8 @@ void UpdatePageShortcuts::setShortcuts() {
         ui_.btnNext->setText(QStringLiteral("[C]-▶"));
         ui_.btnBack->setText(QStringLiteral("[C]-◀"));
     } else {
-        const bool newDevice = a && isNewDeviceCaptionProduct(a->state().usbStatus.load(),
-                                                              a->state().deviceTarget.load(), a->dataCopy());
+        const bool newDevice =
+            a && isNewDeviceCaptionProduct(a->state().usbStatus.load(), a->state().deviceTarget.load(), a->dataCopy());
         ui_.btnNext->setText(
             qtText(newDevice ? TavkTexts::tavk_string_new_device_in(lang) : TavkTexts::tavk_string_next_in(lang)));
         ui_.btnBack->setText(qtText(TavkTexts::tavk_string_back_in(lang)));
@@ -72,21 +72,21 @@ void UpdatePageShortcuts::setShortcutsFirmwareUpdate() {
     const bool hints = host_.app() && host_.app()->state().showShortcuts.load();
     ui_.btnUpdate->setText(hints ? QStringLiteral("[O][C]-U") : qtText(UpdatePageTexts::stringUPDATE(lang)));
     ui_.btnRestore->setText(hints ? QStringLiteral("[C]-E")
-                                 : qtText(TavkTexts::tavk_string_mode_in(kModeFirmwareRestore, lang)));
+                                  : qtText(TavkTexts::tavk_string_mode_in(kModeFirmwareRestore, lang)));
     ui_.btnBrowse->setText(hints ? QStringLiteral("[C]-B") : qtText(UpdatePageTexts::stringBrowse(lang)));
     ui_.btnDownload->setText(hints ? QStringLiteral("[C]-D") : qtText(UpdatePageTexts::stringDownload(lang)));
     ui_.lblUpdateLanguageVoicePrompt->setText(hints ? QStringLiteral("[C]-L")
-                                                   : qtText(UpdatePageTexts::voicePromptCaption(lang)));
+                                                    : qtText(UpdatePageTexts::voicePromptCaption(lang)));
 }
 
 void UpdatePageShortcuts::setShortcutsFirmwareRestore() {
     const int lang = host_.language();
     const bool hints = host_.app() && host_.app()->state().showShortcuts.load();
     ui_.btnUpdate->setText(hints ? QStringLiteral("[C]-U")
-                                : qtText(TavkTexts::tavk_string_mode_in(kModeFirmwareUpdate, lang)));
+                                 : qtText(TavkTexts::tavk_string_mode_in(kModeFirmwareUpdate, lang)));
     ui_.btnRestore->setText(hints ? QStringLiteral("[O][C]-E") : qtText(UpdatePageTexts::stringRESTORE(lang)));
     ui_.lblRestoreLanguageVoicePrompt->setText(hints ? QStringLiteral("[C]-L")
-                                                    : qtText(UpdatePageTexts::voicePromptCaption(lang)));
+                                                     : qtText(UpdatePageTexts::voicePromptCaption(lang)));
 }
 
 }  // namespace vl

@@ -13,16 +13,16 @@ namespace vl {
 namespace {
 
 // Twelve translations, French first and Polish last.
-#define VL_UPD_TABLE(id, english, ...)                                               \
-    constexpr std::string_view id##_entries[] = {__VA_ARGS__};                       \
+#define VL_UPD_TABLE(id, english, ...)                                              \
+    constexpr std::string_view id##_entries[] = {__VA_ARGS__};                      \
     static_assert(std::size(id##_entries) == 12, #id " needs twelve translations"); \
-    constexpr TextTable id{english, 1, id##_entries}
+    constexpr TextTable id { english, 1, id##_entries }
 
-VL_UPD_TABLE(noBackupFirmware, "NO backup firmware", "AUCUN micrologiciel de sauvegarde",
-             "KEINE Sicherungs-Firmware", "NESSUN firmware di backup", "バックアップファームウェアがありません",
-             "백업 펌웨어 없음", "NO hay firmware de copia de seguridad", "GEEN back-upfirmware",
-             "НЕТ резервной прошивки", "无备份固件", "EI varmuuskopioitua laiteohjelmistoa",
-             "ŽÁDNÝ záložní firmware", "BRAK kopii zapasowej oprogramowania układowego");
+VL_UPD_TABLE(noBackupFirmware, "NO backup firmware", "AUCUN micrologiciel de sauvegarde", "KEINE Sicherungs-Firmware",
+             "NESSUN firmware di backup", "バックアップファームウェアがありません", "백업 펌웨어 없음",
+             "NO hay firmware de copia de seguridad", "GEEN back-upfirmware", "НЕТ резервной прошивки", "无备份固件",
+             "EI varmuuskopioitua laiteohjelmistoa", "ŽÁDNÝ záložní firmware",
+             "BRAK kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(checkingFirmware, "Checking firmware", "Vérification du micrologiciel", "Firmware wird geprüft",
              "Verifica del firmware", "ファームウェアを確認中", "펌웨어 확인 중", "Comprobando el firmware",
              "Firmware controleren", "Проверка прошивки", "正在检查固件", "Tarkistetaan laiteohjelmistoa",
@@ -31,15 +31,13 @@ VL_UPD_TABLE(checkingBackupFirmware, "Checking backup firmware", "Vérification 
              "Sicherungs-Firmware wird geprüft", "Verifica del firmware di backup",
              "バックアップファームウェアを確認中", "백업 펌웨어 확인 중",
              "Comprobando el firmware de copia de seguridad", "Back-upfirmware controleren",
-             "Проверка резервной прошивки", "正在检查备份固件",
-             "Tarkistetaan varmuuskopioitua laiteohjelmistoa", "Kontrola záložního firmwaru",
-             "Sprawdzanie kopii zapasowej oprogramowania układowego");
+             "Проверка резервной прошивки", "正在检查备份固件", "Tarkistetaan varmuuskopioitua laiteohjelmistoa",
+             "Kontrola záložního firmwaru", "Sprawdzanie kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(cannotAccessFirmware, "Cannot access firmware", "Impossible d'accéder au micrologiciel",
-             "Kein Zugriff auf die Firmware", "Impossibile accedere al firmware",
-             "ファームウェアにアクセスできません", "펌웨어에 액세스할 수 없습니다",
-             "No se puede acceder al firmware", "Geen toegang tot de firmware", "Нет доступа к прошивке",
-             "无法访问固件", "Laiteohjelmistoon ei päästä käsiksi", "Nelze získat přístup k firmwaru",
-             "Brak dostępu do oprogramowania układowego");
+             "Kein Zugriff auf die Firmware", "Impossibile accedere al firmware", "ファームウェアにアクセスできません",
+             "펌웨어에 액세스할 수 없습니다", "No se puede acceder al firmware", "Geen toegang tot de firmware",
+             "Нет доступа к прошивке", "无法访问固件", "Laiteohjelmistoon ei päästä käsiksi",
+             "Nelze získat přístup k firmwaru", "Brak dostępu do oprogramowania układowego");
 VL_UPD_TABLE(cannotAllocateFileBuffer, "Cannot allocate file buffer",
              "Impossible d'allouer la mémoire tampon du fichier", "Dateipuffer kann nicht reserviert werden",
              "Impossibile allocare il buffer del file", "ファイルバッファを確保できません",
@@ -48,37 +46,35 @@ VL_UPD_TABLE(cannotAllocateFileBuffer, "Cannot allocate file buffer",
              "Tiedostopuskuria ei voi varata", "Nelze přidělit vyrovnávací paměť souboru",
              "Nie można przydzielić bufora pliku");
 VL_UPD_TABLE(cannotOpenFirmware, "Cannot open firmware", "Impossible d'ouvrir le micrologiciel",
-             "Firmware kann nicht geöffnet werden", "Impossibile aprire il firmware",
-             "ファームウェアを開けません", "펌웨어를 열 수 없습니다", "No se puede abrir el firmware",
-             "Kan firmware niet openen", "Не удалось открыть прошивку", "无法打开固件",
-             "Laiteohjelmistoa ei voi avata", "Nelze otevřít firmware", "Nie można otworzyć oprogramowania układowego");
+             "Firmware kann nicht geöffnet werden", "Impossibile aprire il firmware", "ファームウェアを開けません",
+             "펌웨어를 열 수 없습니다", "No se puede abrir el firmware", "Kan firmware niet openen",
+             "Не удалось открыть прошивку", "无法打开固件", "Laiteohjelmistoa ei voi avata", "Nelze otevřít firmware",
+             "Nie można otworzyć oprogramowania układowego");
 VL_UPD_TABLE(cannotLoadFirmware, "Cannot load firmware", "Impossible de charger le micrologiciel",
-             "Firmware kann nicht geladen werden", "Impossibile caricare il firmware",
-             "ファームウェアを読み込めません", "펌웨어를 불러올 수 없습니다", "No se puede cargar el firmware",
-             "Kan firmware niet laden", "Не удалось прочитать прошивку", "无法载入固件",
-             "Laiteohjelmistoa ei voi lukea", "Nelze načíst firmware", "Nie można wczytać oprogramowania układowego");
+             "Firmware kann nicht geladen werden", "Impossibile caricare il firmware", "ファームウェアを読み込めません",
+             "펌웨어를 불러올 수 없습니다", "No se puede cargar el firmware", "Kan firmware niet laden",
+             "Не удалось прочитать прошивку", "无法载入固件", "Laiteohjelmistoa ei voi lukea", "Nelze načíst firmware",
+             "Nie można wczytać oprogramowania układowego");
 VL_UPD_TABLE(firmwareCorrupted, "Firmware corrupted", "Micrologiciel corrompu", "Firmware beschädigt",
-             "Firmware danneggiato", "ファームウェアが破損しています", "펌웨어가 손상되었습니다",
-             "Firmware dañado", "Firmware beschadigd", "Прошивка повреждена", "固件已损坏",
-             "Laiteohjelmisto on vioittunut", "Firmware je poškozený", "Oprogramowanie układowe jest uszkodzone");
+             "Firmware danneggiato", "ファームウェアが破損しています", "펌웨어가 손상되었습니다", "Firmware dañado",
+             "Firmware beschadigd", "Прошивка повреждена", "固件已损坏", "Laiteohjelmisto on vioittunut",
+             "Firmware je poškozený", "Oprogramowanie układowe jest uszkodzone");
 VL_UPD_TABLE(finishedCheckingFirmware, "Finished checking firmware", "Vérification du micrologiciel terminée",
-             "Firmware-Prüfung abgeschlossen", "Verifica del firmware completata",
-             "ファームウェアの確認が完了しました", "펌웨어 확인 완료", "Comprobación del firmware finalizada",
-             "Controle van de firmware voltooid", "Проверка прошивки завершена", "固件检查完成",
-             "Laiteohjelmiston tarkistus valmis", "Kontrola firmwaru dokončena",
-             "Zakończono sprawdzanie oprogramowania układowego");
+             "Firmware-Prüfung abgeschlossen", "Verifica del firmware completata", "ファームウェアの確認が完了しました",
+             "펌웨어 확인 완료", "Comprobación del firmware finalizada", "Controle van de firmware voltooid",
+             "Проверка прошивки завершена", "固件检查完成", "Laiteohjelmiston tarkistus valmis",
+             "Kontrola firmwaru dokončena", "Zakończono sprawdzanie oprogramowania układowego");
 VL_UPD_TABLE(withoutBackupFirmware, "without backup firmware", "sans micrologiciel de sauvegarde",
              "ohne Sicherungs-Firmware", "senza firmware di backup", "バックアップファームウェアなし",
              "백업 펌웨어 없이", "sin firmware de copia de seguridad", "zonder back-upfirmware",
              "без резервной прошивки", "无备份固件", "ilman varmuuskopioitua laiteohjelmistoa",
              "bez záložního firmwaru", "bez kopii zapasowej oprogramowania układowego");
-VL_UPD_TABLE(aboutToMakeBackupFirmware, "about to make backup firmware",
-             "création de la sauvegarde du micrologiciel", "Sicherung der Firmware wird erstellt",
-             "creazione del backup del firmware", "ファームウェアのバックアップを作成します",
-             "펌웨어 백업을 만드는 중", "creando la copia de seguridad del firmware",
-             "back-up van de firmware wordt gemaakt", "создание резервной копии прошивки", "即将备份固件",
-             "laiteohjelmiston varmuuskopio luodaan", "vytváří se záloha firmwaru",
-             "tworzenie kopii zapasowej oprogramowania układowego");
+VL_UPD_TABLE(aboutToMakeBackupFirmware, "about to make backup firmware", "création de la sauvegarde du micrologiciel",
+             "Sicherung der Firmware wird erstellt", "creazione del backup del firmware",
+             "ファームウェアのバックアップを作成します", "펌웨어 백업을 만드는 중",
+             "creando la copia de seguridad del firmware", "back-up van de firmware wordt gemaakt",
+             "создание резервной копии прошивки", "即将备份固件", "laiteohjelmiston varmuuskopio luodaan",
+             "vytváří se záloha firmwaru", "tworzenie kopii zapasowej oprogramowania układowego");
 VL_UPD_TABLE(cannotGetDevice, "Cannot get device", "Appareil introuvable", "Gerät nicht gefunden",
              "Dispositivo non trovato", "デバイスが見つかりません", "장치를 찾을 수 없습니다",
              "No se encuentra el dispositivo", "Apparaat niet gevonden", "Устройство не найдено", "找不到设备",
@@ -91,40 +87,38 @@ VL_UPD_TABLE(cannotOpenDevice, "Cannot open device", "Impossible d'ouvrir l'appa
 VL_UPD_TABLE(cannotClaimDevice, "Cannot claim device", "Impossible de réserver l'appareil",
              "Gerät kann nicht belegt werden", "Impossibile riservare il dispositivo", "デバイスを確保できません",
              "장치를 점유할 수 없습니다", "No se puede reservar el dispositivo", "Kan apparaat niet claimen",
-             "Не удалось захватить устройство", "无法占用设备", "Laitetta ei voi varata",
-             "Nelze převzít zařízení", "Nie można przejąć urządzenia");
-VL_UPD_TABLE(cannotGetStatus, "Cannot get status", "Impossible d'obtenir l'état",
-             "Status kann nicht abgefragt werden", "Impossibile leggere lo stato", "状態を取得できません",
-             "상태를 가져올 수 없습니다", "No se puede obtener el estado", "Kan status niet opvragen",
-             "Не удалось получить состояние", "无法获取状态", "Tilaa ei voi lukea", "Nelze zjistit stav",
-             "Nie można odczytać stanu");
+             "Не удалось захватить устройство", "无法占用设备", "Laitetta ei voi varata", "Nelze převzít zařízení",
+             "Nie można przejąć urządzenia");
+VL_UPD_TABLE(cannotGetStatus, "Cannot get status", "Impossible d'obtenir l'état", "Status kann nicht abgefragt werden",
+             "Impossibile leggere lo stato", "状態を取得できません", "상태를 가져올 수 없습니다",
+             "No se puede obtener el estado", "Kan status niet opvragen", "Не удалось получить состояние",
+             "无法获取状态", "Tilaa ei voi lukea", "Nelze zjistit stav", "Nie można odczytać stanu");
 VL_UPD_TABLE(cannotClearStatus, "Cannot clear status", "Impossible d'effacer l'état",
              "Status kann nicht gelöscht werden", "Impossibile azzerare lo stato", "状態をクリアできません",
              "상태를 지울 수 없습니다", "No se puede borrar el estado", "Kan status niet wissen",
              "Не удалось сбросить состояние", "无法清除状态", "Tilaa ei voi tyhjentää", "Nelze vymazat stav",
              "Nie można wyczyścić stanu");
-VL_UPD_TABLE(cannotAbortPreviousAction, "Cannot abort previous action",
-             "Impossible d'interrompre l'action précédente", "Vorherige Aktion kann nicht abgebrochen werden",
-             "Impossibile interrompere l'azione precedente", "前の処理を中止できません",
-             "이전 작업을 중단할 수 없습니다", "No se puede cancelar la acción anterior",
+VL_UPD_TABLE(cannotAbortPreviousAction, "Cannot abort previous action", "Impossible d'interrompre l'action précédente",
+             "Vorherige Aktion kann nicht abgebrochen werden", "Impossibile interrompere l'azione precedente",
+             "前の処理を中止できません", "이전 작업을 중단할 수 없습니다", "No se puede cancelar la acción anterior",
              "Kan vorige actie niet afbreken", "Не удалось прервать предыдущее действие", "无法中止先前的操作",
              "Edellistä toimintoa ei voi keskeyttää", "Nelze přerušit předchozí akci",
              "Nie można przerwać poprzedniej operacji");
 VL_UPD_TABLE(cannotDetachDevice, "Cannot detach device", "Impossible de détacher l'appareil",
-             "Gerät kann nicht getrennt werden", "Impossibile scollegare il dispositivo",
-             "デバイスを切り離せません", "장치를 분리할 수 없습니다", "No se puede desconectar el dispositivo",
-             "Kan apparaat niet loskoppelen", "Не удалось отключить устройство", "无法分离设备",
-             "Laitetta ei voi irrottaa", "Nelze odpojit zařízení", "Nie można odłączyć urządzenia");
+             "Gerät kann nicht getrennt werden", "Impossibile scollegare il dispositivo", "デバイスを切り離せません",
+             "장치를 분리할 수 없습니다", "No se puede desconectar el dispositivo", "Kan apparaat niet loskoppelen",
+             "Не удалось отключить устройство", "无法分离设备", "Laitetta ei voi irrottaa", "Nelze odpojit zařízení",
+             "Nie można odłączyć urządzenia");
 VL_UPD_TABLE(cannotIdentifyDevice, "Cannot identify device", "Impossible d'identifier l'appareil",
-             "Gerät kann nicht erkannt werden", "Impossibile identificare il dispositivo",
-             "デバイスを識別できません", "장치를 식별할 수 없습니다", "No se puede identificar el dispositivo",
-             "Kan apparaat niet identificeren", "Не удалось определить устройство", "无法识别设备",
-             "Laitetta ei voi tunnistaa", "Nelze identifikovat zařízení", "Nie można zidentyfikować urządzenia");
+             "Gerät kann nicht erkannt werden", "Impossibile identificare il dispositivo", "デバイスを識別できません",
+             "장치를 식별할 수 없습니다", "No se puede identificar el dispositivo", "Kan apparaat niet identificeren",
+             "Не удалось определить устройство", "无法识别设备", "Laitetta ei voi tunnistaa",
+             "Nelze identifikovat zařízení", "Nie można zidentyfikować urządzenia");
 VL_UPD_TABLE(cannotUseDevice, "Cannot use device", "Impossible d'utiliser l'appareil",
              "Gerät kann nicht verwendet werden", "Impossibile usare il dispositivo", "デバイスを使用できません",
              "장치를 사용할 수 없습니다", "No se puede usar el dispositivo", "Kan apparaat niet gebruiken",
-             "Невозможно использовать устройство", "无法使用设备", "Laitetta ei voi käyttää",
-             "Zařízení nelze použít", "Nie można użyć urządzenia");
+             "Невозможно использовать устройство", "无法使用设备", "Laitetta ei voi käyttää", "Zařízení nelze použít",
+             "Nie można użyć urządzenia");
 VL_UPD_TABLE(aborting, "aborting", "abandon", "Abbruch", "interruzione", "中止します", "중단하는 중", "cancelando",
              "afbreken", "прерывание", "正在中止", "keskeytetään", "přerušuje se", "przerywanie");
 VL_UPD_TABLE(cannotUpdateNextBlock, "Cannot update next block", "Impossible de mettre à jour le bloc suivant",
@@ -135,29 +129,27 @@ VL_UPD_TABLE(cannotUpdateNextBlock, "Cannot update next block", "Impossible de m
              "Nelze aktualizovat další blok", "Nie można zaktualizować następnego bloku");
 VL_UPD_TABLE(cannotSendFinalBlock, "Cannot send final block", "Impossible d'envoyer le dernier bloc",
              "Letzter Block kann nicht gesendet werden", "Impossibile inviare l'ultimo blocco",
-             "最後のブロックを送信できません", "마지막 블록을 보낼 수 없습니다",
-             "No se puede enviar el último bloque", "Kan laatste blok niet verzenden",
-             "Не удалось отправить последний блок", "无法发送最后一个数据块", "Viimeistä lohkoa ei voi lähettää",
-             "Nelze odeslat poslední blok", "Nie można wysłać ostatniego bloku");
+             "最後のブロックを送信できません", "마지막 블록을 보낼 수 없습니다", "No se puede enviar el último bloque",
+             "Kan laatste blok niet verzenden", "Не удалось отправить последний блок", "无法发送最后一个数据块",
+             "Viimeistä lohkoa ei voi lähettää", "Nelze odeslat poslední blok", "Nie można wysłać ostatniego bloku");
 VL_UPD_TABLE(cannotConnectToTheServer, "Cannot connect to the server", "Impossible de se connecter au serveur",
              "Keine Verbindung zum Server", "Impossibile connettersi al server", "サーバーに接続できません",
              "서버에 연결할 수 없습니다", "No se puede conectar con el servidor",
              "Kan geen verbinding maken met de server", "Не удалось подключиться к серверу", "无法连接到服务器",
              "Palvelimeen ei saada yhteyttä", "Nelze se připojit k serveru", "Nie można połączyć się z serwerem");
-VL_UPD_TABLE(updateWord, "UPDATE", "METTRE À JOUR", "AKTUALISIEREN", "AGGIORNA", "更新", "업데이트",
-             "ACTUALIZAR", "BIJWERKEN", "ОБНОВИТЬ", "更新", "PÄIVITÄ", "AKTUALIZOVAT", "AKTUALIZUJ");
-VL_UPD_TABLE(restoreWord, "RESTORE", "RESTAURER", "WIEDERHERSTELLEN", "RIPRISTINA", "復旧", "복구",
-             "RESTAURAR", "HERSTELLEN", "ВОССТАНОВИТЬ", "还原", "PALAUTA", "OBNOVIT", "PRZYWRÓĆ");
-VL_UPD_TABLE(pressXButton, "Press the [%@] button", "Appuyez sur le bouton [%@]", "Klicken Sie auf die Schaltfläche [%@]",
-             "Premere il pulsante [%@]", "[%@] ボタンを押してください", "[%@] 버튼을 누르십시오",
-             "Pulse el botón [%@]", "Druk op de knop [%@]", "Нажмите кнопку [%@]", "请按 [%@] 按钮",
-             "Paina [%@]-painiketta", "Stiskněte tlačítko [%@]", "Naciśnij przycisk [%@]");
+VL_UPD_TABLE(updateWord, "UPDATE", "METTRE À JOUR", "AKTUALISIEREN", "AGGIORNA", "更新", "업데이트", "ACTUALIZAR",
+             "BIJWERKEN", "ОБНОВИТЬ", "更新", "PÄIVITÄ", "AKTUALIZOVAT", "AKTUALIZUJ");
+VL_UPD_TABLE(restoreWord, "RESTORE", "RESTAURER", "WIEDERHERSTELLEN", "RIPRISTINA", "復旧", "복구", "RESTAURAR",
+             "HERSTELLEN", "ВОССТАНОВИТЬ", "还原", "PALAUTA", "OBNOVIT", "PRZYWRÓĆ");
+VL_UPD_TABLE(pressXButton, "Press the [%@] button", "Appuyez sur le bouton [%@]",
+             "Klicken Sie auf die Schaltfläche [%@]", "Premere il pulsante [%@]", "[%@] ボタンを押してください",
+             "[%@] 버튼을 누르십시오", "Pulse el botón [%@]", "Druk op de knop [%@]", "Нажмите кнопку [%@]",
+             "请按 [%@] 按钮", "Paina [%@]-painiketta", "Stiskněte tlačítko [%@]", "Naciśnij przycisk [%@]");
 VL_UPD_TABLE(failedToDownloadLatestFirmware, "Failed to download latest firmware",
-             "Échec du téléchargement du dernier micrologiciel",
-             "Herunterladen der neuesten Firmware fehlgeschlagen", "Download dell'ultimo firmware non riuscito",
-             "最新ファームウェアのダウンロードに失敗しました", "최신 펌웨어를 다운로드하지 못했습니다",
-             "Error al descargar el firmware más reciente", "Downloaden van de nieuwste firmware mislukt",
-             "Не удалось скачать последнюю прошивку", "下载最新固件失败",
+             "Échec du téléchargement du dernier micrologiciel", "Herunterladen der neuesten Firmware fehlgeschlagen",
+             "Download dell'ultimo firmware non riuscito", "最新ファームウェアのダウンロードに失敗しました",
+             "최신 펌웨어를 다운로드하지 못했습니다", "Error al descargar el firmware más reciente",
+             "Downloaden van de nieuwste firmware mislukt", "Не удалось скачать последнюю прошивку", "下载最新固件失败",
              "Uusimman laiteohjelmiston lataus epäonnistui", "Stažení nejnovějšího firmwaru se nezdařilo",
              "Nie udało się pobrać najnowszego oprogramowania układowego");
 VL_UPD_TABLE(cannotCreateFile, "Cannot create file", "Impossible de créer le fichier",
@@ -172,18 +164,16 @@ VL_UPD_TABLE(cannotGetBackupFirmware, "Cannot get backup firmware",
              "Kan back-upfirmware niet ophalen", "Не удалось получить резервную прошивку", "无法获取备份固件",
              "Varmuuskopioitua laiteohjelmistoa ei saada", "Nelze získat záložní firmware",
              "Nie można uzyskać kopii zapasowej oprogramowania układowego");
-VL_UPD_TABLE(cannotOpenFile, "Cannot open file", "Impossible d'ouvrir le fichier",
-             "Datei kann nicht geöffnet werden", "Impossibile aprire il file", "ファイルを開けません",
-             "파일을 열 수 없습니다", "No se puede abrir el archivo", "Kan bestand niet openen",
-             "Не удалось открыть файл", "无法打开文件", "Tiedostoa ei voi avata", "Nelze otevřít soubor",
-             "Nie można otworzyć pliku");
+VL_UPD_TABLE(cannotOpenFile, "Cannot open file", "Impossible d'ouvrir le fichier", "Datei kann nicht geöffnet werden",
+             "Impossibile aprire il file", "ファイルを開けません", "파일을 열 수 없습니다",
+             "No se puede abrir el archivo", "Kan bestand niet openen", "Не удалось открыть файл", "无法打开文件",
+             "Tiedostoa ei voi avata", "Nelze otevřít soubor", "Nie można otworzyć pliku");
 VL_UPD_TABLE(aboutToDownloadLatestFirmware, "about to download latest firmware",
              "téléchargement du dernier micrologiciel", "neueste Firmware wird heruntergeladen",
-             "download dell'ultimo firmware", "最新ファームウェアをダウンロードします",
-             "최신 펌웨어를 다운로드하는 중", "descargando el firmware más reciente",
-             "nieuwste firmware wordt gedownload", "скачивание последней прошивки", "即将下载最新固件",
-             "uusinta laiteohjelmistoa ladataan", "stahuje se nejnovější firmware",
-             "pobieranie najnowszego oprogramowania układowego");
+             "download dell'ultimo firmware", "最新ファームウェアをダウンロードします", "최신 펌웨어를 다운로드하는 중",
+             "descargando el firmware más reciente", "nieuwste firmware wordt gedownload",
+             "скачивание последней прошивки", "即将下载最新固件", "uusinta laiteohjelmistoa ladataan",
+             "stahuje se nejnovější firmware", "pobieranie najnowszego oprogramowania układowego");
 VL_UPD_TABLE(aboutToDownloadBackupFirmware, "about to download backup firmware",
              "téléchargement du micrologiciel de sauvegarde", "Sicherungs-Firmware wird heruntergeladen",
              "download del firmware di backup", "バックアップファームウェアをダウンロードします",
@@ -198,14 +188,13 @@ VL_UPD_TABLE(aboutToRestore, "about to restore", "restauration en cours", "Wiede
 VL_UPD_TABLE(cannotDownloadFirmware, "Cannot download firmware", "Impossible de télécharger le micrologiciel",
              "Firmware kann nicht heruntergeladen werden", "Impossibile scaricare il firmware",
              "ファームウェアをダウンロードできません", "펌웨어를 다운로드할 수 없습니다",
-             "No se puede descargar el firmware", "Kan firmware niet downloaden",
-             "Не удалось скачать прошивку", "无法下载固件", "Laiteohjelmistoa ei voi ladata",
-             "Nelze stáhnout firmware", "Nie można pobrać oprogramowania układowego");
+             "No se puede descargar el firmware", "Kan firmware niet downloaden", "Не удалось скачать прошивку",
+             "无法下载固件", "Laiteohjelmistoa ei voi ladata", "Nelze stáhnout firmware",
+             "Nie można pobrać oprogramowania układowego");
 VL_UPD_TABLE(cannotDownloadBackupFirmware, "Cannot download backup firmware",
              "Impossible de télécharger le micrologiciel de sauvegarde",
-             "Sicherungs-Firmware kann nicht heruntergeladen werden",
-             "Impossibile scaricare il firmware di backup", "バックアップファームウェアをダウンロードできません",
-             "백업 펌웨어를 다운로드할 수 없습니다",
+             "Sicherungs-Firmware kann nicht heruntergeladen werden", "Impossibile scaricare il firmware di backup",
+             "バックアップファームウェアをダウンロードできません", "백업 펌웨어를 다운로드할 수 없습니다",
              "No se puede descargar el firmware de copia de seguridad", "Kan back-upfirmware niet downloaden",
              "Не удалось скачать резервную прошивку", "无法下载备份固件",
              "Varmuuskopioitua laiteohjelmistoa ei voi ladata", "Nelze stáhnout záložní firmware",
@@ -213,8 +202,8 @@ VL_UPD_TABLE(cannotDownloadBackupFirmware, "Cannot download backup firmware",
 
 VL_UPD_TABLE(downloadCancelled, "Download cancelled", "Téléchargement annulé", "Herunterladen abgebrochen",
              "Download annullato", "ダウンロードを取り消しました", "다운로드를 취소했습니다", "Descarga cancelada",
-             "Downloaden geannuleerd", "Скачивание отменено", "已取消下载", "Lataus peruutettu",
-             "Stahování zrušeno", "Pobieranie anulowane");
+             "Downloaden geannuleerd", "Скачивание отменено", "已取消下载", "Lataus peruutettu", "Stahování zrušeno",
+             "Pobieranie anulowane");
 VL_UPD_TABLE(downloadTimedOut, "Download timed out", "Délai de téléchargement dépassé",
              "Zeitüberschreitung beim Herunterladen", "Tempo scaduto per il download",
              "ダウンロードがタイムアウトしました", "다운로드 시간이 초과되었습니다", "Se agotó el tiempo de descarga",
@@ -222,8 +211,8 @@ VL_UPD_TABLE(downloadTimedOut, "Download timed out", "Délai de téléchargement
              "Časový limit stahování vypršel", "Przekroczono czas pobierania");
 VL_UPD_TABLE(notAFirmwareImage, "Not a firmware image", "Ce n'est pas une image de micrologiciel",
              "Keine Firmware-Datei", "Non è un'immagine firmware", "ファームウェアのイメージではありません",
-             "펌웨어 이미지가 아닙니다", "No es una imagen de firmware", "Geen firmwarebestand",
-             "Это не файл прошивки", "不是固件文件", "Tiedosto ei ole laiteohjelmisto", "Nejde o soubor firmwaru",
+             "펌웨어 이미지가 아닙니다", "No es una imagen de firmware", "Geen firmwarebestand", "Это не файл прошивки",
+             "不是固件文件", "Tiedosto ei ole laiteohjelmisto", "Nejde o soubor firmwaru",
              "To nie jest plik oprogramowania układowego");
 
 // Patterns.
@@ -240,9 +229,8 @@ VL_UPD_TABLE(afterSelecting, "%@ after selecting voice prompt language",
              "%@, nachdem Sie die Sprache der Sprachansagen gewählt haben",
              "%@ dopo aver selezionato la lingua dei messaggi vocali", "音声ガイドの言語を選択した後、%@",
              "음성 안내 언어를 선택한 후 %@", "%@ después de seleccionar el idioma de los mensajes de voz",
-             "%@ na het kiezen van de taal van de gesproken meldingen",
-             "%@ после выбора языка голосовых подсказок", "选择语音提示语言后，%@",
-             "%@ valittuasi puheopasteiden kielen", "%@ po výběru jazyka hlasových pokynů",
+             "%@ na het kiezen van de taal van de gesproken meldingen", "%@ после выбора языка голосовых подсказок",
+             "选择语音提示语言后，%@", "%@ valittuasi puheopasteiden kielen", "%@ po výběru jazyka hlasových pokynů",
              "%@ po wybraniu języka komunikatów głosowych");
 
 VL_UPD_TABLE(browse, "Browse...", "Parcourir...", "Durchsuchen...", "Sfoglia...", "参照...", "찾아보기...",
@@ -300,16 +288,11 @@ VL_UPD_TABLE(messagePowerOnPowerOff, "[%@]\nPower off and power on %@ to apply n
 VL_UPD_TABLE(messageSwitchOnSwitchOff, "After switching off %@ and switching on again, try once more.",
              "Éteignez %@, rallumez-le, puis réessayez.",
              "Schalten Sie %@ aus und wieder ein und versuchen Sie es dann erneut.",
-             "Spegnere %@, riaccenderlo e riprovare.",
-             "%@ の電源を切ってから入れ直し、もう一度お試しください。",
-             "%@의 전원을 껐다가 다시 켠 후 다시 시도하십시오.",
-             "Apague %@, vuelva a encenderlo e inténtelo de nuevo.",
-             "Schakel %@ uit en weer in en probeer het opnieuw.",
-             "Выключите %@, снова включите и повторите попытку.",
-             "请关闭 %@ 并重新开启后再试一次。",
-             "Sammuta %@, käynnistä se uudelleen ja yritä sitten uudestaan.",
-             "Vypněte %@, znovu zapněte a zkuste to ještě jednou.",
-             "Wyłącz %@, włącz ponownie i spróbuj jeszcze raz.");
+             "Spegnere %@, riaccenderlo e riprovare.", "%@ の電源を切ってから入れ直し、もう一度お試しください。",
+             "%@의 전원을 껐다가 다시 켠 후 다시 시도하십시오.", "Apague %@, vuelva a encenderlo e inténtelo de nuevo.",
+             "Schakel %@ uit en weer in en probeer het opnieuw.", "Выключите %@, снова включите и повторите попытку.",
+             "请关闭 %@ 并重新开启后再试一次。", "Sammuta %@, käynnistä se uudelleen ja yritä sitten uudestaan.",
+             "Vypněte %@, znovu zapněte a zkuste to ještě jednou.", "Wyłącz %@, włącz ponownie i spróbuj jeszcze raz.");
 VL_UPD_TABLE(messageManagerRestart, "[%@]\n%@ will restart.\nChoose appropriate firmware.\n",
              "[%@]\n%@ va redémarrer.\nChoisissez le micrologiciel approprié.\n",
              "[%@]\n%@ wird neu gestartet.\nWählen Sie die passende Firmware.\n",
@@ -463,12 +446,12 @@ VL_UPD_TABLE(voicePromptInformationValdrin,
              "1. Aby zmienić język komunikatów dźwiękowych, kliknij menu \n    rozwijane i wybierz żądany język.\n"
              "2. Kliknij [POBIERZ], aby pobrać oprogramowanie układowe w wybranym języku.\n"
              "3. Kliknij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania układowego.");
-VL_UPD_TABLE(noBackupHalf1, "NO backup ", "AUCUNE sauvegarde ", "KEINE Sicherungs-", "NESSUN backup ",
-             "バックアップ", "백업 ", "NO hay copia ", "GEEN back-up", "НЕТ резервной ", "无备份", "EI varmuuskopioitua ",
+VL_UPD_TABLE(noBackupHalf1, "NO backup ", "AUCUNE sauvegarde ", "KEINE Sicherungs-", "NESSUN backup ", "バックアップ",
+             "백업 ", "NO hay copia ", "GEEN back-up", "НЕТ резервной ", "无备份", "EI varmuuskopioitua ",
              "ŽÁDNÝ záložní ", "BRAK kopii ");
 VL_UPD_TABLE(noBackupHalf2, "firmware", "du micrologiciel", "Firmware", "del firmware", "ファームウェアなし",
-             "펌웨어 없음", "del firmware", "firmware", "прошивки", "固件", "laiteohjelmistoa",
-             "firmware", "oprogramowania układowego");
+             "펌웨어 없음", "del firmware", "firmware", "прошивки", "固件", "laiteohjelmistoa", "firmware",
+             "oprogramowania układowego");
 
 std::string fill(std::string_view pattern, std::string_view a) { return formatText(pattern, {a}); }
 
@@ -535,9 +518,7 @@ VL_UPD_OP(stringNoBackupHalf1, noBackupHalf1)
 VL_UPD_OP(stringNoBackupHalf2, noBackupHalf2)
 #undef VL_UPD_OP
 
-std::string_view UpdatePageTexts::voicePromptCaption(int language) {
-    return labels::VoicePrompt.in(language);
-}
+std::string_view UpdatePageTexts::voicePromptCaption(int language) { return labels::VoicePrompt.in(language); }
 
 std::string UpdatePageTexts::tavk_string_firmware_not_for_in(int product, int language) {
     return fill(firmwareNotFor.in(language), productDisplayName(product).value_or(""));
@@ -563,8 +544,7 @@ std::string UpdatePageTexts::tavk_string_press_update_button_in(int language) {
     return fill(pressXButton.in(language), updateWord.in(language));
 }
 
-std::optional<std::string> UpdatePageTexts::tavk_string_message_for_in(const char* message, int product,
-                                                                        int language) {
+std::optional<std::string> UpdatePageTexts::tavk_string_message_for_in(const char* message, int product, int language) {
     if (message == nullptr) {
         return std::nullopt;
     }

@@ -35,18 +35,11 @@ bool UpdatePageTimer::active() const { return timer_->isActive(); }
 
 void UpdatePageTimer::timerMethodUpdate() {
     switch (fields_.state.load(std::memory_order_acquire)) {
-    case State::kIdle:
-        offerNewFirmware();
-        break;
+    case State::kIdle: offerNewFirmware(); break;
     case State::kUpdating:
-    case State::kRestoring:
-        runStep();
-        break;
-    case State::kReadingRevisions:
-        endRestoreCatalogue();
-        break;
-    default:
-        break;  // a catalogue read or a download is under way
+    case State::kRestoring: runStep(); break;
+    case State::kReadingRevisions: endRestoreCatalogue(); break;
+    default: break;  // a catalogue read or a download is under way
     }
 }
 
@@ -149,7 +142,7 @@ void UpdatePageTimer::handOver() {
     const std::string internalName(productInternalName(target).value_or(""));
     auto box = [&](const std::string& text, bool warning, int size, int purpose) {
         a->openMessageBoxWithMessage_warning_buttonCancel_buttonOK_withSize_forWhat(text, warning, "", ok, size,
-                                                                                   purpose);
+                                                                                    purpose);
     };
     if (shared.updateProcessed.load() == 100) {
         StatusLines lines;
@@ -203,8 +196,7 @@ void UpdatePageTimer::handOver() {
         a->stopManager();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

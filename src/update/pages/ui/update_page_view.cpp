@@ -111,8 +111,9 @@ void UpdatePageView::setControlsFirmwareUpdate() {
     const CatalogueLookup& latest = catalogue_.latest();
     const CatalogueVersion& v = latest.version;
     const int target = a ? a->state().deviceTarget.load() : 0;
-    if (KUVOBluetoothDeviceData::compareVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_WithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(
-            v.major, v.minor, v.secondaryType, v.secondary, 0, 0, 0, 0) == 0) {
+    if (KUVOBluetoothDeviceData::
+            compareVersionMajor_Minor_SecondaryVersionType_SecondaryVersion_WithVersionMajor_Minor_SecondaryVersionType_SecondaryVersion(
+                v.major, v.minor, v.secondaryType, v.secondary, 0, 0, 0, 0) == 0) {
         ui_.btnDownload->setEnabled(false);
         ui_.tfLatestVersion->setText(qtText(UpdatePageTexts::tavk_string_cannot_connect_to_the_server_in(lang)));
         setOrange(ui_.tfLatestVersion, true);
