@@ -18,7 +18,7 @@ VL_RUN_PACKAGES=(
 VL_TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   umockdev libumockdev-dev dfu-util srecord
-  python3 openssl clang libclang-rt-14-dev desktop-file-utils
+  python3 openssl clang clang-format libclang-rt-14-dev desktop-file-utils
 )
 
 vl_missing_packages() {
