@@ -22,28 +22,32 @@ bool writtenThroughUsbDfu(int deviceTarget) {
     return p == UpdateProcedure::CsrUsbDfu || p == UpdateProcedure::DownloadModeProducts;
 }
 
-// The DFU checks of the bytes, under each code the update tries in turn.
-bool dfuBytesPass(const uint8_t* bytes, std::size_t size, int recognized, int deviceTarget, Message& message) {
+// Runs one DFU check under the product name of each code the update tries in
+// turn; passes at the first name the check accepts.
+template <class Check>
+bool passesUnderSomeCode(int recognized, int deviceTarget, Message& message, Check check) {
     for (const int code : csrDfuFileCodes(recognized, deviceTarget)) {
         std::array<char, 64> expected{};
         std::snprintf(expected.data(), expected.size(), "%s", csrDfuNameText(recognized, code).c_str());
         message.fill(0);
-        if (fw_dfu_check_buffer(bytes, size, message.data(), expected.data()) != 0) return true;
+        if (check(expected.data())) return true;
     }
     return false;
 }
 
+bool dfuBytesPass(const uint8_t* bytes, std::size_t size, int recognized, int deviceTarget, Message& message) {
+    return passesUnderSomeCode(recognized, deviceTarget, message, [&](char* expected) {
+        return fw_dfu_check_buffer(bytes, size, message.data(), expected) != 0;
+    });
+}
+
 bool dfuFilePasses(const std::filesystem::path& file, int recognized, int deviceTarget, Message& message) {
-    for (const int code : csrDfuFileCodes(recognized, deviceTarget)) {
-        std::array<char, 64> expected{};
-        std::snprintf(expected.data(), expected.size(), "%s", csrDfuNameText(recognized, code).c_str());
-        message.fill(0);
+    return passesUnderSomeCode(recognized, deviceTarget, message, [&](char* expected) {
         uint8_t* loaded = nullptr;
-        const std::size_t size = fw_dfu_file_load_check(file.c_str(), &loaded, message.data(), expected.data());
+        const std::size_t size = fw_dfu_file_load_check(file.c_str(), &loaded, message.data(), expected);
         const Image owned(loaded, fw_image_free);
-        if (size != 0 && loaded) return true;
-    }
-    return false;
+        return size != 0 && loaded;
+    });
 }
 
 }  // namespace
