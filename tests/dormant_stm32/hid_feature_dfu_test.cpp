@@ -245,29 +245,18 @@ struct FaultCase {
 
 TEST_F(HidDfu, DeviceFaultsEndTheDownloadWithTheirCode) {
     const std::string path = makeFirmware("faults.dfu", 3100, 3051);
+    // clang-format off
     const FaultCase cases[] = {
-        {"busy twice",
-         [](HidFeatureDfuDevice& d) { d.busyPollsPerBlock = 2; },
-         -8,
-         {"\nstatus 0 / state = 4\n"},
-         1,
+        {"busy twice", [](HidFeatureDfuDevice& d) { d.busyPollsPerBlock = 2; }, -8, {"\nstatus 0 / state = 4\n"}, 1,
          false},
         {"error before the first block is cleared",
-         [](HidFeatureDfuDevice& d) { d.initialStatus = 10; },
-         0,
-         {"CLRSTATUS\n"},
-         4,
-         true},
+         [](HidFeatureDfuDevice& d) { d.initialStatus = 10; }, 0, {"CLRSTATUS\n"}, 4, true},
         {"error that survives the clear",
          [](HidFeatureDfuDevice& d) {
              d.initialStatus = 10;
              d.clearStatusWorks = false;
          },
-         -16,
-         {"CLRSTATUS\n"},
-         0,
-         false},
-        // clang-format off
+         -16, {"CLRSTATUS\n"}, 0, false},
         {"clear-status report fails",
          [](HidFeatureDfuDevice& d) {
              d.initialStatus = 10;
@@ -291,21 +280,13 @@ TEST_F(HidDfu, DeviceFaultsEndTheDownloadWithTheirCode) {
          {"write device failed\n"}, 4, false},
         {"firmware error after a middle block", [](HidFeatureDfuDevice& d) { d.errorAfterBlock = 1; }, -16, {}, 2,
          false},
-        // clang-format on
         // An error on the last block is the result, not hidden by a closing block.
-        {"firmware error after the last block",
-         [](HidFeatureDfuDevice& d) { d.errorAfterBlock = 2; },
-         -16,
-         {},
-         3,
+        {"firmware error after the last block", [](HidFeatureDfuDevice& d) { d.errorAfterBlock = 2; }, -16, {}, 3,
          false},
-        {"unexpected state after the closing block",
-         [](HidFeatureDfuDevice& d) { d.stateAfterClose = 7; },
-         -8,
-         {"\nstatus 0 / state = 7\n"},
-         4,
-         true},
+        {"unexpected state after the closing block", [](HidFeatureDfuDevice& d) { d.stateAfterClose = 7; }, -8,
+         {"\nstatus 0 / state = 7\n"}, 4, true},
     };
+    // clang-format on
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
         device = HidFeatureDfuDevice{};
