@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +15,7 @@
 
 #include "core/texts/controller_texts.h"
 #include "core/texts/product_catalogue.h"
+#include "update/engine/procedure_unit_language.h"
 #include "update/engine/update_worker.h"
 #include "update_run_fixture.h"
 
@@ -123,8 +126,9 @@ TEST(UpdateWorkerFrame, PrologueLinesNameTheFirmwareOrTheBackupFirmware) {
 // in its steps over plain USB. A procedure reaches a headset only through
 // the frame, which compares whatever answers an open with what the run
 // writes to and lets a write step through only in the writing phase. (The
-// unit-language writes are link-level operations of their own file; the
-// detach and status requests of the DFU road carry no data.) No other file
+// unit-language writes are link-level operations of their own file, which
+// the frame's step calls; the detach and status requests of the DFU road
+// carry no data.) No other file
 // of the engine makes one of these calls (comments aside).
 TEST(UpdateWorkerFrame, OnlyTheFrameOpensAndSendsToADevice) {
     const std::vector<std::string> reports = {"update_worker_section_write.cpp", "update_worker_exchanges.cpp",
@@ -144,6 +148,9 @@ TEST(UpdateWorkerFrame, OnlyTheFrameOpensAndSendsToADevice) {
         {"bt_hid_exchange", true, reports},
         {"bt_hid_send_command", true, reports},
         {"bt_hid_request_62", false, reports},
+        {"bt_set_unit_language",
+         true,
+         {"update_worker_exchanges.cpp", "procedure_unit_language.cpp", "procedure_unit_language.h"}},
     };
     const auto callsOf = [](const std::filesystem::path& file, const std::string& call, bool prefix) {
         const std::regex pattern("\\b" + call + (prefix ? "" : "\\b"));
@@ -172,6 +179,27 @@ TEST(UpdateWorkerFrame, OnlyTheFrameOpensAndSendsToADevice) {
         }
     }
 }
+
+#ifdef VL_RUN_PHASE_CHECK
+// The unit-language write after the images is a write step like the others:
+// before the writing phase the checked trees abort naming it, before the
+// settings block is read or written.
+TEST(UpdateWorkerFrame, UnitLanguageWriteBeforeTheWritingPhaseAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const UnitLanguageForm form : {UnitLanguageForm::Plain, UnitLanguageForm::Dmesta}) {
+        EXPECT_DEATH(
+            {
+                UpdateRun r;
+                r.prepare(0x5623, kModeFirmwareUpdate);
+                UpdateWorker w(r.app, r.shared, std::string());
+                w.writeUnitLanguage(form, 3);
+                std::fputs("the unit language was written\n", stderr);
+                std::_Exit(0);
+            },
+            "unitLanguage: a write step in the start phase");
+    }
+}
+#endif
 
 TEST(UpdateWorkerTexts, LoaderMessagesMapToTheirTexts) {
     UpdateWorkerTexts texts;

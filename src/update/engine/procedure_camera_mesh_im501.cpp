@@ -163,9 +163,9 @@ private:
         if (isMeshIm501NoUnitLanguageProduct(target_)) return;
         const std::string language = w_.app().state().strLanguageFirmware.get();
         if (isMeshIm501DmestaLanguageProduct(target_))
-            bt_set_unit_language_dmesta_with(0, UnitLanguageCodeFromStringForDmesta(language));
+            w_.writeUnitLanguage(UnitLanguageForm::Dmesta, UnitLanguageCodeFromStringForDmesta(language));
         else
-            bt_set_unit_language_with(0, UnitLanguageCodeFromString(language));
+            w_.writeUnitLanguage(UnitLanguageForm::Plain, UnitLanguageCodeFromString(language));
     }
 
     UpdateWorker& w_;

@@ -74,7 +74,8 @@ private:
         } else if (!isMeshVoicePromptLanguageWriteProduct(target_)) {
             return;
         }
-        bt_set_unit_language_with(0, UnitLanguageCodeFromString(w_.app().state().strLanguageFirmware.get()));
+        w_.writeUnitLanguage(UnitLanguageForm::Plain,
+                             UnitLanguageCodeFromString(w_.app().state().strLanguageFirmware.get()));
     }
 
     static bool atLeast(int major, int minor) {

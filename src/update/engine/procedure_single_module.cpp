@@ -131,8 +131,8 @@ private:
         if (isSingleModuleUnitLanguageProduct(target_)) {
             // The language the user picked for the firmware; the write's
             // result never decides the run.
-            bt_set_unit_language_dmesta_with(
-                0, UnitLanguageCodeFromStringForDmesta(w_.app().state().strLanguageFirmware.get()));
+            w_.writeUnitLanguage(UnitLanguageForm::Dmesta,
+                                 UnitLanguageCodeFromStringForDmesta(w_.app().state().strLanguageFirmware.get()));
         }
         const SingleModuleEnding ending = ending_;
         if (ending == SingleModuleEnding::Boxed) openPowerCycleBox();

@@ -27,6 +27,8 @@ int voicePromptLanguageByteOfImage(std::string_view path);
 // back; a two-word block grows by two zero words holding the language.
 bool bt_set_unit_language_with(int slot, int code);
 bool bt_set_unit_language_dmesta_with(int slot, int code);
+// Which of those two a procedure writes with.
+enum class UnitLanguageForm { Plain, Dmesta };
 // The 9T form: settings key 54, the language in the low five bits of reply
 // byte 8, any word count, written back as read. Every form refuses a count
 // of more words than the report holds.

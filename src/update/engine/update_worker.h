@@ -51,6 +51,7 @@
 #include "link/usb_backend.h"
 #include "update/engine/image_checks.h"
 #include "update/engine/image_records.h"
+#include "update/engine/procedure_unit_language.h"
 #include "update/engine/run_phase.h"
 #include "update/engine/section_write.h"
 #include "update/engine/update_procedure_table.h"
@@ -186,6 +187,11 @@ public:
     // Every write step asks this first: true in the writing phase; otherwise
     // the checked trees abort naming `step`, and the others refuse it.
     bool allowsWrite(const char* step) const;
+
+    // The unit language after the images, on HID slot 0, in `form`; a write
+    // step, so it goes only in the writing phase. False when it was not
+    // written (the caller's run never depends on it).
+    bool writeUnitLanguage(UnitLanguageForm form, int code);
 
     // The section write on `options.slot`, with the run's command report; a
     // write step. Writes no status line: the caller writes its tag for the

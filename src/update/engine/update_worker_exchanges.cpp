@@ -6,6 +6,7 @@
 
 #include "link/hid_catalogue.h"
 #include "link/hid_link.h"
+#include "update/engine/procedure_unit_language.h"
 #include "update/engine/update_worker.h"
 
 namespace vl {
@@ -81,5 +82,11 @@ bool UpdateWorker::sendChunk65(const bt_hid_command_report_65& command) {
 }
 
 bool UpdateWorker::waitStatus65() { return bt_hid_wait_status_65(0) == 1; }
+
+bool UpdateWorker::writeUnitLanguage(UnitLanguageForm form, int code) {
+    if (!allowsWrite("unitLanguage")) return false;
+    return form == UnitLanguageForm::Dmesta ? bt_set_unit_language_dmesta_with(0, code)
+                                            : bt_set_unit_language_with(0, code);
+}
 
 }  // namespace vl
