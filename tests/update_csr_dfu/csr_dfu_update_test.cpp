@@ -273,6 +273,39 @@ TEST_F(CsrDfuUpdate, TwoDeviceUnitFillsHalfTheSpanPerDevice) {
     EXPECT_EQ(shared.updateTimerPercentToProcess.load(), 90 - shared.updateTimerProcessed.load());
 }
 
+// A two-device unit comes back only in part: its second device stays in its
+// loader after the download (its reboot never comes). The unit is not back,
+// so the run ends as a failure, not at 100 %.
+TEST_F(CsrDfuUpdate, TwoDeviceUnitWithOneDeviceLeftInItsLoaderEndsAsAFailure) {
+    vl::sim::CsrHeadsetSpec spec;
+    spec.usbCode = 0x5310;
+    std::shared_ptr<CsrHeadset> units[2];
+    std::shared_ptr<vl::sim::DfuTap> taps[2];
+    for (int u = 0; u < 2; ++u) {
+        units[u] = vl::sim::makeCsrHeadset(spec);
+        taps[u] = std::make_shared<vl::sim::DfuTap>(bus, units[u]);
+        vl::sim::DfuTap::plug(bus, taps[u]);
+    }
+    taps[1]->onBlock = [&](int, uint16_t) { taps[1]->ignoreResets(-1); };
+    app.state().deviceTarget = 0x5310;
+    app.state().usbStatus = 0x5310;
+    app.state().mode = kModeFirmwareUpdate;
+    KUVOBluetoothDeviceData record;
+    record.setDeviceRecognized(0x5310);
+    record.setDeviceVersionMajor(spec.major);
+    record.setDeviceVersionMinor(spec.minor);
+    app.setData(record);
+
+    run(dfuFile(3000));
+    EXPECT_TRUE(shared.updateFinished.load());
+    EXPECT_EQ(shared.updateRestoreError.load(), kUpdateFailed);
+    EXPECT_NE(shared.updateProcessed.load(), 100);
+    EXPECT_EQ(line(), english("Cannot identify device", " [0 / 2]"));
+    EXPECT_EQ(units[0]->installedImage(), sent()) << "the first device came back with the image";
+    EXPECT_TRUE(units[1]->inManagementMode()) << "the second device is still in its loader";
+    EXPECT_LE(elapsedMs, 15u * 60 * 1000);
+}
+
 // Each device of the two-device unit answers for itself on its own handle: a
 // unit whose other device runs another firmware, or is another product, is
 // not the recognised one, and neither device gets anything.
