@@ -9,12 +9,14 @@
 #include "recognition/recognition_fixture.h"
 #include "recognition/recognition_hid_families.h"
 #include "recognition/recognition_hid_families_settings.h"
+#include "recognition/switch_values.h"
 #include "sim/hid_families_other.h"
 #include "sim/tail_filled_headset.h"
 
 namespace {
 
 using ::testing::ElementsAreArray;
+using vl::test::expectSwitches;
 using Trace = std::vector<std::string>;
 using vl::sim::HidShape;
 using vl::sim::OtherHidTraits;
@@ -491,36 +493,6 @@ struct SwitchWordCase {
     std::optional<uint8_t> claimedCount = std::nullopt;
 };
 
-int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
-    // clang-format off
-    const std::pair<const char*, int> all[] = {
-        {"intercomVOX", r.intercomVOX()},   {"handsfreeVOX", r.handsfreeVOX()},
-        {"edr", r.edr()},                   {"voicePrompt", r.voicePrompt()},
-        {"plc", r.plc()},                   {"bitpoolRate", r.bitpoolRate()},
-        {"microphoneBoost", r.microphoneBoost()}, {"sidetone", r.sidetone()},
-        {"hushwellControl", r.hushwellControl()}, {"autoGainControl", r.autoGainControl()},
-        {"audioBoost", r.audioBoost()},     {"hdIntercom", r.hdIntercom()},
-        {"fmStationGuide", r.fmStationGuide()}, {"hdVoice", r.hdVoice()},
-        {"smartNaviSystem", r.smartNaviSystem()}, {"audioSourcePriority", r.audioSourcePriority()},
-        {"audioVelunde", r.audioVelunde()}, {"autoOnOff", r.autoOnOff()},
-        {"autoStartRecording", r.autoStartRecording()}, {"TROLKFMRadio", r.TROLKFMRadio()},
-        {"TROLKSmartphoneConnet", r.TROLKSmartphoneConnet()},
-    };
-    // clang-format on
-    for (const auto& [n, v] : all)
-        if (name == n) return v;
-    ADD_FAILURE() << name;
-    return -1;
-}
-
-const char* const kSwitchNames[] = {"intercomVOX",         "handsfreeVOX", "edr",
-                                    "voicePrompt",         "plc",          "bitpoolRate",
-                                    "microphoneBoost",     "sidetone",     "hushwellControl",
-                                    "autoGainControl",     "audioBoost",   "hdIntercom",
-                                    "fmStationGuide",      "hdVoice",      "smartNaviSystem",
-                                    "audioSourcePriority", "audioVelunde", "autoOnOff",
-                                    "autoStartRecording",  "TROLKFMRadio", "TROLKSmartphoneConnet"};
-
 using On = std::vector<std::pair<const char*, int>>;
 const On kStandardFailed{{"handsfreeVOX", 1}, {"plc", 1},        {"bitpoolRate", 1},   {"microphoneBoost", 1},
                          {"audioBoost", 1},   {"hdIntercom", 1}, {"fmStationGuide", 1}};
@@ -584,12 +556,7 @@ TEST_P(SwitchWordTest, ReadsAndSwitchValues) {
     vl::HidKeyRequests io;
     ASSERT_TRUE(vl::readHidSwitchWordSettings(io, c.code, r));
     EXPECT_THAT(requests(*d), ElementsAreArray(c.requests));
-    for (const char* name : kSwitchNames) {
-        int expected = 0;
-        for (const auto& [n, v] : c.on)
-            if (std::string(n) == name) expected = v;
-        EXPECT_EQ(switchValue(r, name), expected) << name;
-    }
+    expectSwitches(r, c.on);
     if (c.code == 0x5526 || c.code == 0x5520) {
         EXPECT_EQ(r.basicSetting46VVOXSensitivityAt(0), 3);
         EXPECT_EQ(r.basicSetting46VVOXSensitivityAt(1), 0);

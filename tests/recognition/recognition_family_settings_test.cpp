@@ -12,44 +12,17 @@
 #include "recognition/recognition_fixture.h"
 #include "recognition/recognition_hid_families.h"
 #include "recognition/recognition_hid_families_settings.h"
+#include "recognition/switch_values.h"
 #include "sim/hid_families_other.h"
 #include "sim/tail_filled_headset.h"
 
 namespace {
 
 using ::testing::ElementsAreArray;
+using vl::test::expectSwitches;
 using Trace = std::vector<std::string>;
 using Words = std::vector<uint16_t>;
 using On = std::vector<const char*>;
-
-// Every switch property, read back by name.
-int switchValue(const KUVOBluetoothDeviceData& r, const std::string& name) {
-    // clang-format off
-    const std::pair<const char*, int> all[] = {
-        {"intercomVOX", r.intercomVOX()}, {"handsfreeVOX", r.handsfreeVOX()}, {"edr", r.edr()},
-        {"voicePrompt", r.voicePrompt()}, {"plc", r.plc()}, {"bitpoolRate", r.bitpoolRate()},
-        {"microphoneBoost", r.microphoneBoost()}, {"sidetone", r.sidetone()},
-        {"hushwellControl", r.hushwellControl()}, {"autoGainControl", r.autoGainControl()},
-        {"audioBoost", r.audioBoost()}, {"hdIntercom", r.hdIntercom()}, {"fmStationGuide", r.fmStationGuide()},
-        {"hdVoice", r.hdVoice()}, {"smartNaviSystem", r.smartNaviSystem()},
-        {"audioSourcePriority", r.audioSourcePriority()}, {"audioVelunde", r.audioVelunde()},
-        {"autoOnOff", r.autoOnOff()}, {"autoStartRecording", r.autoStartRecording()},
-        {"TROLKFMRadio", r.TROLKFMRadio()}, {"TROLKSmartphoneConnet", r.TROLKSmartphoneConnet()},
-    };
-    // clang-format on
-    for (const auto& [n, v] : all)
-        if (name == n) return v;
-    ADD_FAILURE() << name;
-    return -1;
-}
-
-const char* const kSwitchNames[] = {"intercomVOX",         "handsfreeVOX", "edr",
-                                    "voicePrompt",         "plc",          "bitpoolRate",
-                                    "microphoneBoost",     "sidetone",     "hushwellControl",
-                                    "autoGainControl",     "audioBoost",   "hdIntercom",
-                                    "fmStationGuide",      "hdVoice",      "smartNaviSystem",
-                                    "audioSourcePriority", "audioVelunde", "autoOnOff",
-                                    "autoStartRecording",  "TROLKFMRadio", "TROLKSmartphoneConnet"};
 
 const On kStandardFailed{"handsfreeVOX", "plc",        "bitpoolRate",   "microphoneBoost",
                          "audioBoost",   "hdIntercom", "fmStationGuide"};
@@ -204,12 +177,7 @@ TEST_P(QccMeshSettingsTest, ReadsAndRecordFields) {
     EXPECT_THAT(keyReads(*d, &byte3), ElementsAreArray(c.requests));
     for (size_t i = 0; i < byte3.size(); ++i)  // only the background-volume read carries a byte 3
         EXPECT_EQ(byte3[i], c.requests[i] == "03:3F" ? 8 : 0) << i;
-    for (const char* name : kSwitchNames) {
-        int expected = 0;
-        for (const char* n : c.on)
-            if (std::string(n) == name) expected = 1;
-        EXPECT_EQ(switchValue(r, name), expected) << name;
-    }
+    expectSwitches(r, c.on);
     for (int i = 0; i < 10; ++i) {
         const auto it = c.words82.find(i);
         EXPECT_EQ(r.basicSetting82T(i), it != c.words82.end() ? it->second : kMarker82 + i) << "82T word " << i;
@@ -334,12 +302,7 @@ TEST_P(WordListTableTest, ReadsAndRecordFields) {
         EXPECT_EQ(r.basicSetting82T(i), it != c.words82.end() ? it->second : kMarker82 + i) << "82T word " << i;
     }
     EXPECT_EQ(speaker, c.speakerType);
-    for (const char* name : kSwitchNames) {
-        int expected = 0;
-        for (const char* n : c.on)
-            if (std::string(n) == name) expected = 1;
-        EXPECT_EQ(switchValue(r, name), expected) << name;
-    }
+    expectSwitches(r, c.on);
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, WordListTableTest, ::testing::ValuesIn(wordListCases()),
@@ -477,12 +440,7 @@ TEST_P(Command10TableTest, ReadsAndRecordFields) {
     ASSERT_TRUE(vl::readHidFamilySettings(io, c.code, r));
     EXPECT_THAT(keyReads(*d), ElementsAreArray(c.requests));
     EXPECT_FALSE(io.lost());
-    for (const char* name : kSwitchNames) {
-        int expected = 0;
-        for (const char* n : c.on)
-            if (std::string(n) == name) expected = 1;
-        EXPECT_EQ(switchValue(r, name), expected) << name;
-    }
+    expectSwitches(r, c.on);
     for (int i = 0; i < 10; ++i) {
         const auto it = c.words82.find(i);
         EXPECT_EQ(r.basicSetting82T(i), it != c.words82.end() ? it->second : kMarker82 + i) << "82T word " << i;
@@ -638,12 +596,7 @@ TEST_P(SixtyTwoTableTest, ReadsAndRecordFields) {
         const auto it = c.words82.find(i);
         EXPECT_EQ(r.basicSetting82T(i), it != c.words82.end() ? it->second : kMarker82 + i) << "82T word " << i;
     }
-    for (const char* name : kSwitchNames) {
-        int expected = 0;
-        for (const char* n : c.on)
-            if (std::string(n) == name) expected = 1;
-        EXPECT_EQ(switchValue(r, name), expected) << name;
-    }
+    expectSwitches(r, c.on);
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, SixtyTwoTableTest, ::testing::ValuesIn(sixtyTwoCases()),

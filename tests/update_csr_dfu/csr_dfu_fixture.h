@@ -87,6 +87,25 @@ protected:
         app.setData(record);
     }
 
+    // The two-device unit 0x5310 at `spec`'s version, recognised as such,
+    // each device behind a DFU tap of its own.
+    void prepareTwoDeviceUnit(const vl::sim::CsrHeadsetSpec& spec, std::shared_ptr<CsrHeadset> (&units)[2],
+                              std::shared_ptr<vl::sim::DfuTap> (&taps)[2]) {
+        for (int u = 0; u < 2; ++u) {
+            units[u] = vl::sim::makeCsrHeadset(spec);
+            taps[u] = std::make_shared<vl::sim::DfuTap>(bus, units[u]);
+            vl::sim::DfuTap::plug(bus, taps[u]);
+        }
+        app.state().deviceTarget = 0x5310;
+        app.state().usbStatus = 0x5310;
+        app.state().mode = kModeFirmwareUpdate;
+        KUVOBluetoothDeviceData record;
+        record.setDeviceRecognized(0x5310);
+        record.setDeviceVersionMajor(spec.major);
+        record.setDeviceVersionMinor(spec.minor);
+        app.setData(record);
+    }
+
     std::filesystem::path writeFile(const std::vector<uint8_t>& bytes, const std::string& name = "fw.dfu") {
         const auto path = dir / name;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));

@@ -237,20 +237,8 @@ TEST_F(CsrDfuUpdate, TwoDeviceUnitFillsHalfTheSpanPerDevice) {
     std::shared_ptr<CsrHeadset> units[2];
     std::shared_ptr<vl::sim::DfuTap> taps[2];
     std::vector<int> seen[2];
-    for (int u = 0; u < 2; ++u) {
-        units[u] = vl::sim::makeCsrHeadset(spec);
-        taps[u] = std::make_shared<vl::sim::DfuTap>(bus, units[u]);
-        vl::sim::DfuTap::plug(bus, taps[u]);
-        taps[u]->onBlock = [this, &seen, u](int, uint16_t) { seen[u].push_back(shared.updateProcessed.load()); };
-    }
-    app.state().deviceTarget = 0x5310;
-    app.state().usbStatus = 0x5310;
-    app.state().mode = kModeFirmwareUpdate;
-    KUVOBluetoothDeviceData record;
-    record.setDeviceRecognized(0x5310);
-    record.setDeviceVersionMajor(spec.major);
-    record.setDeviceVersionMinor(spec.minor);
-    app.setData(record);
+    prepareTwoDeviceUnit(spec, units, taps);
+    taps[0]->onBlock = [this, &seen](int, uint16_t) { seen[0].push_back(shared.updateProcessed.load()); };
     std::vector<int> stages;
     // Sample the stage field as the second unit's blocks arrive.
     taps[1]->onBlock = [&](int, uint16_t) {
@@ -281,20 +269,8 @@ TEST_F(CsrDfuUpdate, TwoDeviceUnitWithOneDeviceLeftInItsLoaderEndsAsAFailure) {
     spec.usbCode = 0x5310;
     std::shared_ptr<CsrHeadset> units[2];
     std::shared_ptr<vl::sim::DfuTap> taps[2];
-    for (int u = 0; u < 2; ++u) {
-        units[u] = vl::sim::makeCsrHeadset(spec);
-        taps[u] = std::make_shared<vl::sim::DfuTap>(bus, units[u]);
-        vl::sim::DfuTap::plug(bus, taps[u]);
-    }
+    prepareTwoDeviceUnit(spec, units, taps);
     taps[1]->onBlock = [&](int, uint16_t) { taps[1]->ignoreResets(-1); };
-    app.state().deviceTarget = 0x5310;
-    app.state().usbStatus = 0x5310;
-    app.state().mode = kModeFirmwareUpdate;
-    KUVOBluetoothDeviceData record;
-    record.setDeviceRecognized(0x5310);
-    record.setDeviceVersionMajor(spec.major);
-    record.setDeviceVersionMinor(spec.minor);
-    app.setData(record);
 
     run(dfuFile(3000));
     EXPECT_TRUE(shared.updateFinished.load());
